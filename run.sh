@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, creates the sample bases when absent and starts the program.
+set -euo pipefail
+root="$(cd "$(dirname "$0")" && pwd)"
+"$root/scripts/setup.sh"
+
+bases="$root/VL_Bases"
+if [ ! -d "$bases" ]; then
+  "$root/build/tools/tarvil-sample" "$bases"
+fi
+exec "$root/build/src/app/tarvil" "/DIR:$bases" "$@"

@@ -1,0 +1,29 @@
+#include "app/start_up.h"
+#include "common/messages.h"
+#include "platform/qt_message_sink.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Тарвиль"));
+    QApplication::setApplicationVersion(QStringLiteral(TARVIL_VERSION));
+
+    QtMessageSink sink;
+    setMessageSink(&sink);
+
+    StartOptions options;
+    options.programFolder = QCoreApplication::applicationDirPath();
+    options.arguments = QCoreApplication::arguments().mid(1);
+    options.lockPath = Default_Lock_Path();
+
+    int exitCode = 0;
+    if (!Main(options, &exitCode))
+        return exitCode;
+    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+    const int code = QApplication::exec();
+    Shut_Down();
+    setMessageSink(nullptr);
+    return code;
+}

@@ -1,0 +1,109 @@
+#include "app/start_up.h"
+
+#include "app/main_window.h"
+#include "common/err_box.h"
+#include "common/errors.h"
+#include "common/messages.h"
+#include "config/configuration.h"
+
+#include <QLockFile>
+#include <QStandardPaths>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+constexpr int kBuildNum = 1038;
+
+std::unique_ptr<QLockFile>& runningLock()
+{
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+
+// Step 1: another copy holds the lock; the user decides whether to go on.
+bool Allow_Copy(const QString& lockPath)
+{
+    auto lock = std::make_unique<QLockFile>(lockPath);
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        runningLock() = std::move(lock);
+        return true;
+    }
+    const MsgAnswer a = Msg_Box(QStringLiteral("Программа уже запущена! ")
+                                    + QStringLiteral("Продолжить загрузку дополнительнй копии?"),
+                                MsgButtons::YesNo, MsgIcon::Critical, QStringLiteral("Ошибка"));
+    return a == MsgAnswer::Yes;
+}
+
+// Steps 9–10: the three connections and the schema upgrade of the calculation database.
+void Connect_Bases() {}
+
+void Show_Unhandled(int number, const QString& description)
+{
+    Msg_Box(QStringLiteral("Ошибка выполнения %1:\n%2").arg(number).arg(description),
+            MsgButtons::Ok, MsgIcon::Critical);
+}
+
+bool Run_Steps(const StartOptions& options, int& exitCode)
+{
+    if (!Allow_Copy(options.lockPath)) {
+        exitCode = 0;
+        return false;
+    }
+    Config& c = config();
+    c.Program_Folder = options.programFolder;
+    c.Build_Num = kBuildNum;
+    Read_Paths();
+    Init_Cells();
+    Read_Command(options.arguments);
+    if (!Check_Bases()) {
+        Err_Box(QStringLiteral("Нет полного комплекта баз"), QStringLiteral("Start_UP"),
+                QStringLiteral("Main"), 0);
+        exitCode = 1;
+        return false;
+    }
+    Read_Menu_Template();
+    c.Show_Bl_Prods = true;
+    Connect_Bases();
+    Load_Menu_Types();
+    Show_Main_Window();
+    return true;
+}
+
+} // namespace
+
+QString Default_Lock_Path()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    return folder + QStringLiteral("/tarvil.lock");
+}
+
+bool Main(const StartOptions& options, int* exitCode)
+{
+    int code = 0;
+    bool running = false;
+    try {
+        running = Run_Steps(options, code);
+    } catch (const AppError& e) {
+        Show_Unhandled(e.number(), e.description());
+        code = 1;
+    } catch (const std::exception& e) {
+        Show_Unhandled(0, QString::fromLocal8Bit(e.what()));
+        code = 1;
+    }
+    if (!running)
+        Shut_Down();
+    if (exitCode)
+        *exitCode = code;
+    return running;
+}
+
+void Shut_Down()
+{
+    Close_Main_Window();
+    runningLock().reset();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// Russian number rules, whatever the machine's locale: decimal comma,
+// no digit grouping, halves rounded away from zero by the format patterns.
+
+// The number a text holds, or nullopt ("1,5", " -2 ", "3E2"; not "1.5", not "").
+std::optional<double> parseNumber(const QString& text);
+
+// Like parseNumber, but a text that is not a number throws ConversionError.
+double toNumber(const QString& text);
+
+// A recipe value: "." read as the decimal comma before conversion.
+double toRecipeNumber(const QString& text);
+
+// Whole number with half-to-even rounding; ConversionError or OverflowError.
+qint32 toWhole(const QString& text);
+qint32 toWhole(double value);
+
+// "True"/"False" (any case) or a number (non-zero is true); else ConversionError.
+bool toBoolean(const QString& text);
+
+// A double as text: at most 15 significant digits, no trailing zeros, decimal comma.
+QString numberText(double value);
+
+// A value by one of the patterns "0", "0.0", "0.00", "0.000", "#.##" and the like:
+// '0' a digit always shown, '#' a digit shown only when significant.
+QString formatNumber(double value, QStringView pattern);

@@ -1,0 +1,147 @@
+#include "config/configuration.h"
+
+#include "common/numbers.h"
+#include "config/settings_store.h"
+
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<Config>& instance()
+{
+    static std::unique_ptr<Config> c;
+    return c;
+}
+
+QString joinFolder(const QString& folder, const QString& name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+bool isPlainFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.isFile() && !info.isHidden();
+}
+
+} // namespace
+
+Config& config()
+{
+    auto& c = instance();
+    if (!c)
+        c = std::make_unique<Config>();
+    return *c;
+}
+
+void resetConfig()
+{
+    instance().reset();
+}
+
+QString Base_Path(const QString& fileName)
+{
+    const Config& c = config();
+    return c.Base_Folder + '/' + c.DB_Folder + '/' + fileName;
+}
+
+void Read_Paths()
+{
+    Config& c = config();
+    c.Base_Folder = Get_Reg(Reg::Data, QStringLiteral("Dir_book"),
+                            joinFolder(c.Program_Folder, QStringLiteral("VL_Bases")));
+    c.DB_Folder = Get_Reg(Reg::Data, QStringLiteral("Dir_of_Base"), QStringLiteral("DB"));
+    c.Bl_Base_File = Get_Reg(Reg::Bl, QStringLiteral("NameBlBase"), QStringLiteral("bl_base.mdb"));
+    c.Templates_Folder =
+        Get_Reg(Reg::Documents, QStringLiteral("Shablon_Folder"), QStringLiteral("Шаблоны"));
+    c.Bases_Table = Get_Reg(Reg::Bl, QStringLiteral("Table_Bl_Bases"), QStringLiteral("Base_ID"));
+    c.Calc_Base_File = Get_Reg(Reg::Calc, QStringLiteral("NameBase"), QStringLiteral("db101.mdb"));
+    c.Seller_Table = Get_Reg(Reg::Calc, QStringLiteral("Table_Client"), QStringLiteral("dt101"));
+    c.Prod_Base_File = Get_Reg(Reg::Prod, QStringLiteral("dbProd"), QStringLiteral("db011.MDB"));
+    c.Prod_Table = Get_Reg(Reg::Prod, QStringLiteral("tbProd"), QStringLiteral("dt010"));
+    c.Price_Table = Get_Reg(Reg::Prod, QStringLiteral("tbProdCalc"), QStringLiteral("dt102"));
+    c.Real_Table = QStringLiteral("dt103");
+    c.Nakl_Table = Get_Reg(Reg::Prod, QStringLiteral("tbNakl"), QStringLiteral("dt104"));
+    c.Menu_Table = Get_Reg(Reg::Prod, QStringLiteral("tbMenu"), QStringLiteral("Menu"));
+    c.EDI_Table = Get_Reg(Reg::Prod, QStringLiteral("tbEDI"), QStringLiteral("dt105"));
+    c.Codec_Offset = toWhole(Get_Reg(Reg::Bl, QStringLiteral("Codec_Offset"), QStringLiteral("100")));
+}
+
+void Init_Cells()
+{
+    Config& c = config();
+    c.Bl_Fields.clear();
+    for (int i = 1; i <= 28; ++i)
+        c.Bl_Fields << QStringLiteral("l%1").arg(i);
+}
+
+void Read_Command(const QStringList& tokens)
+{
+    Config& c = config();
+    for (const QString& token : tokens) {
+        if (token.size() <= 5 || token.left(5).toUpper() != QLatin1String("/DIR:"))
+            continue;
+        QString folder = token.mid(5);
+        if (!folder.startsWith('/'))
+            folder = joinFolder(c.Program_Folder, folder);
+        if (folder.endsWith('/'))
+            folder.chop(1);
+        c.Base_Folder = folder;
+    }
+}
+
+bool Check_Bases()
+{
+    const Config& c = config();
+    for (const QString& file : {c.Calc_Base_File, c.Prod_Base_File, c.Bl_Base_File}) {
+        if (!isPlainFile(Base_Path(file)))
+            return false;
+    }
+    return true;
+}
+
+void Read_Menu_Template()
+{
+    const auto read = [](const char16_t* key, const char* def) {
+        return Get_Reg(Reg::MenuTemplate, QString::fromUtf16(key), QString::fromLatin1(def));
+    };
+    MenuTemplate& t = config().Menu_Template;
+    t.firstRow = toWhole(read(u"ПерваяСтрока", "10"));
+    t.firstColumn = toWhole(read(u"ПерваяКолонка", "1"));
+    t.nameColumn = toWhole(read(u"КолонкаИмя", "2"));
+    t.outColumn = toWhole(read(u"КолонкаВыход", "9"));
+    t.priceColumn = toWhole(read(u"КолонкаЦена", "10"));
+    t.boldGroups = toBoolean(read(u"ВыделятьЖГруппы", "True"));
+}
+
+void Load_Menu_Types()
+{
+    QStringList& types = config().Menu_Types;
+    // The defaults are written at most once; a store that did not keep them
+    // leaves the defaults in memory.
+    for (int attempt = 0;; ++attempt) {
+        types.clear();
+        const QString first = Get_Reg(Reg::Calc, QStringLiteral("Menu1"), QString());
+        if (first.isEmpty()) {
+            const QStringList defaults = {QStringLiteral("Основное меню"),
+                                          QStringLiteral("Диетическое меню"),
+                                          QStringLiteral("Банкетное меню")};
+            if (attempt > 0) {
+                types = defaults;
+                return;
+            }
+            for (int i = 0; i < defaults.size(); ++i)
+                Save_Reg(Reg::Calc, QStringLiteral("Menu%1").arg(i + 1), defaults[i]);
+            continue;
+        }
+        types << first;
+        for (int i = 2; i <= 100; ++i) {
+            const QString name = Get_Reg(Reg::Calc, QStringLiteral("Menu%1").arg(i), QString());
+            if (!name.isEmpty())
+                types << name;
+        }
+        return;
+    }
+}

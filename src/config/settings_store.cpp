@@ -1,0 +1,166 @@
+#include "config/settings_store.h"
+
+#include "common/errors.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+
+#include <QSettings>
+#include <QStringList>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+using SectionRow = std::pair<int, const char16_t*>;
+
+constexpr std::array<SectionRow, 12> kRegSections = {{
+    {0, u"Data"},
+    {1, u"Documents"},
+    {2, u"Bl"},
+    {3, u"Prod"},
+    {5, u"MB"},
+    {6, u"Language"},
+    {7, u"Losses"},
+    {8, u"HelpSystem"},
+    {9, u"User"},
+    {10, u"UserInterface"},
+    {15, u"Calc"},
+    {16, u"ШаблонМеню"},
+}};
+
+constexpr std::array<SectionRow, 15> kDelSections = {{
+    {0, u"Data"},
+    {1, u"Documents"},
+    {2, u"Bl"},
+    {3, u"Prod"},
+    {4, u"MB"},
+    {6, u"Language"},
+    {7, u"Losses"},
+    {8, u"HelpSystem"},
+    {9, u"User"},
+    {10, u"UserInterface"},
+    {11, u"Documents\\TTK"},
+    {12, u"Documents\\TTKk"},
+    {13, u"Documents\\TK"},
+    {14, u"Documents\\TTKk_prom"},
+    {15, u"Calc"},
+}};
+
+template <size_t N>
+std::optional<QString> lookup(const std::array<SectionRow, N>& table, int code)
+{
+    for (const auto& [c, name] : table)
+        if (c == code)
+            return QString::fromUtf16(name);
+    return std::nullopt;
+}
+
+QSettings store()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, kSuiteName);
+}
+
+// "Documents\TTK" is the group "Documents/TTK".
+QString path(const QString& section, const QString& key)
+{
+    QString s = section;
+    s.replace('\\', '/');
+    return s + '/' + key;
+}
+
+void checkWritten(QSettings& s)
+{
+    s.sync();
+    if (s.status() != QSettings::NoError)
+        throw AppError(75, QStringLiteral("Ошибка доступа к хранилищу настроек: ") + s.fileName());
+}
+
+QString sectionOrThrow(const std::optional<QString>& section)
+{
+    if (!section)
+        throw AppError(5, QStringLiteral("Недопустимый вызов процедуры или аргумент"));
+    return *section;
+}
+
+} // namespace
+
+std::optional<QString> Reg_Section(int code)
+{
+    return lookup(kRegSections, code);
+}
+
+std::optional<QString> Del_Reg_Section(int code)
+{
+    return lookup(kDelSections, code);
+}
+
+QString Get_Setting(const QString& section, const QString& key, const QString& defaultValue)
+{
+    const QVariant v = store().value(path(section, key));
+    if (!v.isValid())
+        return defaultValue;
+    // A hand-edited value with commas reads back as a list.
+    if (v.typeId() == QMetaType::QStringList)
+        return v.toStringList().join(',');
+    return v.toString();
+}
+
+void Save_Setting(const QString& section, const QString& key, const QString& value)
+{
+    QSettings s = store();
+    s.setValue(path(section, key), value);
+    checkWritten(s);
+}
+
+bool Has_Setting(const QString& section, const QString& key)
+{
+    return store().contains(path(section, key));
+}
+
+void Del_Setting(const QString& section, const QString& key)
+{
+    QSettings s = store();
+    if (!s.contains(path(section, key)))
+        throw AppError(5, QStringLiteral("Недопустимый вызов процедуры или аргумент"));
+    s.remove(path(section, key));
+    checkWritten(s);
+}
+
+QString Get_Reg(int section, const QString& key, const QString& defaultValue)
+{
+    const auto name = Reg_Section(section);
+    if (!name)
+        return defaultValue;
+    return Get_Setting(*name, key, defaultValue);
+}
+
+void Save_Reg(int section, const QString& key, const QString& value)
+{
+    Save_Setting(sectionOrThrow(Reg_Section(section)), key, value);
+}
+
+void Save_Reg(int section, const QString& key, const char* value)
+{
+    Save_Reg(section, key, QString::fromUtf8(value));
+}
+
+void Save_Reg(int section, const QString& key, double value)
+{
+    Save_Reg(section, key, numberText(value));
+}
+
+void Save_Reg(int section, const QString& key, int value)
+{
+    Save_Reg(section, key, QString::number(value));
+}
+
+void Save_Reg(int section, const QString& key, bool value)
+{
+    Save_Reg(section, key, value ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+void Del_Reg(int section, const QString& key)
+{
+    Del_Setting(sectionOrThrow(Del_Reg_Section(section)), key);
+}

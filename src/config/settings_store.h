@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The per-user settings store of the suite (INI, application "Велунта").
+// Every value is text; nothing is cached.
+
+// Sections addressed by code: one table for reading and writing, one for deleting.
+std::optional<QString> Reg_Section(int code);
+std::optional<QString> Del_Reg_Section(int code);
+
+QString Get_Reg(int section, const QString& key, const QString& defaultValue);
+void Save_Reg(int section, const QString& key, const QString& value);
+void Save_Reg(int section, const QString& key, const char* value);
+void Save_Reg(int section, const QString& key, double value);
+void Save_Reg(int section, const QString& key, int value);
+void Save_Reg(int section, const QString& key, bool value);
+// Deleting a key that does not exist is an error (AppError 5).
+void Del_Reg(int section, const QString& key);
+
+// The same store addressed by section name ("Меню", "Documents\TTK").
+QString Get_Setting(const QString& section, const QString& key, const QString& defaultValue);
+void Save_Setting(const QString& section, const QString& key, const QString& value);
+bool Has_Setting(const QString& section, const QString& key);
+void Del_Setting(const QString& section, const QString& key);
+
+// Section codes the program uses.
+namespace Reg {
+inline constexpr int Data = 0;
+inline constexpr int Documents = 1;
+inline constexpr int Bl = 2;
+inline constexpr int Prod = 3;
+inline constexpr int User = 9;
+inline constexpr int UserInterface = 10;
+inline constexpr int Calc = 15;
+inline constexpr int MenuTemplate = 16;
+} // namespace Reg

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test.
+set -euo pipefail
+root="$(cd "$(dirname "$0")" && pwd)"
+"$root/scripts/setup.sh"
+cd "$root/build"
+export QT_QPA_PLATFORM=offscreen
+set +e
+ctest --output-on-failure -j "$(nproc)"
+status=$?
+exit $status

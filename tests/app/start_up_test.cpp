@@ -1,0 +1,103 @@
+#include "app/main_window.h"
+#include "app/start_up.h"
+#include "config/configuration.h"
+#include "config/settings_store.h"
+#include "tarvil_test.h"
+#include "tools/sample_builder.h"
+
+#include <QFile>
+#include <QLockFile>
+
+class StartUp : public TarvilTest {
+protected:
+    void SetUp() override
+    {
+        TarvilTest::SetUp();
+        bases = dataFolder(QStringLiteral("VL_Bases"));
+        Build_Sample_Bases(bases, Default_Sample_Data());
+        options.programFolder = dataFolder(QStringLiteral("bin"));
+        options.arguments = {QStringLiteral("/DIR:") + bases};
+        options.lockPath = dataFolder() + QStringLiteral("/tarvil.lock");
+    }
+    void TearDown() override
+    {
+        Shut_Down();
+        TarvilTest::TearDown();
+    }
+
+    QString bases;
+    StartOptions options;
+};
+
+TEST_F(StartUp, ShowsTheMainWindowMaximised)
+{
+    int code = -1;
+    ASSERT_TRUE(Main(options, &code));
+    EXPECT_TRUE(sink.records().empty());
+    ASSERT_NE(Main_Form(), nullptr);
+    EXPECT_EQ(Main_Form()->windowTitle(), QStringLiteral("Тарвиль"));
+    EXPECT_TRUE(Main_Form()->isVisible());
+    EXPECT_TRUE(Main_Form()->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(config().Build_Num, 1038);
+    EXPECT_EQ(config().Base_Folder, bases);
+    EXPECT_EQ(config().Bl_Fields.size(), 28);
+    EXPECT_TRUE(config().Show_Bl_Prods);
+    EXPECT_EQ(config().Menu_Types.size(), 3);
+}
+
+TEST_F(StartUp, MissingBaseEndsWithTheErrorBox)
+{
+    for (const char* file : {"db101.mdb", "db011.MDB", "bl_base.mdb"}) {
+        SCOPED_TRACE(file);
+        Build_Sample_Bases(bases, Default_Sample_Data());
+        ASSERT_TRUE(QFile::remove(bases + QStringLiteral("/DB/") + QString::fromLatin1(file)));
+        sink.clear();
+        int code = 0;
+        EXPECT_FALSE(Main(options, &code));
+        EXPECT_EQ(code, 1);
+        EXPECT_EQ(Main_Form(), nullptr);
+        ASSERT_EQ(sink.records().size(), 1u);
+        EXPECT_EQ(sink.records()[0].title, QStringLiteral("Велунта"));
+        EXPECT_EQ(sink.records()[0].text,
+                  QStringLiteral("Нет полного комплекта баз\nStart_UP\nMain\nКод: 0"));
+        EXPECT_EQ(sink.records()[0].icon, MsgIcon::Critical);
+    }
+}
+
+TEST_F(StartUp, SecondCopyAsksAndNoEndsBeforeAnySetting)
+{
+    QLockFile other(options.lockPath);
+    ASSERT_TRUE(other.tryLock(0));
+    Save_Setting(QStringLiteral("Data"), QStringLiteral("Dir_of_Base"), QStringLiteral("DB"));
+
+    sink.answer(MsgAnswer::No);
+    int code = -1;
+    EXPECT_FALSE(Main(options, &code));
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(sink.records().size(), 1u);
+    const auto& q = sink.records()[0];
+    EXPECT_EQ(q.text, QStringLiteral("Программа уже запущена! Продолжить загрузку дополнительнй копии?"));
+    EXPECT_EQ(q.title, QStringLiteral("Ошибка"));
+    EXPECT_EQ(q.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(q.icon, MsgIcon::Critical);
+    EXPECT_TRUE(config().DB_Folder.isEmpty());
+    EXPECT_EQ(Main_Form(), nullptr);
+
+    sink.clear();
+    sink.answer(MsgAnswer::Yes);
+    EXPECT_TRUE(Main(options));
+    EXPECT_EQ(sink.records().size(), 1u);
+    EXPECT_NE(Main_Form(), nullptr);
+}
+
+TEST_F(StartUp, UnhandledErrorEndsWithNumberAndDescription)
+{
+    Save_Setting(QStringLiteral("ШаблонМеню"), QStringLiteral("КолонкаИмя"), QStringLiteral("вторая"));
+    int code = 0;
+    EXPECT_FALSE(Main(options, &code));
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(sink.records().size(), 1u);
+    EXPECT_EQ(sink.records()[0].text, QStringLiteral("Ошибка выполнения 13:\nНесоответствие типа"));
+    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Тарвиль"));
+    EXPECT_EQ(Main_Form(), nullptr);
+}

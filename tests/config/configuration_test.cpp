@@ -1,0 +1,170 @@
+#include "common/errors.h"
+#include "config/configuration.h"
+#include "config/settings_store.h"
+#include "tarvil_test.h"
+
+#include <QDir>
+#include <QFile>
+
+class Configuration : public TarvilTest {
+protected:
+    void SetUp() override
+    {
+        TarvilTest::SetUp();
+        config().Program_Folder = QStringLiteral("/opt/app");
+    }
+};
+
+TEST_F(Configuration, DefaultsWithoutSettings)
+{
+    Read_Paths();
+    const Config& c = config();
+    EXPECT_EQ(c.Base_Folder, QStringLiteral("/opt/app/VL_Bases"));
+    EXPECT_EQ(c.DB_Folder, QStringLiteral("DB"));
+    EXPECT_EQ(c.Bl_Base_File, QStringLiteral("bl_base.mdb"));
+    EXPECT_EQ(c.Templates_Folder, QStringLiteral("Шаблоны"));
+    EXPECT_EQ(c.Bases_Table, QStringLiteral("Base_ID"));
+    EXPECT_EQ(c.Calc_Base_File, QStringLiteral("db101.mdb"));
+    EXPECT_EQ(c.Seller_Table, QStringLiteral("dt101"));
+    EXPECT_EQ(c.Prod_Base_File, QStringLiteral("db011.MDB"));
+    EXPECT_EQ(c.Prod_Table, QStringLiteral("dt010"));
+    EXPECT_EQ(c.Price_Table, QStringLiteral("dt102"));
+    EXPECT_EQ(c.Real_Table, QStringLiteral("dt103"));
+    EXPECT_EQ(c.Nakl_Table, QStringLiteral("dt104"));
+    EXPECT_EQ(c.Menu_Table, QStringLiteral("Menu"));
+    EXPECT_EQ(c.EDI_Table, QStringLiteral("dt105"));
+    EXPECT_EQ(c.Codec_Offset, 100);
+
+    config().Program_Folder = QStringLiteral("/");
+    Read_Paths();
+    EXPECT_EQ(config().Base_Folder, QStringLiteral("/VL_Bases"));
+}
+
+TEST_F(Configuration, SettingsAreTakenAsStored)
+{
+    Save_Setting(QStringLiteral("Data"), QStringLiteral("Dir_book"), QStringLiteral(" /srv/Базы "));
+    Save_Setting(QStringLiteral("Prod"), QStringLiteral("tbProd"), QStringLiteral("Продукты"));
+    Save_Setting(QStringLiteral("Bl"), QStringLiteral("Codec_Offset"), QStringLiteral("37"));
+    Read_Paths();
+    EXPECT_EQ(config().Base_Folder, QStringLiteral(" /srv/Базы "));
+    EXPECT_EQ(config().Prod_Table, QStringLiteral("Продукты"));
+    EXPECT_EQ(config().Codec_Offset, 37);
+}
+
+TEST_F(Configuration, CommandLineCompletion)
+{
+    struct Case {
+        QStringList tokens;
+        const char* folder;
+    } cases[] = {
+        {{}, "/opt/app/VL_Bases"},
+        {{QStringLiteral("/dir:/Data/Bases/")}, "/Data/Bases"},
+        {{QStringLiteral("/DIR:")}, "/opt/app/VL_Bases"},
+        {{QStringLiteral("/DIR:data")}, "/opt/app/data"},
+        {{QStringLiteral("/DIR:/data")}, "/data"},
+        {{QStringLiteral("/Dir:Базы/Мои")}, "/opt/app/Базы/Мои"},
+        {{QStringLiteral("/DIR:D:")}, "/opt/app/D:"},
+        {{QStringLiteral("/DIR:/one"), QStringLiteral("/FUNC"), QStringLiteral("/DIR:/two")}, "/two"},
+        {{QStringLiteral("/FUNC"), QStringLiteral("x/DIR:/a"), QStringLiteral("DIR:/b")}, "/opt/app/VL_Bases"},
+        {{QStringLiteral("/DIR:data//")}, "/opt/app/data/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tokens.join(' ').toStdString());
+        config().Program_Folder = QStringLiteral("/opt/app");
+        Read_Paths();
+        Read_Command(c.tokens);
+        EXPECT_EQ(config().Base_Folder, QString::fromUtf8(c.folder));
+    }
+    // The program in the root folder.
+    config().Program_Folder = QStringLiteral("/");
+    Read_Command({QStringLiteral("/DIR:data")});
+    EXPECT_EQ(config().Base_Folder, QStringLiteral("/data"));
+}
+
+TEST_F(Configuration, InitCells)
+{
+    Init_Cells();
+    ASSERT_EQ(config().Bl_Fields.size(), 28);
+    EXPECT_EQ(config().Bl_Fields.first(), QStringLiteral("l1"));
+    EXPECT_EQ(config().Bl_Fields.last(), QStringLiteral("l28"));
+}
+
+TEST_F(Configuration, CheckBasesCountsOnlyPlainFiles)
+{
+    const QString base = dataFolder(QStringLiteral("VL_Bases"));
+    config().Program_Folder = base;
+    Read_Paths();
+    Read_Command({QStringLiteral("/DIR:") + base});
+    QDir().mkpath(base + QStringLiteral("/DB"));
+    const auto touch = [&](const QString& name) {
+        QFile f(base + QStringLiteral("/DB/") + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    EXPECT_FALSE(Check_Bases());
+    touch(QStringLiteral("db101.mdb"));
+    touch(QStringLiteral("db011.MDB"));
+    EXPECT_FALSE(Check_Bases());
+    QDir().mkpath(base + QStringLiteral("/DB/bl_base.mdb"));
+    EXPECT_FALSE(Check_Bases()); // a folder of that name
+    QDir(base + QStringLiteral("/DB")).rmdir(QStringLiteral("bl_base.mdb"));
+    touch(QStringLiteral("bl_base.mdb"));
+    EXPECT_TRUE(Check_Bases());
+
+    // A hidden file counts as missing.
+    Save_Setting(QStringLiteral("Bl"), QStringLiteral("NameBlBase"), QStringLiteral(".bl_base.mdb"));
+    Read_Paths();
+    Read_Command({QStringLiteral("/DIR:") + base});
+    touch(QStringLiteral(".bl_base.mdb"));
+    EXPECT_FALSE(Check_Bases());
+}
+
+TEST_F(Configuration, MenuTemplate)
+{
+    Read_Menu_Template();
+    const MenuTemplate& t = config().Menu_Template;
+    EXPECT_EQ(t.firstRow, 10);
+    EXPECT_EQ(t.firstColumn, 1);
+    EXPECT_EQ(t.nameColumn, 2);
+    EXPECT_EQ(t.outColumn, 9);
+    EXPECT_EQ(t.priceColumn, 10);
+    EXPECT_TRUE(t.boldGroups);
+
+    Save_Setting(QStringLiteral("ШаблонМеню"), QStringLiteral("ВыделятьЖГруппы"), QStringLiteral("False"));
+    Save_Setting(QStringLiteral("ШаблонМеню"), QStringLiteral("КолонкаЦена"), QStringLiteral("12"));
+    Read_Menu_Template();
+    EXPECT_FALSE(config().Menu_Template.boldGroups);
+    EXPECT_EQ(config().Menu_Template.priceColumn, 12);
+
+    Save_Setting(QStringLiteral("ШаблонМеню"), QStringLiteral("ПерваяСтрока"), QStringLiteral("десять"));
+    EXPECT_THROW(Read_Menu_Template(), ConversionError);
+}
+
+TEST_F(Configuration, MenuTypes)
+{
+    struct Case {
+        std::vector<std::pair<int, const char*>> keys;
+        QStringList expected;
+    } cases[] = {
+        {{}, {QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню"), QStringLiteral("Банкетное меню")}},
+        {{{2, "Другое"}, {4, "Детское"}},
+         {QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню"), QStringLiteral("Банкетное меню"),
+          QStringLiteral("Детское")}},
+        {{{1, "Первое"}, {3, "Третье"}}, {QStringLiteral("Первое"), QStringLiteral("Третье")}},
+        {{{1, "Одно"}, {100, "Сотое"}, {101, "Лишнее"}}, {QStringLiteral("Одно"), QStringLiteral("Сотое")}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(n++);
+        for (int i = 1; i <= 101; ++i)
+            if (Has_Setting(QStringLiteral("Calc"), QStringLiteral("Menu%1").arg(i)))
+                Del_Reg(Reg::Calc, QStringLiteral("Menu%1").arg(i));
+        for (const auto& [i, name] : c.keys)
+            Save_Reg(Reg::Calc, QStringLiteral("Menu%1").arg(i), QString::fromUtf8(name));
+        Load_Menu_Types();
+        EXPECT_EQ(config().Menu_Types, c.expected);
+    }
+    // The defaults were written to the store.
+    Del_Reg(Reg::Calc, QStringLiteral("Menu1"));
+    Load_Menu_Types();
+    EXPECT_EQ(Get_Reg(Reg::Calc, QStringLiteral("Menu1"), QString()), QStringLiteral("Основное меню"));
+}

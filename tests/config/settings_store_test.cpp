@@ -1,0 +1,93 @@
+#include "common/errors.h"
+#include "config/settings_store.h"
+#include "tarvil_test.h"
+
+#include <QFile>
+#include <QSettings>
+
+class SettingsStore : public TarvilTest {};
+
+TEST_F(SettingsStore, EmptyKeyGivesEmptyTextMissingKeyGivesDefault)
+{
+    Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"), QString());
+    EXPECT_EQ(Get_Reg(Reg::Calc, QStringLiteral("GlobalNac"), QStringLiteral("0")), QString());
+    EXPECT_EQ(Get_Reg(Reg::Calc, QStringLiteral("Nac"), QStringLiteral("Наценка")),
+              QStringLiteral("Наценка"));
+    EXPECT_EQ(Get_Reg(Reg::User, QStringLiteral("Name_Org"), QStringLiteral("d")), QStringLiteral("d"));
+}
+
+TEST_F(SettingsStore, ValuesAreStoredAsText)
+{
+    Save_Reg(Reg::Calc, QStringLiteral("dNDS"), 2.5);
+    Save_Reg(Reg::Calc, QStringLiteral("bNDS"), 1);
+    Save_Reg(Reg::Calc, QStringLiteral("sTitle"), QStringLiteral("Цена, руб."));
+    EXPECT_EQ(Get_Reg(Reg::Calc, QStringLiteral("dNDS"), QString()), QStringLiteral("2,5"));
+    EXPECT_EQ(Get_Reg(Reg::Calc, QStringLiteral("bNDS"), QString()), QStringLiteral("1"));
+    EXPECT_EQ(Get_Reg(Reg::Calc, QStringLiteral("sTitle"), QString()), QStringLiteral("Цена, руб."));
+
+    // The file is the suite's INI file, with the value under section Calc.
+    QSettings raw(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Велунта"));
+    EXPECT_TRUE(raw.fileName().endsWith(QStringLiteral("/Велунта.ini")));
+    EXPECT_EQ(raw.value(QStringLiteral("Calc/dNDS")).toString(), QStringLiteral("2,5"));
+}
+
+TEST_F(SettingsStore, SectionTables)
+{
+    struct Case {
+        int code;
+        const char* reg;  // nullptr: none
+        const char* del;
+    } cases[] = {
+        {0, "Data", "Data"},       {1, "Documents", "Documents"}, {2, "Bl", "Bl"},
+        {3, "Prod", "Prod"},       {4, nullptr, "MB"},            {5, "MB", nullptr},
+        {6, "Language", "Language"}, {7, "Losses", "Losses"},     {8, "HelpSystem", "HelpSystem"},
+        {9, "User", "User"},       {10, "UserInterface", "UserInterface"},
+        {11, nullptr, "Documents\\TTK"}, {12, nullptr, "Documents\\TTKk"},
+        {13, nullptr, "Documents\\TK"},  {14, nullptr, "Documents\\TTKk_prom"},
+        {15, "Calc", "Calc"},      {16, "ШаблонМеню", nullptr},  {17, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const auto opt = [](const char* s) {
+            return s ? std::optional<QString>(QString::fromUtf8(s)) : std::nullopt;
+        };
+        EXPECT_EQ(Reg_Section(c.code), opt(c.reg));
+        EXPECT_EQ(Del_Reg_Section(c.code), opt(c.del));
+    }
+}
+
+TEST_F(SettingsStore, CodesAddressTheirSections)
+{
+    Save_Setting(QStringLiteral("ШаблонМеню"), QStringLiteral("ПерваяСтрока"), QStringLiteral("12"));
+    EXPECT_EQ(Get_Reg(16, QStringLiteral("ПерваяСтрока"), QString()), QStringLiteral("12"));
+
+    Save_Reg(5, QStringLiteral("Key"), QStringLiteral("v"));
+    EXPECT_EQ(Get_Setting(QStringLiteral("MB"), QStringLiteral("Key"), QString()), QStringLiteral("v"));
+    Del_Reg(4, QStringLiteral("Key"));
+    EXPECT_FALSE(Has_Setting(QStringLiteral("MB"), QStringLiteral("Key")));
+
+    Save_Setting(QStringLiteral("Documents\\TTK"), QStringLiteral("K"), QStringLiteral("1"));
+    EXPECT_TRUE(Has_Setting(QStringLiteral("Documents\\TTK"), QStringLiteral("K")));
+    Del_Reg(11, QStringLiteral("K"));
+    EXPECT_FALSE(Has_Setting(QStringLiteral("Documents\\TTK"), QStringLiteral("K")));
+}
+
+TEST_F(SettingsStore, DeleteRemovesFromCalcAndMissingKeyFails)
+{
+    Save_Reg(Reg::Calc, QStringLiteral("Menu4"), QStringLiteral("Детское меню"));
+    Del_Reg(Reg::Calc, QStringLiteral("Menu4"));
+    EXPECT_EQ(Get_Reg(Reg::Calc, QStringLiteral("Menu4"), QStringLiteral("нет")), QStringLiteral("нет"));
+    EXPECT_THROW(Del_Reg(Reg::Calc, QStringLiteral("Menu4")), AppError);
+    EXPECT_THROW(Save_Reg(4, QStringLiteral("K"), QStringLiteral("v")), AppError);
+}
+
+TEST_F(SettingsStore, HandEditedValueWithCommaReadsWhole)
+{
+    QSettings raw(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Велунта"));
+    const QString file = raw.fileName();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Calc]\nGlobalNac=5,5\n");
+    f.close();
+    EXPECT_EQ(Get_Reg(Reg::Calc, QStringLiteral("GlobalNac"), QString()), QStringLiteral("5,5"));
+}

@@ -1,0 +1,28 @@
+#include "tarvil_test.h"
+
+#include "config/configuration.h"
+
+#include <QDir>
+#include <QSettings>
+
+void TarvilTest::SetUp()
+{
+    ASSERT_TRUE(settingsDir.isValid());
+    ASSERT_TRUE(dataDir.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    resetConfig();
+    setMessageSink(&sink);
+}
+
+void TarvilTest::TearDown()
+{
+    setMessageSink(nullptr);
+    resetConfig();
+}
+
+QString TarvilTest::dataFolder(const QString& name) const
+{
+    const QString path = name.isEmpty() ? dataDir.path() : dataDir.path() + '/' + name;
+    QDir().mkpath(path);
+    return path;
+}

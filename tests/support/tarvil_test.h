@@ -1,0 +1,23 @@
+#pragma once
+
+#include "common/messages.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// Every test starts from fresh process-wide state, with its own settings
+// folder, its own data folder and a recording message sink.
+class TarvilTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A folder under the test's own data folder (created).
+    QString dataFolder(const QString& name = QString()) const;
+
+    RecordingSink sink;
+    QTemporaryDir settingsDir;
+    QTemporaryDir dataDir;
+};

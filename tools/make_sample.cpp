@@ -1,0 +1,27 @@
+// Creates the sample bases: tarvil-sample <base folder> [sample data].
+#include "tools/sample_builder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: tarvil-sample <base folder> [sample data]\n");
+        return 2;
+    }
+    const QString folder = QDir(args.at(1)).absolutePath();
+    const QString data = args.size() > 2 ? args.at(2) : Default_Sample_Data();
+    try {
+        Build_Sample_Bases(folder, data);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tarvil-sample: %s\n", e.what());
+        return 1;
+    }
+    std::printf("Sample bases created in %s\n", qPrintable(folder));
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// Builds the program's three databases under <baseFolder>/DB with the
+// default file names, from the curated sample data set.
+class SampleError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The sample data set shipped beside the tool.
+QString Default_Sample_Data();
+
+// Creates the databases; existing files are replaced.
+void Build_Sample_Bases(const QString& baseFolder, const QString& sampleDataPath);
