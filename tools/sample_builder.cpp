@@ -1,47 +1,33 @@
 #include "tools/sample_builder.h"
 
+#include "tools/sample_db.h"
+#include "tools/sample_parts.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QUuid>
+#include <QJsonDocument>
+#include <QJsonParseError>
 
 namespace {
 
-// A scoped SQLite connection to one database file.
-class Database {
-public:
-    explicit Database(const QString& path)
-        : name_(QStringLiteral("sample-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-        db.setDatabaseName(path);
-        if (!db.open())
-            throw SampleError("cannot create " + path.toStdString() + ": "
-                              + db.lastError().text().toStdString());
-    }
-    ~Database() { QSqlDatabase::removeDatabase(name_); }
-    Database(const Database&) = delete;
-    Database& operator=(const Database&) = delete;
+QJsonObject loadSampleData(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw SampleError("sample data not found: " + path.toStdString());
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &error);
+    if (doc.isNull() || !doc.isObject())
+        throw SampleError("sample data is not valid: " + error.errorString().toStdString());
+    return doc.object();
+}
 
-    void exec(const QString& sql)
-    {
-        QSqlDatabase db = QSqlDatabase::database(name_);
-        QSqlQuery q(db);
-        if (!q.exec(sql))
-            throw SampleError(sql.toStdString() + ": " + q.lastError().text().toStdString());
-    }
-
-private:
-    QString name_;
-};
-
-void createDatabase(const QString& path)
+template <class Fill>
+void buildDatabase(const QString& path, const QJsonObject& data, Fill fill)
 {
     QFile::remove(path);
-    Database db(path);
-    db.exec(QStringLiteral("PRAGMA user_version = 1"));
+    SampleDb db(path);
+    fill(db, data);
 }
 
 } // namespace
@@ -53,11 +39,11 @@ QString Default_Sample_Data()
 
 void Build_Sample_Bases(const QString& baseFolder, const QString& sampleDataPath)
 {
-    if (!QFile::exists(sampleDataPath))
-        throw SampleError("sample data not found: " + sampleDataPath.toStdString());
+    const QJsonObject data = loadSampleData(sampleDataPath);
     const QString dbFolder = baseFolder + QStringLiteral("/DB");
     if (!QDir().mkpath(dbFolder))
         throw SampleError("cannot create " + dbFolder.toStdString());
-    for (const char* file : {"db101.mdb", "db011.MDB", "bl_base.mdb"})
-        createDatabase(dbFolder + '/' + QString::fromLatin1(file));
+    buildDatabase(dbFolder + QStringLiteral("/db101.mdb"), data, Build_Calc_Database);
+    buildDatabase(dbFolder + QStringLiteral("/db011.MDB"), data, Build_Products_Database);
+    buildDatabase(dbFolder + QStringLiteral("/bl_base.mdb"), data, Build_Recipe_Base);
 }

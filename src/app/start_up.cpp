@@ -2,14 +2,13 @@
 
 #include "app/main_window.h"
 #include "common/err_box.h"
-#include "common/errors.h"
+#include "common/guard.h"
 #include "common/messages.h"
 #include "config/configuration.h"
 
 #include <QLockFile>
 #include <QStandardPaths>
 
-#include <exception>
 #include <memory>
 
 namespace {
@@ -39,12 +38,6 @@ bool Allow_Copy(const QString& lockPath)
 
 // Steps 9–10: the three connections and the schema upgrade of the calculation database.
 void Connect_Bases() {}
-
-void Show_Unhandled(int number, const QString& description)
-{
-    Msg_Box(QStringLiteral("Ошибка выполнения %1:\n%2").arg(number).arg(description),
-            MsgButtons::Ok, MsgIcon::Critical);
-}
 
 bool Run_Steps(const StartOptions& options, int& exitCode)
 {
@@ -84,17 +77,9 @@ QString Default_Lock_Path()
 
 bool Main(const StartOptions& options, int* exitCode)
 {
-    int code = 0;
+    int code = 1;
     bool running = false;
-    try {
-        running = Run_Steps(options, code);
-    } catch (const AppError& e) {
-        Show_Unhandled(e.number(), e.description());
-        code = 1;
-    } catch (const std::exception& e) {
-        Show_Unhandled(0, QString::fromLocal8Bit(e.what()));
-        code = 1;
-    }
+    Run_Guarded([&] { running = Run_Steps(options, code); });
     if (!running)
         Shut_Down();
     if (exitCode)

@@ -1,0 +1,9 @@
+// The sample recipe base: the catalogue and one table per recipe base.
+#include "tools/sample_db.h"
+#include "tools/sample_parts.h"
+
+void Build_Recipe_Base(SampleDb& db, const QJsonObject& data)
+{
+    Q_UNUSED(data);
+    db.exec(QStringLiteral("PRAGMA user_version = 1"));
+}
