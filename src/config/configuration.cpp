@@ -1,6 +1,7 @@
 #include "config/configuration.h"
 
 #include "common/numbers.h"
+#include "common/recipe_codec.h"
 #include "config/settings_store.h"
 
 #include <QFileInfo>
@@ -66,7 +67,7 @@ void Read_Paths()
     c.Nakl_Table = Get_Reg(Reg::Prod, QStringLiteral("tbNakl"), QStringLiteral("dt104"));
     c.Menu_Table = Get_Reg(Reg::Prod, QStringLiteral("tbMenu"), QStringLiteral("Menu"));
     c.EDI_Table = Get_Reg(Reg::Prod, QStringLiteral("tbEDI"), QStringLiteral("dt105"));
-    c.Codec_Offset = toWhole(Get_Reg(Reg::Bl, QStringLiteral("Codec_Offset"), QStringLiteral("100")));
+    Set_Codec_Offset(toWhole(Get_Reg(Reg::Bl, QStringLiteral("Codec_Offset"), QStringLiteral("100"))));
 }
 
 void Init_Cells()

@@ -32,7 +32,6 @@ struct Config {
     QString EDI_Table;
 
     int Build_Num = 0;
-    int Codec_Offset = 100;
     QStringList Bl_Fields; // "l1" … "l28"
     MenuTemplate Menu_Template;
     QStringList Menu_Types; // menu-variant names in key order
@@ -45,6 +44,7 @@ void resetConfig();
 // Base_Folder/DB_Folder/file.
 QString Base_Path(const QString& fileName);
 
+// Also sets the recipe codec's offset (Codec_Offset).
 void Read_Paths();
 void Init_Cells();
 // Tokens of the command line (the program's arguments).

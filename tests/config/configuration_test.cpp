@@ -1,4 +1,5 @@
 #include "common/errors.h"
+#include "common/recipe_codec.h"
 #include "config/configuration.h"
 #include "config/settings_store.h"
 #include "tarvil_test.h"
@@ -33,7 +34,7 @@ TEST_F(Configuration, DefaultsWithoutSettings)
     EXPECT_EQ(c.Nakl_Table, QStringLiteral("dt104"));
     EXPECT_EQ(c.Menu_Table, QStringLiteral("Menu"));
     EXPECT_EQ(c.EDI_Table, QStringLiteral("dt105"));
-    EXPECT_EQ(c.Codec_Offset, 100);
+    EXPECT_EQ(Codec_Offset(), 100);
 
     config().Program_Folder = QStringLiteral("/");
     Read_Paths();
@@ -48,7 +49,7 @@ TEST_F(Configuration, SettingsAreTakenAsStored)
     Read_Paths();
     EXPECT_EQ(config().Base_Folder, QStringLiteral(" /srv/Базы "));
     EXPECT_EQ(config().Prod_Table, QStringLiteral("Продукты"));
-    EXPECT_EQ(config().Codec_Offset, 37);
+    EXPECT_EQ(Codec_Offset(), 37);
 }
 
 TEST_F(Configuration, CommandLineCompletion)

@@ -1,6 +1,8 @@
 #include "tarvil_test.h"
 
+#include "common/recipe_codec.h"
 #include "config/configuration.h"
+#include "model/bl_rec.h"
 
 #include <QDir>
 #include <QSettings>
@@ -11,6 +13,8 @@ void TarvilTest::SetUp()
     ASSERT_TRUE(dataDir.isValid());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     resetConfig();
+    Reset_Codec_Offset();
+    Reset_Bl_Rec();
     setMessageSink(&sink);
 }
 

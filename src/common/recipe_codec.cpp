@@ -1,0 +1,118 @@
+#include "common/recipe_codec.h"
+
+#include "common/errors.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/tree_keys.h"
+
+#include <QHash>
+#include <QTextCodec>
+
+#include <array>
+
+namespace {
+
+constexpr int kDefaultOffset = 100;
+constexpr int kMaxPlainLength = 32766;
+constexpr int kMaxEncodedLength = 32765;
+constexpr uchar kUnmapped = '?';
+
+int& offset()
+{
+    static int value = kDefaultOffset;
+    return value;
+}
+
+// Windows-1251 in both directions; code 0x98, unassigned, is U+0098.
+struct CodePage {
+    std::array<char32_t, 256> toUnicode{};
+    QHash<char32_t, uchar> fromUnicode;
+
+    CodePage()
+    {
+        QTextCodec* codec = QTextCodec::codecForName("windows-1251");
+        if (!codec)
+            throw AppError(0, QStringLiteral("Нет кодировки Windows-1251"));
+        for (int code = 0; code < 256; ++code) {
+            const char byte = static_cast<char>(code);
+            const QString ch = codec->toUnicode(&byte, 1);
+            toUnicode[static_cast<size_t>(code)] = ch.size() == 1 ? ch[0].unicode() : char32_t(code);
+        }
+        toUnicode[0x98] = 0x98;
+        for (int code = 0; code < 256; ++code)
+            fromUnicode.insert(toUnicode[static_cast<size_t>(code)], static_cast<uchar>(code));
+    }
+};
+
+const CodePage& codePage()
+{
+    static const CodePage page;
+    return page;
+}
+
+// Error numbers the question shows.
+constexpr int kOverflow = 6;
+constexpr int kBadCode = 5;
+
+// Decodes into text; 0, or the number of the error that stopped it.
+int decode(const QString& encoded, QString& text)
+{
+    if (encoded.size() > kMaxEncodedLength)
+        return kOverflow;
+    const CodePage& page = codePage();
+    for (qsizetype start = 0; start < encoded.size() - 1; start += 4) {
+        qint32 code = 0;
+        try {
+            code = toWhole(encoded.mid(start, 4)) - offset();
+        } catch (const AppError& e) {
+            return e.number();
+        }
+        if (code < 0 || code > 255)
+            return kBadCode;
+        const char32_t ch = page.toUnicode[static_cast<size_t>(code)];
+        text += QString::fromUcs4(&ch, 1);
+    }
+    return 0;
+}
+
+} // namespace
+
+int Codec_Offset()
+{
+    return offset();
+}
+
+void Set_Codec_Offset(int value)
+{
+    offset() = value;
+}
+
+void Reset_Codec_Offset()
+{
+    offset() = kDefaultOffset;
+}
+
+QString Get_Str(const QString& text)
+{
+    if (text.size() > kMaxPlainLength)
+        throw OverflowError();
+    const CodePage& page = codePage();
+    QString encoded;
+    encoded.reserve(text.size() * 4);
+    for (const char32_t ch : text.toUcs4())
+        encoded += Str4(page.fromUnicode.value(ch, kUnmapped) + offset());
+    return encoded;
+}
+
+QString Set_Str(const QString& encoded)
+{
+    QString text;
+    const int error = decode(encoded, text);
+    if (error == 0)
+        return text;
+    const QString question =
+        QStringLiteral("Внутренняя ошибка\nПродолжить?\nSet_Str\n") + QString::number(error);
+    if (Msg_Box(question, MsgButtons::YesNo, MsgIcon::Critical) == MsgAnswer::No)
+        throw OperationCancelled();
+    return {};
+}

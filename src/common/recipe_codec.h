@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The recipe base's text codec: each character is stored as four decimal
+// digits, its Windows-1251 code plus the codec offset.
+
+// The offset in use (default 100); the configuration sets it at start-up.
+int Codec_Offset();
+void Set_Codec_Offset(int offset);
+void Reset_Codec_Offset();
+
+// Encodes a text. A character outside the code page is taken as "?".
+// A text longer than 32 766 characters throws OverflowError.
+QString Get_Str(const QString& text);
+
+// Decodes an encoded text: groups of four digits, a shorter last group read
+// as it stands, one digit left over ignored. A group that is not a number or
+// gives no code 0–255, or a text longer than 32 765 characters, asks
+// whether to go on: Yes gives the empty text, No throws OperationCancelled.
+QString Set_Str(const QString& encoded);

@@ -1,0 +1,64 @@
+#include "common/tree_keys.h"
+
+#include "common/messages.h"
+#include "common/numbers.h"
+
+namespace {
+
+bool hasPrefix(const QString& text, QLatin1String prefix)
+{
+    return text.size() >= 3 && QStringView(text).left(3) == prefix;
+}
+
+} // namespace
+
+QString Str4(int number)
+{
+    const QString digits = QString::number(number);
+    if (digits.size() > 4) {
+        Msg_Box(QStringLiteral("Невозможно обработать данное число: ") + digits + '\n'
+                    + QStringLiteral("Длина больше 4"),
+                MsgButtons::Ok, MsgIcon::Critical);
+        return {};
+    }
+    return QString(4 - digits.size(), '0') + digits;
+}
+
+int Key_First_Num(const QString& key)
+{
+    if (key.isEmpty() || key == QLatin1String("0"))
+        return 0;
+    return toWhole(key.mid(3, 4));
+}
+
+int Key_Last_Num(const QString& key)
+{
+    if (key.isEmpty())
+        return 0;
+    if (parseNumber(key))
+        return toWhole(key);
+    QString rest = key.mid(3);
+    if (parseNumber(rest) && rest.size() > 4)
+        rest = rest.right(4);
+    return toWhole(rest);
+}
+
+bool isPfxKey(const QString& text)
+{
+    return hasPrefix(text, QLatin1String("pfx"));
+}
+
+bool isBldKey(const QString& text)
+{
+    return hasPrefix(text, QLatin1String("bld"));
+}
+
+bool isLstKey(const QString& text)
+{
+    return hasPrefix(text, QLatin1String("lst"));
+}
+
+bool isProKey(const QString& text)
+{
+    return hasPrefix(text, QLatin1String("pro"));
+}

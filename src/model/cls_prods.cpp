@@ -1,0 +1,62 @@
+#include "model/cls_prods.h"
+
+#include "model/subscript.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array kNutrients = {
+#define TARVIL_NUTRIENT_ENTRY(name) Nutrient{u"" #name, &clsProds::name},
+    TARVIL_NUTRIENTS(TARVIL_NUTRIENT_ENTRY)
+#undef TARVIL_NUTRIENT_ENTRY
+};
+static_assert(kNutrients.size() == kNutrientCount);
+
+const Nutrient& nutrientAt(int index)
+{
+    if (index < 0 || index >= kNutrientCount)
+        throw SubscriptError();
+    return kNutrients[static_cast<size_t>(index)];
+}
+
+const Nutrient& nutrientNamed(QStringView name)
+{
+    return nutrientAt(Nutrient_Index(name));
+}
+
+} // namespace
+
+std::span<const Nutrient> Nutrients()
+{
+    return kNutrients;
+}
+
+int Nutrient_Index(QStringView name)
+{
+    for (int i = 0; i < kNutrientCount; ++i) {
+        if (name == QStringView(kNutrients[static_cast<size_t>(i)].name))
+            return i;
+    }
+    return -1;
+}
+
+double Get_Nutrient(const clsProds& record, int index)
+{
+    return record.*nutrientAt(index).member;
+}
+
+void Set_Nutrient(clsProds& record, int index, double value)
+{
+    record.*nutrientAt(index).member = value;
+}
+
+double Get_Nutrient(const clsProds& record, QStringView name)
+{
+    return record.*nutrientNamed(name).member;
+}
+
+void Set_Nutrient(clsProds& record, QStringView name, double value)
+{
+    record.*nutrientNamed(name).member = value;
+}

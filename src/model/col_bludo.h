@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/cls_bludo.h"
+
+#include <memory>
+#include <vector>
+
+// Ordered collection of clsBludo, addressed by 1-based position. Items are
+// handed out shared: a change through a returned item is a change in the
+// collection.
+class colBludo {
+public:
+    // Appends a new empty item and returns it; items have no key.
+    std::shared_ptr<clsBludo> Add();
+    // The item at position 1 … Count; SubscriptError outside.
+    std::shared_ptr<clsBludo> Item(int position) const;
+    int Count() const;
+    // Removes the item at position 1 … Count; the later ones move up.
+    // SubscriptError outside, and the collection is unchanged.
+    void Remove(int position);
+
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    std::vector<std::shared_ptr<clsBludo>> items_;
+};

@@ -1,0 +1,6 @@
+#include "model/subscript.h"
+
+SubscriptError::SubscriptError()
+    : AppError(9, QStringLiteral("Индекс выходит за пределы допустимого диапазона"))
+{
+}

@@ -1,0 +1,113 @@
+#include "common/errors.h"
+#include "common/guard.h"
+#include "common/recipe_codec.h"
+#include "common/tree_keys.h"
+#include "tarvil_test.h"
+
+#include <QSet>
+
+class RecipeCodec : public TarvilTest {};
+
+TEST_F(RecipeCodec, EveryCodeRoundTrips)
+{
+    for (int offset : {0, 100, 999}) {
+        SCOPED_TRACE(offset);
+        Set_Codec_Offset(offset);
+        QString encoded;
+        for (int code = 0; code < 256; ++code)
+            encoded += Str4(code + offset);
+        const QString text = Set_Str(encoded);
+        ASSERT_EQ(text.size(), 256);
+        EXPECT_EQ(QSet<QChar>(text.begin(), text.end()).size(), 256);
+        EXPECT_EQ(Get_Str(text), encoded);
+        EXPECT_EQ(Set_Str(Get_Str(text)), text);
+    }
+    EXPECT_TRUE(sink.records().empty());
+}
+
+TEST_F(RecipeCodec, EncodesWindows1251Codes)
+{
+    struct Case {
+        QString text;
+        const char* encoded;
+    } cases[] = {
+        {QStringLiteral("abc"), "019701980199"},
+        {QString(), ""},
+        {QStringLiteral("Ая"), "02920355"},          // 0xC0, 0xFF
+        {QStringLiteral("ёЁ"), "02840268"},          // 0xB8, 0xA8
+        {QStringLiteral("€"), "0236"},               // 0x88
+        {QString(QChar(0x98)), "0252"},              // unassigned in the code page
+        {QStringLiteral("中"), "0163"},              // outside the code page: "?"
+        {QStringLiteral("a\nb"), "019701100198"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(Get_Str(c.text), QString::fromLatin1(c.encoded));
+    }
+}
+
+TEST_F(RecipeCodec, ReadsShortLastGroupsAndIgnoresOneExtraDigit)
+{
+    struct Case {
+        int offset;
+        const char* encoded;
+        QString text;
+    } cases[] = {
+        {100, "0197019801991", QStringLiteral("abc")},
+        {100, "1", QString()},
+        {100, "0197299", QStringLiteral("aЗ")}, // "299": code 199
+        {0, "009798", QStringLiteral("ab")},    // "98": code 98
+        {0, "00979", QStringLiteral("a")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.encoded);
+        Set_Codec_Offset(c.offset);
+        EXPECT_EQ(Set_Str(QString::fromLatin1(c.encoded)), c.text);
+    }
+    EXPECT_TRUE(sink.records().empty());
+}
+
+TEST_F(RecipeCodec, FailedDecodingAsksAndYesGivesTheEmptyText)
+{
+    struct Case {
+        QString encoded;
+        int error;
+    } cases[] = {
+        {QStringLiteral("Борщ"), 13},                  // never encoded
+        {QStringLiteral("01970abc"), 13},
+        {QStringLiteral("01979999"), 5},               // code 9899
+        {QStringLiteral("019799"), 5},                 // code -1
+        {QString(32766, '1'), 6},                      // too long
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.encoded.left(10).toStdString());
+        sink.clear();
+        sink.answer(MsgAnswer::Yes);
+        EXPECT_EQ(Set_Str(c.encoded), QString());
+        ASSERT_EQ(sink.records().size(), 1u);
+        const auto& box = sink.records()[0];
+        EXPECT_EQ(box.text, QStringLiteral("Внутренняя ошибка\nПродолжить?\nSet_Str\n%1").arg(c.error));
+        EXPECT_EQ(box.title, QStringLiteral("Тарвиль"));
+        EXPECT_EQ(box.icon, MsgIcon::Critical);
+        EXPECT_EQ(box.buttons, MsgButtons::YesNo);
+    }
+}
+
+TEST_F(RecipeCodec, NoStopsTheOperationAtTheHandlerBoundary)
+{
+    sink.answer(MsgAnswer::No);
+    EXPECT_THROW(Set_Str(QStringLiteral("abcd")), OperationCancelled);
+
+    QString name = QStringLiteral("kept");
+    sink.clear();
+    sink.answer(MsgAnswer::No);
+    EXPECT_FALSE(Run_Guarded([&] { name = Set_Str(QStringLiteral("0197x1")); }));
+    EXPECT_EQ(name, QStringLiteral("kept"));
+    EXPECT_EQ(sink.records().size(), 1u); // the question only
+}
+
+TEST_F(RecipeCodec, TooLongPlainTextOverflows)
+{
+    EXPECT_EQ(Get_Str(QString(32766, 'a')).size(), 4 * 32766);
+    EXPECT_THROW(Get_Str(QString(32767, 'a')), OverflowError);
+}
