@@ -27,6 +27,11 @@ const Nutrient& nutrientNamed(QStringView name)
 
 } // namespace
 
+QString Kod_Text(const clsProds& record)
+{
+    return record.Kod.toString();
+}
+
 std::span<const Nutrient> Nutrients()
 {
     return kNutrients;

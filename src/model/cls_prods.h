@@ -51,6 +51,9 @@ struct clsProds {
     QString ShortName;
 };
 
+// Kod as a text; nothing reads as the empty text.
+QString Kod_Text(const clsProds& record);
+
 // One member of the nutrient set: its name and where a record keeps it.
 struct Nutrient {
     const char16_t* name;

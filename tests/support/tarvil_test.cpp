@@ -1,6 +1,7 @@
 #include "tarvil_test.h"
 
 #include "common/recipe_codec.h"
+#include "composition/summ_rec.h"
 #include "config/configuration.h"
 #include "model/bl_rec.h"
 
@@ -15,6 +16,7 @@ void TarvilTest::SetUp()
     resetConfig();
     Reset_Codec_Offset();
     Reset_Bl_Rec();
+    Reset_Summ_Rec();
     setMessageSink(&sink);
 }
 

@@ -1,0 +1,25 @@
+#include "composition/add_prod_to_pf.h"
+
+#include "common/base_func.h"
+#include "common/err_box.h"
+#include "common/numbers.h"
+#include "composition/summ_rec.h"
+#include "model/bl_rec.h"
+
+void Add_Prod_To_PF(int row, int slot)
+{
+    const clsProds& product = Bl_Rec()[slot].Item(row)->clsProds();
+    const int target = Find_Element(product.ID_Prod);
+    if (target == 0) {
+        Err_Box(QStringLiteral("Не обнаружен полуфабрикат (") + product.ID_Prod + ')'
+                    + QStringLiteral(" к которому подчинен продукт: ") + product.FullName,
+                QString(), QString(), 0);
+        return;
+    }
+    clsProds& element = Summ_Rec()[target];
+    element.Brutto = element.Brutto + product.Brutto;
+    element.Netto = element.Netto + product.Netto;
+    if (!product.out.isEmpty())
+        element.out = numberText(Sum_Parts(product.out) + Sum_Parts(element.out));
+    Add_Nutrients(element, product);
+}

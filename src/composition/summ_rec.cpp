@@ -1,0 +1,45 @@
+#include "composition/summ_rec.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<LazyArray<clsProds>>& instance()
+{
+    static std::unique_ptr<LazyArray<clsProds>> elements;
+    return elements;
+}
+
+} // namespace
+
+LazyArray<clsProds>& Summ_Rec()
+{
+    auto& elements = instance();
+    if (!elements)
+        elements = std::make_unique<LazyArray<clsProds>>();
+    return *elements;
+}
+
+void Reset_Summ_Rec()
+{
+    instance().reset();
+}
+
+int Find_Element(const QString& kod)
+{
+    LazyArray<clsProds>& elements = Summ_Rec();
+    const int last = elements.upper();
+    for (int i = 1; i <= last; ++i) {
+        if (Kod_Text(elements[i]) == kod)
+            return i;
+    }
+    return 0;
+}
+
+void Add_Nutrients(clsProds& target, const clsProds& source)
+{
+    for (const Nutrient& n : Nutrients()) {
+        if (n.member != &clsProds::Hol)
+            target.*n.member = target.*n.member + source.*n.member;
+    }
+}
