@@ -1,0 +1,33 @@
+#pragma once
+
+#include <Qt>
+
+class QKeyEvent;
+
+// Key, shift and button codes of the program's event handlers.
+
+// The key code of a key event: 8 Backspace, 13 Enter, 27 Esc, 37–40 the arrows,
+// 48–57 digits, 65–90 letters, 93 the context-menu key, 112–123 F1–F12; 0 for
+// keys without a code.
+int keyCodeOf(const QKeyEvent& event);
+
+// Shift state: 1 Shift, 2 Ctrl, 4 Alt, added together.
+int shiftStateOf(Qt::KeyboardModifiers modifiers);
+
+// Mouse button: 1 left, 2 right, 4 middle; 0 for any other.
+int mouseButtonCode(Qt::MouseButton button);
+
+namespace KeyCode {
+inline constexpr int Back = 8;
+inline constexpr int Tab = 9;
+inline constexpr int Return = 13;
+inline constexpr int Escape = 27;
+inline constexpr int Space = 32;
+inline constexpr int Left = 37;
+inline constexpr int Up = 38;
+inline constexpr int Right = 39;
+inline constexpr int Down = 40;
+inline constexpr int Delete = 46;
+inline constexpr int Apps = 93;
+inline constexpr int F2 = 113;
+} // namespace KeyCode

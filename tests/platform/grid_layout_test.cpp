@@ -1,0 +1,230 @@
+#include "common/numbers.h"
+#include "config/settings_store.h"
+#include "platform/grid.h"
+#include "platform/grid_layout_store.h"
+
+#include "tarvil_test.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QSettings>
+#include <QTableWidget>
+
+#include <memory>
+
+namespace {
+
+// The costing window's grid as it builds it: five columns, then the stored order.
+class GridLayoutTest : public TarvilTest {
+protected:
+    struct Window {
+        std::unique_ptr<QWidget> form;
+        Grid* grid = nullptr;
+    };
+
+    static Window open(const QString& formName = "fCalcMini", const QString& caption = {})
+    {
+        Window w;
+        w.form = std::make_unique<QWidget>();
+        w.form->setObjectName(formName);
+        w.form->setWindowTitle(caption);
+        w.grid = new Grid(w.form.get());
+        w.grid->setObjectName("sCalc");
+        Grid& g = *w.grid;
+        g.setRedraw(false);
+        g.clear(true);
+        Add_Col_SGR(g, "ном", "№", 200, -1, 0, false, false, "", "");
+        Add_Col_SGR(g, "сыр", "Сырье", 300, -1, 0, true, false, "", "");
+        Add_Col_SGR(g, "нор", "Норма", 200, -1, 0, true, false, "0.000", "");
+        Add_Col_SGR(g, "цен", "Цена", 200, -1, 0, true, false, "0.000", "");
+        Add_Col_SGR(g, "сум", "Сумма", 200, -1, 0, true, false, "0.000", "x");
+        Load_Col_Orders(g);
+        const QString sortColumn = Get_Setting(formName, "sCalc@SortCol", "");
+        if (!sortColumn.isEmpty()) {
+            int column = toWhole(sortColumn);
+            Sort_SGR(&g, column);
+        }
+        g.setRedraw(true);
+        // What the window does with the grid's notifications.
+        QObject::connect(&g, &Grid::columnWidthChanged, &g, [&g, formName](int column, int width) {
+            Save_Col_Width(g, formName, g.columnKey(column), width);
+        });
+        QObject::connect(&g, &Grid::columnOrderChanged, &g, [&g] { Save_Col_Orders(g); });
+        return w;
+    }
+
+    static QStringList storedKeys()
+    {
+        return QSettings(QSettings::IniFormat, QSettings::UserScope, kSuiteName).allKeys();
+    }
+
+    static QList<int> positions(const Grid& g)
+    {
+        QList<int> p;
+        for (int i = 1; i <= g.columnCount(); ++i)
+            p << g.columnPosition(i);
+        return p;
+    }
+};
+
+} // namespace
+
+TEST_F(GridLayoutTest, AnEmptyStoreGivesTheCodedColumnsAndOpeningWritesNothing)
+{
+    Window w = open();
+    Grid& g = *w.grid;
+    ASSERT_EQ(g.columnCount(), 5);
+    EXPECT_EQ(g.columnCaption(2), "Сырье");
+    EXPECT_EQ(g.columnWidth(2), 300);
+    EXPECT_FALSE(g.columnVisible(1));
+    EXPECT_TRUE(g.columnVisible(2));
+    EXPECT_FALSE(g.columnFixedWidth(2));
+    EXPECT_EQ(g.columnFormat(3), "0.000");
+    EXPECT_EQ(g.columnTag(5), "x");
+    EXPECT_EQ(g.columnIconIndex(2), -1);
+    EXPECT_TRUE(g.columnHeaders());
+    EXPECT_EQ(positions(g), QList<int>({1, 2, 3, 4, 5}));
+    EXPECT_TRUE(storedKeys().isEmpty()) << storedKeys().join(", ").toStdString();
+}
+
+TEST_F(GridLayoutTest, AWidthTheUserSetIsStoredAndComesBack)
+{
+    {
+        Window w = open();
+        w.grid->table()->horizontalHeader()->resizeSection(1, 345);
+        EXPECT_EQ(Get_Setting("fCalcMini", "sCalc@сыр@Width", ""), "345");
+        EXPECT_EQ(storedKeys().size(), 1);
+    }
+    Window again = open();
+    EXPECT_EQ(again.grid->columnWidth(2), 345);
+    EXPECT_EQ(again.grid->table()->columnWidth(1), 345);
+    EXPECT_EQ(again.grid->columnWidth(3), 200);
+}
+
+TEST_F(GridLayoutTest, MovedColumnsAreStoredAndRestored)
+{
+    {
+        Window w = open();
+        w.grid->table()->horizontalHeader()->moveSection(4, 1); // "сум" after "ном"
+        EXPECT_EQ(positions(*w.grid), QList<int>({1, 3, 4, 5, 2}));
+        EXPECT_EQ(Get_Setting("fCalcMini", "sCalc@сум@Order", ""), "2");
+        EXPECT_EQ(Get_Setting("fCalcMini", "sCalc@сыр@Order", ""), "3");
+    }
+    Window again = open();
+    EXPECT_EQ(positions(*again.grid), QList<int>({1, 3, 4, 5, 2}));
+}
+
+TEST_F(GridLayoutTest, StoredPositionsThatAreNoUsablePlaceKeepTheColumnsIndex)
+{
+    Save_Setting("fCalcMini", "sCalc@ном@Order", "7");
+    Save_Setting("fCalcMini", "sCalc@сыр@Order", "abc");
+    Save_Setting("fCalcMini", "sCalc@нор@Order", "0");
+    Save_Setting("fCalcMini", "sCalc@сум@Order", "4");
+    Save_Setting("fCalcMini", "sCalc@цен@Order", "5");
+    Window w = open();
+    EXPECT_EQ(positions(*w.grid), QList<int>({1, 2, 3, 5, 4}));
+}
+
+TEST_F(GridLayoutTest, OverridesOfTheWindowReplaceTheCodedValues)
+{
+    Save_Setting("fCalcMini", "сыр_Text", "Продукт");
+    Save_Setting("fCalcMini", "sCalc_Aling", "2");
+    Save_Setting("fCalcMini", "ном_Visible", "True");
+    Save_Setting("fCalcMini", "сыр_FixWight", "1");
+    Save_Setting("fCalcMini", "нор_IconIndex", "3");
+    // Values that do not convert keep the coded ones.
+    Save_Setting("fCalcMini", "цен_Visible", "может быть");
+    Save_Setting("fCalcMini", "sCalc@цен@Width", "широко");
+    Window w = open();
+    Grid& g = *w.grid;
+    EXPECT_EQ(g.columnCaption(2), "Продукт");
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(g.columnAlignment(i), 2) << i;
+    EXPECT_TRUE(g.columnVisible(1));
+    EXPECT_TRUE(g.columnFixedWidth(2));
+    EXPECT_EQ(g.columnIconIndex(3), 3);
+    EXPECT_TRUE(g.columnVisible(4));
+    EXPECT_EQ(g.columnWidth(4), 200);
+
+    // The caption override names the column key alone: another grid of the window takes it.
+    auto* other = new Grid(w.form.get());
+    other->setObjectName("sOther");
+    Add_Col_SGR(*other, "сыр", "Сырье", 100, -1, 0, true, false, "", "");
+    EXPECT_EQ(other->columnCaption(1), "Продукт");
+    EXPECT_EQ(other->columnAlignment(1), 0);
+}
+
+TEST_F(GridLayoutTest, SortingRemembersTheColumn)
+{
+    Window w = open();
+    Grid& g = *w.grid;
+
+    int column = 0; // empty tag: column 1
+    Sort_SGR(&g, column);
+    EXPECT_EQ(column, 1);
+    EXPECT_EQ(g.tag(), "1");
+    EXPECT_EQ(Get_Setting("fCalcMini", "sCalc@SortCol", ""), "1");
+
+    for (const double v : {3.0, 1.0, 2.0})
+        g.setCellValue(g.addRow(), 3, v);
+    g.setTag("3");
+    column = 0;
+    Sort_SGR(&g, column);
+    EXPECT_EQ(column, 3);
+    EXPECT_EQ(g.cellText(1, 3), "1,000");
+    EXPECT_EQ(g.cellText(3, 3), "3,000");
+    EXPECT_EQ(Get_Setting("fCalcMini", "sCalc@SortCol", ""), "3");
+
+    // A tag that is no number and a column the grid lacks are passed over.
+    g.setTag("abc");
+    column = 0;
+    Sort_SGR(&g, column);
+    EXPECT_EQ(column, 0);
+    EXPECT_EQ(g.tag(), "0");
+    column = 9;
+    Sort_SGR(&g, column);
+    EXPECT_EQ(Get_Setting("fCalcMini", "sCalc@SortCol", ""), "9");
+    EXPECT_TRUE(g.redraw());
+
+    // The next opening sorts by the stored column.
+    Save_Setting("fCalcMini", "sCalc@SortCol", "2");
+    Window again = open();
+    EXPECT_EQ(again.grid->tag(), "2");
+}
+
+TEST_F(GridLayoutTest, SortingWithoutAGridTakesTheFocusedOne)
+{
+    Window w = open();
+    w.form->show();
+    int column = 2;
+    Sort_SGR(nullptr, column); // nothing has the focus: nothing happens
+    EXPECT_TRUE(w.grid->tag().isEmpty());
+
+    w.form->activateWindow();
+    w.grid->table()->setFocus();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != w.grid->table())
+        GTEST_SKIP() << "the platform gives no focus";
+    Sort_SGR(nullptr, column);
+    EXPECT_EQ(w.grid->tag(), "2");
+}
+
+TEST_F(GridLayoutTest, TheOlderSchemeStoresPositionsUnderTheCaption)
+{
+    Window w = open("frmProdNew", "Продукты");
+    w.grid->setObjectName("sgrNac");
+    w.grid->setColumnPosition(1, 2);
+    Save_Col_Order(*w.grid);
+    EXPECT_EQ(Get_Setting("Продукты", "sgrNacCol1Order", ""), "2");
+    EXPECT_EQ(Get_Setting("Продукты", "sgrNacCol2Order", ""), "1");
+    EXPECT_EQ(Get_Setting("Продукты", "sgrNacCol5Order", ""), "5");
+
+    Grid single;
+    single.setObjectName("sOne");
+    Add_Col_SGR(single, "a", "A", 10, -1, 0, true, false, "", "");
+    QSettings(QSettings::IniFormat, QSettings::UserScope, kSuiteName).clear();
+    Save_Col_Order(single);
+    Save_Col_Orders(Grid()); // no columns
+    Load_Col_Orders(*std::make_unique<Grid>());
+    EXPECT_EQ(storedKeys().size(), 0);
+}

@@ -1,0 +1,277 @@
+#include "common/errors.h"
+#include "platform/grid.h"
+#include "platform/key_codes.h"
+
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+GridColumnSpec spec(const QString& key, const QString& caption, const QString& format = {},
+                    int width = 80)
+{
+    GridColumnSpec s;
+    s.key = key;
+    s.caption = caption;
+    s.format = format;
+    s.width = width;
+    return s;
+}
+
+struct GridFixture : ::testing::Test {
+    void SetUp() override
+    {
+        grid.resize(500, 300);
+        grid.addColumn(spec("ном", "№"));
+        grid.addColumn(spec("сыр", "Сырье", {}, 150));
+        grid.addColumn(spec("нор", "Норма", "0.000"));
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    }
+
+    QHeaderView* header() const { return grid.table()->horizontalHeader(); }
+
+    Grid grid;
+};
+
+} // namespace
+
+TEST_F(GridFixture, ColumnsAreKeyedAndNumberedInTheOrderOfAdding)
+{
+    EXPECT_EQ(grid.columnCount(), 3);
+    EXPECT_EQ(grid.columnKey(2), "сыр");
+    EXPECT_EQ(grid.columnIndex("нор"), 3);
+    EXPECT_EQ(grid.columnIndex("нет"), 0);
+    EXPECT_EQ(grid.columnCaption(2), "Сырье");
+    EXPECT_EQ(grid.columnWidth(2), 150);
+
+    GridColumnSpec before = spec("цен", "Цена");
+    before.insertBefore = "нор";
+    EXPECT_EQ(grid.addColumn(before), 3);
+    EXPECT_EQ(grid.columnKey(3), "цен");
+    EXPECT_EQ(grid.columnKey(4), "нор");
+
+    grid.setColumnPosition(1, 4);
+    EXPECT_EQ(grid.columnPosition(1), 4);
+    EXPECT_EQ(grid.columnPosition("сыр"), 1);
+    EXPECT_EQ(grid.columnKey(1), "ном"); // the index does not follow the display
+
+    EXPECT_THROW(grid.columnKey(5), AppError);
+    EXPECT_THROW(grid.setColumnPosition(1, 5), AppError);
+}
+
+TEST_F(GridFixture, HiddenAndFixedWidthColumns)
+{
+    GridColumnSpec hidden = spec("скр", "Скрытая", {}, 200);
+    hidden.visible = false;
+    hidden.fixedWidth = true;
+    const int i = grid.addColumn(hidden);
+    EXPECT_FALSE(grid.columnVisible(i));
+    EXPECT_TRUE(grid.table()->isColumnHidden(i - 1));
+    EXPECT_EQ(grid.columnWidth(i), 200);
+    EXPECT_TRUE(grid.columnFixedWidth(i));
+    EXPECT_EQ(header()->sectionResizeMode(i - 1), QHeaderView::Fixed);
+    EXPECT_EQ(header()->sectionResizeMode(1), QHeaderView::Interactive);
+
+    grid.setColumnVisible(i, true);
+    EXPECT_EQ(grid.table()->columnWidth(i - 1), 200);
+}
+
+TEST_F(GridFixture, CellsShowNumbersThroughTheColumnFormat)
+{
+    const int row = grid.addRow();
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(grid.rowCount(), 1);
+    struct Case {
+        int column;
+        QVariant value;
+        const char* shown;
+    } cases[] = {
+        {3, 12.5, "12,500"},         {3, 0.0005, "0,001"},  {3, -2.0, "-2,000"},
+        {1, 3, "3"},                 {1, 0.1 + 0.2, "0,3"}, {2, QString("Мука"), "Мука"},
+        {3, QString("12.5"), "12.5"}, {2, QVariant(), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        grid.setCellValue(row, c.column, c.value);
+        EXPECT_EQ(grid.cellText(row, c.column), QString::fromUtf8(c.shown));
+        EXPECT_EQ(grid.cellValue(row, c.column), c.value);
+    }
+
+    grid.setCellValue(row, 3, 1.25);
+    grid.setColumnFormat(3, "0.0");
+    EXPECT_EQ(grid.cellText(row, 3), "1,3");
+
+    EXPECT_FALSE(grid.cellBold(row, 2));
+    grid.setCellBold(row, 2, true);
+    EXPECT_TRUE(grid.cellBold(row, 2));
+    EXPECT_TRUE(grid.table()->item(0, 1)->font().bold());
+
+    EXPECT_THROW(grid.setCellValue(2, 1, 1), AppError);
+    EXPECT_THROW(grid.cellText(1, 4), AppError);
+}
+
+TEST_F(GridFixture, ClearingRowsKeepsTheColumns)
+{
+    grid.addRow();
+    grid.addRow();
+    grid.clear();
+    EXPECT_EQ(grid.rowCount(), 0);
+    EXPECT_EQ(grid.columnCount(), 3);
+    grid.clear(true);
+    EXPECT_EQ(grid.columnCount(), 0);
+    EXPECT_EQ(grid.table()->columnCount(), 0);
+}
+
+TEST_F(GridFixture, SortsRowsByTheSortKey)
+{
+    const QVariant values[] = {10.0, QString("9"), QString("яблоко"), 2.5, QString("Абрикос")};
+    for (const QVariant& v : values) {
+        const int r = grid.addRow();
+        grid.setCellValue(r, 3, v);
+        grid.setCellValue(r, 1, r);
+    }
+    const auto column = [&](int c) {
+        QStringList texts;
+        for (int r = 1; r <= grid.rowCount(); ++r)
+            texts << grid.cellText(r, c);
+        return texts;
+    };
+
+    grid.sortRows(3, GridSort::Ascending, GridSort::Automatic);
+    EXPECT_EQ(column(3), QStringList({"2,500", "9", "10,000", "Абрикос", "яблоко"}));
+    EXPECT_EQ(column(1), QStringList({"4", "2", "1", "5", "3"})); // rows move whole
+
+    grid.sortRows(3, GridSort::Descending, GridSort::Automatic);
+    EXPECT_EQ(column(3), QStringList({"яблоко", "Абрикос", "10,000", "9", "2,500"}));
+
+    EXPECT_THROW(grid.sortRows(4, GridSort::Ascending, GridSort::Automatic), AppError);
+}
+
+TEST_F(GridFixture, WidthAndOrderAreReportedForTheUserOnly)
+{
+    QSignalSpy widths(&grid, &Grid::columnWidthChanged);
+    QSignalSpy orders(&grid, &Grid::columnOrderChanged);
+
+    grid.setColumnWidth(2, 170);
+    grid.setColumnPosition(3, 1);
+    grid.setColumnVisible(1, false);
+    grid.addColumn(spec("сум", "Сумма"));
+    EXPECT_EQ(widths.count(), 0);
+    EXPECT_EQ(orders.count(), 0);
+
+    header()->resizeSection(1, 210); // as the header does it for the user
+    ASSERT_EQ(widths.count(), 1);
+    EXPECT_EQ(widths.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(widths.at(0).at(1).toInt(), 210);
+    EXPECT_EQ(grid.columnWidth(2), 210);
+
+    header()->moveSection(0, 2);
+    EXPECT_EQ(orders.count(), 1);
+}
+
+TEST_F(GridFixture, EditsBeginEndAndAreAlwaysClosed)
+{
+    grid.addRow();
+    grid.addRow();
+    QList<QList<int>> begun;
+    bool refuse = false;
+    QObject::connect(&grid, &Grid::beginEdit, [&](int row, int column, int charCode, bool& cancel) {
+        begun << QList<int>{row, column, charCode};
+        cancel = refuse;
+    });
+    int ending = 0;
+    QObject::connect(&grid, &Grid::endingEdit, [&](int, int, const QVariant&, bool&) { ++ending; });
+    QSignalSpy closed(&grid, &Grid::editCancelled);
+    grid.selectCell(2, 2);
+    grid.table()->setFocus();
+
+    QTest::keyClick(grid.table(), Qt::Key_F2); // not editable yet
+    EXPECT_TRUE(begun.isEmpty());
+
+    grid.setEditable(true);
+    QTest::keyClick(grid.table(), Qt::Key_F2);
+    ASSERT_EQ(begun.size(), 1);
+    EXPECT_EQ(begun.at(0), QList<int>({2, 2, 0}));
+    EXPECT_TRUE(grid.inEdit());
+    grid.endEdit();
+    EXPECT_EQ(ending, 1);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(grid.inEdit());
+
+    QTest::keyClick(grid.table(), 'x');
+    ASSERT_EQ(begun.size(), 2);
+    EXPECT_EQ(begun.at(1).at(2), int('x'));
+    grid.cancelEdit();
+    EXPECT_EQ(ending, 1);
+    EXPECT_EQ(closed.count(), 2);
+
+    refuse = true;
+    QTest::keyClick(grid.table(), Qt::Key_F2);
+    EXPECT_FALSE(grid.inEdit());
+    EXPECT_EQ(closed.count(), 2);
+
+    // Staying in the edit keeps it open; moving to another cell ends it.
+    refuse = false;
+    QObject::connect(&grid, &Grid::endingEdit, [](int, int, const QVariant&, bool& stay) { stay = true; });
+    grid.startEdit(2, 2);
+    grid.endEdit();
+    EXPECT_TRUE(grid.inEdit());
+}
+
+TEST_F(GridFixture, KeyDownAndSelection)
+{
+    grid.addRow();
+    grid.addRow();
+    QSignalSpy selection(&grid, &Grid::selectionChanged);
+    grid.setSelectedRow(1);
+    EXPECT_EQ(grid.selectedRow(), 1);
+    EXPECT_EQ(grid.selectedColumn(), 1);
+    grid.setSelectedColumn(3);
+    EXPECT_EQ(grid.selectedColumn(), 3);
+    ASSERT_GE(selection.count(), 2);
+    EXPECT_EQ(selection.last().at(0).toInt(), 1);
+    EXPECT_EQ(selection.last().at(1).toInt(), 3);
+
+    QList<int> codes;
+    QObject::connect(&grid, &Grid::keyDown, [&](int& keyCode, int) {
+        codes << keyCode;
+        if (keyCode == KeyCode::Down)
+            keyCode = 0;
+    });
+    grid.table()->setFocus();
+    QTest::keyClick(grid.table(), Qt::Key_Down);
+    EXPECT_EQ(grid.selectedRow(), 1);
+    QTest::keyClick(grid.table(), Qt::Key_Menu);
+    EXPECT_EQ(codes, QList<int>({KeyCode::Down, KeyCode::Apps}));
+
+    grid.selectCell(0, 0);
+    EXPECT_EQ(grid.selectedRow(), 0);
+}
+
+TEST(GridForm, NameAndCaptionOfTheHoldingWindow)
+{
+    QWidget plain;
+    plain.setObjectName("fCalcMini");
+    plain.setWindowTitle("Предварительная калькуляция");
+    auto* inner = new QWidget(&plain);
+    auto* grid = new Grid(inner);
+    EXPECT_EQ(grid->formName(), "fCalcMini");
+    EXPECT_EQ(grid->formCaption(), "Предварительная калькуляция");
+
+    QMdiArea area;
+    auto* form = new QWidget;
+    form->setObjectName("frmProdNew");
+    form->setWindowTitle("Продукты");
+    auto* inMdi = new Grid(form);
+    QMdiSubWindow* sub = area.addSubWindow(form);
+    sub->setObjectName("subwindow");
+    EXPECT_EQ(inMdi->formName(), "frmProdNew");
+    EXPECT_EQ(inMdi->formCaption(), "Продукты");
+}
