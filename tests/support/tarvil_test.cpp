@@ -3,6 +3,7 @@
 #include "common/recipe_codec.h"
 #include "composition/summ_rec.h"
 #include "config/configuration.h"
+#include "menu/working_menu.h"
 #include "model/bl_rec.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@ void TarvilTest::SetUp()
     Reset_Codec_Offset();
     Reset_Bl_Rec();
     Reset_Summ_Rec();
+    Reset_Working_Menu();
     setMessageSink(&sink);
 }
 

@@ -1,0 +1,158 @@
+#include "menu/working_menu.h"
+
+#include "common/numbers.h"
+#include "model/subscript.h"
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr int kNameRows = 10;
+
+std::unique_ptr<WorkingMenu>& instance()
+{
+    static std::unique_ptr<WorkingMenu> menu;
+    return menu;
+}
+
+} // namespace
+
+int Entry_Number(const clsProds& header)
+{
+    const auto n = parseNumber(header.ID);
+    if (!n || *n != std::floor(*n) || *n < 1 || *n > 2147483647.0)
+        return 0;
+    return static_cast<int>(*n);
+}
+
+WorkingMenu::WorkingMenu()
+{
+    Set_Empty_Bludo();
+}
+
+void WorkingMenu::Set_Variants(const QStringList& names)
+{
+    const int n = static_cast<int>(names.size());
+    Reset_Entries(n);
+    arrMenuNames.redim(kNameRows, n);
+    for (int v = 1; v <= n; ++v) {
+        arrMenuNames(1, v) = names.at(v - 1);
+        arrMenuNames(2, v) = QString::number(v);
+    }
+}
+
+void WorkingMenu::Reset_Entries(int variants)
+{
+    arrRation.redim(variants);
+    Set_Empty_Bludo();
+}
+
+void WorkingMenu::Set_Empty_Bludo()
+{
+    arrBludo.redim(1);
+}
+
+int WorkingMenu::headerCount()
+{
+    int n = 0;
+    for (int v = 1; v <= arrRation.upper(); ++v)
+        n += arrRation[v].colBludo().Count();
+    return n;
+}
+
+bool WorkingMenu::Is_Empty()
+{
+    if (arrBludo.upper() > 1)
+        return false;
+    if (arrBludo.upper() == 1 && arrBludo[1].Count() > 0)
+        return false;
+    return headerCount() == 0;
+}
+
+int WorkingMenu::Entry_Count()
+{
+    return Is_Empty() ? 0 : arrBludo.upper();
+}
+
+int WorkingMenu::Next_Entry_Number()
+{
+    return Is_Empty() ? 1 : arrBludo.upper() + 1;
+}
+
+int WorkingMenu::Add_Entry(int variant, Dish_Entry entry)
+{
+    if (variant < 1 || variant > arrRation.upper())
+        throw SubscriptError();
+    const int k = Next_Entry_Number();
+    if (k == 1)
+        Set_Empty_Bludo();
+    else
+        arrBludo.redimPreserve(k);
+    entry.header.ID = QString::number(k);
+    arrRation[variant].colBludo().Add()->clsProds() = std::move(entry.header);
+    colBludo& lines = arrBludo[k];
+    for (clsProds& line : entry.lines)
+        lines.Add()->clsProds() = std::move(line);
+    return k;
+}
+
+int WorkingMenu::Find_Entry(int variant, int k)
+{
+    if (variant < 1 || variant > arrRation.upper())
+        return 0;
+    const colBludo& headers = arrRation[variant].colBludo();
+    for (int i = 1; i <= headers.Count(); ++i) {
+        if (Entry_Number(headers.Item(i)->clsProds()) == k)
+            return i;
+    }
+    return 0;
+}
+
+clsProds* WorkingMenu::Header(int variant, int k)
+{
+    const int position = Find_Entry(variant, k);
+    return position == 0 ? nullptr : &arrRation[variant].colBludo().Item(position)->clsProds();
+}
+
+bool WorkingMenu::Delete_Entry(int variant, int k)
+{
+    const int position = Find_Entry(variant, k);
+    const int n = arrBludo.upper();
+    if (position == 0 || k > n)
+        return false;
+    arrRation[variant].colBludo().Remove(position);
+    if (k == n) {
+        if (k == 1)
+            Set_Empty_Bludo();
+        else
+            arrBludo.redimPreserve(n - 1);
+        return true;
+    }
+    for (int v = 1; v <= arrRation.upper(); ++v) {
+        for (const auto& item : arrRation[v].colBludo()) {
+            clsProds& header = item->clsProds();
+            const int j = Entry_Number(header);
+            if (j > k && j <= n)
+                header.ID = QString::number(j - 1);
+        }
+    }
+    for (int m = k; m < n; ++m)
+        arrBludo[m] = std::move(arrBludo[m + 1]);
+    arrBludo.redimPreserve(n - 1);
+    return true;
+}
+
+WorkingMenu& Working_Menu()
+{
+    auto& menu = instance();
+    if (!menu)
+        menu = std::make_unique<WorkingMenu>();
+    return *menu;
+}
+
+void Reset_Working_Menu()
+{
+    instance().reset();
+}

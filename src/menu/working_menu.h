@@ -1,0 +1,75 @@
+#pragma once
+
+#include "menu/menu_names.h"
+#include "model/col_bludo.h"
+#include "model/col_ration.h"
+#include "model/lazy_array.h"
+
+#include <QStringList>
+
+#include <vector>
+
+// A dish entry built aside before it joins the working menu: its header
+// (Bludo_Header) and its product lines (Prod_Line) in recipe order.
+struct Dish_Entry {
+    clsProds header;
+    std::vector<clsProds> lines;
+};
+
+// The menu being composed. arrRation(v) holds the headers of variant v in
+// the order they were added; arrBludo(k) the product lines of the entry whose
+// header ID is k; arrMenuNames(1, v) and (2, v) the name and number of
+// variant v. Entry numbers run 1 … N over all variants, N the upper bound of
+// arrBludo. Without entries arrBludo keeps one element that holds no line.
+class WorkingMenu {
+public:
+    WorkingMenu();
+
+    LazyArray<colRation> arrRation;
+    LazyArray<colBludo> arrBludo;
+    MenuNames arrMenuNames;
+
+    int Variant_Count() const { return arrRation.upper(); }
+
+    // Clearing or loading: one fresh variant per name (rows 1 to 10 of
+    // arrMenuNames, row 1 the name, row 2 the number) and no entries.
+    void Set_Variants(const QStringList& names);
+    // n fresh variants and no entries; the variant names stay as they are.
+    void Reset_Entries(int variants);
+    // arrBludo back to one element without lines.
+    void Set_Empty_Bludo();
+
+    // No header in any variant and arrBludo at its one empty element.
+    bool Is_Empty();
+    // The number of entries: 0 when empty, else the upper bound of arrBludo.
+    int Entry_Count();
+    // The number the next added entry takes.
+    int Next_Entry_Number();
+
+    // Appends the entry to variant v with the next number, written into the
+    // header's ID; returns that number. SubscriptError for a variant outside
+    // 1 … Variant_Count(), and the menu is unchanged.
+    int Add_Entry(int variant, Dish_Entry entry);
+
+    // The 1-based position in variant v of the first header whose ID reads
+    // as k; 0 when there is none.
+    int Find_Entry(int variant, int k);
+    // That header's record; nullptr when there is none.
+    clsProds* Header(int variant, int k);
+
+    // Removes entry k from variant v: the entries above k move down by one,
+    // lines and all, so the numbers stay 1 … N − 1. False, and nothing
+    // changes, when variant v holds no entry k.
+    bool Delete_Entry(int variant, int k);
+
+private:
+    int headerCount();
+};
+
+// The process's working menu; Reset_Working_Menu starts it afresh (no
+// variants, no entries).
+WorkingMenu& Working_Menu();
+void Reset_Working_Menu();
+
+// The entry number a header's ID holds; 0 when it is not a whole number.
+int Entry_Number(const clsProds& header);

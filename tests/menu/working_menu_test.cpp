@@ -1,0 +1,137 @@
+#include "menu/working_menu.h"
+#include "model/subscript.h"
+
+#include "tarvil_test.h"
+
+namespace {
+
+// An entry whose header and lines are named after the dish.
+Dish_Entry entry(const QString& dish, int lines = 2)
+{
+    Dish_Entry e;
+    e.header.FullName = dish;
+    for (int i = 1; i <= lines; ++i) {
+        clsProds line;
+        line.FullName = dish + '/' + QString::number(i);
+        line.En = i;
+        e.lines.push_back(line);
+    }
+    return e;
+}
+
+// "dish:k" for every header of variant v, in order.
+QStringList headers(WorkingMenu& menu, int v)
+{
+    QStringList out;
+    for (const auto& item : menu.arrRation[v].colBludo())
+        out << item->clsProds().FullName + ':' + item->clsProds().ID;
+    return out;
+}
+
+// The dish whose lines element k of arrBludo holds.
+QString linesOf(WorkingMenu& menu, int k)
+{
+    const colBludo& lines = menu.arrBludo[k];
+    if (lines.Count() == 0)
+        return {};
+    return lines.Item(1)->clsProds().FullName.section('/', 0, 0);
+}
+
+class WorkingMenuTest : public TarvilTest {
+protected:
+    static WorkingMenu& menu() { return Working_Menu(); }
+    void SetUp() override
+    {
+        TarvilTest::SetUp();
+        menu().Set_Variants({QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню")});
+    }
+};
+
+} // namespace
+
+TEST_F(WorkingMenuTest, StartsEmptyWithOneElementWithoutLines)
+{
+    WorkingMenu fresh;
+    EXPECT_EQ(fresh.arrBludo.upper(), 1);
+    EXPECT_EQ(fresh.arrBludo[1].Count(), 0);
+    EXPECT_TRUE(fresh.Is_Empty());
+    EXPECT_EQ(fresh.Entry_Count(), 0);
+
+    EXPECT_EQ(menu().Variant_Count(), 2);
+    EXPECT_EQ(menu().arrMenuNames.rows(), 10);
+    EXPECT_EQ(menu().arrMenuNames(1, 2), QStringLiteral("Диетическое меню"));
+    EXPECT_EQ(menu().arrMenuNames(2, 2), QStringLiteral("2"));
+    EXPECT_TRUE(menu().Is_Empty());
+    EXPECT_EQ(menu().Next_Entry_Number(), 1);
+}
+
+TEST_F(WorkingMenuTest, EntriesAreNumberedAcrossVariants)
+{
+    EXPECT_EQ(menu().Add_Entry(1, entry("A")), 1);
+    EXPECT_EQ(menu().arrBludo.upper(), 1); // the first entry takes the empty element
+    EXPECT_EQ(menu().Add_Entry(2, entry("B")), 2);
+    EXPECT_EQ(menu().Add_Entry(1, entry("A")), 3);
+    EXPECT_EQ(headers(menu(), 1), QStringList({"A:1", "A:3"}));
+    EXPECT_EQ(headers(menu(), 2), QStringList({"B:2"}));
+    EXPECT_EQ(menu().Entry_Count(), 3);
+    EXPECT_EQ(linesOf(menu(), 2), QStringLiteral("B"));
+    EXPECT_EQ(menu().Header(2, 2)->FullName, QStringLiteral("B"));
+    EXPECT_EQ(menu().Header(1, 2), nullptr);
+}
+
+TEST_F(WorkingMenuTest, DeletingRenumbersTheLaterEntriesInEveryVariant)
+{
+    menu().Add_Entry(1, entry("A"));
+    menu().Add_Entry(2, entry("B"));
+    menu().Add_Entry(1, entry("C", 3));
+    menu().Add_Entry(2, entry("D", 1));
+
+    ASSERT_TRUE(menu().Delete_Entry(2, 2));
+
+    EXPECT_EQ(headers(menu(), 1), QStringList({"A:1", "C:2"}));
+    EXPECT_EQ(headers(menu(), 2), QStringList({"D:3"}));
+    ASSERT_EQ(menu().arrBludo.upper(), 3);
+    EXPECT_EQ(linesOf(menu(), 1), QStringLiteral("A"));
+    EXPECT_EQ(linesOf(menu(), 2), QStringLiteral("C"));
+    EXPECT_EQ(menu().arrBludo[2].Count(), 3);
+    EXPECT_EQ(linesOf(menu(), 3), QStringLiteral("D"));
+    EXPECT_EQ(menu().Add_Entry(2, entry("E")), 4);
+
+    // The last entry goes without renumbering.
+    ASSERT_TRUE(menu().Delete_Entry(2, 4));
+    EXPECT_EQ(menu().arrBludo.upper(), 3);
+    EXPECT_EQ(headers(menu(), 2), QStringList({"D:3"}));
+}
+
+TEST_F(WorkingMenuTest, DeletingTheOnlyEntryReturnsToTheEmptyState)
+{
+    menu().Add_Entry(2, entry("A"));
+    ASSERT_TRUE(menu().Delete_Entry(2, 1));
+    EXPECT_TRUE(menu().Is_Empty());
+    EXPECT_EQ(menu().arrBludo.upper(), 1);
+    EXPECT_EQ(menu().arrBludo[1].Count(), 0);
+    EXPECT_EQ(menu().Add_Entry(1, entry("B")), 1);
+    EXPECT_EQ(linesOf(menu(), 1), QStringLiteral("B"));
+}
+
+TEST_F(WorkingMenuTest, WrongVariantOrNumberChangesNothing)
+{
+    menu().Add_Entry(1, entry("A"));
+    menu().Add_Entry(1, entry("B"));
+    EXPECT_FALSE(menu().Delete_Entry(2, 1)); // entry 1 stands in variant 1
+    EXPECT_FALSE(menu().Delete_Entry(1, 3));
+    EXPECT_FALSE(menu().Delete_Entry(5, 1));
+    EXPECT_THROW(menu().Add_Entry(3, entry("C")), SubscriptError);
+    EXPECT_THROW(menu().Add_Entry(0, entry("C")), SubscriptError);
+    EXPECT_EQ(headers(menu(), 1), QStringList({"A:1", "B:2"}));
+    EXPECT_EQ(menu().arrBludo.upper(), 2);
+}
+
+TEST_F(WorkingMenuTest, ResetStartsWithoutVariantsOrEntries)
+{
+    menu().Add_Entry(1, entry("A"));
+    Reset_Working_Menu();
+    WorkingMenu& fresh = Working_Menu();
+    EXPECT_EQ(fresh.Variant_Count(), 0);
+    EXPECT_TRUE(fresh.Is_Empty());
+}
