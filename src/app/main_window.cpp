@@ -1,6 +1,20 @@
 #include "app/main_window.h"
 
+#include "app/child_windows.h"
+#include "app/frm_about2.h"
+#include "app/image_lists.h"
+#include "app/twips.h"
+#include "common/guard.h"
+#include "common/messages.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHash>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
 
 #include <memory>
 
@@ -12,15 +26,128 @@ std::unique_ptr<mdiMain>& mainForm()
     return form;
 }
 
+constexpr const char* kAboutBox = "frmAbout2";
+constexpr Qt::Key kNone = Qt::Key_unknown;
+
+struct MenuSpec {
+    const char* name;
+    const char* caption;
+};
+
+struct ItemSpec {
+    const char* menu;
+    const char* name;
+    const char* caption;
+    Qt::Key shortcut;   // kNone: no shortcut
+    const char* window; // nullptr: hidden, no action
+};
+
+constexpr MenuSpec kMenus[] = {
+    {"base", "&Базы"},
+    {"deistv", "&Действия"},
+    {"Feat", "&Настройки"},
+    {"help", "С&правка"},
+};
+
+constexpr ItemSpec kItems[] = {
+    {"base", "base_prod", "&Продукты", Qt::Key_F2, "frmProdNew"},
+    {"base", "base_client", "&Клиенты", kNone, nullptr},
+    {"base", "nakl", "&Накладные", kNone, nullptr},
+    {"base", "Поставщики", "Постав&щики", Qt::Key_F3, "frmPostavshiki"},
+    {"deistv", "post", "&Поставка", kNone, nullptr},
+    {"deistv", "menu", "&Меню", Qt::Key_F5, "frmMenu"},
+    {"deistv", "mnuCalcMini", "Предварительная &калькуляция", kNone, "fCalcMini"},
+    {"Feat", "Feat_Sys", "&Настройки", Qt::Key_F6, "frmFeat"},
+    {"Feat", "Rename_Menu", "Варианты меню", kNone, "frmRenameMenu"},
+    {"Feat", "real", "Точки реализации", kNone, "fReal"},
+    {"help", "about", "&О программе", kNone, kAboutBox},
+};
+
 } // namespace
 
 mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("mdiMain"));
-    setWindowTitle(QStringLiteral("Тарвиль"));
+    setWindowTitle(kProgramTitle);
+    setWindowIcon(Program_Icon());
+    resize(Twips_To_Pixels(8400), Twips_To_Pixels(7215));
+
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(area_);
+
+    auto* picture1 = new QStatusBar(this);
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    picture1->setSizeGripEnabled(false);
+    picture1->setFixedHeight(Twips_To_Pixels(255));
+    setStatusBar(picture1);
+
+    imlMainV_ = Make_imlMainV();
+    imlMain_ = Make_imlMain();
+    Build_Menus();
+}
+
+void mdiMain::Build_Menus()
+{
+    QHash<QString, QMenu*> menus;
+    for (const MenuSpec& spec : kMenus) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(spec.caption));
+        menu->setObjectName(QString::fromUtf8(spec.name));
+        menus.insert(menu->objectName(), menu);
+    }
+    for (const ItemSpec& item : kItems) {
+        QMenu* menu = menus.value(QString::fromUtf8(item.menu));
+        QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(QString::fromUtf8(item.name));
+        if (item.shortcut != kNone)
+            action->setShortcut(QKeySequence(item.shortcut));
+        if (!item.window) {
+            action->setVisible(false);
+            continue;
+        }
+        const QString window = QString::fromUtf8(item.window);
+        if (window == QLatin1String(kAboutBox)) {
+            connect(action, &QAction::triggered, this,
+                    [this] { Run_Guarded([this] { Show_About(); }); });
+            continue;
+        }
+        action->setEnabled(static_cast<bool>(Window_Factory(window)));
+        connect(action, &QAction::triggered, this,
+                [this, window] { Run_Guarded([this, &window] { Show_Window(window); }); });
+    }
+}
+
+QMdiSubWindow* mdiMain::Show_Window(const QString& name)
+{
+    const WindowFactory factory = Window_Factory(name);
+    if (!factory)
+        return nullptr;
+    return Show_Child_Window(*area_, name, [this, &factory] { return factory(*this); });
+}
+
+frmAbout2* mdiMain::Show_About()
+{
+    if (!about_)
+        about_ = new frmAbout2(this);
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+    return about_;
+}
+
+void mdiMain::closeEvent(QCloseEvent* event)
+{
+    area_->closeAllSubWindows();
+    for (const QMdiSubWindow* sub : area_->subWindowList()) {
+        if (!sub->isHidden()) { // a child that refused to close keeps the program running
+            event->ignore();
+            return;
+        }
+    }
+    if (about_)
+        about_->close();
+    event->accept();
+    QCoreApplication::quit();
 }
 
 mdiMain* Main_Form()
@@ -28,11 +155,10 @@ mdiMain* Main_Form()
     return mainForm().get();
 }
 
-void Show_Main_Window()
+mdiMain& New_Main_Form()
 {
     mainForm() = std::make_unique<mdiMain>();
-    mainForm()->setWindowState(Qt::WindowMaximized);
-    mainForm()->show();
+    return *mainForm();
 }
 
 void Close_Main_Window()

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "platform/image_list.h"
+
 #include <QMainWindow>
+#include <QPointer>
 
 class QMdiArea;
+class QMdiSubWindow;
+class frmAbout2;
 
-// The main window: an MDI frame for the child windows.
+// The main window: the MDI frame in which the working windows open, with the
+// menus that open them and the image lists other windows borrow.
 class mdiMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -12,11 +18,31 @@ public:
 
     QMdiArea* mdiArea() const { return area_; }
 
+    // The node images of the menu window's trees, and those of the products window's popup menu.
+    const ImageList& imlMainV() const { return imlMainV_; }
+    const ImageList& imlMain() const { return imlMain_; }
+
+    // Opens the child window of that system name, or brings the open one to the front.
+    // Null when the window is not built yet.
+    QMdiSubWindow* Show_Window(const QString& name);
+
+    // Opens the about box, or brings the open one to the front.
+    frmAbout2* Show_About();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void Build_Menus();
+
     QMdiArea* area_ = nullptr;
+    ImageList imlMainV_;
+    ImageList imlMain_;
+    QPointer<frmAbout2> about_;
 };
 
-// The one main window, or nullptr before the start-up shows it.
+// The one main window, or nullptr before the start-up creates it.
 mdiMain* Main_Form();
-void Show_Main_Window();
+// A new main window, kept in Main_Form (not shown yet).
+mdiMain& New_Main_Form();
 void Close_Main_Window();

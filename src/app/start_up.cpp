@@ -21,6 +21,15 @@ std::unique_ptr<QLockFile>& runningLock()
     return lock;
 }
 
+// Step 12: a new main window kept in Main_Form, maximised and shown.
+void Show_Main_Window()
+{
+    mdiMain& form = New_Main_Form();
+    // Here the working menu's product-line collections go back to one empty element.
+    form.setWindowState(Qt::WindowMaximized);
+    form.show();
+}
+
 // Step 1: another copy holds the lock; the user decides whether to go on.
 bool Allow_Copy(const QString& lockPath)
 {

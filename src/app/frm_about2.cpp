@@ -1,0 +1,184 @@
+#include "app/frm_about2.h"
+
+#include "app/image_lists.h"
+#include "app/twips.h"
+#include "common/messages.h"
+#include "config/configuration.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVersionNumber>
+
+#include <algorithm>
+
+namespace {
+
+// The design in twips: x, y, width, height.
+struct TwipsRect {
+    int x, y, w, h;
+};
+
+constexpr TwipsRect kClient{0, 0, 5625, 3645}; // 5715 × 4050 less the dialog's frame
+constexpr TwipsRect kTop{120, 0, 5655, 1200};
+constexpr TwipsRect kImage2{120, 240, 495, 465};
+constexpr TwipsRect kVersion{930, 360, 1365, 225};
+constexpr TwipsRect kSbor{2280, 360, 3255, 255};
+constexpr TwipsRect kLabel3{120, 1170, 5415, 45};
+constexpr TwipsRect kBottom{0, 2640, 5775, 1455};
+constexpr TwipsRect kLabel1{240, 0, 5415, 45};
+constexpr TwipsRect kText{240, 2640, 5175, 2535};
+constexpr TwipsRect kOK{4320, 3000, 1185, 345};
+
+// One tick per system clock tick, the pace of a 1 ms desktop timer of old: at a true
+// 1 ms the credits would pass too fast to be read.
+constexpr int kTickMs = 16;
+
+QRect Pixels(const TwipsRect& r)
+{
+    return {Twips_To_Pixels(r.x), Twips_To_Pixels(r.y), Twips_To_Pixels(r.w),
+            Twips_To_Pixels(r.h)};
+}
+
+template <class W>
+W* Make(QWidget* parent, const char* name, const TwipsRect& r)
+{
+    auto* w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(Pixels(r));
+    return w;
+}
+
+QWidget* White_Panel(QWidget* parent, const char* name, const TwipsRect& r)
+{
+    auto* panel = Make<QFrame>(parent, name, r);
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(pal);
+    return panel;
+}
+
+void Separator(QWidget* parent, const char* name, const TwipsRect& r)
+{
+    auto* line = Make<QFrame>(parent, name, r);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+}
+
+QString Credits_Text()
+{
+    return QStringLiteral(
+        "%1 — калькуляция блюд\n"
+        "и расчёт их пищевой ценности\n"
+        "\n"
+        "В основе программы лежат:\n"
+        "\n"
+        "сборники рецептур блюд и кулинарных изделий\n"
+        "для предприятий общественного питания;\n"
+        "\n"
+        "технологические и технико-технологические карты;\n"
+        "\n"
+        "нормы отходов и потерь при холодной\n"
+        "и тепловой обработке сырья, по сезонам;\n"
+        "\n"
+        "таблицы химического состава\n"
+        "и калорийности пищевых продуктов;\n"
+        "\n"
+        "коэффициенты сохранности пищевых веществ\n"
+        "при кулинарной обработке;\n"
+        "\n"
+        "расчёт энергетической ценности\n"
+        "по белкам, жирам и углеводам;\n"
+        "\n"
+        "порядок составления калькуляционных карточек\n"
+        "и расчёта продажных цен с наценкой и НДС.\n"
+        "\n"
+        "Программа входит в комплекс «%2».")
+        .arg(kProgramTitle, kSuiteName);
+}
+
+} // namespace
+
+QString Version_Caption(const QString& version)
+{
+    const QVersionNumber v = QVersionNumber::fromString(version);
+    return QStringLiteral("Версия %1.%2.%3")
+        .arg(v.majorVersion())
+        .arg(v.minorVersion())
+        .arg(v.microVersion());
+}
+
+frmAbout2::frmAbout2(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmAbout2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Pixels(kClient).size());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    // Built from the back to the front: credits, top panel, bottom panel, OK.
+    lblText_ = White_Panel(this, "lblText", kText);
+    auto* lblMain = new QLabel(Credits_Text(), lblText_);
+    lblMain->setObjectName(QStringLiteral("lblMain"));
+    lblMain->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblMain->setWordWrap(true);
+    const int width = lblText_->width();
+    lblMain->setGeometry(0, 0, width, lblMain->heightForWidth(width));
+    lblText_->resize(width, std::max(lblText_->height(), lblMain->height()));
+
+    QWidget* lblTop = White_Panel(this, "lblTop", kTop);
+    auto* image2 = Make<QLabel>(lblTop, "Image2", kImage2);
+    image2->setScaledContents(true);
+    image2->setPixmap(Program_Icon().pixmap(64, 64));
+    auto* lblVersion = Make<QLabel>(lblTop, "lblVersion", kVersion);
+    auto* lblSbor = Make<QLabel>(lblTop, "lblSbor", kSbor);
+    Separator(lblTop, "Label3", kLabel3);
+
+    QWidget* lblBottom = White_Panel(this, "lblBottom", kBottom);
+    Separator(lblBottom, "Label1", kLabel1);
+
+    auto* cmdOK = Make<QPushButton>(this, "cmdOK", kOK);
+    cmdOK->setText(QStringLiteral("OK"));
+    cmdOK->setDefault(true);
+    cmdOK->setAutoDefault(true);
+    cmdOK->setFocus();
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    timText_ = new QTimer(this);
+    timText_->setObjectName(QStringLiteral("timText"));
+    timText_->setInterval(kTickMs);
+    connect(timText_, &QTimer::timeout, this, &frmAbout2::timText_Timer);
+
+    // Load: the credits from the bottom panel's top, the timer on, the texts.
+    credits_.emplace(kBottom.y, Pixels_To_Twips(lblText_->height()), kTop.y + kTop.h);
+    Place_Credits();
+    timText_->start();
+    setWindowTitle(QStringLiteral("О программе"));
+    lblVersion->setText(Version_Caption(QStringLiteral(TARVIL_VERSION)));
+    lblSbor->setText(QStringLiteral("Сборка %1").arg(config().Build_Num));
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void frmAbout2::timText_Timer()
+{
+    credits_->Tick();
+    Place_Credits();
+}
+
+void frmAbout2::Place_Credits()
+{
+    lblText_->move(lblText_->x(), Twips_To_Pixels(credits_->top()));
+}

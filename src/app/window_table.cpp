@@ -1,0 +1,11 @@
+#include "app/window_table.h"
+
+// One line per window, for example:
+//   table.insert(QStringLiteral("frmMenu"),
+//                [](mdiMain& m) { return std::make_unique<frmMenu>(m.imlMainV()); });
+// A menu item whose window has no line here stays disabled.
+QHash<QString, WindowFactory> Window_Table()
+{
+    QHash<QString, WindowFactory> table;
+    return table;
+}

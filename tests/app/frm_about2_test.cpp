@@ -1,0 +1,115 @@
+#include "main_window_fixture.h"
+
+#include "app/frm_about2.h"
+#include "config/configuration.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+QWidget* Part(QWidget* box, const char* name)
+{
+    return box->findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+QString Text(QWidget* box, const char* name)
+{
+    auto* label = box->findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("<missing>");
+}
+
+// The timer stopped, so that only the test moves the credits.
+frmAbout2* Hold(frmAbout2* box)
+{
+    box->findChild<QTimer*>(QStringLiteral("timText"))->stop();
+    return box;
+}
+
+} // namespace
+
+using AboutBox = MainWindowTest;
+
+TEST(VersionCaption, GivesMajorMinorAndRevision)
+{
+    EXPECT_EQ(Version_Caption(QStringLiteral("2.0.18")), QStringLiteral("Версия 2.0.18"));
+    EXPECT_EQ(Version_Caption(QStringLiteral("2.1")), QStringLiteral("Версия 2.1.0"));
+}
+
+TEST_F(AboutBox, ShowsCaptionVersionBuildAndCredits)
+{
+    config().Build_Num = 1038;
+    frmAbout2 box;
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("О программе"));
+    EXPECT_EQ(Text(&box, "lblVersion"), Version_Caption(QStringLiteral(TARVIL_VERSION)));
+    EXPECT_EQ(Text(&box, "lblSbor"), QStringLiteral("Сборка 1038"));
+    EXPECT_FALSE(Text(&box, "lblMain").isEmpty());
+    auto* ok = box.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(AboutBox, TheTimerMovesTheCredits)
+{
+    frmAbout2 box;
+    box.show();
+    QWidget* credits = Part(&box, "lblText");
+    for (int waited = 0; credits->y() == 176 && waited < 3000; waited += 20)
+        QTest::qWait(20);
+    EXPECT_LT(credits->y(), 176);
+}
+
+TEST_F(AboutBox, CreditsRiseBetweenThePanelsFromTheBottomPanelsTop)
+{
+    frmAbout2* box = Hold(new frmAbout2);
+    QWidget* credits = Part(box, "lblText");
+    EXPECT_EQ(credits->pos(), QPoint(16, 176));
+    // From the back: the credits, the top panel, the bottom panel, the button.
+    const QObjectList order = box->children();
+    EXPECT_LT(order.indexOf(credits), order.indexOf(Part(box, "lblTop")));
+    EXPECT_LT(order.indexOf(Part(box, "lblTop")), order.indexOf(Part(box, "lblBottom")));
+    EXPECT_LT(order.indexOf(Part(box, "lblBottom")), order.indexOf(Part(box, "cmdOK")));
+
+    for (int i = 0; i < 30; ++i)
+        box->timText_Timer();
+    EXPECT_EQ(credits->y(), 166); // 150 twips higher
+    delete box;
+}
+
+TEST_F(AboutBox, EnterAndEscapeClose)
+{
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        QPointer<frmAbout2> box = new frmAbout2;
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+        QTest::keyClick(box, key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(box.isNull());
+    }
+}
+
+TEST_F(AboutBox, ChosenAgainComesToTheFrontWithTheCreditsWhereTheyWere)
+{
+    Show_Main();
+    Item("about")->trigger();
+    QPointer<frmAbout2> first = Hold(main->findChild<frmAbout2*>());
+    ASSERT_FALSE(first.isNull());
+    for (int i = 0; i < 30; ++i)
+        first->timText_Timer();
+
+    Item("about")->trigger();
+    EXPECT_EQ(main->findChildren<frmAbout2*>().size(), 1);
+    EXPECT_EQ(Part(first, "lblText")->y(), 166);
+
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    Item("about")->trigger();
+    frmAbout2* second = main->findChild<frmAbout2*>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Part(second, "lblText")->y(), 176);
+}
