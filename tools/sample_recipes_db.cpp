@@ -5,5 +5,5 @@
 void Build_Recipe_Base(SampleDb& db, const QJsonObject& data)
 {
     Q_UNUSED(data);
-    db.exec(QStringLiteral("PRAGMA user_version = 1"));
+    db.exec(QStringLiteral(R"(CREATE TABLE "Base_ID" ("BD_Name" TEXT NOT NULL, "BD_Table" TEXT))"));
 }

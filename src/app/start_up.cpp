@@ -5,6 +5,8 @@
 #include "common/guard.h"
 #include "common/messages.h"
 #include "config/configuration.h"
+#include "data/connection_table.h"
+#include "data/schema_upgrade.h"
 
 #include <QLockFile>
 #include <QStandardPaths>
@@ -46,7 +48,15 @@ bool Allow_Copy(const QString& lockPath)
 }
 
 // Steps 9–10: the three connections and the schema upgrade of the calculation database.
-void Connect_Bases() {}
+void Connect_Bases()
+{
+    const Config& c = config();
+    Init_Bases();
+    Open_Base(c.Calc_Base_File, c.Nakl_Table);
+    Open_Base(c.Prod_Base_File, c.Prod_Table);
+    Open_Base(c.Bl_Base_File, c.Bases_Table);
+    Update_Struct();
+}
 
 bool Run_Steps(const StartOptions& options, int& exitCode)
 {

@@ -2,11 +2,15 @@
 #include "app/start_up.h"
 #include "config/configuration.h"
 #include "config/settings_store.h"
+#include "data/connection_layer.h"
+#include "data/schema_upgrade.h"
 #include "tarvil_test.h"
 #include "tools/sample_builder.h"
 
 #include <QFile>
 #include <QLockFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 class StartUp : public TarvilTest {
 protected:
@@ -100,4 +104,100 @@ TEST_F(StartUp, UnhandledErrorEndsWithNumberAndDescription)
     EXPECT_EQ(sink.records()[0].text, QStringLiteral("Ошибка выполнения 13:\nНесоответствие типа"));
     EXPECT_EQ(sink.records()[0].title, QStringLiteral("Тарвиль"));
     EXPECT_EQ(Main_Form(), nullptr);
+}
+
+namespace {
+
+QString basePath(const QString& bases, const char* file)
+{
+    return bases + QStringLiteral("/DB/") + QString::fromLatin1(file);
+}
+
+// What the upgrade adds is there: the eight fields of Menu and the register.
+bool calcBaseIsUpgraded()
+{
+    Select_Base(Calc_Base);
+    Exec_SQL(QStringLiteral("SELECT * FROM Menu"));
+    for (const char* field : {"Code_Dish", "Реестр_Код", "Код_Карты", "Код_Калькуляции", "Дата_Утв",
+                              "Дата_Сост", "sOut", "Хим_состав"}) {
+        if (!flExist(QString::fromUtf8(field)))
+            return false;
+    }
+    return tbExist(kRegisterTable);
+}
+
+} // namespace
+
+TEST_F(StartUp, OpensTheThreeConnectionsInOrderAndUpgrades)
+{
+    ASSERT_TRUE(Main(options));
+    EXPECT_TRUE(sink.records().empty());
+    const auto& table = connectionLayer().Conn_Table;
+    ASSERT_EQ(table.size(), 3u);
+    EXPECT_EQ(table[0].path, basePath(bases, "db101.mdb"));
+    EXPECT_EQ(table[1].path, basePath(bases, "db011.MDB"));
+    EXPECT_EQ(table[2].path, basePath(bases, "bl_base.mdb"));
+    // The upgrade leaves connection "1" current on the points of sale.
+    EXPECT_EQ(connectionLayer().Cur_Base, table[0].path);
+    EXPECT_EQ(Rec_Count(), 3);
+    EXPECT_EQ(Get_Field(QStringLiteral("l1")).text(), QStringLiteral("Столовая №1"));
+    Select_Base(Prod_Base);
+    Rec_First();
+    EXPECT_EQ(Rec_Count(), 90);
+    EXPECT_TRUE(calcBaseIsUpgraded());
+
+    Shut_Down();
+    ASSERT_TRUE(Main(options));
+    EXPECT_TRUE(sink.records().empty());
+    EXPECT_EQ(connectionLayer().Conn_Table.size(), 3u);
+}
+
+TEST_F(StartUp, FileThatIsNotADatabaseEndsWithTheEnginesError)
+{
+    for (const char* file : {"db101.mdb", "db011.MDB", "bl_base.mdb"}) {
+        SCOPED_TRACE(file);
+        Build_Sample_Bases(bases, Default_Sample_Data());
+        QFile f(basePath(bases, file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("Standard Jet DB ").repeated(64));
+        f.close();
+        sink.clear();
+        int code = 0;
+        EXPECT_FALSE(Main(options, &code));
+        EXPECT_EQ(code, 1);
+        EXPECT_EQ(Main_Form(), nullptr);
+        ASSERT_EQ(sink.records().size(), 1u);
+        EXPECT_EQ(sink.records()[0].text,
+                  QStringLiteral("Ошибка выполнения 3343:\nНераспознанный формат базы данных '%1'.")
+                      .arg(basePath(bases, file)));
+    }
+}
+
+// Another program holds the calculation database: the upgrade is refused
+// with its boxes, the start-up goes on, and the next start completes it.
+TEST_F(StartUp, LockedCalculationDatabaseIsUpgradedAtTheNextStart)
+{
+    const QString lockName = QStringLiteral("other-program");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), lockName);
+        other.setDatabaseName(basePath(bases, "db101.mdb"));
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        EXPECT_TRUE(Main(options));
+        ASSERT_FALSE(sink.records().empty());
+        EXPECT_EQ(sink.records()[0].text,
+                  QStringLiteral("Не удалось получить монопольный доступ к базе!\nЗакройте все программы, "
+                                 "использующие базы программы и повторите попытку\n\n\nКод: 0"));
+        EXPECT_NE(Main_Form(), nullptr);
+        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(lockName);
+    EXPECT_FALSE(calcBaseIsUpgraded());
+
+    Shut_Down();
+    sink.clear();
+    ASSERT_TRUE(Main(options));
+    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(calcBaseIsUpgraded());
 }

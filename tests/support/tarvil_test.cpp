@@ -3,6 +3,7 @@
 #include "common/recipe_codec.h"
 #include "composition/summ_rec.h"
 #include "config/configuration.h"
+#include "data/connection_table.h"
 #include "menu/working_menu.h"
 #include "model/bl_rec.h"
 
@@ -15,6 +16,7 @@ void TarvilTest::SetUp()
     ASSERT_TRUE(dataDir.isValid());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     resetConfig();
+    resetConnectionLayer();
     Reset_Codec_Offset();
     Reset_Bl_Rec();
     Reset_Summ_Rec();
@@ -25,6 +27,7 @@ void TarvilTest::SetUp()
 void TarvilTest::TearDown()
 {
     setMessageSink(nullptr);
+    resetConnectionLayer();
     resetConfig();
 }
 

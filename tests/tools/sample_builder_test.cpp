@@ -1,7 +1,11 @@
+#include "config/configuration.h"
+#include "data/connection_layer.h"
+#include "data/schema_upgrade.h"
 #include "tarvil_test.h"
 #include "tools/sample_builder.h"
 
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
 
 class SampleBuilder : public TarvilTest {};
@@ -22,4 +26,86 @@ TEST_F(SampleBuilder, MissingSampleDataIsReported)
 {
     EXPECT_THROW(Build_Sample_Bases(dataFolder(QStringLiteral("x")), QStringLiteral("/nonexistent.json")),
                  SampleError);
+}
+
+// The sample read back through the connection layer, as the program reads it.
+class SampleContents : public TarvilTest {
+protected:
+    void SetUp() override
+    {
+        TarvilTest::SetUp();
+        config().Base_Folder = dataFolder(QStringLiteral("VL_Bases"));
+        config().DB_Folder = QStringLiteral("DB");
+        Build_Sample_Bases(config().Base_Folder, Default_Sample_Data());
+        Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
+        Open_Base(QStringLiteral("db011.MDB"), QStringLiteral("dt010"));
+        Open_Base(QStringLiteral("bl_base.mdb"), QStringLiteral("Base_ID"));
+        ASSERT_TRUE(sink.records().empty());
+    }
+
+    qint32 countOf(const QString& sql)
+    {
+        Exec_SQL(sql);
+        return Get_Field(QStringLiteral("n")).whole();
+    }
+
+};
+
+TEST_F(SampleContents, CalculationDatabaseIsAsShippedWithoutTheLaterFields)
+{
+    Select_Base(QStringLiteral("1"));
+    EXPECT_FALSE(tbExist(QStringLiteral("Реестр_Калькуляций")));
+    for (const char* table : {"dt101", "dt102", "dt103", "dt104", "dt105", "Menu"})
+        EXPECT_TRUE(tbExist(QString::fromLatin1(table))) << table;
+    Exec_SQL(QStringLiteral("SELECT * FROM Menu"));
+    for (const char* field : {"ID", "KodProd", "Out", "NameBl", "Kol", "Price", "Brutto", "Netto",
+                              "SN", "FN", "BaseName", "Date", "ID_Real", "NameMenu"})
+        EXPECT_TRUE(flExist(QString::fromLatin1(field))) << field;
+    for (const char* field : {"Code_Dish", "sOut", "Хим_состав", "Дата_Утв"})
+        EXPECT_FALSE(flExist(QString::fromUtf8(field))) << field;
+
+    EXPECT_EQ(countOf(QStringLiteral("SELECT count(*) AS n FROM dt101")), 3);
+    EXPECT_EQ(countOf(QStringLiteral("SELECT count(*) AS n FROM dt103")), 3);
+    EXPECT_EQ(countOf(QStringLiteral("SELECT count(*) AS n FROM dt105")), 8);
+    EXPECT_EQ(countOf(QStringLiteral("SELECT count(*) AS n FROM dt102 WHERE KodProd = 1 AND ID_Sel > 0")), 2);
+    EXPECT_GT(countOf(QStringLiteral("SELECT count(*) AS n FROM dt102 WHERE ID_Real = 3")), 0);
+
+    Exec_SQL(QStringLiteral("SELECT * FROM dt105 WHERE Pref = ?"), {QStringLiteral("кг")});
+    EXPECT_EQ(Get_Field(QStringLiteral("Koef")).value(), QVariant(0.001));
+    Exec_SQL(QStringLiteral("SELECT * FROM dt102 WHERE KodProd = 2 AND ID_Sel > 0"));
+    EXPECT_EQ(Get_Field(QStringLiteral("Price")).value(), QVariant(32.0));
+    EXPECT_EQ(Get_Field(QStringLiteral("EdI")).value(), QVariant(1));
+    EXPECT_EQ(Get_Field(QStringLiteral("Date")).value(), QVariant(QDateTime(QDate(2026, 11, 23), QTime(0, 0))));
+    Exec_SQL(QStringLiteral("SELECT * FROM dt102 WHERE KodProd = 23 AND ID_Real = 3"));
+    EXPECT_EQ(Get_Field(QStringLiteral("Nac")).number(), 35.0);
+    EXPECT_TRUE(Get_Field(QStringLiteral("ID_Sel")).isNull());
+}
+
+TEST_F(SampleContents, ProductsCarryMonthlyYieldsOrProcessingVariants)
+{
+    Select_Base(QStringLiteral("2"));
+    Rec_First(); // the empty catalogue opened last left no position
+    EXPECT_EQ(Rec_Count(), 90);
+    ASSERT_TRUE(Rec_Find(QStringLiteral("Код = ?"), {1}));
+    EXPECT_EQ(Get_Field(QStringLiteral("имя")).text(), QStringLiteral("Картофель"));
+    EXPECT_EQ(Get_Field(QStringLiteral("Имя2")).text(), QStringLiteral("Картофель свежий"));
+    EXPECT_EQ(Get_Field(QStringLiteral("l72")).value(), QVariant(1));
+    EXPECT_EQ(Get_Field(QStringLiteral("Потери1")).number(), 65.0);
+    EXPECT_EQ(Get_Field(QStringLiteral("Потери7")).number(), 80.0);
+    EXPECT_TRUE(Get_Field(QStringLiteral("Список1")).isNull());
+
+    ASSERT_TRUE(Rec_Find(QStringLiteral("Код = ?"), {6}));
+    EXPECT_EQ(Get_Field(QStringLiteral("l72")).value(), QVariant(0));
+    EXPECT_EQ(Get_Field(QStringLiteral("Out")).number(), 100.0);
+    EXPECT_EQ(Get_Field(QStringLiteral("Список2")).text(), QStringLiteral("очистка от кожицы"));
+    EXPECT_EQ(Get_Field(QStringLiteral("Потери2")).number(), 80.0);
+    EXPECT_TRUE(Get_Field(QStringLiteral("Список3")).isNull());
+    EXPECT_TRUE(Get_Field(QStringLiteral("Потери12")).isNull());
+}
+
+TEST_F(SampleContents, RecipeBaseHasTheCatalogue)
+{
+    Select_Base(QStringLiteral("3"));
+    EXPECT_TRUE(flExist(QStringLiteral("BD_Name")));
+    EXPECT_TRUE(flExist(QStringLiteral("BD_Table")));
 }

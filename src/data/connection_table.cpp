@@ -1,0 +1,169 @@
+#include "data/connection_table.h"
+
+#include "common/messages.h"
+#include "config/configuration.h"
+#include "data/collation.h"
+#include "data/engine_error.h"
+#include "data/sql_text.h"
+#include "data/statement.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+
+#include <sqlite3.h>
+
+namespace {
+
+// Waiting this long for another program's lock before the engine reports 3009.
+constexpr int kBusyTimeoutMs = 200;
+
+std::unique_ptr<ConnectionLayer>& instance()
+{
+    static std::unique_ptr<ConnectionLayer> layer;
+    return layer;
+}
+
+int& connectionCounter()
+{
+    static int counter = 0;
+    return counter;
+}
+
+void closeQtConnection(const QString& name)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+sqlite3* driverHandle(const QSqlDatabase& db)
+{
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+// Opens the file; nothing is registered until it has proved to be a database.
+Base_Connection openConnection(const QString& path)
+{
+    Base_Connection c;
+    c.path = path;
+    c.qtName = QStringLiteral("tarvil-base-%1").arg(++connectionCounter());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), c.qtName);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+        if (!db.open()) {
+            const QString text = db.lastError().text();
+            db = QSqlDatabase();
+            closeQtConnection(c.qtName);
+            c.qtName.clear();
+            throw AppError(Engine_Err::Engine, text);
+        }
+        c.db = driverHandle(db);
+    }
+    if (!c.db)
+        throw AppError(Engine_Err::Engine, QStringLiteral("Нет доступа к базе SQLite: ") + path);
+    Statement(c.db, QStringLiteral("SELECT count(*) FROM sqlite_master")).run();
+    if (!Register_Name_Collation(c.db))
+        throw Engine_Error(c.db, sqlite3_errcode(c.db));
+    return c;
+}
+
+} // namespace
+
+Base_Connection::~Base_Connection()
+{
+    result.reset();
+    if (!qtName.isEmpty())
+        closeQtConnection(qtName);
+}
+
+ConnectionLayer& connectionLayer()
+{
+    auto& layer = instance();
+    if (!layer)
+        layer = std::make_unique<ConnectionLayer>();
+    return *layer;
+}
+
+void resetConnectionLayer()
+{
+    instance().reset();
+}
+
+Base_Connection* Current_Connection()
+{
+    ConnectionLayer& layer = connectionLayer();
+    for (Base_Connection& c : layer.Conn_Table) {
+        if (c.path == layer.Cur_Base)
+            return &c;
+    }
+    Msg_Base(QStringLiteral("Нет такого подключения к базе"));
+    return nullptr;
+}
+
+void Init_Bases()
+{
+    connectionLayer().Conn_Table.clear();
+}
+
+void Open_Base(const QString& fileName, const QString& source)
+{
+    ConnectionLayer& layer = connectionLayer();
+    const QString path = Base_Path(fileName);
+    if (!QFileInfo(path).isFile()) {
+        Msg_Base(QStringLiteral("Файл базы отсутствует в списке"));
+        return;
+    }
+    for (const Base_Connection& c : layer.Conn_Table) {
+        if (c.path == path) {
+            Msg_Base(QStringLiteral("К этой базе уже подключены"));
+            return;
+        }
+    }
+    Base_Connection c = openConnection(path);
+    c.result = Result::Run(c.db, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(Sql_Name(source)),
+                           {});
+    if (c.result->count() > 0)
+        c.result->moveFirst();
+    layer.Cur_Pos = c.result->absolutePosition();
+    layer.Conn_Table.push_back(std::move(c));
+    layer.Cur_Base = path;
+}
+
+void Select_Base(const QString& name)
+{
+    ConnectionLayer& layer = connectionLayer();
+    bool isNumber = false;
+    const int number = name.toInt(&isNumber);
+    if (isNumber) {
+        if (number < 1 || number > int(layer.Conn_Table.size())) {
+            Msg_Base(QStringLiteral("Нет такого подключения к базе"));
+            return;
+        }
+        layer.Cur_Base = layer.Conn_Table[size_t(number - 1)].path;
+        return;
+    }
+    for (Base_Connection& c : layer.Conn_Table) {
+        if (c.path != name)
+            continue;
+        layer.Cur_Base = name;
+        if (c.result->count() > 0) {
+            c.result->moveFirst();
+            c.result->moveLast();
+        }
+        return;
+    }
+    Msg_Base(QStringLiteral("Нет такого подключения к базе"));
+}
+
+void Msg_Base(const QString& text)
+{
+    Msg_Box(text, MsgButtons::Ok, MsgIcon::None, kProgramTitle);
+}

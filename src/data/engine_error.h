@@ -1,0 +1,32 @@
+#pragma once
+
+#include "common/errors.h"
+
+#include <QString>
+
+struct sqlite3;
+
+// The engine's error numbers that callers and boxes rely on.
+namespace Engine_Err {
+constexpr int Engine = 3000;            // any other engine failure: SQLite's own text
+constexpr int InvalidArgument = 3001;
+constexpr int TableLocked = 3009;       // busy or locked database
+constexpr int NoEditMode = 3020;
+constexpr int NoCurrentRecord = 3021;
+constexpr int DuplicateKey = 3022;
+constexpr int ReadOnly = 3027;
+constexpr int RecordDeleted = 3167;
+constexpr int InvalidFieldType = 3259;
+constexpr int ItemNotFound = 3265;
+constexpr int Required = 3314;
+constexpr int EmptyText = 3315;
+constexpr int ValidationRule = 3317;
+constexpr int Conversion = 3421;
+constexpr int UnknownFormat = 3343;
+} // namespace Engine_Err
+
+AppError No_Current_Record();
+AppError Item_Not_Found();
+
+// The engine's error for a failed SQLite call on `db` with result code `rc`.
+AppError Engine_Error(sqlite3* db, int rc);

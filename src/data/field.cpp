@@ -1,0 +1,77 @@
+#include "data/field.h"
+
+#include "common/numbers.h"
+#include "data/engine_error.h"
+#include "data/field_values.h"
+
+Field::Field(const QString& name, const QVariant& value) : name_(name), value_(value) {}
+
+Field Field::Unreadable(const QString& name, const AppError& error)
+{
+    Field f(name, QVariant());
+    f.errorNumber_ = error.number();
+    f.errorText_ = error.description();
+    return f;
+}
+
+const QVariant& Field::checked() const
+{
+    if (errorNumber_ != 0)
+        throw AppError(errorNumber_, errorText_);
+    return value_;
+}
+
+QVariant Field::value() const
+{
+    return checked();
+}
+
+bool Field::isNull() const
+{
+    const QVariant& v = checked();
+    return !v.isValid() || v.isNull();
+}
+
+bool Field::isEmpty() const
+{
+    return isNull() || (value_.typeId() == QMetaType::QString && value_.toString().isEmpty());
+}
+
+QString Field::text() const
+{
+    return Value_Text(checked());
+}
+
+double Field::number() const
+{
+    const QVariant& v = checked();
+    if (isNull())
+        return 0.0;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return toNumber(v.toString());
+    case QMetaType::QDateTime:
+    case QMetaType::QByteArray:
+        throw ConversionError(Value_Text(v));
+    default:
+        return v.toDouble();
+    }
+}
+
+qint32 Field::whole() const
+{
+    return toWhole(number());
+}
+
+QDateTime Field::dateTime() const
+{
+    const QVariant& v = checked();
+    if (isNull())
+        return QDateTime();
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime();
+    const QDateTime d = Parse_Date_Text(Value_Text(v));
+    if (!d.isValid())
+        throw ConversionError(Value_Text(v));
+    return d;
+}

@@ -1,0 +1,220 @@
+#include "data/field_values.h"
+
+#include "common/numbers.h"
+#include "data/engine_error.h"
+
+#include <QDate>
+#include <QTime>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString kStoredFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+AppError conversionError()
+{
+    return AppError(Engine_Err::Conversion, QStringLiteral("Ошибка преобразования типа данных."));
+}
+
+QDateTime toDateTime(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+}
+
+// A number the way the original engine read it: a truth value is -1 or 0.
+double numberOf(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? -1.0 : 0.0;
+    if (Is_Whole_Type(value.typeId()) || Is_Number_Type(value.typeId()))
+        return value.toDouble();
+    if (value.typeId() == QMetaType::QString) {
+        if (auto n = parseNumber(value.toString()))
+            return *n;
+    }
+    throw conversionError();
+}
+
+qint64 wholeOf(const QVariant& value, const FieldKindInfo& kind)
+{
+    const double n = std::nearbyint(numberOf(value)); // halves to even
+    if (!std::isfinite(n) || n < double(kind.minWhole) || n > double(kind.maxWhole))
+        throw OverflowError();
+    return qint64(n);
+}
+
+} // namespace
+
+bool Is_Whole_Type(int typeId)
+{
+    switch (typeId) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Is_Number_Type(int typeId)
+{
+    return typeId == QMetaType::Double || typeId == QMetaType::Float;
+}
+
+bool Is_Date_Type(int typeId)
+{
+    return typeId == QMetaType::QDateTime || typeId == QMetaType::QDate;
+}
+
+FieldKindInfo Field_Kind(const QString& declaredType)
+{
+    const QString t = declaredType.toUpper();
+    FieldKindInfo info;
+    if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME"))) {
+        info.kind = FieldKind::DateTime;
+    } else if (t.contains(QLatin1String("INT"))) {
+        info.kind = FieldKind::Whole;
+        if (t.contains(QLatin1String("BIGINT"))) {
+            info.minWhole = std::numeric_limits<qint64>::min();
+            info.maxWhole = std::numeric_limits<qint64>::max();
+        } else if (t.contains(QLatin1String("SMALLINT"))) {
+            info.minWhole = std::numeric_limits<qint16>::min();
+            info.maxWhole = std::numeric_limits<qint16>::max();
+        } else {
+            info.minWhole = std::numeric_limits<qint32>::min();
+            info.maxWhole = std::numeric_limits<qint32>::max();
+        }
+    } else if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB"))
+               || t.contains(QLatin1String("TEXT"))) {
+        info.kind = FieldKind::Text;
+    } else if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA"))
+               || t.contains(QLatin1String("DOUB")) || t.contains(QLatin1String("NUMERIC"))
+               || t.contains(QLatin1String("DECIMAL"))) {
+        info.kind = FieldKind::Number;
+    }
+    return info;
+}
+
+QString Stored_Date_Text(const QVariant& dateOrDateTime)
+{
+    return toDateTime(dateOrDateTime).toString(kStoredFormat);
+}
+
+QDateTime Parse_Stored_Date(const QString& text)
+{
+    const QString t = text.trimmed();
+    for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm",
+                               "yyyy-MM-dd"}) {
+        const QDateTime d = QDateTime::fromString(t, QLatin1String(format));
+        if (d.isValid())
+            return d;
+    }
+    return QDateTime();
+}
+
+QDateTime Parse_Date_Text(const QString& text)
+{
+    const QString t = text.trimmed();
+    for (const char* format : {"d.M.yyyy H:mm:ss", "d.M.yyyy H:mm", "d.M.yyyy"}) {
+        const QDateTime d = QDateTime::fromString(t, QLatin1String(format));
+        if (d.isValid())
+            return d;
+    }
+    return Parse_Stored_Date(t);
+}
+
+QString Date_Text(const QDateTime& value)
+{
+    if (!value.isValid())
+        return QString();
+    const QString date = value.toString(QStringLiteral("dd.MM.yyyy"));
+    if (value.time() == QTime(0, 0))
+        return date;
+    return date + value.toString(QStringLiteral(" H:mm:ss"));
+}
+
+QString Value_Text(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    const int type = value.typeId();
+    if (type == QMetaType::Bool)
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    if (Is_Number_Type(type))
+        return numberText(value.toDouble());
+    if (Is_Date_Type(type))
+        return Date_Text(toDateTime(value));
+    return value.toString();
+}
+
+QVariant To_Stored(const QVariant& value, const FieldKindInfo& kind)
+{
+    if (!value.isValid() || value.isNull())
+        return QVariant();
+    switch (kind.kind) {
+    case FieldKind::Whole:
+        return QVariant(qlonglong(wholeOf(value, kind)));
+    case FieldKind::Number:
+        return QVariant(numberOf(value));
+    case FieldKind::Text:
+        return QVariant(Value_Text(value));
+    case FieldKind::DateTime: {
+        QDateTime d;
+        if (Is_Date_Type(value.typeId()))
+            d = toDateTime(value);
+        else if (value.typeId() == QMetaType::QString)
+            d = Parse_Date_Text(value.toString());
+        if (!d.isValid())
+            throw conversionError();
+        return QVariant(Stored_Date_Text(d));
+    }
+    case FieldKind::Free:
+        break;
+    }
+    if (Is_Date_Type(value.typeId()))
+        return QVariant(Stored_Date_Text(value));
+    if (value.typeId() == QMetaType::Bool)
+        return QVariant(qlonglong(value.toBool() ? -1 : 0));
+    return value;
+}
+
+QVariant From_Stored(const QVariant& stored, const FieldKindInfo& kind)
+{
+    if (!stored.isValid() || stored.isNull())
+        return QVariant();
+    switch (kind.kind) {
+    case FieldKind::Whole:
+        if (stored.typeId() == QMetaType::LongLong) {
+            const qlonglong v = stored.toLongLong();
+            if (v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max())
+                return QVariant(int(v));
+        }
+        return stored;
+    case FieldKind::Number:
+        if (stored.typeId() == QMetaType::LongLong)
+            return QVariant(stored.toDouble());
+        return stored;
+    case FieldKind::DateTime:
+        if (stored.typeId() == QMetaType::QString) {
+            const QDateTime d = Parse_Stored_Date(stored.toString());
+            if (d.isValid())
+                return QVariant(d);
+        }
+        return stored;
+    case FieldKind::Text:
+        if (stored.typeId() != QMetaType::QString && stored.typeId() != QMetaType::QByteArray)
+            return QVariant(Value_Text(stored));
+        return stored;
+    case FieldKind::Free:
+        break;
+    }
+    return stored;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+// The kind of value a column holds, from its declared type.
+enum class FieldKind { Free, Whole, Number, Text, DateTime };
+
+struct FieldKindInfo {
+    FieldKind kind = FieldKind::Free;
+    qint64 minWhole = 0; // range of a whole-number column
+    qint64 maxWhole = 0;
+};
+
+FieldKindInfo Field_Kind(const QString& declaredType);
+
+// Kinds of QVariant values: whole numbers (truth values among them), numbers, dates.
+bool Is_Whole_Type(int typeId);
+bool Is_Number_Type(int typeId);
+bool Is_Date_Type(int typeId);
+
+// Date/time columns hold this text: "yyyy-MM-dd HH:mm:ss".
+QString Stored_Date_Text(const QVariant& dateOrDateTime);
+QDateTime Parse_Stored_Date(const QString& text);
+// A date typed or shown the Russian way ("dd.mm.yyyy", optional time) or stored.
+QDateTime Parse_Date_Text(const QString& text);
+// "dd.mm.yyyy", with " H:mm:ss" when the time of day is not midnight.
+QString Date_Text(const QDateTime& value);
+
+// A value as the user reads it: Null empty, numbers by the Russian rules,
+// dates as Date_Text.
+QString Value_Text(const QVariant& value);
+
+// The value a column of this kind stores for `value`; AppError when it does
+// not fit the kind.
+QVariant To_Stored(const QVariant& value, const FieldKindInfo& kind);
+// The value callers read from what a column of this kind stores.
+QVariant From_Stored(const QVariant& stored, const FieldKindInfo& kind);

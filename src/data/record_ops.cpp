@@ -1,0 +1,194 @@
+#include "data/record_ops.h"
+
+#include "common/err_box.h"
+#include "data/connection_table.h"
+#include "data/engine_error.h"
+#include "data/field_values.h"
+
+namespace {
+
+const QString kNoRecords =
+    QStringLiteral("Текущая база (результат выполнения запроса) не содержит записей");
+
+Result* currentResult()
+{
+    Base_Connection* c = Current_Connection();
+    return c ? c->result.get() : nullptr;
+}
+
+void rememberPosition(const Result& r)
+{
+    connectionLayer().Cur_Pos = r.absolutePosition();
+}
+
+int requireField(const Result& r, const QString& name)
+{
+    const int index = r.fieldIndex(name);
+    if (index < 0)
+        throw Item_Not_Found();
+    return index;
+}
+
+} // namespace
+
+void Exec_SQL(const QString& sql)
+{
+    Exec_SQL(sql, {});
+}
+
+void Exec_SQL(const QString& sql, const QVariantList& values)
+{
+    Base_Connection* c = Current_Connection();
+    if (!c)
+        return;
+    ConnectionLayer& layer = connectionLayer();
+    try {
+        c->result.reset();
+        c->result = Result::Run(c->db, sql, values);
+        if (c->result->count() > 0) {
+            c->result->moveLast();
+            c->result->moveFirst();
+        }
+        layer.Cur_Pos = c->result->absolutePosition();
+    } catch (const AppError& e) {
+        c->result = Result::Empty();
+        layer.Cur_Pos = -1;
+        Msg_Base(e.number() == Engine_Err::NoCurrentRecord ? kNoRecords : e.description());
+    }
+}
+
+qint32 Rec_Count()
+{
+    ConnectionLayer& layer = connectionLayer();
+    if (layer.Cur_Pos == -1)
+        return 0;
+    Result* r = currentResult();
+    if (!r)
+        return 0;
+    rememberPosition(*r);
+    return r->count();
+}
+
+qint32 Rec_Num()
+{
+    Result* r = currentResult();
+    if (!r)
+        return -1;
+    rememberPosition(*r);
+    return r->absolutePosition() + 1;
+}
+
+void Rec_First()
+{
+    Result* r = currentResult();
+    if (!r)
+        return;
+    if (r->count() > 0)
+        r->moveFirst();
+    rememberPosition(*r);
+}
+
+void Rec_Last()
+{
+    Result* r = currentResult();
+    if (!r || r->count() == 0)
+        return;
+    r->moveLast();
+    rememberPosition(*r);
+}
+
+void Rec_Next()
+{
+    if (Result* r = currentResult()) {
+        r->moveNext();
+        rememberPosition(*r);
+    }
+}
+
+void Rec_Prev()
+{
+    if (Result* r = currentResult()) {
+        r->movePrev();
+        rememberPosition(*r);
+    }
+}
+
+void Rec_GoTo(qint32 n, qint16 mode)
+{
+    Result* r = currentResult();
+    if (!r)
+        return;
+    if (mode == 1)
+        r->setAbsolutePosition(n - 1);
+    else
+        r->move(n - 1);
+}
+
+bool Rec_Find(const QString& criteria)
+{
+    return Rec_Find(criteria, {});
+}
+
+bool Rec_Find(const QString& criteria, const QVariantList& values)
+{
+    Result* r = currentResult();
+    return r && r->find(criteria, values);
+}
+
+Field Get_Field(const QString& name)
+{
+    Result* r = currentResult();
+    if (!r)
+        return Field::Unreadable(
+            name, AppError(91, QStringLiteral("Переменная объекта не задана")));
+    const int index = requireField(*r, name);
+    try {
+        return Field(name, From_Stored(r->storedValue(index), r->columns().at(index).kind));
+    } catch (const AppError& e) {
+        return Field::Unreadable(name, e);
+    }
+}
+
+void Set_Field(const QString& name, const QVariant& value)
+{
+    Result* r = currentResult();
+    if (!r)
+        return;
+    try {
+        const int index = requireField(*r, name);
+        const ResultColumn& column = r->columns().at(index);
+        const QVariant stored = To_Stored(value, column.kind);
+        if (!column.allowEmpty && stored.typeId() == QMetaType::QString && stored.toString().isEmpty())
+            throw AppError(Engine_Err::EmptyText,
+                           QStringLiteral("Поле не может содержать пустую строку."));
+        r->setStoredValue(index, stored);
+    } catch (const AppError&) {
+        Err_Box(QStringLiteral("Ошибка записи значения в ячейку: ") + name + '\n'
+                    + QStringLiteral("значение: ") + Value_Text(value),
+                QString(), QString(), 0);
+    }
+}
+
+void Rec_Edit()
+{
+    if (Result* r = currentResult())
+        r->edit();
+}
+
+void Rec_AddNew()
+{
+    if (Result* r = currentResult())
+        r->addNew();
+}
+
+void Rec_Update()
+{
+    if (Result* r = currentResult())
+        r->update();
+}
+
+void Rec_Delete()
+{
+    if (Result* r = currentResult())
+        r->remove();
+}

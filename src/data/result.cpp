@@ -1,0 +1,454 @@
+#include "data/result.h"
+
+#include "data/engine_error.h"
+#include "data/select_shape.h"
+#include "data/sql_text.h"
+
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace {
+
+AppError readOnlyError()
+{
+    return AppError(Engine_Err::ReadOnly,
+                    QStringLiteral("Невозможно обновить: результат запроса доступен только для чтения."));
+}
+
+// The record is no longer in its table (deleted by another result or program).
+AppError deletedError()
+{
+    return AppError(Engine_Err::RecordDeleted, QStringLiteral("Запись удалена."));
+}
+
+QString columnList(const QVector<ResultColumn>& columns)
+{
+    QStringList names;
+    for (const ResultColumn& c : columns)
+        names << Sql_Name(c.origin);
+    return names.join(QLatin1String(", "));
+}
+
+} // namespace
+
+std::unique_ptr<Result> Result::Empty()
+{
+    return std::unique_ptr<Result>(new Result());
+}
+
+std::unique_ptr<Result> Result::Run(sqlite3* db, const QString& sql, const QVariantList& values)
+{
+    Statement stmt(db, sql);
+    stmt.bind(values);
+    std::unique_ptr<Result> r(new Result());
+    r->db_ = db;
+    if (stmt.columnCount() == 0) {
+        stmt.run();
+        return r;
+    }
+    QString table;
+    bool oneTable = true;
+    for (int i = 0; i < stmt.columnCount(); ++i) {
+        ResultColumn c;
+        c.name = stmt.columnName(i);
+        c.origin = stmt.columnOrigin(i);
+        c.kind = Field_Kind(stmt.columnDeclType(i));
+        const QString source = stmt.columnTable(i);
+        if (source.isEmpty() || stmt.columnDatabase(i) != QLatin1String("main")
+            || (i > 0 && source != table))
+            oneTable = false;
+        table = source;
+        r->columns_.append(c);
+    }
+    if (oneTable) {
+        if (auto backed = tableBacked(db, sql, values, table, r->columns_))
+            return backed;
+    }
+    while (stmt.step()) {
+        QVector<QVariant> row(stmt.columnCount());
+        for (int i = 0; i < row.size(); ++i)
+            row[i] = stmt.column(i);
+        r->rows_.push_back(std::move(row));
+    }
+    r->indexNames();
+    return r;
+}
+
+// The rowids of the query's rows, asked for by the same query with the rowid
+// added as its last column; nullptr when the query does not allow it.
+std::unique_ptr<Result> Result::tableBacked(sqlite3* db, const QString& sql,
+                                            const QVariantList& values, const QString& table,
+                                            QVector<ResultColumn> columns)
+{
+    const SelectShape shape = Select_Shape(sql);
+    if (!shape.plain)
+        return nullptr;
+    const QString list = sql.mid(shape.listStart, shape.fromStart - shape.listStart).trimmed();
+    for (const QString& rowid : {QStringLiteral("rowid"), Sql_Name(table) + QStringLiteral(".rowid")}) {
+        Statement stmt;
+        try {
+            stmt = Statement(db, With_Select_List(sql, shape, list + QStringLiteral(", ") + rowid));
+        } catch (const AppError&) {
+            continue;
+        }
+        if (stmt.columnCount() != columns.size() + 1)
+            continue;
+        stmt.bind(values);
+        std::unique_ptr<Result> r(new Result());
+        r->db_ = db;
+        r->table_ = table;
+        r->columns_ = std::move(columns);
+        const int last = int(r->columns_.size());
+        while (stmt.step())
+            r->rowids_.push_back(stmt.columnInt64(last));
+        r->indexNames();
+        r->readEmptyTextRules();
+        return r;
+    }
+    return nullptr;
+}
+
+void Result::indexNames()
+{
+    for (int i = 0; i < columns_.size(); ++i) {
+        const QString key = columns_[i].name.toCaseFolded();
+        if (!names_.contains(key))
+            names_.insert(key, i);
+    }
+}
+
+void Result::readEmptyTextRules()
+{
+    Statement stmt(db_, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    stmt.bind({table_});
+    if (!stmt.step())
+        return;
+    const QString schema = stmt.column(0).toString();
+    for (ResultColumn& c : columns_) {
+        if (c.kind.kind == FieldKind::Text && schema.contains(Not_Empty_Check(c.origin)))
+            c.allowEmpty = false;
+    }
+}
+
+int Result::count() const
+{
+    return int(updatable() ? rowids_.size() : rows_.size());
+}
+
+bool Result::hasCurrent() const
+{
+    return !onDeleted_ && pos_ >= 0 && pos_ < count();
+}
+
+int Result::absolutePosition() const
+{
+    return hasCurrent() ? pos_ : -1;
+}
+
+void Result::moveTo(int index)
+{
+    pos_ = index;
+    onDeleted_ = false;
+    mode_ = Mode::None;
+    cachedIndex_ = -1; // a record is read afresh each time it becomes current
+}
+
+void Result::moveFirst()
+{
+    if (count() == 0)
+        throw No_Current_Record();
+    moveTo(0);
+}
+
+void Result::moveLast()
+{
+    if (count() == 0)
+        throw No_Current_Record();
+    moveTo(count() - 1);
+}
+
+void Result::moveNext()
+{
+    if (onDeleted_) {
+        moveTo(pos_);
+        return;
+    }
+    if (count() == 0 || pos_ >= count())
+        throw No_Current_Record();
+    moveTo(pos_ + 1);
+}
+
+void Result::movePrev()
+{
+    if (onDeleted_) {
+        moveTo(pos_ - 1);
+        return;
+    }
+    if (count() == 0 || pos_ < 0)
+        throw No_Current_Record();
+    moveTo(pos_ - 1);
+}
+
+void Result::move(int rows)
+{
+    int target = 0;
+    if (onDeleted_ && rows != 0)
+        target = rows > 0 ? pos_ + rows - 1 : pos_ + rows;
+    else if (hasCurrent())
+        target = pos_ + rows;
+    else
+        throw No_Current_Record();
+    moveTo(std::clamp(target, -1, count()));
+}
+
+void Result::setAbsolutePosition(int index)
+{
+    if (index < 0 || index >= count())
+        throw AppError(Engine_Err::InvalidArgument, QStringLiteral("Недопустимый аргумент."));
+    moveTo(index);
+}
+
+int Result::fieldIndex(const QString& name) const
+{
+    return names_.value(name.toCaseFolded(), -1);
+}
+
+bool Result::hasExactField(const QString& name) const
+{
+    return std::any_of(columns_.cbegin(), columns_.cend(),
+                       [&](const ResultColumn& c) { return c.name == name; });
+}
+
+void Result::requireCurrent() const
+{
+    if (onDeleted_)
+        throw deletedError();
+    if (!hasCurrent())
+        throw No_Current_Record();
+}
+
+void Result::requireUpdatable() const
+{
+    if (!updatable())
+        throw readOnlyError();
+}
+
+QVector<QVariant> Result::fetchRow(int index)
+{
+    if (!fetch_.isValid()) {
+        fetch_ = Statement(db_, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                    .arg(columnList(columns_), Sql_Name(table_)));
+    }
+    fetch_.bindValue(1, QVariant(qlonglong(rowids_[size_t(index)])));
+    const bool found = fetch_.step();
+    QVector<QVariant> row;
+    if (found) {
+        row.resize(columns_.size());
+        for (int i = 0; i < row.size(); ++i)
+            row[i] = fetch_.column(i);
+    }
+    fetch_.reset();
+    if (!found)
+        throw deletedError();
+    return row;
+}
+
+const QVector<QVariant>& Result::currentRow()
+{
+    requireCurrent();
+    if (!updatable())
+        return rows_[size_t(pos_)];
+    if (cachedIndex_ != pos_) {
+        cachedIndex_ = -1;
+        cachedRow_ = fetchRow(pos_);
+        cachedIndex_ = pos_;
+    }
+    return cachedRow_;
+}
+
+QVariant Result::storedValue(int column)
+{
+    if (mode_ != Mode::None)
+        return buffer_.at(column);
+    return currentRow().at(column);
+}
+
+void Result::edit()
+{
+    requireUpdatable();
+    buffer_ = currentRow();
+    dirty_ = QVector<bool>(columns_.size(), false);
+    mode_ = Mode::Edit;
+}
+
+void Result::addNew()
+{
+    requireUpdatable();
+    buffer_ = QVector<QVariant>(columns_.size());
+    dirty_ = QVector<bool>(columns_.size(), false);
+    mode_ = Mode::Add;
+}
+
+void Result::setStoredValue(int column, const QVariant& stored)
+{
+    if (mode_ == Mode::None)
+        throw AppError(Engine_Err::NoEditMode,
+                       QStringLiteral("Операция Update или CancelUpdate без AddNew или Edit."));
+    buffer_[column] = stored;
+    dirty_[column] = true;
+}
+
+void Result::update()
+{
+    if (mode_ == Mode::None)
+        throw AppError(Engine_Err::NoEditMode,
+                       QStringLiteral("Операция Update или CancelUpdate без AddNew или Edit."));
+    QStringList names;
+    QVariantList values;
+    for (int i = 0; i < columns_.size(); ++i) {
+        if (dirty_[i] && !names.contains(Sql_Name(columns_[i].origin))) {
+            names << Sql_Name(columns_[i].origin);
+            values << buffer_[i];
+        }
+    }
+    if (mode_ == Mode::Edit) {
+        if (!names.isEmpty()) {
+            Statement stmt(db_, QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                                    .arg(Sql_Name(table_), names.join(QLatin1String(" = ?, "))));
+            values << QVariant(qlonglong(rowids_[size_t(pos_)]));
+            stmt.bind(values);
+            stmt.run();
+            if (sqlite3_changes(db_) == 0)
+                throw deletedError();
+        }
+    } else {
+        QString sql = QStringLiteral("INSERT INTO ") + Sql_Name(table_);
+        if (names.isEmpty())
+            sql += QStringLiteral(" DEFAULT VALUES");
+        else
+            sql += QStringLiteral(" (%1) VALUES (?%2)")
+                       .arg(names.join(QLatin1String(", ")),
+                            QStringLiteral(", ?").repeated(int(names.size()) - 1));
+        Statement stmt(db_, sql);
+        stmt.bind(values);
+        stmt.run();
+        const bool afterLast = !onDeleted_ && pos_ >= count();
+        const qint64 rowid = sqlite3_last_insert_rowid(db_);
+        rowids_.push_back(rowid);
+        if (positionsValid_ && !positions_.contains(rowid))
+            positions_.insert(rowid, count() - 1);
+        if (afterLast)
+            pos_ = count();
+    }
+    mode_ = Mode::None;
+    cachedIndex_ = -1;
+}
+
+void Result::remove()
+{
+    requireUpdatable();
+    requireCurrent();
+    Statement stmt(db_, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Sql_Name(table_)));
+    stmt.bind({QVariant(qlonglong(rowids_[size_t(pos_)]))});
+    stmt.run();
+    if (sqlite3_changes(db_) == 0)
+        throw deletedError();
+    rowids_.erase(rowids_.begin() + pos_);
+    onDeleted_ = true;
+    mode_ = Mode::None;
+    cachedIndex_ = -1;
+    positionsValid_ = false;
+}
+
+bool Result::find(const QString& criteria, const QVariantList& values)
+{
+    bool usable = false;
+    int found = -1;
+    if (updatable())
+        found = findByTable(criteria, values, &usable);
+    if (!usable)
+        found = findByRows(criteria, values);
+    if (found < 0)
+        return false;
+    moveTo(found);
+    return true;
+}
+
+void Result::buildPositions()
+{
+    if (positionsValid_)
+        return;
+    positions_.clear();
+    positions_.reserve(qsizetype(rowids_.size()));
+    for (size_t i = rowids_.size(); i-- > 0;)
+        positions_.insert(rowids_[i], int(i));
+    positionsValid_ = true;
+}
+
+// The criteria asked of the source table, where the result names its
+// columns as the table does: the table's indexes serve the search.
+int Result::findByTable(const QString& criteria, const QVariantList& values, bool* usable)
+{
+    *usable = false;
+    for (const ResultColumn& c : columns_) {
+        if (c.name.compare(c.origin, Qt::CaseInsensitive) != 0)
+            return -1;
+    }
+    Statement stmt;
+    try {
+        stmt = Statement(db_, QStringLiteral("SELECT rowid FROM %1 WHERE (%2)")
+                                  .arg(Sql_Name(table_), criteria));
+    } catch (const AppError& e) {
+        if (e.number() == Engine_Err::TableLocked)
+            throw;
+        return -1;
+    }
+    *usable = true;
+    stmt.bind(values);
+    buildPositions();
+    int best = -1;
+    while (stmt.step()) {
+        const auto it = positions_.constFind(stmt.columnInt64(0));
+        if (it != positions_.cend() && (best < 0 || *it < best))
+            best = *it;
+    }
+    return best;
+}
+
+// The criteria tested on each row in turn, the row's values standing for its fields.
+int Result::findByRows(const QString& criteria, const QVariantList& values)
+{
+    QStringList fields;
+    for (int i = 0; i < columns_.size(); ++i)
+        fields << QStringLiteral("?%1 AS %2").arg(i + 1).arg(Sql_Name(columns_[i].name));
+    if (fields.isEmpty())
+        return -1;
+    Statement stmt(db_, QStringLiteral("SELECT 1 FROM (SELECT %1) WHERE (%2)")
+                            .arg(fields.join(QLatin1String(", ")), criteria));
+    for (int index = 0; index < count(); ++index) {
+        QVector<QVariant> row;
+        if (updatable()) {
+            try {
+                row = fetchRow(index);
+            } catch (const AppError& e) {
+                if (e.number() == Engine_Err::RecordDeleted)
+                    continue;
+                throw;
+            }
+        } else {
+            row = rows_[size_t(index)];
+        }
+        stmt.reset();
+        for (int i = 0; i < row.size(); ++i)
+            stmt.bindValue(i + 1, row[i]);
+        stmt.bind(values, int(row.size()) + 1);
+        if (stmt.step()) {
+            stmt.reset();
+            return index;
+        }
+    }
+    return -1;
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "data/field_values.h"
+#include "data/statement.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+struct ResultColumn {
+    QString name;     // as the query names it
+    QString origin;   // the source table's column; empty for an expression
+    FieldKindInfo kind;
+    bool allowEmpty = true; // false where the source column refuses the empty text
+};
+
+// The one open result of a connection: the rows of a query with a current
+// record, as the original engine's dynaset kept them. A result whose columns
+// all come from one table keeps the rowids of its rows and reads a row from
+// the table when it is needed; edits are written back by rowid. Any other
+// result holds copies of its rows and cannot be changed.
+class Result {
+public:
+    enum class Mode { None, Edit, Add };
+
+    // A result with no columns and no rows.
+    static std::unique_ptr<Result> Empty();
+    // Runs the query with its bound values; a statement that returns no
+    // columns is run and gives an empty result. Throws the engine's AppError.
+    static std::unique_ptr<Result> Run(sqlite3* db, const QString& sql, const QVariantList& values);
+
+    int count() const;
+    // 0-based position of the current record; -1 when there is none.
+    int absolutePosition() const;
+    bool hasCurrent() const;
+
+    // Moves as the original engine moved; no current record where one is
+    // needed throws 3021.
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrev();
+    void move(int rows);                 // rows onward from the current record
+    void setAbsolutePosition(int index); // 3001 outside the records
+    // Makes the first record that meets the criteria current; false when none does.
+    bool find(const QString& criteria, const QVariantList& values);
+
+    const QVector<ResultColumn>& columns() const { return columns_; }
+    // Case-insensitive lookup, Cyrillic included; -1 when absent.
+    int fieldIndex(const QString& name) const;
+    bool hasExactField(const QString& name) const;
+    // The stored value of a field of the current record (or of the record
+    // being edited or added).
+    QVariant storedValue(int column);
+
+    bool updatable() const { return !table_.isEmpty(); }
+    Mode mode() const { return mode_; }
+    void edit();
+    void addNew();
+    // Writes the value into the record being edited or added; 3020 outside
+    // those modes. The value is already in its stored form.
+    void setStoredValue(int column, const QVariant& stored);
+    void update();
+    void remove();
+
+private:
+    Result() = default;
+    static std::unique_ptr<Result> tableBacked(sqlite3* db, const QString& sql,
+                                               const QVariantList& values, const QString& table,
+                                               QVector<ResultColumn> columns);
+    void indexNames();
+    void readEmptyTextRules();
+    void moveTo(int index);
+    void requireCurrent() const;
+    void requireUpdatable() const;
+    const QVector<QVariant>& currentRow();
+    QVector<QVariant> fetchRow(int index);
+    int findByTable(const QString& criteria, const QVariantList& values, bool* usable);
+    int findByRows(const QString& criteria, const QVariantList& values);
+    void buildPositions();
+
+    sqlite3* db_ = nullptr;
+    QVector<ResultColumn> columns_;
+    QHash<QString, int> names_; // case-folded name → first column of that name
+    QString table_;             // source table of a table-backed result
+    std::vector<qint64> rowids_;
+    std::vector<QVector<QVariant>> rows_; // copied rows of any other result
+
+    int pos_ = -1;           // -1 before the first record, count() after the last
+    bool onDeleted_ = false; // the current record was deleted; pos_ is the next one
+
+    int cachedIndex_ = -1;
+    QVector<QVariant> cachedRow_;
+    Statement fetch_;
+
+    QHash<qint64, int> positions_; // rowid → first position, built for finds
+    bool positionsValid_ = false;
+
+    Mode mode_ = Mode::None;
+    QVector<QVariant> buffer_;
+    QVector<bool> dirty_;
+};

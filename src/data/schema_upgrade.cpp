@@ -1,0 +1,197 @@
+#include "data/schema_upgrade.h"
+
+#include "common/err_box.h"
+#include "config/configuration.h"
+#include "data/connection_table.h"
+#include "data/engine_error.h"
+#include "data/record_ops.h"
+#include "data/sql_text.h"
+#include "data/statement.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <iterator>
+
+#include <optional>
+
+namespace {
+
+const QString kModule = QStringLiteral("Работа_с_БД_Новая");
+
+QStringList tableNames(sqlite3* db)
+{
+    QStringList names;
+    Statement stmt(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    while (stmt.step())
+        names << stmt.column(0).toString();
+    return names;
+}
+
+QStringList fieldNames(sqlite3* db, const QString& table)
+{
+    QStringList names;
+    Statement stmt(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    stmt.bind({table});
+    while (stmt.step())
+        names << stmt.column(0).toString();
+    return names;
+}
+
+std::optional<QString> declaredType(int typeCode)
+{
+    switch (typeCode) {
+    case Field_Type::Unset:
+        return QString();
+    case Field_Type::Integer:
+        return QStringLiteral("SMALLINT");
+    case Field_Type::Long:
+        return QStringLiteral("INTEGER");
+    case Field_Type::Double:
+        return QStringLiteral("DOUBLE");
+    case Field_Type::Date:
+        return QStringLiteral("DATETIME");
+    case Field_Type::Text:
+        return QStringLiteral("TEXT");
+    default:
+        return std::nullopt;
+    }
+}
+
+void showFieldError(const AppError& e)
+{
+    if (e.number() == Engine_Err::TableLocked) {
+        Err_Box(QStringLiteral("Не удалось получить монопольный доступ к базе!") + '\n'
+                    + QStringLiteral("Закройте все программы, использующие базы программы и "
+                                     "повторите попытку"),
+                QString(), QString(), 0);
+        return;
+    }
+    Err_Box(QStringLiteral("Ошибка выполнения функции") + '\n' + e.description() + '\n'
+                + QString::number(e.number()),
+            kModule, QStringLiteral("Create_New_Fields"), 0);
+}
+
+// A table of the database by name, found as the engine finds it.
+QString findTable(sqlite3* db, const QString& name)
+{
+    for (const QString& t : tableNames(db)) {
+        if (t.compare(name, Qt::CaseInsensitive) == 0)
+            return t;
+    }
+    throw Item_Not_Found();
+}
+
+} // namespace
+
+bool flExist(const QString& fieldName)
+{
+    Base_Connection* c = Current_Connection();
+    return c && c->result->hasExactField(fieldName);
+}
+
+bool tbExist(const QString& tableName)
+{
+    Base_Connection* c = Current_Connection();
+    if (!c)
+        return false;
+    try {
+        return tableNames(c->db).contains(tableName);
+    } catch (const AppError&) {
+        return false; // the schema cannot be read now; creating the table will say why
+    }
+}
+
+void Create_New_Fields(const QString& fieldName, const QString& tableName, int typeCode,
+                       bool allowEmptyText)
+{
+    std::optional<QString> type = declaredType(typeCode);
+    if (!type) {
+        showFieldError(AppError(Engine_Err::InvalidFieldType,
+                                QStringLiteral("Недопустимый тип данных поля.")));
+        type = QString();
+    }
+    Base_Connection* c = Current_Connection();
+    if (!c)
+        return;
+    std::optional<QString> table;
+    try {
+        table = findTable(c->db, tableName);
+    } catch (const AppError& e) {
+        showFieldError(e);
+    }
+    if (table) {
+        QString definition = Sql_Name(fieldName);
+        if (!type->isEmpty())
+            definition += ' ' + *type;
+        if (!allowEmptyText && *type == QLatin1String("TEXT"))
+            definition += ' ' + Not_Empty_Check(fieldName);
+        try {
+            Statement(c->db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                                 .arg(Sql_Name(*table), definition))
+                .run();
+        } catch (const AppError& e) {
+            showFieldError(e);
+        }
+    }
+    if (!table)
+        return; // the field went into a definition that is dropped
+    // The allow-empty-text rule went in with the field; the field must be there now.
+    try {
+        const QStringList fields = fieldNames(c->db, *table);
+        const bool present = std::any_of(fields.cbegin(), fields.cend(), [&](const QString& f) {
+            return f.compare(fieldName, Qt::CaseInsensitive) == 0;
+        });
+        if (!present)
+            throw Item_Not_Found();
+    } catch (const AppError& e) {
+        showFieldError(e);
+    }
+}
+
+void Create_Table_Reg()
+{
+    Base_Connection* c = Current_Connection();
+    if (!c)
+        return;
+    const QString sql =
+        QStringLiteral("CREATE TABLE %1 (%2 INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
+                       "%3 INTEGER, %4 DATETIME, %5 TEXT, %6 INTEGER)")
+            .arg(Sql_Name(kRegisterTable), Sql_Name(QStringLiteral("Код")),
+                 Sql_Name(QStringLiteral("Код_Карты")), Sql_Name(QStringLiteral("Дата")),
+                 Sql_Name(QStringLiteral("Имя_Карты")), Sql_Name(QStringLiteral("Код_Калькуляции")));
+    try {
+        Statement(c->db, sql).run();
+    } catch (const AppError& e) {
+        Err_Box(e.description(), kModule, QStringLiteral("Create_Table_Reg"), e.number());
+    }
+}
+
+void Update_Struct()
+{
+    struct Added {
+        const char16_t* name;
+        int type;
+        bool allowEmpty;
+    };
+    static const Added fields[] = {
+        {u"Code_Dish", Field_Type::Text, true},      {u"Реестр_Код", Field_Type::Long, false},
+        {u"Код_Карты", Field_Type::Long, false},     {u"Код_Калькуляции", Field_Type::Long, false},
+        {u"Дата_Утв", Field_Type::Date, false},      {u"Дата_Сост", Field_Type::Date, false},
+        {u"sOut", Field_Type::Text, false},          {u"Хим_состав", Field_Type::Text, false},
+    };
+    const Config& cfg = config();
+    Select_Base(Calc_Base);
+    Exec_SQL(QStringLiteral("SELECT * FROM ") + Sql_Name(cfg.Menu_Table));
+    bool present[std::size(fields)];
+    for (size_t i = 0; i < std::size(fields); ++i)
+        present[i] = flExist(QString::fromUtf16(fields[i].name));
+    Exec_SQL(QStringLiteral("SELECT * FROM ") + Sql_Name(cfg.Real_Table));
+    for (size_t i = 0; i < std::size(fields); ++i) {
+        if (!present[i])
+            Create_New_Fields(QString::fromUtf16(fields[i].name), cfg.Menu_Table, fields[i].type,
+                              fields[i].allowEmpty);
+    }
+    if (!tbExist(kRegisterTable))
+        Create_Table_Reg();
+}

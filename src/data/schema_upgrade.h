@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// Field type codes of Create_New_Fields.
+namespace Field_Type {
+constexpr int Unset = 0;
+constexpr int Integer = 3; // 16-bit
+constexpr int Long = 4;    // 32-bit
+constexpr int Double = 7;
+constexpr int Date = 8;
+constexpr int Text = 10;
+} // namespace Field_Type
+
+inline const QString kRegisterTable = QStringLiteral("Реестр_Калькуляций");
+
+// True when the current result has a field of exactly this name.
+bool flExist(const QString& fieldName);
+// True when the current connection's database has a table of exactly this name.
+bool tbExist(const QString& tableName);
+// Appends a field to a table of the current connection's database; every
+// failure is shown in a box and the work goes on.
+void Create_New_Fields(const QString& fieldName, const QString& tableName, int typeCode,
+                       bool allowEmptyText);
+// Creates the register of costing cards in the current connection's database.
+void Create_Table_Reg();
+// Adds to the calculation database (connection "1") what it lacks: eight
+// fields of the stored-menu table and the register. Leaves connection "1"
+// current on all rows of the points-of-sale table.
+void Update_Struct();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Where the parts of a plain SELECT lie in its text, so that the layer can
+// ask for the rowids of its rows. `plain` is false for anything else
+// (DISTINCT, GROUP BY, compound selects, WITH, statements other than SELECT).
+struct SelectShape {
+    bool plain = false;
+    qsizetype listStart = 0;       // just after the SELECT keyword
+    qsizetype fromStart = 0;       // the top-level FROM keyword
+    bool listHasParameters = false;
+};
+
+SelectShape Select_Shape(const QString& sql);
+
+// The same query selecting `columns` in place of its select list.
+QString With_Select_List(const QString& sql, const SelectShape& shape, const QString& columns);

@@ -1,0 +1,181 @@
+#include "data/statement.h"
+
+#include "data/engine_error.h"
+#include "data/field_values.h"
+
+#include <QByteArray>
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace {
+
+QString fromUtf8(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+bool onlyBlanks(const char* tail)
+{
+    for (; tail && *tail; ++tail) {
+        const char ch = *tail;
+        if (ch != ' ' && ch != '\t' && ch != '\r' && ch != '\n' && ch != ';')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Statement::Statement(sqlite3* db, const QString& sql) : db_(db)
+{
+    const QByteArray text = sql.toUtf8();
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt_, &tail);
+    if (rc != SQLITE_OK) {
+        AppError e = Engine_Error(db, rc);
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throw e;
+    }
+    if (!onlyBlanks(tail)) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throw AppError(Engine_Err::Engine,
+                       QStringLiteral("Текст запроса содержит больше одной инструкции."));
+    }
+    if (!stmt_)
+        throw AppError(Engine_Err::Engine, QStringLiteral("Пустой текст запроса."));
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(stmt_);
+}
+
+Statement::Statement(Statement&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)), stmt_(std::exchange(other.stmt_, nullptr))
+{
+}
+
+Statement& Statement::operator=(Statement&& other) noexcept
+{
+    if (this != &other) {
+        sqlite3_finalize(stmt_);
+        db_ = std::exchange(other.db_, nullptr);
+        stmt_ = std::exchange(other.stmt_, nullptr);
+    }
+    return *this;
+}
+
+void Statement::bind(const QVariantList& values, int first)
+{
+    for (int i = 0; i < values.size(); ++i)
+        bindValue(first + i, values.at(i));
+}
+
+void Statement::bindValue(int index, const QVariant& value)
+{
+    const int type = value.typeId();
+    int rc = SQLITE_OK;
+    if (!value.isValid() || value.isNull()) {
+        rc = sqlite3_bind_null(stmt_, index);
+    } else if (Is_Whole_Type(type)) {
+        rc = sqlite3_bind_int64(stmt_, index, value.toLongLong());
+    } else if (Is_Number_Type(type)) {
+        rc = sqlite3_bind_double(stmt_, index, value.toDouble());
+    } else if (type == QMetaType::QByteArray) {
+        const QByteArray b = value.toByteArray();
+        rc = sqlite3_bind_blob(stmt_, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    } else {
+        const QByteArray t = (Is_Date_Type(type) ? Stored_Date_Text(value) : value.toString()).toUtf8();
+        rc = sqlite3_bind_text(stmt_, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    }
+    if (rc != SQLITE_OK)
+        throw Engine_Error(db_, rc);
+}
+
+int Statement::parameterCount() const
+{
+    return sqlite3_bind_parameter_count(stmt_);
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    AppError e = Engine_Error(db_, rc);
+    sqlite3_reset(stmt_);
+    throw e;
+}
+
+void Statement::run()
+{
+    while (step()) {
+    }
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(stmt_);
+}
+
+QVariant Statement::column(int i) const
+{
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(stmt_, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt_, i));
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt_, i)));
+    }
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt_, i));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(stmt_, i)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+qint64 Statement::columnInt64(int i) const
+{
+    return sqlite3_column_int64(stmt_, i);
+}
+
+QString Statement::columnName(int i) const
+{
+    return fromUtf8(sqlite3_column_name(stmt_, i));
+}
+
+QString Statement::columnTable(int i) const
+{
+    return fromUtf8(sqlite3_column_table_name(stmt_, i));
+}
+
+QString Statement::columnOrigin(int i) const
+{
+    return fromUtf8(sqlite3_column_origin_name(stmt_, i));
+}
+
+QString Statement::columnDatabase(int i) const
+{
+    return fromUtf8(sqlite3_column_database_name(stmt_, i));
+}
+
+QString Statement::columnDeclType(int i) const
+{
+    return fromUtf8(sqlite3_column_decltype(stmt_, i));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One prepared SQLite statement on a connection's handle. Failures throw
+// the engine's AppError.
+class Statement {
+public:
+    Statement() = default;
+    // Prepares exactly one statement; text after it other than blanks and ";" is an error.
+    Statement(sqlite3* db, const QString& sql);
+    ~Statement();
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool isValid() const { return stmt_ != nullptr; }
+
+    // Binds values from parameter `first` on; dates become stored date/time text.
+    void bind(const QVariantList& values, int first = 1);
+    void bindValue(int index, const QVariant& value);
+    int parameterCount() const;
+
+    // Next row: true while there is one.
+    bool step();
+    // Runs to the end, discarding rows.
+    void run();
+    void reset();
+
+    int columnCount() const;
+    QVariant column(int i) const;
+    qint64 columnInt64(int i) const;
+    QString columnName(int i) const;
+    // Source of a result column: empty for an expression.
+    QString columnTable(int i) const;
+    QString columnOrigin(int i) const;
+    QString columnDatabase(int i) const;
+    QString columnDeclType(int i) const;
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// Transactions on the current connection. No connection: the layer's box and
+// nothing else; engine errors (3009 when another program holds the file) go
+// to the caller.
+void Begin_Trans();
+void Commit_Trans();
+void Rollback_Trans();
+
+// A change of several rows that must not be left half-done: begins on the
+// current connection, and rolls back on that same connection unless commit()
+// was called.
+class Base_Transaction {
+public:
+    Base_Transaction();
+    ~Base_Transaction();
+    Base_Transaction(const Base_Transaction&) = delete;
+    Base_Transaction& operator=(const Base_Transaction&) = delete;
+
+    void commit();
+
+private:
+    QString path_; // empty when no transaction was begun
+};

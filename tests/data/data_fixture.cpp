@@ -1,0 +1,71 @@
+#include "data_fixture.h"
+
+#include "config/configuration.h"
+#include "tools/sample_db.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+void DataTest::SetUp()
+{
+    TarvilTest::SetUp();
+    config().Base_Folder = dataFolder(QStringLiteral("VL_Bases"));
+    config().DB_Folder = QStringLiteral("DB");
+    dataFolder(QStringLiteral("VL_Bases/DB"));
+}
+
+QString DataTest::basePath(const QString& file) const
+{
+    return Base_Path(file);
+}
+
+void DataTest::makeBase(const QString& file, const QStringList& statements)
+{
+    QFile::remove(basePath(file));
+    SampleDb db(basePath(file));
+    for (const QString& sql : statements)
+        db.exec(sql);
+}
+
+QList<QVariantList> DataTest::rawRows(const QString& file, const QString& sql)
+{
+    QList<QVariantList> rows;
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(basePath(file));
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        while (q.next()) {
+            QVariantList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row << q.value(i);
+            rows << row;
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+QStringList DataTest::columnsOf(const QString& file, const QString& table)
+{
+    QStringList columns;
+    for (const QVariantList& row :
+         rawRows(file, QStringLiteral("SELECT name, type FROM pragma_table_info('%1')").arg(table)))
+        columns << (row[0].toString() + ' ' + row[1].toString()).trimmed();
+    return columns;
+}
+
+int DataTest::errorOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const AppError& e) {
+        return e.number();
+    }
+    return 0;
+}

@@ -1,0 +1,89 @@
+#include "data_fixture.h"
+
+class ExecSql : public DataTest {
+protected:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        makeBase(QStringLiteral("calc.db"),
+                 {QStringLiteral("CREATE TABLE t (ID INTEGER PRIMARY KEY, name TEXT)"),
+                  QStringLiteral("INSERT INTO t VALUES (1, 'Ёлка'), (2, 'O''Brien'), (3, 'лук')")});
+        Open_Base(QStringLiteral("calc.db"), QStringLiteral("t"));
+    }
+};
+
+// A failed query shows the engine's text once and leaves an empty result, so
+// that nothing of the earlier result can be changed by mistake.
+TEST_F(ExecSql, FailedQueryShowsOneBoxAndLeavesAnEmptyResult)
+{
+    Rec_Last();
+    Exec_SQL(QStringLiteral("SELECT * FROM nowhere"));
+    ASSERT_EQ(sink.records().size(), 1u);
+    EXPECT_EQ(sink.records()[0].text, QStringLiteral("no such table: nowhere"));
+    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Тарвиль"));
+    EXPECT_EQ(sink.records()[0].icon, MsgIcon::None);
+    EXPECT_EQ(sink.records()[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(connectionLayer().Cur_Pos, -1);
+    EXPECT_EQ(Rec_Count(), 0);
+    EXPECT_EQ(Rec_Num(), 0);
+    EXPECT_EQ(errorOf([] { Rec_Edit(); }), 3027);
+    EXPECT_EQ(errorOf([] { Rec_Delete(); }), 3027);
+    EXPECT_EQ(errorOf([] { Get_Field(QStringLiteral("name")); }), 3265);
+    EXPECT_EQ(sink.records().size(), 1u);
+    EXPECT_EQ(rawRows(QStringLiteral("calc.db"), QStringLiteral("SELECT * FROM t")).size(), 3);
+}
+
+TEST_F(ExecSql, EmptyResultShowsNothing)
+{
+    Exec_SQL(QStringLiteral("SELECT * FROM t WHERE ID = ?"), {99});
+    EXPECT_TRUE(sink.records().empty());
+    EXPECT_EQ(connectionLayer().Cur_Pos, -1);
+    EXPECT_EQ(Rec_Count(), 0);
+}
+
+TEST_F(ExecSql, BoundValuesAndTheNameCollation)
+{
+    Exec_SQL(QStringLiteral("SELECT * FROM t WHERE name = ?"), {QStringLiteral("O'Brien")});
+    ASSERT_EQ(Rec_Count(), 1);
+    EXPECT_EQ(Get_Field(QStringLiteral("ID")).whole(), 2);
+
+    Exec_SQL(QStringLiteral("SELECT * FROM t WHERE name = ? COLLATE ") + kNameCollation,
+             {QStringLiteral("ёЛКА")});
+    ASSERT_EQ(Rec_Count(), 1);
+    EXPECT_EQ(Get_Field(QStringLiteral("ID")).whole(), 1);
+
+    Exec_SQL(QStringLiteral("SELECT count(*) AS n FROM t a JOIN t b ON upper(a.name) = b.name COLLATE ")
+             + kNameCollation);
+    EXPECT_EQ(Get_Field(QStringLiteral("n")).whole(), 3);
+    EXPECT_TRUE(sink.records().empty());
+}
+
+// Only one statement runs per call: text after it is refused, not ignored.
+TEST_F(ExecSql, SecondStatementIsRefused)
+{
+    Exec_SQL(QStringLiteral("SELECT * FROM t; DROP TABLE t"));
+    EXPECT_EQ(sink.texts(),
+              QStringList(QStringLiteral("Текст запроса содержит больше одной инструкции.")));
+    EXPECT_EQ(rawRows(QStringLiteral("calc.db"), QStringLiteral("SELECT * FROM t")).size(), 3);
+}
+
+TEST_F(ExecSql, StatementWithoutRowsRunsAndLeavesAnEmptyResult)
+{
+    Exec_SQL(QStringLiteral("DELETE FROM t WHERE ID = ?"), {3});
+    EXPECT_TRUE(sink.records().empty());
+    EXPECT_EQ(Rec_Count(), 0);
+    EXPECT_EQ(rawRows(QStringLiteral("calc.db"), QStringLiteral("SELECT * FROM t")).size(), 2);
+}
+
+TEST_F(ExecSql, NoCurrentConnection)
+{
+    connectionLayer().Cur_Base = QStringLiteral("/elsewhere.db");
+    Rec_Last();
+    EXPECT_EQ(Rec_Count(), 0);
+    EXPECT_EQ(Rec_Num(), -1);
+    Exec_SQL(QStringLiteral("SELECT * FROM t"));
+    EXPECT_FALSE(Rec_Find(QStringLiteral("ID = 1")));
+    EXPECT_EQ(errorOf([] { Get_Field(QStringLiteral("ID")).value(); }), 91);
+    const QString box = QStringLiteral("Нет такого подключения к базе");
+    EXPECT_EQ(sink.texts(), QStringList({box, box, box, box, box, box}));
+}

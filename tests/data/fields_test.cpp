@@ -1,0 +1,200 @@
+#include "data_fixture.h"
+
+#include "common/numbers.h"
+
+#include <QDateTime>
+
+class Fields : public DataTest {
+protected:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        makeBase(QStringLiteral("calc.db"),
+                 {QStringLiteral(R"(CREATE TABLE p ("ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+                      "Код" INTEGER, "имя" TEXT, "Price" DOUBLE, "l72" SMALLINT, "Date" DATETIME,
+                      "sOut" TEXT CHECK ("sOut" <> ''), "Free"))"),
+                  QStringLiteral(R"(INSERT INTO p ("Код", "имя", "Price", "l72", "Date")
+                      VALUES (7, 'Морковь', 32.5, 1, '2026-11-23 08:30:00'), (8, 'Лук', NULL, 0, NULL))")});
+        Open_Base(QStringLiteral("calc.db"), QStringLiteral("p"));
+    }
+
+    // The stored form of the first row's field, read outside the layer.
+    QVariant stored(const QString& field)
+    {
+        return rawRows(QStringLiteral("calc.db"),
+                       QStringLiteral(R"(SELECT "%1" FROM p WHERE ID = 1)").arg(field))[0][0];
+    }
+};
+
+TEST_F(Fields, ReadsValuesByKindAndNamesWithoutRegardToCase)
+{
+    EXPECT_EQ(Get_Field(QStringLiteral("КОД")).value(), QVariant(7));
+    EXPECT_EQ(Get_Field(QStringLiteral("ИМЯ")).text(), QStringLiteral("Морковь"));
+    EXPECT_EQ(Get_Field(QStringLiteral("price")).value(), QVariant(32.5));
+    EXPECT_EQ(Get_Field(QStringLiteral("Price")).text(), QStringLiteral("32,5"));
+    EXPECT_EQ(Get_Field(QStringLiteral("Date")).value(),
+              QVariant(QDateTime(QDate(2026, 11, 23), QTime(8, 30))));
+    EXPECT_EQ(Get_Field(QStringLiteral("Date")).text(), QStringLiteral("23.11.2026 8:30:00"));
+    EXPECT_EQ(errorOf([] { Get_Field(QStringLiteral("Имя3")); }), 3265);
+
+    Rec_Next();
+    const Field price = Get_Field(QStringLiteral("Price"));
+    EXPECT_TRUE(price.isNull());
+    EXPECT_TRUE(price.isEmpty());
+    EXPECT_EQ(price.number(), 0.0);
+    EXPECT_EQ(price.text(), QString());
+
+    Rec_Next();
+    const Field none = Get_Field(QStringLiteral("Price"));
+    EXPECT_EQ(errorOf([&] { none.isNull(); }), 3021);
+}
+
+TEST_F(Fields, MissingFieldIsReportedAndTheUpdateSavesTheRest)
+{
+    Rec_Edit();
+    Set_Field(QStringLiteral("имя"), QStringLiteral("Морковь мытая"));
+    Set_Field(QStringLiteral("Потери1"), 80);
+    Set_Field(QStringLiteral("Price"), QStringLiteral("35,25"));
+    Rec_Update();
+    ASSERT_EQ(sink.records().size(), 1u);
+    EXPECT_EQ(sink.records()[0].text,
+              QStringLiteral("Ошибка записи значения в ячейку: Потери1\nзначение: 80\n\n\nКод: 0"));
+    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Велунта"));
+    EXPECT_EQ(stored(QStringLiteral("имя")), QVariant(QStringLiteral("Морковь мытая")));
+    EXPECT_EQ(stored(QStringLiteral("Price")), QVariant(35.25));
+}
+
+// Each value is written as the column's kind takes it, or refused with the
+// box while the field keeps its former value.
+TEST_F(Fields, ValuesMustFitTheColumnKind)
+{
+    struct KindCase {
+        const char* field;
+        QVariant value;
+        QVariant stored; // invalid: refused
+    };
+    const KindCase cases[] = {
+        {"Код", QStringLiteral("12"), qlonglong(12)},
+        {"Код", 12.5, qlonglong(12)},
+        {"Код", QStringLiteral("12,7"), qlonglong(13)},
+        {"Код", QStringLiteral("abc"), {}},
+        {"Код", QStringLiteral(""), {}},
+        {"Код", 5e9, {}},
+        {"l72", 40000, {}},
+        {"Price", QStringLiteral("12,5"), 12.5},
+        {"Price", QStringLiteral("12.5"), {}},
+        {"имя", 12.5, QStringLiteral("12,5")},
+        {"Date", QStringLiteral("01.12.2026"), QStringLiteral("2026-12-01 00:00:00")},
+        {"Date", QStringLiteral("1.12.2026 9:05:07"), QStringLiteral("2026-12-01 09:05:07")},
+        {"Date", QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58)), QStringLiteral("2026-12-31 23:59:58")},
+        {"Date", QStringLiteral("завтра"), {}},
+        {"Date", 45000, {}},
+        {"sOut", QStringLiteral(""), {}},
+        {"sOut", QStringLiteral("150/50"), QStringLiteral("150/50")},
+        {"Free", QStringLiteral("что угодно"), QStringLiteral("что угодно")},
+    };
+    for (const KindCase& c : cases) {
+        const QString field = QString::fromUtf8(c.field);
+        SCOPED_TRACE(c.field + (" ← " + c.value.toString().toStdString()));
+        const QVariant before = stored(field);
+        sink.clear();
+        Exec_SQL(QStringLiteral("SELECT * FROM p ORDER BY ID"));
+        Rec_Edit();
+        Set_Field(field, c.value);
+        Rec_Update();
+        if (c.stored.isValid()) {
+            EXPECT_TRUE(sink.records().empty());
+            EXPECT_EQ(stored(field), c.stored);
+        } else {
+            ASSERT_EQ(sink.records().size(), 1u);
+            EXPECT_TRUE(sink.records()[0].text.startsWith(
+                QStringLiteral("Ошибка записи значения в ячейку: ") + field + '\n'));
+            EXPECT_EQ(stored(field), before);
+        }
+    }
+}
+
+TEST_F(Fields, SetFieldOutsideAnEditIsReported)
+{
+    Set_Field(QStringLiteral("имя"), QStringLiteral("Свёкла"));
+    EXPECT_EQ(sink.texts(), QStringList(QStringLiteral(
+                                "Ошибка записи значения в ячейку: имя\nзначение: Свёкла\n\n\nКод: 0")));
+    EXPECT_EQ(errorOf([] { Rec_Update(); }), 3020);
+    EXPECT_EQ(stored(QStringLiteral("имя")), QVariant(QStringLiteral("Морковь")));
+}
+
+// A new record is written with the fields set; the record current before
+// it stays current, and the new one is the last.
+TEST_F(Fields, AddNewAppendsTheRecord)
+{
+    Rec_AddNew();
+    Set_Field(QStringLiteral("Код"), 9);
+    Set_Field(QStringLiteral("имя"), QStringLiteral("Свёкла"));
+    EXPECT_EQ(Get_Field(QStringLiteral("имя")).text(), QStringLiteral("Свёкла"));
+    Rec_Update();
+    EXPECT_EQ(Rec_Num(), 1);
+    EXPECT_EQ(Rec_Count(), 3);
+    Rec_Last();
+    EXPECT_EQ(Get_Field(QStringLiteral("ID")).whole(), 3);
+    EXPECT_EQ(Get_Field(QStringLiteral("Код")).whole(), 9);
+    EXPECT_TRUE(Get_Field(QStringLiteral("Price")).isNull());
+    EXPECT_TRUE(sink.records().empty());
+}
+
+// After a delete the record is gone from the result; the next move goes to
+// the record that followed it.
+TEST_F(Fields, DeleteThenMoveOn)
+{
+    Rec_Delete();
+    EXPECT_EQ(errorOf([] { Get_Field(QStringLiteral("имя")).value(); }), 3167);
+    EXPECT_EQ(errorOf([] { Rec_Edit(); }), 3167);
+    Rec_Next();
+    EXPECT_EQ(Get_Field(QStringLiteral("имя")).text(), QStringLiteral("Лук"));
+    EXPECT_EQ(Rec_Count(), 1);
+    EXPECT_EQ(Rec_Num(), 1);
+    EXPECT_EQ(rawRows(QStringLiteral("calc.db"), QStringLiteral("SELECT ID FROM p")),
+              QList<QVariantList>({{qlonglong(2)}}));
+}
+
+TEST_F(Fields, EditWithoutARecordOrOnACopiedResultGoesToTheCaller)
+{
+    Exec_SQL(QStringLiteral("SELECT * FROM p WHERE ID > 9"));
+    EXPECT_EQ(errorOf([] { Rec_Edit(); }), 3021);
+    EXPECT_EQ(errorOf([] { Rec_Delete(); }), 3021);
+    Exec_SQL(QStringLiteral("SELECT count(*) AS n FROM p"));
+    EXPECT_EQ(Get_Field(QStringLiteral("n")).whole(), 2);
+    EXPECT_EQ(errorOf([] { Rec_AddNew(); }), 3027);
+    EXPECT_TRUE(sink.records().empty());
+}
+
+TEST_F(Fields, EngineRefusalOnUpdateGoesToTheCaller)
+{
+    rawRows(QStringLiteral("calc.db"), QStringLiteral(R"(CREATE UNIQUE INDEX p_kod ON p ("Код"))"));
+    Rec_Edit();
+    Set_Field(QStringLiteral("Код"), 8);
+    EXPECT_EQ(errorOf([] { Rec_Update(); }), 3022);
+    EXPECT_EQ(stored(QStringLiteral("Код")), QVariant(qlonglong(7)));
+}
+
+TEST_F(Fields, TextOfAFieldFollowsTheNumberRules)
+{
+    Exec_SQL(QStringLiteral("SELECT 0.1 + 0.2 AS x, '12,5' AS t, 'abc' AS bad"));
+    EXPECT_EQ(Get_Field(QStringLiteral("x")).text(), numberText(0.1 + 0.2));
+    EXPECT_EQ(Get_Field(QStringLiteral("t")).number(), 12.5);
+    EXPECT_THROW(Get_Field(QStringLiteral("bad")).number(), ConversionError);
+}
+
+// A record that another program deleted is not written back as if it were there.
+TEST_F(Fields, RecordDeletedElsewhereIsReported)
+{
+    EXPECT_EQ(Get_Field(QStringLiteral("Код")).whole(), 7);
+    rawRows(QStringLiteral("calc.db"), QStringLiteral("DELETE FROM p WHERE ID = 1"));
+    Rec_Edit();
+    Set_Field(QStringLiteral("имя"), QStringLiteral("Морковь"));
+    EXPECT_EQ(errorOf([] { Rec_Update(); }), 3167);
+    EXPECT_EQ(errorOf([] { Rec_Delete(); }), 3167);
+    Rec_Next();
+    Rec_Prev();
+    EXPECT_EQ(errorOf([] { Get_Field(QStringLiteral("Код")).value(); }), 3167);
+    EXPECT_TRUE(sink.records().empty());
+}

@@ -1,0 +1,74 @@
+#include "data_fixture.h"
+
+class Find : public DataTest {
+protected:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        makeBase(QStringLiteral("calc.db"),
+                 {QStringLiteral(R"(CREATE TABLE p ("Код" INTEGER, "имя" TEXT, "grp" INTEGER))"),
+                  QStringLiteral(R"(CREATE INDEX p_kod ON p ("Код"))"),
+                  QStringLiteral(R"(INSERT INTO p VALUES (10, 'Картофель', 1), (20, 'Морковь', 2),
+                      (30, 'Лук', 1), (40, 'Сахар', 3))"),
+                  QStringLiteral("CREATE TABLE g (id INTEGER, title TEXT)"),
+                  QStringLiteral("INSERT INTO g VALUES (1, 'Овощи'), (2, 'Корнеплоды'), (3, 'Бакалея')")});
+        Open_Base(QStringLiteral("calc.db"), QStringLiteral("p"));
+    }
+};
+
+// The first record of the result in its own order that meets the criteria,
+// on a result backed by its table and on a copied one alike.
+TEST_F(Find, FindsTheFirstRecordInResultOrder)
+{
+    const char* queries[] = {
+        R"(SELECT * FROM p ORDER BY "Код" DESC)",
+        R"(SELECT p.*, g.title FROM p JOIN g ON g.id = p.grp ORDER BY "Код" DESC)",
+    };
+    for (const char* query : queries) {
+        SCOPED_TRACE(query);
+        Exec_SQL(QString::fromUtf8(query));
+        Rec_Next();
+        ASSERT_TRUE(Rec_Find(QStringLiteral("grp = 1")));
+        EXPECT_EQ(Get_Field(QStringLiteral("Код")).whole(), 30);
+        EXPECT_EQ(Rec_Num(), 2);
+        ASSERT_TRUE(Rec_Find(QStringLiteral(R"("Код" = ?)"), {10}));
+        EXPECT_EQ(Get_Field(QStringLiteral("имя")).text(), QStringLiteral("Картофель"));
+        EXPECT_EQ(connectionLayer().Cur_Pos, 1);
+        EXPECT_FALSE(Rec_Find(QStringLiteral(R"("Код" = 99)")));
+        EXPECT_EQ(Get_Field(QStringLiteral("Код")).whole(), 10);
+    }
+    EXPECT_TRUE(sink.records().empty());
+}
+
+TEST_F(Find, CriteriaMayNameTheResultsOwnFieldsAndTheCollation)
+{
+    Exec_SQL(QStringLiteral(R"(SELECT "Код" AS code, "имя" AS name FROM p)"));
+    ASSERT_TRUE(Rec_Find(QStringLiteral("name = ? COLLATE ") + kNameCollation, {QStringLiteral("ЛУК")}));
+    EXPECT_EQ(Get_Field(QStringLiteral("code")).whole(), 30);
+}
+
+TEST_F(Find, OnlyRowsOfTheResultCount)
+{
+    Exec_SQL(QStringLiteral(R"(SELECT * FROM p WHERE grp <> 1)"));
+    EXPECT_FALSE(Rec_Find(QStringLiteral(R"("Код" = 10)")));
+    EXPECT_TRUE(Rec_Find(QStringLiteral(R"("Код" = 40)")));
+    EXPECT_EQ(Rec_Num(), 2);
+}
+
+TEST_F(Find, RecordsAddedAndDeletedAreFoundAsTheyAre)
+{
+    ASSERT_TRUE(Rec_Find(QStringLiteral(R"("Код" = 20)")));
+    Rec_Delete();
+    Rec_AddNew();
+    Set_Field(QStringLiteral("Код"), 50);
+    Rec_Update();
+    EXPECT_FALSE(Rec_Find(QStringLiteral(R"("Код" = 20)")));
+    ASSERT_TRUE(Rec_Find(QStringLiteral(R"("Код" = 50)")));
+    EXPECT_EQ(Rec_Num(), 4);
+}
+
+TEST_F(Find, BadCriteriaGoToTheCaller)
+{
+    EXPECT_EQ(errorOf([] { Rec_Find(QStringLiteral("nonsense ==")); }), 3000);
+    EXPECT_TRUE(sink.records().empty());
+}

@@ -1,0 +1,251 @@
+#include "data_fixture.h"
+
+#include "config/configuration.h"
+#include "data/schema_upgrade.h"
+#include "tools/sample_builder.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace {
+
+const QStringList kShipped = {
+    QStringLiteral("ID INTEGER"),     QStringLiteral("KodProd INTEGER"), QStringLiteral("Out DOUBLE"),
+    QStringLiteral("NameBl TEXT"),    QStringLiteral("Kol DOUBLE"),      QStringLiteral("Price DOUBLE"),
+    QStringLiteral("Brutto DOUBLE"),  QStringLiteral("Netto DOUBLE"),    QStringLiteral("SN TEXT"),
+    QStringLiteral("FN TEXT"),        QStringLiteral("BaseName TEXT"),   QStringLiteral("Date TEXT"),
+    QStringLiteral("ID_Real INTEGER"), QStringLiteral("NameMenu TEXT")};
+
+const QStringList kAdded = {QStringLiteral("Code_Dish TEXT"),       QStringLiteral("Реестр_Код INTEGER"),
+                            QStringLiteral("Код_Карты INTEGER"),    QStringLiteral("Код_Калькуляции INTEGER"),
+                            QStringLiteral("Дата_Утв DATETIME"),    QStringLiteral("Дата_Сост DATETIME"),
+                            QStringLiteral("sOut TEXT"),            QStringLiteral("Хим_состав TEXT")};
+
+const QStringList kRegister = {QStringLiteral("Код INTEGER"), QStringLiteral("Код_Карты INTEGER"),
+                               QStringLiteral("Дата DATETIME"), QStringLiteral("Имя_Карты TEXT"),
+                               QStringLiteral("Код_Калькуляции INTEGER")};
+
+QString generalBox(const QString& description, int number)
+{
+    return QStringLiteral("Ошибка выполнения функции\n%1\n%2\nРабота_с_БД_Новая\nCreate_New_Fields\nКод: 0")
+        .arg(description)
+        .arg(number);
+}
+
+const QString kLockedBox = QStringLiteral(
+    "Не удалось получить монопольный доступ к базе!\nЗакройте все программы, использующие базы "
+    "программы и повторите попытку\n\n\nКод: 0");
+
+const QString kNotFound = QStringLiteral("Элемент не найден в этой коллекции.");
+
+QString createMenu(const QStringList& columns)
+{
+    QStringList defs = columns;
+    defs[0] += QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
+    return QStringLiteral("CREATE TABLE Menu (%1)").arg(defs.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+class SchemaUpgrade : public DataTest {
+protected:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        config().Menu_Table = QStringLiteral("Menu");
+        config().Real_Table = QStringLiteral("dt103");
+    }
+
+    // A calculation database with its points of sale, delivery notes and the given statements.
+    void makeCalc(const QStringList& statements)
+    {
+        QStringList all = {QStringLiteral("CREATE TABLE dt103 (ID INTEGER PRIMARY KEY, l1 TEXT)"),
+                           QStringLiteral("INSERT INTO dt103 VALUES (1, 'Столовая'), (2, 'Буфет')"),
+                           QStringLiteral("CREATE TABLE dt104 (ID INTEGER)")};
+        all << statements;
+        makeBase(QStringLiteral("db101.mdb"), all);
+    }
+
+    // The three connections as the start-up opens them.
+    void openSample()
+    {
+        Build_Sample_Bases(config().Base_Folder, Default_Sample_Data());
+        Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
+        Open_Base(QStringLiteral("db011.MDB"), QStringLiteral("dt010"));
+        Open_Base(QStringLiteral("bl_base.mdb"), QStringLiteral("Base_ID"));
+    }
+
+    QStringList menuColumns() { return columnsOf(QStringLiteral("db101.mdb"), QStringLiteral("Menu")); }
+    QStringList registerColumns()
+    {
+        return columnsOf(QStringLiteral("db101.mdb"), QStringLiteral("Реестр_Калькуляций"));
+    }
+};
+
+TEST_F(SchemaUpgrade, FirstStartAddsTheFieldsAndTheRegister)
+{
+    openSample();
+    ASSERT_EQ(menuColumns(), kShipped);
+    Update_Struct();
+    EXPECT_TRUE(sink.records().empty());
+    EXPECT_EQ(menuColumns(), kShipped + kAdded);
+    EXPECT_EQ(registerColumns(), kRegister);
+
+    // Connection "1" is current on the points of sale.
+    EXPECT_EQ(connectionLayer().Cur_Base, basePath(QStringLiteral("db101.mdb")));
+    EXPECT_EQ(Rec_Count(), 3);
+    EXPECT_EQ(Get_Field(QStringLiteral("l1")).text(), QStringLiteral("Столовая №1"));
+
+    // The added text fields: Code_Dish takes the empty text, sOut and Хим_состав do not.
+    Exec_SQL(QStringLiteral("SELECT * FROM Menu"));
+    Rec_AddNew();
+    Set_Field(QStringLiteral("Code_Dish"), QString());
+    EXPECT_TRUE(sink.records().empty());
+    Set_Field(QStringLiteral("sOut"), QString());
+    Set_Field(QStringLiteral("Хим_состав"), QString());
+    Set_Field(QStringLiteral("Дата_Утв"), QStringLiteral("01.12.2026 9:05:07"));
+    Rec_Update();
+    EXPECT_EQ(sink.texts(),
+              QStringList({QStringLiteral("Ошибка записи значения в ячейку: sOut\nзначение: \n\n\nКод: 0"),
+                           QStringLiteral("Ошибка записи значения в ячейку: Хим_состав\nзначение: \n\n\nКод: 0")}));
+    EXPECT_EQ(rawRows(QStringLiteral("db101.mdb"),
+                      QStringLiteral("SELECT Code_Dish, sOut IS NULL, Дата_Утв FROM Menu")),
+              QList<QVariantList>({{QString(""), qlonglong(1), QStringLiteral("2026-12-01 09:05:07")}}));
+}
+
+TEST_F(SchemaUpgrade, UpToDateDatabaseIsLeftAsItIs)
+{
+    openSample();
+    Update_Struct();
+    const QStringList menu = menuColumns();
+    const QString schema = rawRows(QStringLiteral("db101.mdb"),
+                                   QStringLiteral("SELECT group_concat(sql) FROM sqlite_master"))[0][0]
+                               .toString();
+    Select_Base(QStringLiteral("3"));
+    Update_Struct();
+    EXPECT_TRUE(sink.records().empty());
+    EXPECT_EQ(rawRows(QStringLiteral("db101.mdb"),
+                      QStringLiteral("SELECT group_concat(sql) FROM sqlite_master"))[0][0]
+                  .toString(),
+              schema);
+    EXPECT_EQ(Rec_Count(), 3);
+    EXPECT_EQ(Get_Field(QStringLiteral("ID")).whole(), 1);
+}
+
+TEST_F(SchemaUpgrade, AppendsOnlyWhatIsMissingInOrder)
+{
+    makeCalc({createMenu(kShipped + kAdded.mid(0, 6))});
+    Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
+    Update_Struct();
+    EXPECT_TRUE(sink.records().empty());
+    EXPECT_EQ(menuColumns(), kShipped + kAdded);
+    EXPECT_EQ(registerColumns(), kRegister);
+    const QString menuSql = rawRows(QStringLiteral("db101.mdb"),
+                                    QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Menu'"))[0][0]
+                                .toString();
+    EXPECT_TRUE(menuSql.endsWith(QStringLiteral(
+        R"("sOut" TEXT CHECK ("sOut" <> ''), "Хим_состав" TEXT CHECK ("Хим_состав" <> '')))")))
+        << menuSql.toStdString();
+}
+
+// Код of the register is never reused, even after the last row is deleted.
+TEST_F(SchemaUpgrade, RegisterNumbersAreNotReused)
+{
+    makeCalc({createMenu(kShipped + kAdded)});
+    Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
+    Update_Struct();
+    EXPECT_TRUE(sink.records().empty());
+    ASSERT_EQ(registerColumns(), kRegister);
+    Exec_SQL(QStringLiteral("SELECT * FROM Реестр_Калькуляций ORDER BY rowid"));
+    for (int i = 0; i < 2; ++i) {
+        Rec_AddNew();
+        Set_Field(QStringLiteral("Имя_Карты"), QStringLiteral("Борщ"));
+        Rec_Update();
+    }
+    Rec_Last();
+    Rec_Delete();
+    Rec_AddNew();
+    Set_Field(QStringLiteral("Имя_Карты"), QStringLiteral("Щи"));
+    Rec_Update();
+    Rec_Last();
+    EXPECT_EQ(Get_Field(QStringLiteral("Код")).whole(), 3);
+}
+
+// A field spelt in other letter case counts as missing; the engine's refusal is shown.
+TEST_F(SchemaUpgrade, FieldInOtherLetterCaseIsTriedAndRefused)
+{
+    QStringList columns = kShipped + kAdded;
+    columns[14] = QStringLiteral("code_dish TEXT");
+    makeCalc({createMenu(columns)});
+    Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
+    Update_Struct();
+    EXPECT_EQ(sink.texts(), QStringList(generalBox(QStringLiteral("duplicate column name: Code_Dish"), 3000)));
+    EXPECT_EQ(menuColumns(), columns);
+}
+
+TEST_F(SchemaUpgrade, MissingMenuTableIsNeverCreated)
+{
+    makeCalc({});
+    Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
+    Update_Struct();
+    QStringList expected = {QStringLiteral("no such table: Menu")};
+    for (int i = 0; i < 8; ++i)
+        expected << generalBox(kNotFound, 3265);
+    EXPECT_EQ(sink.texts(), expected);
+    EXPECT_TRUE(menuColumns().isEmpty());
+    EXPECT_EQ(registerColumns(), kRegister);
+}
+
+// Another program holds the file: every change is refused with the 3009 box,
+// the upgrade goes on, and the next run completes it.
+TEST_F(SchemaUpgrade, LockedDatabaseIsCompletedByTheNextRun)
+{
+    makeCalc({createMenu(kShipped)});
+    Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
+    const QString lockName = QStringLiteral("other-program");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), lockName);
+        other.setDatabaseName(basePath(QStringLiteral("db101.mdb")));
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+
+        Update_Struct();
+        QStringList expected;
+        for (int i = 0; i < 8; ++i)
+            expected << kLockedBox << generalBox(kNotFound, 3265);
+        const QStringList texts = sink.texts();
+        ASSERT_EQ(texts.size(), 17);
+        EXPECT_EQ(texts.mid(0, 16), expected);
+        EXPECT_TRUE(texts[16].endsWith(QStringLiteral("\nРабота_с_БД_Новая\nCreate_Table_Reg\nКод: 3009")))
+            << texts[16].toStdString();
+        EXPECT_EQ(Rec_Count(), 2); // connection "1" still holds the points of sale
+
+        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(lockName);
+    EXPECT_EQ(menuColumns(), kShipped);
+
+    sink.clear();
+    Update_Struct();
+    EXPECT_TRUE(sink.records().empty());
+    EXPECT_EQ(menuColumns(), kShipped + kAdded);
+    EXPECT_EQ(registerColumns(), kRegister);
+}
+
+TEST_F(SchemaUpgrade, ExistenceTestsCompareExactly)
+{
+    makeCalc({createMenu(kShipped)});
+    Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
+    Exec_SQL(QStringLiteral("SELECT KodProd, NameBl AS Имя FROM Menu"));
+    EXPECT_TRUE(flExist(QStringLiteral("KodProd")));
+    EXPECT_FALSE(flExist(QStringLiteral("kodprod")));
+    EXPECT_TRUE(flExist(QStringLiteral("Имя")));
+    EXPECT_FALSE(flExist(QStringLiteral("NameBl")));
+    EXPECT_TRUE(tbExist(QStringLiteral("Menu")));
+    EXPECT_FALSE(tbExist(QStringLiteral("menu")));
+    connectionLayer().Cur_Base.clear();
+    EXPECT_FALSE(flExist(QStringLiteral("KodProd")));
+    EXPECT_FALSE(tbExist(QStringLiteral("Menu")));
+    EXPECT_EQ(sink.texts().size(), 2);
+}
