@@ -1,0 +1,133 @@
+#include "recipes/recipe_format.h"
+
+#include "common/recipe_codec.h"
+#include "config/configuration.h"
+#include "data/sql_text.h"
+
+#include <array>
+
+namespace {
+
+// Positions 0 … 97 of a nutrient list; nullptr where nothing is read.
+constexpr std::array<const char16_t*, kNutrientPositions> kHsIndex = {
+    // 0–9
+    u"SV", u"Bel", u"BelG", u"BelR", u"Gir", u"GirG", u"GirR", u"MD", u"Kr", u"Kl",
+    // 10–15
+    u"AO", u"AM", u"CGir", u"CUg", u"UG_SV", u"Gir_SV",
+    // 16–23
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    // 24–38
+    u"Org", u"Zola", u"Na", u"K", u"Ca", u"Mg", u"P", u"Fe", u"a", u"b", u"B1", u"B2", u"PP", u"c",
+    u"En",
+    // 39–51
+    u"Voda", u"BelG", u"BelR", u"NGK", u"PNGK", u"Hol", u"GirG", u"GirR", u"RE", u"TE", u"NE",
+    u"AM", u"AO",
+    // 52–70
+    u"валин", u"изолейцин", u"лейцин", u"лизин", u"метионин", u"треонин", u"триптофан",
+    u"фенилаланин", u"аланин", u"аргинин", u"аспарагиновая", u"гистидин", u"глицин",
+    u"глутаминовая", u"оксипролин", u"пролин", u"серин", u"тирозин", u"цистин",
+    // 71–91
+    u"масляная", u"капроновая", u"каприловая", u"каприновая", u"лауриновая", u"миристиновая",
+    u"пентадекановая", u"пальмитиновая", u"маргариновая", u"стеариновая", u"арахиновая",
+    u"бегеновая", u"лигноцериновая", u"миристолеиновая", u"пальмитолеиновая", u"олеиновая",
+    u"гадолеиновая", u"эруковая", u"линолевая", u"линоленовая", u"арахидоновая",
+    // 92–97
+    u"MGK", u"РПВ", u"НПВ", u"Аденин", u"Гуанин", u"PH"};
+
+} // namespace
+
+QString Bl_Field(int column)
+{
+    const QStringList& fields = config().Bl_Fields;
+    if (column >= 1 && column <= fields.size())
+        return fields.at(column - 1);
+    return QStringLiteral("l%1").arg(column);
+}
+
+QStringView HS_Index(int position)
+{
+    if (position < 0 || position >= kNutrientPositions || !kHsIndex[size_t(position)])
+        return {};
+    return QStringView(kHsIndex[size_t(position)]);
+}
+
+bool Supplies_Position(int entries, int position)
+{
+    if (position < 0 || position >= entries)
+        return false;
+    if (position <= 9)
+        return true;
+    if (position <= 14)
+        return entries >= 14;
+    if (position == 15)
+        return entries >= 16;
+    if (position <= 23)
+        return false;
+    return entries >= 26;
+}
+
+RecipeQuery Name_Is(const QString& recipeName)
+{
+    return {QStringLiteral("l1 = ?"), {Get_Str(recipeName)}};
+}
+
+RecipeQuery Dish_Link()
+{
+    return {QStringLiteral("l13 = ?"), {Get_Str(kDishParent)}};
+}
+
+RecipeQuery Output_Given()
+{
+    return {QStringLiteral("l2 <> ''"), {}};
+}
+
+RecipeQuery Kind_Is(const QString& kind)
+{
+    // The encoded text holds digits only, so it carries no GLOB wildcard.
+    return {QStringLiteral("l15 GLOB ?"), {Get_Str(kind) + '*'}};
+}
+
+RecipeQuery Kind_Anywhere(const QString& kind)
+{
+    return {QStringLiteral("l15 GLOB ?"), {'*' + Get_Str(kind) + '*'}};
+}
+
+RecipeQuery All_Of(std::initializer_list<RecipeQuery> conditions)
+{
+    RecipeQuery all;
+    for (const RecipeQuery& c : conditions) {
+        if (!all.sql.isEmpty())
+            all.sql += QStringLiteral(" AND ");
+        all.sql += c.sql;
+        all.values += c.values;
+    }
+    return all;
+}
+
+RecipeQuery Catalogue_Query()
+{
+    return {QStringLiteral("SELECT * FROM ") + Sql_Name(config().Bases_Table) + kTableOrder, {}};
+}
+
+RecipeQuery Base_By_Name_Query(const QString& baseName)
+{
+    return {QStringLiteral("SELECT * FROM ") + Sql_Name(config().Bases_Table) + QStringLiteral(" WHERE ")
+                + kBaseNameColumn + QStringLiteral(" = ?") + kTableOrder,
+            {baseName}};
+}
+
+RecipeQuery Recipe_Rows_Query(const QString& table, const QString& recipeName)
+{
+    const RecipeQuery where = Name_Is(recipeName);
+    return {QStringLiteral("SELECT * FROM ") + Sql_Name(table) + QStringLiteral(" WHERE ") + where.sql
+                + kTableOrder,
+            where.values};
+}
+
+RecipeQuery Dish_List_Query(const QString& table)
+{
+    const RecipeQuery where = Kind_Anywhere(RowKind::Dish);
+    return {QStringLiteral("SELECT l1, l2 FROM ") + Sql_Name(table) + QStringLiteral(" WHERE ")
+                + where.sql + kByName,
+            where.values};
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Reads every row of one recipe from a recipe table into slot `slot` of Bl_Rec,
+// one record per row in table order, the raw products' weights, outputs and
+// nutrient amounts scaled from the recipe's base output (the dish row's l2) to
+// the wanted output. An empty `output` becomes the base output.
+//
+// Returns true when the recipe was read. It returns false, leaving the slot as
+// it was, when the recipe has no rows, when the wanted or the base output is no
+// number (each after its box), or when the user stops the decoding of a broken
+// text. A stored number that does not convert is shown in one box, counts as 0
+// and the reading goes on. Engine errors go to the caller; the slot is kept.
+bool Base_Bl_Read3(const QString& recipeName, const QString& table, qint16 slot,
+                   QString& output);
