@@ -1,0 +1,8 @@
+#pragma once
+
+class colBludo;
+
+// The selling price of one portion from a dish entry's product lines: the sum
+// of their costs (En), raised by the extra markup in percent, then by VAT when
+// Calc\bNDS is 1 and Calc\dNDS a non-zero number.
+double Dish_Price(const colBludo& lines, double extraMarkup);

@@ -1,0 +1,15 @@
+#include "costing/koef_edi.h"
+
+#include "config/configuration.h"
+#include "data/connection_layer.h"
+
+double Get_Koef_EDI(qint32 unitId)
+{
+    Select_Base(Calc_Base);
+    Exec_SQL(QStringLiteral(R"(SELECT "Koef" FROM %1 WHERE "ID" = ?)").arg(Sql_Name(config().EDI_Table)),
+             {unitId});
+    if (Rec_Count() != 1)
+        return 1;
+    const Field koef = Get_Field(QStringLiteral("Koef"));
+    return koef.isEmpty() ? 1 : koef.number();
+}

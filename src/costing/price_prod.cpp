@@ -1,0 +1,51 @@
+#include "costing/price_prod.h"
+
+#include "config/configuration.h"
+#include "costing/global_nac.h"
+#include "costing/koef_edi.h"
+#include "data/connection_layer.h"
+
+namespace {
+
+double raised(double price, double percent)
+{
+    return (100 + percent) * price / 100;
+}
+
+} // namespace
+
+double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 point, bool unitKoef)
+{
+    if (code == 0)
+        code = 1;
+    const QString table = Sql_Name(config().Price_Table);
+    Select_Base(Calc_Base);
+    if (supplier != 0)
+        Exec_SQL(QStringLiteral(R"(SELECT "Price", "Nac", "EdI" FROM %1 WHERE "ID_Sel" = ? AND "KodProd" = ?)")
+                     .arg(table),
+                 {supplier, code});
+    else
+        Exec_SQL(QStringLiteral(R"(SELECT "Price", "Nac", "EdI" FROM %1 WHERE "KodProd" = ? AND "ID_Sel" > 0)")
+                     .arg(table),
+                 {code});
+    if (Rec_Count() != 1)
+        return 0;
+
+    double price = Get_Field(QStringLiteral("Price")).number();
+    const Field nac = Get_Field(QStringLiteral("Nac"));
+    if (lineMarkup && !nac.isEmpty())
+        price = raised(price, nac.number());
+    const Field unit = Get_Field(QStringLiteral("EdI"));
+    const double koef = unit.isEmpty() ? 1 : Get_Koef_EDI(unit.whole());
+
+    if (point != 0) {
+        Exec_SQL(QStringLiteral(R"(SELECT "Nac" FROM %1 WHERE "ID_Real" = ? AND "KodProd" = ?)").arg(table),
+                 {point, code});
+        if (Rec_Count() == 1) {
+            const Field rule = Get_Field(QStringLiteral("Nac"));
+            if (!rule.isEmpty())
+                price = raised(price, rule.number());
+        }
+    }
+    return raised(unitKoef ? koef * price : price, Get_Global_Nac());
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The price of one unit of a product as a costing uses it, from its one
+// price line: the line's price, raised by the line's markup (when asked), by
+// the markup rule of the point of sale (when one point is given and exactly
+// one rule matches) and by the global markup, and multiplied by the unit's
+// coefficient (when asked). Supplier 0 takes the product's price lines of
+// any supplier; unless exactly one line matches the result is 0. A code of 0
+// is taken as 1 and written back. Leaves connection "1" current with its
+// result replaced. A stored value or the global markup that is not a number
+// throws ConversionError.
+double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 point, bool unitKoef);

@@ -1,0 +1,24 @@
+#include "menu/real_list.h"
+
+#include "config/configuration.h"
+#include "data/connection_layer.h"
+
+std::vector<Real_Point> Read_Real_List()
+{
+    Select_Base(Calc_Base);
+    Exec_SQL(QStringLiteral(R"(SELECT "ID", "l1" FROM %1 ORDER BY rowid)")
+                 .arg(Sql_Name(config().Real_Table)));
+    std::vector<Real_Point> points;
+    const qint32 n = Rec_Count();
+    for (qint32 i = 1; i <= n; ++i) {
+        if (i > 1)
+            Rec_Next();
+        Real_Point p;
+        p.id = Get_Field(QStringLiteral("ID")).whole();
+        p.name = Get_Field(QStringLiteral("l1")).text();
+        if (p.name.isEmpty())
+            p.name = kUnnamedPoint;
+        points.push_back(p);
+    }
+    return points;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+// A point of sale as the lists show it.
+struct Real_Point {
+    qint32 id = 0;
+    QString name; // l1; "(без имени)" when empty
+};
+
+inline const QString kUnnamedPoint = QStringLiteral("(без имени)");
+
+// Every row of the points-of-sale table in record order. Leaves connection
+// "1" current with those rows as its result.
+std::vector<Real_Point> Read_Real_List();

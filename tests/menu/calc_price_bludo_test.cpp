@@ -1,0 +1,43 @@
+#include "menu/calc_price_bludo.h"
+
+#include "config/settings_store.h"
+#include "menu/working_menu.h"
+#include "tarvil_test.h"
+
+namespace {
+
+class CalcPriceBludoTest : public TarvilTest {};
+
+Dish_Entry entryCosting(std::initializer_list<double> costs)
+{
+    Dish_Entry e;
+    for (double c : costs) {
+        clsProds line;
+        line.En = c;
+        e.lines.push_back(line);
+    }
+    return e;
+}
+
+} // namespace
+
+TEST_F(CalcPriceBludoTest, PriceOfAnEntryWithExtraMarkupAndVat)
+{
+    WorkingMenu& menu = Working_Menu();
+    menu.Set_Variants({QStringLiteral("Основное меню")});
+    EXPECT_DOUBLE_EQ(Calc_Price_Bludo(1, 10), 0); // the empty state
+    EXPECT_DOUBLE_EQ(Calc_Price_Bludo(0, 10), 0);
+
+    menu.Add_Entry(1, entryCosting({3.0, 4.5}));
+    menu.Add_Entry(1, entryCosting({}));
+    EXPECT_DOUBLE_EQ(Calc_Price_Bludo(1, 0), 7.5);
+    EXPECT_DOUBLE_EQ(Calc_Price_Bludo(1, 10), 8.25);
+    EXPECT_DOUBLE_EQ(Calc_Price_Bludo(2, 10), 0);
+    EXPECT_DOUBLE_EQ(Calc_Price_Bludo(3, 10), 0);
+
+    Save_Reg(Reg::Calc, QStringLiteral("bNDS"), QStringLiteral("1"));
+    Save_Reg(Reg::Calc, QStringLiteral("dNDS"), QStringLiteral("18"));
+    EXPECT_NEAR(Calc_Price_Bludo(1, 10), 9.735, 1e-12);
+    Save_Reg(Reg::Calc, QStringLiteral("bNDS"), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(Calc_Price_Bludo(1, 10), 8.25);
+}
