@@ -1,0 +1,161 @@
+#include "common/recipe_codec.h"
+#include "common/tree_keys.h"
+#include "config/configuration.h"
+#include "data/connection_layer.h"
+#include "model/bl_rec.h"
+#include "platform/simple_tree.h"
+#include "recipes/recipe_catalogue.h"
+#include "recipes/recipe_format.h"
+#include "recipes/recipe_reader.h"
+#include "recipes/recipe_tree.h"
+#include "tarvil_test.h"
+#include "tools/sample_builder.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+// The sample recipe base, opened through the connection layer as the start-up opens it.
+class SampleRecipeBase : public TarvilTest {
+protected:
+    void SetUp() override
+    {
+        TarvilTest::SetUp();
+        Read_Paths();
+        Init_Cells();
+        Config& c = config();
+        c.Base_Folder = dataFolder(QStringLiteral("VL_Bases"));
+        Build_Sample_Bases(c.Base_Folder, Default_Sample_Data());
+        Init_Bases();
+        Open_Base(c.Calc_Base_File, c.Nakl_Table);
+        Open_Base(c.Prod_Base_File, c.Prod_Table);
+        Open_Base(c.Bl_Base_File, c.Bases_Table);
+        ASSERT_TRUE(sink.records().empty());
+
+        QFile f(Default_Sample_Data());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        data = QJsonDocument::fromJson(f.readAll()).object();
+    }
+
+    QJsonObject product(int code) const
+    {
+        for (const QJsonValue& p : data.value("products").toArray())
+            if (p.toObject().value("code").toInt() == code)
+                return p.toObject();
+        return {};
+    }
+
+    QJsonObject data;
+    SimpleTree tree;
+};
+
+TEST_F(SampleRecipeBase, ListsItsBasesAndDishesInTheTree)
+{
+    trShowBases(tree);
+    ASSERT_EQ(tree.count(), 3);
+    const QJsonArray bases = data.value("bases").toArray();
+    int dishes = 0;
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(tree.node(n).text(), bases.at(n - 1).toObject().value("name").toString());
+        trShowDishes(tree, Base_Node_Key(n));
+        dishes += tree.node(Base_Node_Key(n)).childCount();
+    }
+    EXPECT_GE(dishes, 40);
+    EXPECT_EQ(tree.node(Base_Node_Key(1)).childCount(), 28);
+    EXPECT_TRUE(sink.records().empty());
+
+    // Latin, then capital Yo, then the capitals, the small letters last; a name before its longer forms.
+    const TreeNode signature = tree.node(Base_Node_Key(3));
+    QStringList names;
+    for (int i = 1; i <= signature.childCount(); ++i)
+        names << Dish_Name_Of(signature.child(i).text());
+    EXPECT_EQ(names.first(), "Cappuccino");
+    EXPECT_EQ(names.at(1), "Ёжики мясные в томатном соусе");
+    EXPECT_EQ(names.last(), "апельсиновый фреш");
+    EXPECT_EQ(names.indexOf("Суп грибной") + 1, names.indexOf("Суп грибной с перловой крупой"));
+    EXPECT_EQ(signature.child(2).key(), "bld00030002");
+    EXPECT_EQ(tree.node("bld00010002").text(), "Борщ с капустой и картофелем     [250]");
+}
+
+TEST_F(SampleRecipeBase, EveryRecipeFormsATreeUnderOneDishRow)
+{
+    for (int n = 1; n <= 3; ++n) {
+        const QString table = Base_Table(n);
+        Exec_SQL("SELECT l1, l13, l15, l23 FROM " + table + kTableOrder);
+        QHash<QString, QStringList> codes, parents;
+        const qint32 rows = Rec_Count();
+        Rec_First();
+        for (qint32 i = 1; i <= rows; ++i, Rec_Next()) {
+            const QString name = Set_Str(Get_Field("l1").text());
+            codes[name] << Set_Str(Get_Field("l15").text());
+            parents[name] << Set_Str(Get_Field("l13").text());
+            EXPECT_GE(Set_Str(Get_Field("l23").text()).split(kStrListSeparator).size(), 26);
+        }
+        for (auto it = codes.begin(); it != codes.end(); ++it) {
+            SCOPED_TRACE(it.key().toStdString());
+            const QStringList& own = it.value();
+            EXPECT_EQ(own.count("bld"), 1);
+            EXPECT_EQ(QSet<QString>(own.begin(), own.end()).size(), own.size());
+            for (qsizetype i = 0; i < own.size(); ++i) {
+                const QString parent = parents[it.key()].at(i);
+                EXPECT_TRUE(own.at(i) == "bld" ? parent == "0" : own.contains(parent)) << parent.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(SampleRecipeBase, ReadsAMultiLevelRecipeScaledToTheWantedOutput)
+{
+    // Борщ: pfx2 "Заправка свекольная" holds pfx3 and pfx4, whose raw products hang two levels down.
+    QString wanted = "500";
+    ASSERT_TRUE(Base_Bl_Read3("Борщ с капустой и картофелем", Base_Table(1), 1, wanted));
+    EXPECT_TRUE(sink.records().empty());
+    const colBludo& rows = Bl_Rec()[1];
+    ASSERT_EQ(rows.Count(), 21);
+
+    const clsProds& dish = rows.Item(1)->clsProds();
+    EXPECT_EQ(dish.Kod.toString(), "bld");
+    EXPECT_EQ(dish.out, "500");
+    EXPECT_EQ(dish.NameND, "110");
+    EXPECT_EQ(dish.Bel, 94); // retention of boiling, as stored
+
+    const auto find = [&](const QString& kod) -> const clsProds& {
+        for (const auto& item : rows)
+            if (Kod_Text(item->clsProds()) == kod)
+                return item->clsProds();
+        static const clsProds none;
+        ADD_FAILURE() << "no row " << kod.toStdString();
+        return none;
+    };
+    const clsProds& stewed = find("pfx3");
+    EXPECT_EQ(stewed.ID_Prod, "pfx2");
+    EXPECT_EQ(find("pfx2").ID_Prod, "bld");
+    EXPECT_EQ(stewed.out, "42");
+    EXPECT_EQ(stewed.Bel, 94);
+
+    // Свёкла under pfx3: 50 g gross, 40 g net for 250, so twice that for 500.
+    const clsProds& beet = find("pro5");
+    EXPECT_EQ(beet.ID_Prod, "pfx3");
+    EXPECT_EQ(beet.ID, "3");
+    EXPECT_DOUBLE_EQ(beet.Brutto, 100);
+    EXPECT_DOUBLE_EQ(beet.Netto, 80);
+    EXPECT_EQ(beet.out, "80");
+    const QJsonObject per100 = product(3).value("per100g").toObject();
+    EXPECT_NEAR(beet.Bel, per100.value("Bel").toDouble() * 0.4 * 2, 1e-3);
+    EXPECT_NEAR(beet.K, per100.value("K").toDouble() * 0.4 * 2, 1e-3);
+    EXPECT_NEAR(beet.Voda, per100.value("Voda").toDouble() * 0.4 * 2, 1e-3);
+    EXPECT_EQ(beet.FullName, product(3).value("name").toString());
+
+    // Every raw product is a product of the products database.
+    for (const auto& item : rows) {
+        const clsProds& p = item->clsProds();
+        if (!isProKey(Kod_Text(p)))
+            continue;
+        Select_Base(Prod_Base);
+        Exec_SQL(QStringLiteral(R"(SELECT "Код" FROM dt010 WHERE "Код" = ?)"), {p.ID.toInt()});
+        EXPECT_EQ(Rec_Count(), 1) << p.ID.toStdString();
+    }
+}
