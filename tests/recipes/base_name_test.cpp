@@ -1,0 +1,58 @@
+#include "config/configuration.h"
+#include "data/connection_layer.h"
+#include "recipe_fixture.h"
+#include "recipes/base_name.h"
+#include "tools/sample_db.h"
+
+class BaseName : public RecipeBaseTest {
+protected:
+    static QString blPath() { return connectionLayer().Conn_Table[2].path; }
+};
+
+TEST_F(BaseName, FirstRowWithExactlyThatTable)
+{
+    makeBase({{QStringLiteral("Сборник 1996"), QStringLiteral("Base1")},
+              {QStringLiteral("Другой регистр"), QStringLiteral("base1")},
+              {QString(), QStringLiteral("Base2")}, // BD_Name Null
+              {QStringLiteral("Второй с той же таблицей"), QStringLiteral("Base1")},
+              {QStringLiteral("С пробелом"), QStringLiteral("Base3 ")},
+              {QStringLiteral("Без таблицы"), QString()}},
+             {});
+    struct Case {
+        const char* table;
+        const char* name;
+    } cases[] = {
+        {"Base1", "Сборник 1996"}, {"base1", "Другой регистр"}, {"Base2", ""},
+        {"Base3", ""},             {"", ""},                    {"Нет", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        Select_Base(Prod_Base);
+        EXPECT_EQ(Get_Base_Name(QString::fromUtf8(c.table)), QString::fromUtf8(c.name));
+        EXPECT_EQ(connectionLayer().Cur_Base, blPath());
+    }
+    EXPECT_TRUE(sink.records().empty());
+}
+
+TEST_F(BaseName, CatalogueNamedBySettingsIsQuoted)
+{
+    makeBase({{QStringLiteral("Сборник"), QStringLiteral("Base1")}}, {});
+    {
+        SampleDb db(Base_Path(config().Bl_Base_File));
+        db.exec(QStringLiteral(R"(ALTER TABLE "Base_ID" RENAME TO "Базы рецептур")"));
+    }
+    config().Bases_Table = QStringLiteral("Базы рецептур");
+    EXPECT_EQ(Get_Base_Name(QStringLiteral("Base1")), QStringLiteral("Сборник"));
+    EXPECT_TRUE(sink.records().empty());
+}
+
+TEST_F(BaseName, EmptyOrMissingCatalogueGivesTheEmptyText)
+{
+    makeBase({}, {});
+    EXPECT_EQ(Get_Base_Name(QStringLiteral("Base1")), QString());
+    EXPECT_TRUE(sink.records().empty());
+
+    config().Bases_Table = QStringLiteral("Нет_такой");
+    EXPECT_EQ(Get_Base_Name(QStringLiteral("Base1")), QString());
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("no such table: Нет_такой")});
+}
