@@ -1,0 +1,71 @@
+#include "composition/hs_text.h"
+#include "composition/summ_rec.h"
+#include "config/configuration.h"
+#include "data/connection_layer.h"
+#include "model/bl_rec.h"
+#include "recipes/recipe_catalogue.h"
+#include "recipes/recipe_reader.h"
+#include "tarvil_test.h"
+#include "tools/sample_builder.h"
+
+#include <functional>
+
+// A multi-level recipe of the sample base, read by the recipe reader.
+class SampleRecipeComposition : public TarvilTest {
+protected:
+    void SetUp() override
+    {
+        TarvilTest::SetUp();
+        Read_Paths();
+        Init_Cells();
+        Config& c = config();
+        c.Base_Folder = dataFolder(QStringLiteral("VL_Bases"));
+        Build_Sample_Bases(c.Base_Folder, Default_Sample_Data());
+        Init_Bases();
+        Open_Base(c.Calc_Base_File, c.Nakl_Table);
+        Open_Base(c.Prod_Base_File, c.Prod_Table);
+        Open_Base(c.Bl_Base_File, c.Bases_Table);
+    }
+
+    // The amount of one nutrient that reaches the row with that Kod, summed
+    // down the tree: its raw products and children, times its percentage.
+    static double reaching(const QString& kod, double clsProds::*member)
+    {
+        const colBludo& rows = Bl_Rec()[1];
+        double sum = 0;
+        const clsProds* own = nullptr;
+        for (const auto& item : rows) {
+            const clsProds& r = item->clsProds();
+            if (Kod_Text(r) == kod && !own)
+                own = &r;
+            else if (r.ID_Prod == kod)
+                sum += Kod_Text(r).startsWith(QLatin1String("pro")) ? r.*member : reaching(Kod_Text(r), member);
+        }
+        return own ? sum * (own->*member) / 100 : 0;
+    }
+};
+
+TEST_F(SampleRecipeComposition, BorschtGivesItsNutritionLine)
+{
+    const QString dish = QStringLiteral("Борщ с капустой и картофелем");
+    for (const char* wanted : {"250", "500"}) {
+        SCOPED_TRACE(wanted);
+        QString output = QString::fromLatin1(wanted);
+        Reset_Bl_Rec();
+        ASSERT_TRUE(Base_Bl_Read3(dish, Base_Table(1), 1, output));
+
+        const QString line = Dish_HS_Text(1);
+        EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+        EXPECT_TRUE(line.startsWith(QStringLiteral("белки - "))) << line.toStdString();
+        EXPECT_TRUE(line.endsWith(QStringLiteral(" ккал."))) << line.toStdString();
+
+        const clsProds& result = Summ_Rec()[1];
+        for (double clsProds::*member : {&clsProds::Bel, &clsProds::Gir, &clsProds::MD, &clsProds::Kr}) {
+            const double expected = reaching(QStringLiteral("bld"), member);
+            EXPECT_GT(expected, 0);
+            EXPECT_NEAR(result.*member, expected, 1e-9 * expected);
+        }
+        for (int e = 2; e <= Summ_Rec().upper(); ++e)
+            EXPECT_TRUE(Summ_Rec()[e].HS_Full) << e;
+    }
+}
