@@ -10,6 +10,16 @@
 #include <QJsonObject>
 #include <QStringList>
 
+void Open_Bases_As_Start_Up()
+{
+    const Config& c = config();
+    Init_Bases();
+    Open_Base(c.Calc_Base_File, c.Nakl_Table);
+    Open_Base(c.Prod_Base_File, c.Prod_Table);
+    Open_Base(c.Bl_Base_File, c.Bases_Table);
+    Update_Struct();
+}
+
 void CostingTest::SetUp()
 {
     TarvilTest::SetUp();
@@ -26,11 +36,7 @@ void CostingTest::SetUp()
         SampleDb recipes(Base_Path(c.Bl_Base_File));
         Build_Recipe_Base(recipes, QJsonObject());
     }
-    Init_Bases();
-    Open_Base(c.Calc_Base_File, c.Nakl_Table);
-    Open_Base(c.Prod_Base_File, c.Prod_Table);
-    Open_Base(c.Bl_Base_File, c.Bases_Table);
-    Update_Struct();
+    Open_Bases_As_Start_Up();
     sink.clear();
 }
 

@@ -1,0 +1,306 @@
+#include "menu/add_bludo_to_menu.h"
+
+#include "common/base_func.h"
+#include "common/err_box.h"
+#include "common/errors.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "composition/hs_text.h"
+#include "config/configuration.h"
+#include "config/settings_store.h"
+#include "costing/global_nac.h"
+#include "costing/price_prod.h"
+#include "data/connection_layer.h"
+#include "menu/reg_calc.h"
+#include "menu/working_menu.h"
+#include "model/bl_rec.h"
+#include "model/subscript.h"
+#include "recipes/base_name.h"
+#include "recipes/recipe_columns.h"
+#include "recipes/recipe_format.h"
+#include "recipes/recipe_reader.h"
+
+#include <QDate>
+
+#include <vector>
+
+namespace {
+
+const QString kModule = QStringLiteral("frmMenu");
+const QString kProcedure = QStringLiteral("Add_Bludo_To_Menu");
+
+// The adding stops on a value that does not convert; `text` says which.
+struct Stop {
+    QString text;
+};
+
+// Runs a conversion; a value that does not convert stops the adding with
+// `what` and the value.
+template <class F>
+auto converted(const QString& what, F convert) -> decltype(convert())
+{
+    try {
+        return convert();
+    } catch (const ConversionError& e) {
+        throw Stop{what + QStringLiteral(" '") + e.text() + QStringLiteral("'")};
+    } catch (const OverflowError&) {
+        throw Stop{what + QStringLiteral(" (значение вне допустимого диапазона)")};
+    }
+}
+
+QString forComponent(const QString& name)
+{
+    return QStringLiteral("Для компонента: ") + name + '\n';
+}
+
+// One raw-product row of the recipe, decoded.
+struct RawRow {
+    QString kod;
+    QString fullName;
+    QString shortName;
+    double brutto = 0;
+    double netto = 0;
+};
+
+class DishAdder {
+public:
+    DishAdder(const QString& dish, const QString& table, qint32 point)
+        : dish_(dish), table_(table), point_(point)
+    {
+    }
+
+    // The entry, built aside; false after the box of a stop of the Part's own.
+    bool build(QString& output, bool registerFlag);
+    Dish_Entry& entry() { return entry_; }
+
+private:
+    bool readTopRow(QString& baseOutput, QString& dishCode);
+    bool readRawRows(std::vector<RawRow>& rows);
+    void addNutrition(const QString& output);
+    void fillLine(const RawRow& row, double wanted, double base, const QString& output);
+    void price(std::vector<qint32>& codes);
+    void applySeasonalYields(const std::vector<qint32>& codes);
+    void enterInRegister();
+
+    QString dish_;
+    QString table_;
+    qint32 point_;
+    Dish_Entry entry_;
+};
+
+bool DishAdder::build(QString& output, bool registerFlag)
+{
+    const bool nutrition = converted(QStringLiteral("Настройка bShowHSMenu указана неверно:"), [] {
+        return toWhole(Get_Reg(Reg::Calc, QStringLiteral("bShowHSMenu"), QStringLiteral("0"))) != 0;
+    });
+    converted(QStringLiteral("Глобальная наценка (GlobalNac) указана неверно:"), Get_Global_Nac);
+    double wanted = converted(QStringLiteral("Выход указан неверно:"), [&] { return Sum_Parts(output); });
+
+    QString baseOutput;
+    QString dishCode;
+    if (!readTopRow(baseOutput, dishCode))
+        return false;
+    const double base = converted(QStringLiteral("Выход рецептуры указан неверно:"),
+                                  [&] { return Sum_Parts(baseOutput); });
+    if (base == 0) {
+        Err_Box(QStringLiteral("Невозможно определить выход данной рецептуры"), kModule, kProcedure, 0);
+        return false;
+    }
+    if (wanted == 0) {
+        wanted = base;
+        output = baseOutput;
+    }
+
+    clsProds& header = entry_.header;
+    header.FullName = dish_;
+    header.out = output;
+    if (!dishCode.isEmpty())
+        header.ID_Price = dishCode;
+
+    std::vector<RawRow> rows;
+    if (!readRawRows(rows))
+        return false;
+    if (nutrition)
+        addNutrition(output);
+
+    for (const RawRow& row : rows)
+        fillLine(row, wanted, base, output);
+    std::vector<qint32> codes;
+    price(codes);
+    const QString baseName = Get_Base_Name(table_);
+    for (clsProds& line : entry_.lines)
+        line.ID = baseName;
+    applySeasonalYields(codes);
+    if (registerFlag)
+        enterInRegister();
+    return true;
+}
+
+bool DishAdder::readTopRow(QString& baseOutput, QString& dishCode)
+{
+    Select_Base(Bl_Base);
+    const RecipeQuery where = All_Of({Name_Is(dish_), Output_Given(), Dish_Link()});
+    Exec_SQL(QStringLiteral("SELECT l1, l3, l2 FROM ") + Sql_Name(table_) + QStringLiteral(" WHERE ")
+                 + where.sql + kTableOrder,
+             where.values);
+    if (Rec_Count() == 0) {
+        Msg_Box(QStringLiteral("Ошибка в блюде.\nВозможно для данной рецептуры не указан выход"));
+        return false;
+    }
+    Rec_First();
+    baseOutput = Read_l2();
+    dishCode = Read_l3();
+    return true;
+}
+
+bool DishAdder::readRawRows(std::vector<RawRow>& rows)
+{
+    Select_Base(Bl_Base);
+    const RecipeQuery where = All_Of({Name_Is(dish_), Kind_Is(RowKind::Raw)});
+    Exec_SQL(QStringLiteral("SELECT l2, l3, l14, l16, l17, l18, l20, l21 FROM ") + Sql_Name(table_)
+                 + QStringLiteral(" WHERE ") + where.sql + kTableOrder,
+             where.values);
+    const qint32 n = Rec_Count();
+    if (n == 0) {
+        Msg_Box(QStringLiteral("В блюде нет продуктов!\nДобавление невозможно"));
+        return false;
+    }
+    rows.reserve(size_t(n));
+    for (qint32 i = 1; i <= n; ++i) {
+        if (i > 1)
+            Rec_Next();
+        RawRow row;
+        row.kod = Read_l14();
+        row.fullName = Read_l21();
+        row.shortName = Read_l20();
+        const QString what = forComponent(row.fullName) + QStringLiteral("масса указана неверно:");
+        row.brutto = converted(what, Read_l17_Dbl);
+        row.netto = converted(what, Read_l18_Dbl);
+        rows.push_back(row);
+    }
+    return true;
+}
+
+// A failure of the reading or the summing shows one box and leaves the line empty.
+void DishAdder::addNutrition(const QString& output)
+{
+    Bl_Rec().redim(1);
+    QString wanted = output;
+    try {
+        if (Base_Bl_Read3(dish_, table_, 1, wanted))
+            entry_.header.Kod = Dish_HS_Text(1);
+    } catch (const AppError& e) {
+        Err_Box(QStringLiteral("Химический состав блюда не подсчитан: ") + e.description(), kModule,
+                kProcedure, e.number());
+    }
+}
+
+void DishAdder::fillLine(const RawRow& row, double wanted, double base, const QString& output)
+{
+    clsProds line;
+    line.Kod = row.kod;
+    line.FullName = row.fullName;
+    line.ShortName = row.shortName;
+    line.Brutto = row.brutto * wanted / base;
+    line.Netto = row.netto * wanted / base;
+    if (line.Brutto == 0) {
+        Err_Box(QStringLiteral("Для компонента:") + line.FullName + '\n'
+                    + QStringLiteral("закладка по брутто равна нулю, калькуляция невозможна!"),
+                QString(), QString(), 0);
+        if (line.Netto != 0) {
+            line.Brutto = line.Netto;
+            Msg_Box(QStringLiteral("Масса брутто приравнена к массе нетто!"), MsgButtons::Ok,
+                    MsgIcon::Information, kProgramTitle);
+        }
+    }
+    line.NameND = dish_;
+    line.out = output;
+    line.ID = table_;
+    entry_.lines.push_back(line);
+}
+
+void DishAdder::price(std::vector<qint32>& codes)
+{
+    Select_Base(Calc_Base);
+    for (clsProds& line : entry_.lines) {
+        const QString name = line.FullName;
+        qint32 code = converted(forComponent(name) + QStringLiteral("код продукта указан неверно:"),
+                                [&] { return toWhole(line.Kod.toString()); });
+        codes.push_back(code);
+        const double unitPrice =
+            converted(forComponent(name) + QStringLiteral("цена или наценка не является числом:"),
+                      [&] { return Get_Price_Prod(0, code, true, point_, true); });
+        line.En = unitPrice * line.Brutto;
+    }
+}
+
+void DishAdder::applySeasonalYields(const std::vector<qint32>& codes)
+{
+    Select_Base(Prod_Base);
+    Exec_SQL(QStringLiteral("SELECT * FROM ") + Sql_Name(config().Prod_Table) + kTableOrder);
+    const QString month = QStringLiteral("Потери") + QString::number(QDate::currentDate().month());
+    for (size_t i = 0; i < entry_.lines.size(); ++i) {
+        clsProds& line = entry_.lines[i];
+        if (!Rec_Find(QStringLiteral(R"("Код" = ?)"), {codes[i]}))
+            continue;
+        const QString what = QStringLiteral("Для продукта: ") + line.FullName + '\n';
+        const Field seasonal = Get_Field(QStringLiteral("l72"));
+        if (converted(what + QStringLiteral("признак сезонности указан неверно:"),
+                      [&] { return seasonal.number(); })
+            != 1)
+            continue;
+        const Field yield = Get_Field(month);
+        const double y = converted(what + QStringLiteral("выход указан неверно:"),
+                                   [&] { return yield.number(); });
+        if (yield.isEmpty() || y == 0) {
+            Err_Box(what + QStringLiteral("Имеется нулевое значение выхода"), kModule, kProcedure, 0);
+            continue;
+        }
+        const double brutto = line.Netto / (y / 100);
+        if (line.Brutto != 0)
+            line.En = line.En / line.Brutto * brutto;
+        line.Brutto = brutto;
+    }
+}
+
+// The register row is kept only when its numbers reach the lines.
+void DishAdder::enterInRegister()
+{
+    Select_Base(Calc_Base);
+    Base_Transaction transaction;
+    const Reg_Entry reg = Split_Reg_Entry(Add_Reg_Calc(dish_));
+    for (clsProds& line : entry_.lines) {
+        line.Num_Norm = reg.cardNumber;
+        line.Num_In_Base = reg.costingNumber;
+        line.ID_MB = reg.code;
+        line.ID_Prod = reg.date;
+        if (reg.hasFirstDate)
+            line.ID_Price = reg.firstDate;
+    }
+    transaction.commit();
+}
+
+} // namespace
+
+bool Add_Bludo_To_Menu(const QString& dishName, const QString& recipeTable, QString& output,
+                       qint32 variant, qint32 point, bool registerFlag)
+{
+    WorkingMenu& menu = Working_Menu();
+    try {
+        if (variant < 1 || variant > menu.Variant_Count())
+            throw SubscriptError();
+        DishAdder adder(dishName, recipeTable, point);
+        QString wanted = output;
+        if (!adder.build(wanted, registerFlag))
+            return false;
+        menu.Add_Entry(variant, std::move(adder.entry()));
+        output = wanted;
+        return true;
+    } catch (const Stop& stop) {
+        Err_Box(stop.text, kModule, kProcedure, 0);
+    } catch (const OperationCancelled&) {
+    } catch (const AppError& e) {
+        Err_Box(e.description(), kModule, kProcedure, e.number());
+    }
+    return false;
+}

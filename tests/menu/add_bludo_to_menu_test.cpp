@@ -1,0 +1,352 @@
+#include "menu/add_bludo_to_menu.h"
+
+#include "config/configuration.h"
+#include "config/settings_store.h"
+#include "costing_fixture.h"
+#include "data/connection_layer.h"
+#include "menu/reg_calc.h"
+#include "menu/working_menu.h"
+#include "recipes/recipe_format.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <optional>
+
+namespace {
+
+const QVariant null;
+const QString kTable = QStringLiteral("bl01");
+const QString kBase = QStringLiteral("Сборник рецептур");
+
+StoredRecipeRow dishRow(const QString& dish, const QString& output, const QString& code = {},
+                        const QString& nutrients = {})
+{
+    StoredRecipeRow r{{{1, dish}, {2, output}, {13, QStringLiteral("0")}, {15, QStringLiteral("bld1")},
+                       {21, dish}}, {}};
+    if (!code.isEmpty())
+        r.texts[3] = code;
+    if (!nutrients.isEmpty())
+        r.texts[23] = nutrients;
+    return r;
+}
+
+StoredRecipeRow rawRow(const QString& dish, const QString& id, int product, const QString& gross,
+                       const QString& net, const QString& name, const QString& nutrients = {})
+{
+    StoredRecipeRow r{{{1, dish}, {13, QStringLiteral("bld1")}, {14, QString::number(product)},
+                       {15, id}, {17, gross}, {18, net}, {20, name.section(' ', 0, 0)}, {21, name}},
+                      {}};
+    if (!nutrients.isEmpty())
+        r.texts[23] = nutrients;
+    return r;
+}
+
+// A nutrient list with proteins, fats, sugars and starch at positions 1, 4, 7, 8.
+QString nutrients(double bel, double gir, double md, double kr)
+{
+    QStringList entries(10);
+    entries[1] = QString::number(bel);
+    entries[4] = QString::number(gir);
+    entries[7] = QString::number(md);
+    entries[8] = QString::number(kr);
+    return entries.join(kStrListSeparator);
+}
+
+QString whole()
+{
+    return QStringList(10, QStringLiteral("100")).join(kStrListSeparator);
+}
+
+QString errBox(const QString& text, const QString& module = QStringLiteral("frmMenu"),
+               const QString& procedure = QStringLiteral("Add_Bludo_To_Menu"))
+{
+    return text + '\n' + module + '\n' + procedure + QStringLiteral("\nКод: 0");
+}
+
+class AddBludoTest : public CostingTest {
+protected:
+    void SetUp() override
+    {
+        CostingTest::SetUp();
+        Working_Menu().Set_Variants({QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню")});
+        addUnit(1, QStringLiteral("кг"), 0.001);
+        addPoint(1, QStringLiteral("Столовая"));
+        addPoint(2, QStringLiteral("Буфет"));
+
+        const int month = QDate::currentDate().month();
+        addProduct(1, QStringLiteral("Говядина"), false);
+        addPriceLine(1, 1, 400, null, 1); // 0,4 a gram
+        addRule(1, 2, 10);
+        addProduct(2, QStringLiteral("Картофель"), true, yields(month, 80));
+        addPriceLine(2, 1, 30, null, 1);
+        addProduct(3, QStringLiteral("Соль"), false);
+        addPriceLine(3, 1, 20, null, 1);
+        addProduct(4, QStringLiteral("Морковь"), true, yields(month, null));
+        addPriceLine(4, 1, 40, null, 1);
+        addProduct(5, QStringLiteral("Свёкла"), true, yields(month, 0));
+        addPriceLine(5, 1, 40, null, 1);
+        addProduct(7, QStringLiteral("Вода"), false);
+        addPriceLine(7, 1, 100, null, 1);
+        // product 6 has no price line and no record
+
+        addRecipeBase(kBase, kTable);
+        for (const StoredRecipeRow& r : {
+                 dishRow("Рагу", "150", "24"),
+                 rawRow("Рагу", "pro1", 1, "60", "50", "Говядина"),
+                 rawRow("Рагу", "pro2", 2, "60", "40", "Картофель свежий"),
+                 rawRow("Рагу", "pro3", 3, "0", "4", "Соль поваренная"),
+                 rawRow("Рагу", "pro4", 6, "10", "10", "Лук зелёный"),
+                 dishRow("Винегрет", "200"),
+                 rawRow("Винегрет", "pro1", 4, "12.5", "10", "Морковь столовая"),
+                 rawRow("Винегрет", "pro2", 5, "12,5", "10", "Свёкла столовая"),
+                 rawRow("Винегрет", "pro3", 7, "0", "0", "Вода питьевая"),
+                 dishRow("Соус", "100"),
+                 StoredRecipeRow{{{1, "Соус"}, {13, "bld1"}, {15, "pfx1"}, {2, "50"}}, {}},
+                 dishRow("Без выхода", "0"),
+                 rawRow("Без выхода", "pro1", 1, "10", "10", "Говядина"),
+                 dishRow("Битый", "150"),
+                 rawRow("Битый", "pro1", 1, "abc", "10", "Говядина"),
+                 dishRow("Каша", "200", {}, whole()),
+                 rawRow("Каша", "pro1", 1, "100", "100", "Говядина", nutrients(10, 5, 2, 20)),
+             })
+            addRecipeRow(kTable, r);
+        sink.clear();
+    }
+
+    static QVariantList yields(int month, const QVariant& value)
+    {
+        QVariantList y(12, 100);
+        y[month - 1] = value;
+        return y;
+    }
+
+    qint32 registerRows()
+    {
+        Read_Reg_Calc(QString(), false);
+        return Rec_Count();
+    }
+
+    bool add(const QString& dish, QString output = QStringLiteral("0"), int variant = 1, int point = 1,
+             bool reg = true)
+    {
+        return Add_Bludo_To_Menu(dish, kTable, output, variant, point, reg);
+    }
+
+    static clsProds& header(int variant, int position)
+    {
+        return Working_Menu().arrRation[variant].colBludo().Item(position)->clsProds();
+    }
+    static clsProds& line(int k, int position)
+    {
+        return Working_Menu().arrBludo[k].Item(position)->clsProds();
+    }
+};
+
+} // namespace
+
+TEST_F(AddBludoTest, WeightsAndCostsFollowTheWantedOutput)
+{
+    struct Case {
+        const char* output;
+        const char* entryOutput;
+        double factor;
+    };
+    const Case cases[] = {
+        {"300", "300", 2},
+        {"0", "150", 1},
+        {"150/50", "150/50", 4.0 / 3},
+        {"75", "75", 0.5},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output);
+        QString output = QString::fromLatin1(c.output);
+        ASSERT_TRUE(Add_Bludo_To_Menu(QStringLiteral("Рагу"), kTable, output, 1, 1, true));
+        ++k;
+        EXPECT_EQ(output, QString::fromLatin1(c.entryOutput));
+        const clsProds& h = header(1, k);
+        EXPECT_EQ(h.FullName, QStringLiteral("Рагу"));
+        EXPECT_EQ(h.out, QString::fromLatin1(c.entryOutput));
+        EXPECT_EQ(h.ID, QString::number(k));
+        EXPECT_EQ(h.ID_Price, QStringLiteral("24"));
+        EXPECT_TRUE(h.Kod.toString().isEmpty());
+        EXPECT_DOUBLE_EQ(h.SV, 0);
+
+        ASSERT_EQ(Working_Menu().arrBludo[k].Count(), 4);
+        const double f = c.factor;
+        const clsProds& beef = line(k, 1);
+        EXPECT_EQ(beef.Kod.toString(), QStringLiteral("1"));
+        EXPECT_EQ(beef.FullName, QStringLiteral("Говядина"));
+        EXPECT_EQ(beef.ShortName, QStringLiteral("Говядина"));
+        EXPECT_DOUBLE_EQ(beef.Brutto, 60 * f);
+        EXPECT_DOUBLE_EQ(beef.Netto, 50 * f);
+        EXPECT_DOUBLE_EQ(beef.En, 0.4 * 60 * f);
+        EXPECT_EQ(beef.NameND, QStringLiteral("Рагу"));
+        EXPECT_EQ(beef.out, QString::fromLatin1(c.entryOutput));
+        EXPECT_EQ(beef.ID, kBase);
+
+        // Seasonal at 80 %: the gross weight follows the net one, the cost the gross one.
+        const clsProds& potato = line(k, 2);
+        EXPECT_DOUBLE_EQ(potato.Netto, 40 * f);
+        EXPECT_DOUBLE_EQ(potato.Brutto, 50 * f);
+        EXPECT_DOUBLE_EQ(potato.En, 0.03 * 50 * f);
+
+        // Gross 0 takes the net weight.
+        EXPECT_DOUBLE_EQ(line(k, 3).Brutto, 4 * f);
+        EXPECT_DOUBLE_EQ(line(k, 3).En, 0.02 * 4 * f);
+        // No price line: the line costs nothing.
+        EXPECT_DOUBLE_EQ(line(k, 4).Brutto, 10 * f);
+        EXPECT_DOUBLE_EQ(line(k, 4).En, 0);
+    }
+    EXPECT_EQ(Working_Menu().arrBludo.upper(), 4);
+}
+
+TEST_F(AddBludoTest, GrossWeightZeroIsReplacedByTheNetWeightOnce)
+{
+    ASSERT_TRUE(add(QStringLiteral("Рагу")));
+    EXPECT_EQ(sink.texts(),
+              QStringList({errBox(QStringLiteral("Для компонента:Соль поваренная\nзакладка по брутто "
+                                                 "равна нулю, калькуляция невозможна!"),
+                                  QString(), QString()),
+                           QStringLiteral("Масса брутто приравнена к массе нетто!")}));
+    EXPECT_EQ(sink.records()[1].icon, MsgIcon::Information);
+    EXPECT_EQ(sink.records()[1].title, QStringLiteral("Тарвиль"));
+}
+
+TEST_F(AddBludoTest, AnEmptyOrZeroYieldKeepsTheLineAsScaled)
+{
+    ASSERT_TRUE(add(QStringLiteral("Винегрет"), QStringLiteral("400")));
+    const QString zero = QStringLiteral("\nИмеется нулевое значение выхода");
+    EXPECT_EQ(sink.texts(),
+              QStringList({errBox(QStringLiteral("Для компонента:Вода питьевая\nзакладка по брутто "
+                                                 "равна нулю, калькуляция невозможна!"),
+                                  QString(), QString()),
+                           errBox(QStringLiteral("Для продукта: Морковь столовая") + zero),
+                           errBox(QStringLiteral("Для продукта: Свёкла столовая") + zero)}));
+    for (int i : {1, 2}) {
+        EXPECT_DOUBLE_EQ(line(1, i).Brutto, 25);
+        EXPECT_DOUBLE_EQ(line(1, i).Netto, 20);
+        EXPECT_DOUBLE_EQ(line(1, i).En, 0.04 * 25);
+    }
+    // Gross and net 0: nothing to divide, nothing to cost.
+    EXPECT_DOUBLE_EQ(line(1, 3).Brutto, 0);
+    EXPECT_DOUBLE_EQ(line(1, 3).En, 0);
+}
+
+TEST_F(AddBludoTest, TheCostingIsRegisteredAndItsNumbersCopiedToEveryLine)
+{
+    ASSERT_TRUE(add(QStringLiteral("Рагу"), QStringLiteral("0"), 1));
+    ASSERT_TRUE(add(QStringLiteral("Рагу"), QStringLiteral("0"), 2));
+    EXPECT_EQ(registerRows(), 2);
+    EXPECT_EQ(header(2, 1).ID, QStringLiteral("2"));
+    for (int k : {1, 2}) {
+        SCOPED_TRACE(k);
+        for (int i = 1; i <= 4; ++i) {
+            const clsProds& l = line(k, i);
+            EXPECT_EQ(l.Num_Norm, QStringLiteral("1"));
+            EXPECT_EQ(l.Num_In_Base, QString::number(k));
+            EXPECT_EQ(l.ID_MB, line(k, 1).ID_MB);
+            EXPECT_EQ(l.ID_Prod, line(k, 1).ID_Prod);
+            EXPECT_EQ(l.ID_Price, line(1, 1).ID_Prod); // the card's first costing
+        }
+    }
+    EXPECT_NE(line(1, 1).ID_MB, line(2, 1).ID_MB);
+    EXPECT_FALSE(line(2, 1).ID_Prod.isEmpty());
+
+    // The register's own row carries the numbers.
+    Read_Reg_Calc(QStringLiteral("Рагу"), true);
+    Rec_Last();
+    EXPECT_EQ(Get_Field(QStringLiteral("Код")).whole(), line(2, 1).ID_MB);
+}
+
+TEST_F(AddBludoTest, WithoutTheRegisterFlagNothingIsRegistered)
+{
+    ASSERT_TRUE(add(QStringLiteral("Рагу"), QStringLiteral("0"), 1, 1, false));
+    EXPECT_EQ(registerRows(), 0);
+    const clsProds& l = line(1, 1);
+    EXPECT_TRUE(l.Num_Norm.isEmpty());
+    EXPECT_TRUE(l.Num_In_Base.isEmpty());
+    EXPECT_EQ(l.ID_MB, 0);
+    EXPECT_TRUE(l.ID_Prod.isEmpty());
+    EXPECT_TRUE(l.ID_Price.isEmpty());
+}
+
+TEST_F(AddBludoTest, ThePointOfSaleMarksUpItsProducts)
+{
+    ASSERT_TRUE(add(QStringLiteral("Рагу"), QStringLiteral("0"), 1, 2));
+    EXPECT_DOUBLE_EQ(line(1, 1).En, 0.44 * 60);
+    ASSERT_TRUE(add(QStringLiteral("Рагу"), QStringLiteral("0"), 1, -1));
+    EXPECT_DOUBLE_EQ(line(2, 1).En, 0.4 * 60);
+}
+
+TEST_F(AddBludoTest, ADishThatCannotBeCostedChangesNothing)
+{
+    struct Case {
+        const char* dish;
+        const char* output;
+        const char* globalNac; // nullptr: not stored
+        QString box;
+    };
+    const Case cases[] = {
+        {"Нет такого", "0", nullptr,
+         QStringLiteral("Ошибка в блюде.\nВозможно для данной рецептуры не указан выход")},
+        {"Без выхода", "0", nullptr, errBox(QStringLiteral("Невозможно определить выход данной рецептуры"))},
+        {"Соус", "0", nullptr, QStringLiteral("В блюде нет продуктов!\nДобавление невозможно")},
+        {"Битый", "0", nullptr,
+         errBox(QStringLiteral("Для компонента: Говядина\nмасса указана неверно: 'abc'"))},
+        {"Рагу", "1,2,3", nullptr, errBox(QStringLiteral("Выход указан неверно: '1,2,3'"))},
+        {"Рагу", "0", "5%", errBox(QStringLiteral("Глобальная наценка (GlobalNac) указана неверно: '5%'"))},
+    };
+    // First into the empty menu, then beside an entry already there.
+    for (bool first : {true, false}) {
+        if (!first) {
+            Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"), QStringLiteral("0"));
+            ASSERT_TRUE(add(QStringLiteral("Винегрет")));
+        }
+        const qint32 rows = registerRows();
+        const int upper = Working_Menu().arrBludo.upper();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.dish) + (first ? " first" : " second"));
+            Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"),
+                     c.globalNac ? QString::fromLatin1(c.globalNac) : QStringLiteral("0"));
+            sink.clear();
+            QString output = QString::fromLatin1(c.output);
+            EXPECT_FALSE(Add_Bludo_To_Menu(QString::fromUtf8(c.dish), kTable, output, 1, 1, true));
+            EXPECT_EQ(output, QString::fromLatin1(c.output));
+            EXPECT_EQ(sink.texts(), QStringList{c.box});
+            EXPECT_EQ(Working_Menu().arrBludo.upper(), upper);
+            EXPECT_EQ(Working_Menu().Is_Empty(), first);
+            EXPECT_EQ(Working_Menu().arrRation[1].colBludo().Count(), first ? 0 : 1);
+            EXPECT_EQ(registerRows(), rows);
+        }
+    }
+    Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"), QStringLiteral("0"));
+    ASSERT_TRUE(add(QStringLiteral("Рагу")));
+    EXPECT_EQ(header(1, 2).ID, QStringLiteral("2"));
+}
+
+TEST_F(AddBludoTest, ARegisterThatCannotBeWrittenLeavesTheMenuAsItWas)
+{
+    write(config().Calc_Base_File, QStringLiteral(R"(DROP TABLE "Реестр_Калькуляций")"));
+    EXPECT_FALSE(add(QStringLiteral("Рагу")));
+    EXPECT_TRUE(Working_Menu().Is_Empty());
+    EXPECT_EQ(Working_Menu().arrRation[1].colBludo().Count(), 0);
+    ASSERT_FALSE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink.texts().last().endsWith(QStringLiteral("Add_Bludo_To_Menu\nКод: 3027")));
+}
+
+TEST_F(AddBludoTest, TheNutritionLineWhenTheSettingIsOn)
+{
+    ASSERT_TRUE(add(QStringLiteral("Каша")));
+    EXPECT_TRUE(header(1, 1).Kod.toString().isEmpty());
+
+    Save_Reg(Reg::Calc, QStringLiteral("bShowHSMenu"), QStringLiteral("1"));
+    ASSERT_TRUE(add(QStringLiteral("Каша")));
+    EXPECT_EQ(header(1, 2).Kod.toString(),
+              QStringLiteral("белки - 10,0 г, жиры - 5,0 г, углеводы - 22,0 г, калорийность - 175 ккал."));
+    ASSERT_TRUE(add(QStringLiteral("Каша"), QStringLiteral("400")));
+    EXPECT_EQ(header(1, 3).Kod.toString(),
+              QStringLiteral("белки - 20,0 г, жиры - 10,0 г, углеводы - 44,0 г, калорийность - 349 ккал."));
+    EXPECT_TRUE(sink.records().empty());
+}

@@ -1,0 +1,123 @@
+#include "menu/add_bludo_to_menu.h"
+#include "menu/calc_price_bludo.h"
+#include "menu/reg_calc.h"
+#include "menu/working_menu.h"
+
+#include "config/configuration.h"
+#include "config/settings_store.h"
+#include "data/connection_layer.h"
+#include "recipes/recipe_catalogue.h"
+#include "costing_fixture.h"
+#include "tools/sample_builder.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+namespace {
+
+// The sample bases, opened as the start-up opens them, and the settings'
+// menu variants.
+class SampleMenuTest : public TarvilTest {
+protected:
+    void SetUp() override
+    {
+        TarvilTest::SetUp();
+        Save_Reg(Reg::Data, QStringLiteral("Dir_book"), dataFolder(QStringLiteral("VL_Bases")));
+        Read_Paths();
+        Init_Cells();
+        Build_Sample_Bases(config().Base_Folder, Default_Sample_Data());
+        Open_Bases_As_Start_Up();
+        Load_Menu_Types();
+        Working_Menu().Set_Variants(config().Menu_Types);
+        sink.clear();
+    }
+
+    static bool add(const QString& base, const QString& dish, const QString& output, int variant,
+                    int point)
+    {
+        QString wanted = output;
+        return Add_Bludo_To_Menu(dish, Base_Table_By_Name(base), wanted, variant, point, true);
+    }
+
+    static double cost(int k)
+    {
+        double sum = 0;
+        for (const auto& item : Working_Menu().arrBludo[k])
+            sum += item->clsProds().En;
+        return sum;
+    }
+
+    // The line of entry k for a product code.
+    static const clsProds* line(int k, int code)
+    {
+        for (const auto& item : Working_Menu().arrBludo[k]) {
+            if (item->clsProds().Kod.toString() == QString::number(code))
+                return &item->clsProds();
+        }
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(SampleMenuTest, ATwoVariantMenuIsCostedRegisteredAndGivenItsNutrition)
+{
+    Save_Reg(Reg::Calc, QStringLiteral("bShowHSMenu"), QStringLiteral("1"));
+    const QString collection = QStringLiteral("Сборник рецептур блюд");
+    const QString diet = QStringLiteral("Диетическое питание");
+    const int cafe = 3;
+    ASSERT_TRUE(add(collection, QStringLiteral("Салат из свёклы с чесноком и майонезом"),
+                    QStringLiteral("0"), 1, cafe));
+    ASSERT_TRUE(add(collection, QStringLiteral("Винегрет овощной"), QStringLiteral("200"), 1, cafe));
+    ASSERT_TRUE(add(diet, QStringLiteral("Пюре из моркови"), QStringLiteral("150"), 2, cafe));
+    EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+
+    WorkingMenu& menu = Working_Menu();
+    ASSERT_EQ(menu.Variant_Count(), 3);
+    EXPECT_EQ(menu.arrMenuNames(1, 2), QStringLiteral("Диетическое меню"));
+    EXPECT_EQ(menu.arrRation[1].colBludo().Count(), 2);
+    EXPECT_EQ(menu.arrRation[2].colBludo().Count(), 1);
+    EXPECT_EQ(menu.Header(2, 3)->FullName, QStringLiteral("Пюре из моркови"));
+    EXPECT_EQ(menu.Entry_Count(), 3);
+
+    // Mayonnaise: 270 a kilogram, 15 % at the café, 15 g.
+    const clsProds* mayonnaise = line(1, 81);
+    ASSERT_NE(mayonnaise, nullptr);
+    EXPECT_DOUBLE_EQ(mayonnaise->En, 270 * 1.15 * 0.001 * 15);
+    // Beetroot is seasonal: its gross weight follows this month's yield.
+    const double beetYield = QDate::currentDate().month() < 8 ? 75 : 80;
+    const clsProds* beet = line(1, 3);
+    ASSERT_NE(beet, nullptr);
+    EXPECT_DOUBLE_EQ(beet->Netto, 84);
+    EXPECT_NEAR(beet->Brutto, 84 / (beetYield / 100), 1e-9);
+    EXPECT_NEAR(beet->En, 27.5 * 0.001 * beet->Brutto, 1e-9);
+    EXPECT_EQ(beet->ID, QStringLiteral("Сборник рецептур блюд"));
+    // Potatoes come from two suppliers: no single price line, no cost.
+    const clsProds* potato = line(2, 1);
+    ASSERT_NE(potato, nullptr);
+    EXPECT_DOUBLE_EQ(potato->En, 0);
+    EXPECT_DOUBLE_EQ(potato->Netto, 44); // 22 g for 100, twice
+
+    const QRegularExpression nutrition(QStringLiteral(
+        R"(^белки - \d+,\d г, жиры - \d+,\d г, углеводы - \d+,\d г, калорийность - \d+ ккал\.$)"));
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_GT(cost(k), 0);
+        EXPECT_DOUBLE_EQ(Calc_Price_Bludo(k, 0), cost(k));
+        const int v = k == 3 ? 2 : 1;
+        EXPECT_TRUE(nutrition.match(menu.Header(v, k)->Kod.toString()).hasMatch())
+            << menu.Header(v, k)->Kod.toString().toStdString();
+        for (const auto& item : menu.arrBludo[k]) {
+            EXPECT_EQ(item->clsProds().Num_Norm, QString::number(k));
+            EXPECT_EQ(item->clsProds().Num_In_Base, QStringLiteral("1"));
+        }
+    }
+
+    // One register row per costing, one card per dish.
+    Read_Reg_Calc(QString(), false);
+    ASSERT_EQ(Rec_Count(), 3);
+    Rec_Last();
+    EXPECT_EQ(Get_Field(QStringLiteral("Имя_Карты")).text(), QStringLiteral("Пюре из моркови"));
+    EXPECT_EQ(Get_Field(QStringLiteral("Код_Карты")).whole(), 3);
+    EXPECT_EQ(Get_Field(QStringLiteral("Код")).whole(), menu.arrBludo[3].Item(1)->clsProds().ID_MB);
+}
