@@ -7,6 +7,7 @@
 #include "config/configuration.h"
 #include "data/connection_table.h"
 #include "data/schema_upgrade.h"
+#include "menu/working_menu.h"
 
 #include <QLockFile>
 #include <QStandardPaths>
@@ -27,7 +28,7 @@ std::unique_ptr<QLockFile>& runningLock()
 void Show_Main_Window()
 {
     mdiMain& form = New_Main_Form();
-    // Here the working menu's product-line collections go back to one empty element.
+    Working_Menu().Set_Empty_Bludo();
     form.setWindowState(Qt::WindowMaximized);
     form.show();
 }

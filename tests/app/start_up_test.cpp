@@ -2,6 +2,7 @@
 #include "app/start_up.h"
 #include "config/configuration.h"
 #include "config/settings_store.h"
+#include "menu/working_menu.h"
 #include "data/connection_layer.h"
 #include "data/schema_upgrade.h"
 #include "tarvil_test.h"
@@ -35,6 +36,7 @@ protected:
 
 TEST_F(StartUp, ShowsTheMainWindowMaximised)
 {
+    Working_Menu().arrBludo[3].Add();
     int code = -1;
     ASSERT_TRUE(Main(options, &code));
     EXPECT_TRUE(sink.records().empty());
@@ -47,6 +49,9 @@ TEST_F(StartUp, ShowsTheMainWindowMaximised)
     EXPECT_EQ(config().Bl_Fields.size(), 28);
     EXPECT_TRUE(config().Show_Bl_Prods);
     EXPECT_EQ(config().Menu_Types.size(), 3);
+    // The working menu starts at its one empty element.
+    EXPECT_EQ(Working_Menu().arrBludo.upper(), 1);
+    EXPECT_EQ(Working_Menu().arrBludo[1].Count(), 0);
 }
 
 TEST_F(StartUp, MissingBaseEndsWithTheErrorBox)
