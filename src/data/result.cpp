@@ -94,7 +94,8 @@ std::unique_ptr<Result> Result::tableBacked(sqlite3* db, const QString& sql,
         } catch (const AppError&) {
             continue;
         }
-        if (stmt.columnCount() != columns.size() + 1)
+        // A view or a query in FROM answers "rowid" with Null: not the table's own.
+        if (stmt.columnCount() != columns.size() + 1 || stmt.columnTable(int(columns.size())) != table)
             continue;
         stmt.bind(values);
         std::unique_ptr<Result> r(new Result());

@@ -87,3 +87,19 @@ TEST_F(ExecSql, NoCurrentConnection)
     const QString box = QStringLiteral("Нет такого подключения к базе");
     EXPECT_EQ(sink.texts(), QStringList({box, box, box, box, box, box}));
 }
+
+// A view or a query in FROM has no rowids of its own: its rows are read as they are.
+TEST_F(ExecSql, ViewsAndQueriesInFromAreRead)
+{
+    rawRows(QStringLiteral("calc.db"), QStringLiteral("CREATE VIEW v AS SELECT * FROM t"));
+    const char* queries[] = {"SELECT * FROM v ORDER BY ID", "SELECT * FROM (SELECT * FROM t) ORDER BY ID"};
+    for (const char* query : queries) {
+        SCOPED_TRACE(query);
+        Exec_SQL(QString::fromLatin1(query));
+        ASSERT_EQ(Rec_Count(), 3);
+        Rec_Last();
+        EXPECT_EQ(Get_Field(QStringLiteral("name")).text(), QStringLiteral("лук"));
+        EXPECT_EQ(errorOf([] { Rec_Edit(); }), 3027);
+    }
+    EXPECT_TRUE(sink.records().empty());
+}
