@@ -25,7 +25,8 @@ std::vector<DishEntry> Base_Dishes(const QString& table);
 
 // Keys and texts of the tree of bases and dishes.
 QString Base_Node_Key(int base);           // "lst" + n
-QString Dish_Node_Key(int base, int dish); // "bld" + Str4(base) + Str4(dish)
+// "bld" + Str4(base) + Str4(dish); a number of five digits stops (OperationCancelled).
+QString Dish_Node_Key(int base, int dish);
 inline const QString kOutputBracket = QStringLiteral("     [");
 QString Dish_Node_Text(const DishEntry& dish); // name, five blanks, [output]
 // What the readers of a dish node's text take from it: the name left of the first

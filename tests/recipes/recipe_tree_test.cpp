@@ -138,3 +138,13 @@ TEST_F(RecipeTree, FailuresOfTheDishListShowOneBox)
     EXPECT_TRUE(sink.records()[0].text.endsWith("Код: 3001"));
     EXPECT_EQ(tree.node("lst7").childCount(), 0);
 }
+
+TEST_F(RecipeTree, DishKeysOfFiveDigitNumbersAreRefused)
+{
+    EXPECT_EQ(Dish_Node_Key(2, 9999), QStringLiteral("bld00029999"));
+    EXPECT_TRUE(sink.records().empty());
+    EXPECT_THROW(Dish_Node_Key(1, 10000), OperationCancelled);
+    ASSERT_EQ(sink.records().size(), 1u);
+    EXPECT_EQ(sink.records()[0].text,
+              QStringLiteral("Невозможно обработать данное число: 10000\nДлина больше 4"));
+}
