@@ -1,4 +1,4 @@
-// Creates the sample bases: tarvil-sample <base folder> [sample data].
+// Creates the sample bases: tarvil-sample <base folder> [sample data [extra recipes]].
 #include "tools/sample_builder.h"
 
 #include <QCoreApplication>
@@ -11,13 +11,14 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: tarvil-sample <base folder> [sample data]\n");
+        std::fprintf(stderr, "usage: tarvil-sample <base folder> [sample data [extra recipes]]\n");
         return 2;
     }
     const QString folder = QDir(args.at(1)).absolutePath();
     const QString data = args.size() > 2 ? args.at(2) : Default_Sample_Data();
+    const QString recipes = args.size() > 3 ? args.at(3) : Default_Sample_Recipes();
     try {
-        Build_Sample_Bases(folder, data);
+        Build_Sample_Bases(folder, data, recipes);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tarvil-sample: %s\n", e.what());
         return 1;

@@ -5,21 +5,46 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
 namespace {
 
-QJsonObject loadSampleData(const QString& path)
+QJsonObject loadSampleData(const QString& path, const std::string& what = "sample data")
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw SampleError("sample data not found: " + path.toStdString());
+        throw SampleError(what + " not found: " + path.toStdString());
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &error);
     if (doc.isNull() || !doc.isObject())
-        throw SampleError("sample data is not valid: " + error.errorString().toStdString());
+        throw SampleError(what + " is not valid: " + error.errorString().toStdString());
     return doc.object();
+}
+
+// Appends each group of extra recipes to the data set's base of the same name,
+// so that they are written with the base's own recipes.
+void addExtraRecipes(QJsonObject& data, const QJsonObject& extra)
+{
+    const QString nameKey = QStringLiteral("name");
+    const QString recipesKey = QStringLiteral("recipes");
+    QJsonArray bases = data.value(QStringLiteral("bases")).toArray();
+    for (const QJsonValue& group : extra.value(QStringLiteral("bases")).toArray()) {
+        const QString name = group.toObject().value(nameKey).toString();
+        qsizetype i = 0;
+        while (i < bases.size() && bases.at(i).toObject().value(nameKey).toString() != name)
+            ++i;
+        if (i == bases.size())
+            throw SampleError("extra recipes: the sample data has no base " + name.toStdString());
+        QJsonObject base = bases.at(i).toObject();
+        QJsonArray recipes = base.value(recipesKey).toArray();
+        for (const QJsonValue& recipe : group.toObject().value(recipesKey).toArray())
+            recipes.append(recipe);
+        base.insert(recipesKey, recipes);
+        bases.replace(i, base);
+    }
+    data.insert(QStringLiteral("bases"), bases);
 }
 
 template <class Fill>
@@ -37,9 +62,16 @@ QString Default_Sample_Data()
     return QStringLiteral(TARVIL_SAMPLE_DATA);
 }
 
-void Build_Sample_Bases(const QString& baseFolder, const QString& sampleDataPath)
+QString Default_Sample_Recipes()
 {
-    const QJsonObject data = loadSampleData(sampleDataPath);
+    return QStringLiteral(TARVIL_SAMPLE_RECIPES);
+}
+
+void Build_Sample_Bases(const QString& baseFolder, const QString& sampleDataPath,
+                        const QString& extraRecipesPath)
+{
+    QJsonObject data = loadSampleData(sampleDataPath);
+    addExtraRecipes(data, loadSampleData(extraRecipesPath, "extra recipes"));
     const QString dbFolder = baseFolder + QStringLiteral("/DB");
     if (!QDir().mkpath(dbFolder))
         throw SampleError("cannot create " + dbFolder.toStdString());

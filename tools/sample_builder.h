@@ -13,6 +13,10 @@ public:
 
 // The sample data set shipped beside the tool.
 QString Default_Sample_Data();
+// The recipes shipped beside it that join its bases: {"bases": [{"name", "recipes"}]},
+// each group added after the recipes of the data set's base of that name.
+QString Default_Sample_Recipes();
 
 // Creates the databases; existing files are replaced.
-void Build_Sample_Bases(const QString& baseFolder, const QString& sampleDataPath);
+void Build_Sample_Bases(const QString& baseFolder, const QString& sampleDataPath,
+                        const QString& extraRecipesPath = Default_Sample_Recipes());

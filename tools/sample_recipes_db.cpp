@@ -9,20 +9,12 @@
 
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
 
 #include <cmath>
 
 namespace {
-
-// A dish beside the data set's, whose name begins with a small letter.
-constexpr const char* kExtraDish = R"({
-    "name": "апельсиновый фреш", "code": "Ф-10", "output": "200", "treatment": "none",
-    "rows": [{"kind": "pro", "id": "pro1", "parent": "bld", "product": 25,
-              "gross": 330, "net": 240, "output": "200"}]
-})";
 
 const QString kRecipeDate = QStringLiteral("01.12.2026");
 const QString kAuthor = QStringLiteral("Технолог");
@@ -166,8 +158,6 @@ void Build_Recipe_Base(SampleDb& db, const QJsonObject& data)
         Create_Recipe_Table(db, table);
         for (const QJsonValue& recipe : base.value(QStringLiteral("recipes")).toArray())
             writer.write(table, recipe.toObject());
-        if (i == bases.size() - 1)
-            writer.write(table, QJsonDocument::fromJson(kExtraDish).object());
     }
     db.commit();
 }

@@ -64,7 +64,7 @@ TEST_F(SampleRecipeBase, ListsItsBasesAndDishesInTheTree)
         dishes += tree.node(Base_Node_Key(n)).childCount();
     }
     EXPECT_GE(dishes, 40);
-    EXPECT_EQ(tree.node(Base_Node_Key(1)).childCount(), 28);
+    EXPECT_EQ(tree.node(Base_Node_Key(1)).childCount(), 35);
     EXPECT_TRUE(sink.records().empty());
 
     // Latin, then capital Yo, then the capitals, the small letters last; a name before its longer forms.
@@ -105,6 +105,31 @@ TEST_F(SampleRecipeBase, EveryRecipeFormsATreeUnderOneDishRow)
             }
         }
     }
+}
+
+TEST_F(SampleRecipeBase, RecipesUseAtLeastEightyProductsOfTheProductsTable)
+{
+    QSet<qint32> used;
+    for (int n = 1; n <= 3; ++n) {
+        Select_Base(Bl_Base);
+        Exec_SQL("SELECT l14 FROM " + Base_Table(n) + " WHERE l14 IS NOT NULL");
+        const qint32 rows = Rec_Count();
+        Rec_First();
+        for (qint32 i = 1; i <= rows; ++i, Rec_Next())
+            used.insert(Set_Str(Get_Field("l14").text()).toInt());
+    }
+    Select_Base(Prod_Base);
+    Exec_SQL(QStringLiteral(R"(SELECT "Код" FROM dt010)"));
+    QSet<qint32> products;
+    const qint32 rows = Rec_Count();
+    Rec_First();
+    for (qint32 i = 1; i <= rows; ++i, Rec_Next())
+        products.insert(Get_Field(QStringLiteral("Код")).whole());
+
+    EXPECT_GE(QSet<qint32>(used).intersect(products).size(), 80);
+    const QSet<qint32> unknown = used - products;
+    EXPECT_TRUE(unknown.isEmpty()) << *unknown.begin();
+    EXPECT_TRUE(sink.records().empty());
 }
 
 TEST_F(SampleRecipeBase, ReadsAMultiLevelRecipeScaledToTheWantedOutput)
