@@ -250,9 +250,10 @@ void DishAdder::applySeasonalYields(const std::vector<qint32>& codes)
             != 1)
             continue;
         const Field yield = Get_Field(month);
-        const double y = converted(what + QStringLiteral("выход указан неверно:"),
-                                   [&] { return yield.number(); });
-        if (yield.isEmpty() || y == 0) {
+        const double y = yield.isEmpty() ? 0
+                                         : converted(what + QStringLiteral("выход указан неверно:"),
+                                                     [&] { return yield.number(); });
+        if (y == 0) {
             Err_Box(what + QStringLiteral("Имеется нулевое значение выхода"), kModule, kProcedure, 0);
             continue;
         }

@@ -216,22 +216,39 @@ TEST_F(AddBludoTest, GrossWeightZeroIsReplacedByTheNetWeightOnce)
 
 TEST_F(AddBludoTest, AnEmptyOrZeroYieldKeepsTheLineAsScaled)
 {
+    // A month stored as the empty text, as an outside edit may leave it, and a
+    // seasonal line without weights.
+    const int month = QDate::currentDate().month();
+    addProduct(8, QStringLiteral("Лук"), true, yields(month, QStringLiteral("")));
+    addPriceLine(8, 1, 40, null, 1);
+    addRecipeRow(kTable, rawRow("Винегрет", "pro4", 8, "12,5", "10", "Лук репчатый"));
+    addRecipeRow(kTable, rawRow("Винегрет", "pro5", 2, "0", "0", "Картофель свежий"));
+
     ASSERT_TRUE(add(QStringLiteral("Винегрет"), QStringLiteral("400")));
     const QString zero = QStringLiteral("\nИмеется нулевое значение выхода");
+    const auto noGross = [](const QString& name) {
+        return errBox(QStringLiteral("Для компонента:") + name
+                          + QStringLiteral("\nзакладка по брутто равна нулю, калькуляция невозможна!"),
+                      QString(), QString());
+    };
     EXPECT_EQ(sink.texts(),
-              QStringList({errBox(QStringLiteral("Для компонента:Вода питьевая\nзакладка по брутто "
-                                                 "равна нулю, калькуляция невозможна!"),
-                                  QString(), QString()),
+              QStringList({noGross(QStringLiteral("Вода питьевая")),
+                           noGross(QStringLiteral("Картофель свежий")),
                            errBox(QStringLiteral("Для продукта: Морковь столовая") + zero),
-                           errBox(QStringLiteral("Для продукта: Свёкла столовая") + zero)}));
-    for (int i : {1, 2}) {
+                           errBox(QStringLiteral("Для продукта: Свёкла столовая") + zero),
+                           errBox(QStringLiteral("Для продукта: Лук репчатый") + zero)}));
+    for (int i : {1, 2, 4}) {
+        SCOPED_TRACE(i);
         EXPECT_DOUBLE_EQ(line(1, i).Brutto, 25);
         EXPECT_DOUBLE_EQ(line(1, i).Netto, 20);
         EXPECT_DOUBLE_EQ(line(1, i).En, 0.04 * 25);
     }
-    // Gross and net 0: nothing to divide, nothing to cost.
-    EXPECT_DOUBLE_EQ(line(1, 3).Brutto, 0);
-    EXPECT_DOUBLE_EQ(line(1, 3).En, 0);
+    // Gross and net 0: nothing to divide, nothing to cost, seasonal or not.
+    for (int i : {3, 5}) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(line(1, i).Brutto, 0);
+        EXPECT_DOUBLE_EQ(line(1, i).En, 0);
+    }
 }
 
 TEST_F(AddBludoTest, TheCostingIsRegisteredAndItsNumbersCopiedToEveryLine)
