@@ -31,7 +31,8 @@ double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 poi
     if (Rec_Count() != 1)
         return 0;
 
-    double price = Get_Field(QStringLiteral("Price")).number();
+    const Field stored = Get_Field(QStringLiteral("Price"));
+    double price = stored.isEmpty() ? 0 : stored.number();
     const Field nac = Get_Field(QStringLiteral("Nac"));
     if (lineMarkup && !nac.isEmpty())
         price = raised(price, nac.number());

@@ -43,6 +43,7 @@ protected:
         addRule(9, 2, 20); // a markup rule alone is no price line
         addPriceLine(10, 1, 8, QStringLiteral("12,5"), 2);
         addPriceLine(11, 1, 100, null, 3);
+        addPriceLine(13, 1, QStringLiteral(""), QStringLiteral(""), QStringLiteral(""));
     }
 };
 
@@ -72,6 +73,7 @@ const PriceCase kPriceCases[] = {
     {"the rule of the given point only", 0, 5, true, 1, true, nullptr, 55},
     {"a negative rule lowers the price", 0, 6, true, 2, true, nullptr, 45},
     {"an empty price counts 0", 0, 7, true, 0, true, nullptr, 0},
+    {"fields stored as the empty text count as empty", 0, 13, true, 0, true, nullptr, 0},
     {"a rule without a markup", 0, 8, true, 2, true, nullptr, 50},
     {"a rule alone is no price line", 0, 9, true, 2, true, nullptr, 0},
     {"no line at all", 0, 12, true, 0, true, nullptr, 0},
