@@ -90,9 +90,9 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent)
 void mdiMain::Build_Menus()
 {
     QHash<QString, QMenu*> menus;
-    for (const MenuSpec& spec : kMenus) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(spec.caption));
-        menu->setObjectName(QString::fromUtf8(spec.name));
+    for (const MenuSpec& menuDef : kMenus) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuDef.caption));
+        menu->setObjectName(QString::fromUtf8(menuDef.name));
         menus.insert(menu->objectName(), menu);
     }
     for (const ItemSpec& item : kItems) {

@@ -105,18 +105,18 @@ void Add_Col_SGR(LayoutGrid& grid, LayoutSettings& settings, const QString& key,
                  bool fixedWidth, const QString& format, const QString& tag)
 {
     const QString g = grid.gridName();
-    GridColumnSpec spec;
-    spec.key = key;
-    spec.caption = settings.read(grid.formName(), GridLayoutKey::caption(key), caption);
-    spec.alignment = wholeOverride(settings, grid.formName(), GridLayoutKey::alignment(g), alignment);
-    spec.iconIndex = wholeOverride(settings, grid.formName(), GridLayoutKey::iconIndex(key), iconIndex);
-    spec.width = wholeOverride(settings, grid.formName(), GridLayoutKey::width(g, key), width);
-    spec.visible = flagOverride(settings, grid.formName(), GridLayoutKey::visible(key), visible);
-    spec.fixedWidth =
+    GridColumnSpec column;
+    column.key = key;
+    column.caption = settings.read(grid.formName(), GridLayoutKey::caption(key), caption);
+    column.alignment = wholeOverride(settings, grid.formName(), GridLayoutKey::alignment(g), alignment);
+    column.iconIndex = wholeOverride(settings, grid.formName(), GridLayoutKey::iconIndex(key), iconIndex);
+    column.width = wholeOverride(settings, grid.formName(), GridLayoutKey::width(g, key), width);
+    column.visible = flagOverride(settings, grid.formName(), GridLayoutKey::visible(key), visible);
+    column.fixedWidth =
         flagOverride(settings, grid.formName(), GridLayoutKey::fixedWidth(key), fixedWidth);
-    spec.inSelection = true;
-    spec.format = format;
-    grid.addColumn(spec);
+    column.inSelection = true;
+    column.format = format;
+    grid.addColumn(column);
     grid.setColumnTag(key, tag);
     grid.setColumnHeaders(true);
 }

@@ -40,7 +40,7 @@ public:
     virtual QString formName() const = 0;
     virtual QString formCaption() const = 0;
 
-    virtual int addColumn(const GridColumnSpec& spec) = 0;
+    virtual int addColumn(const GridColumnSpec& column) = 0;
     virtual int columnCount() const = 0;
     virtual QString columnKey(int column) const = 0;
     virtual int columnPosition(int column) const = 0;

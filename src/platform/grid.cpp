@@ -142,33 +142,33 @@ const Grid::Column& Grid::column(int index) const
     return columns_[size_t(index - 1)];
 }
 
-int Grid::addColumn(const GridColumnSpec& spec)
+int Grid::addColumn(const GridColumnSpec& column)
 {
     Quiet quiet(*this);
     int at = int(columns_.size());
-    if (!spec.insertBefore.isEmpty()) {
-        if (const int before = columnIndex(spec.insertBefore))
+    if (!column.insertBefore.isEmpty()) {
+        if (const int before = columnIndex(column.insertBefore))
             at = before - 1;
     }
     table_->insertColumn(at);
     Column c;
-    c.key = spec.key;
-    c.alignment = spec.alignment;
-    c.iconIndex = spec.iconIndex;
-    c.fixedWidth = spec.fixedWidth;
-    c.inSelection = spec.inSelection;
-    c.format = spec.format;
-    c.width = spec.width;
+    c.key = column.key;
+    c.alignment = column.alignment;
+    c.iconIndex = column.iconIndex;
+    c.fixedWidth = column.fixedWidth;
+    c.inSelection = column.inSelection;
+    c.format = column.format;
+    c.width = column.width;
     columns_.insert(columns_.begin() + at, c);
 
-    auto* headerItem = new QTableWidgetItem(spec.caption);
-    headerItem->setTextAlignment(alignmentOf(spec.alignment));
+    auto* headerItem = new QTableWidgetItem(column.caption);
+    headerItem->setTextAlignment(alignmentOf(column.alignment));
     table_->setHorizontalHeaderItem(at, headerItem);
     applyIcon(at + 1);
-    table_->setColumnWidth(at, spec.width);
+    table_->setColumnWidth(at, column.width);
     table_->horizontalHeader()->setSectionResizeMode(
-        at, spec.fixedWidth ? QHeaderView::Fixed : QHeaderView::Interactive);
-    table_->setColumnHidden(at, !spec.visible);
+        at, column.fixedWidth ? QHeaderView::Fixed : QHeaderView::Interactive);
+    table_->setColumnHidden(at, !column.visible);
     return at + 1;
 }
 

@@ -23,7 +23,7 @@ public:
     QTableWidget* table() const { return table_; }
 
     // --- columns
-    int addColumn(const GridColumnSpec& spec) override; // the new column's index
+    int addColumn(const GridColumnSpec& column) override; // the new column's index
     int columnCount() const override;
     QString columnKey(int column) const override;
     int columnIndex(const QString& key) const; // 0 when no column has the key

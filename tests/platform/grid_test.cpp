@@ -13,7 +13,7 @@
 
 namespace {
 
-GridColumnSpec spec(const QString& key, const QString& caption, const QString& format = {},
+GridColumnSpec column(const QString& key, const QString& caption, const QString& format = {},
                     int width = 80)
 {
     GridColumnSpec s;
@@ -28,9 +28,9 @@ struct GridFixture : ::testing::Test {
     void SetUp() override
     {
         grid.resize(500, 300);
-        grid.addColumn(spec("ном", "№"));
-        grid.addColumn(spec("сыр", "Сырье", {}, 150));
-        grid.addColumn(spec("нор", "Норма", "0.000"));
+        grid.addColumn(column("ном", "№"));
+        grid.addColumn(column("сыр", "Сырье", {}, 150));
+        grid.addColumn(column("нор", "Норма", "0.000"));
         grid.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
     }
@@ -51,7 +51,7 @@ TEST_F(GridFixture, ColumnsAreKeyedAndNumberedInTheOrderOfAdding)
     EXPECT_EQ(grid.columnCaption(2), "Сырье");
     EXPECT_EQ(grid.columnWidth(2), 150);
 
-    GridColumnSpec before = spec("цен", "Цена");
+    GridColumnSpec before = column("цен", "Цена");
     before.insertBefore = "нор";
     EXPECT_EQ(grid.addColumn(before), 3);
     EXPECT_EQ(grid.columnKey(3), "цен");
@@ -68,7 +68,7 @@ TEST_F(GridFixture, ColumnsAreKeyedAndNumberedInTheOrderOfAdding)
 
 TEST_F(GridFixture, HiddenAndFixedWidthColumns)
 {
-    GridColumnSpec hidden = spec("скр", "Скрытая", {}, 200);
+    GridColumnSpec hidden = column("скр", "Скрытая", {}, 200);
     hidden.visible = false;
     hidden.fixedWidth = true;
     const int i = grid.addColumn(hidden);
@@ -162,7 +162,7 @@ TEST_F(GridFixture, WidthAndOrderAreReportedForTheUserOnly)
     grid.setColumnWidth(2, 170);
     grid.setColumnPosition(3, 1);
     grid.setColumnVisible(1, false);
-    grid.addColumn(spec("сум", "Сумма"));
+    grid.addColumn(column("сум", "Сумма"));
     EXPECT_EQ(widths.count(), 0);
     EXPECT_EQ(orders.count(), 0);
 
