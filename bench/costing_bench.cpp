@@ -225,13 +225,14 @@ int main(int argc, char** argv)
                     sizes.dishes, composition[0] == '1' ? "on " : "off", base, timing.median,
                     timing.worst, timing.added);
     };
-    run("0", "recipe table without index");
-    {
-        SampleDb recipes(Base_Path(c.Bl_Base_File));
-        recipes.exec(QStringLiteral("CREATE INDEX BL_0001_l1 ON BL_0001 (l1)"));
-    }
     run("0", "recipe table indexed on l1");
     run("1", "recipe table indexed on l1");
+    // A recipe base written by another program may lack the index.
+    {
+        SampleDb recipes(Base_Path(c.Bl_Base_File));
+        recipes.exec(QStringLiteral(R"(DROP INDEX "BL_0001_l1")"));
+    }
+    run("0", "recipe table without index");
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

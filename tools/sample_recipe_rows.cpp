@@ -12,6 +12,9 @@ void Create_Recipe_Table(SampleDb& db, const QString& table)
     for (int i = 1; i <= 28; ++i)
         columns << QStringLiteral("l%1 TEXT").arg(i);
     db.exec(QStringLiteral("CREATE TABLE ") + Sql_Name(table) + " (" + columns.join(", ") + ')');
+    // A recipe's rows are asked for by its name.
+    db.exec(QStringLiteral("CREATE INDEX ") + Sql_Name(table + QStringLiteral("_l1")) + " ON "
+            + Sql_Name(table) + " (l1)");
 }
 
 void Insert_Recipe_Row(SampleDb& db, const QString& table, const StoredRecipeRow& row)

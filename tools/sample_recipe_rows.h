@@ -15,6 +15,6 @@ struct StoredRecipeRow {
     std::map<int, QVariant> plain;
 };
 
-// A recipe table with the text columns l1 … l28.
+// A recipe table with the text columns l1 … l28, indexed on l1.
 void Create_Recipe_Table(SampleDb& db, const QString& table);
 void Insert_Recipe_Row(SampleDb& db, const QString& table, const StoredRecipeRow& row);

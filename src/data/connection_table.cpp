@@ -72,6 +72,7 @@ Base_Connection openConnection(const QString& path)
     Statement(c.db, QStringLiteral("SELECT count(*) FROM sqlite_master")).run();
     if (!Register_Name_Collation(c.db))
         throw Engine_Error(c.db, sqlite3_errcode(c.db));
+    c.statements = StatementCache::Create(c.db);
     return c;
 }
 
@@ -80,6 +81,7 @@ Base_Connection openConnection(const QString& path)
 Base_Connection::~Base_Connection()
 {
     result.reset();
+    statements.reset();
     if (!qtName.isEmpty())
         closeQtConnection(qtName);
 }
@@ -128,7 +130,7 @@ void Open_Base(const QString& fileName, const QString& source)
         }
     }
     Base_Connection c = openConnection(path);
-    c.result = Result::Run(c.db, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(Sql_Name(source)),
+    c.result = Result::Run(c.statements, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(Sql_Name(source)),
                            {});
     if (c.result->count() > 0)
         c.result->moveFirst();

@@ -14,6 +14,7 @@ struct Base_Connection {
     QString path;
     QString qtName;          // the Qt SQL connection's name
     sqlite3* db = nullptr;   // the driver's handle
+    std::shared_ptr<StatementCache> statements; // goes before the connection closes
     std::unique_ptr<Result> result;
 
     Base_Connection() = default;

@@ -44,7 +44,7 @@ void Exec_SQL(const QString& sql, const QVariantList& values)
     ConnectionLayer& layer = connectionLayer();
     try {
         c->result.reset();
-        c->result = Result::Run(c->db, sql, values);
+        c->result = Result::Run(c->statements, sql, values);
         if (c->result->count() > 0) {
             c->result->moveLast();
             c->result->moveFirst();

@@ -39,12 +39,23 @@ std::unique_ptr<Result> Result::Empty()
     return std::unique_ptr<Result>(new Result());
 }
 
-std::unique_ptr<Result> Result::Run(sqlite3* db, const QString& sql, const QVariantList& values)
+std::unique_ptr<Result> Result::Run(const std::shared_ptr<StatementCache>& cache,
+                                    const QString& sql, const QVariantList& values)
 {
-    Statement stmt(db, sql);
+    // The checking read stays open for a query that only reads: its
+    // statements then read in one transaction.
+    cache->checkDesign();
+    struct EndCheck {
+        StatementCache& cache;
+        ~EndCheck() { cache.endCheck(); }
+    } endCheck{*cache};
+    Statement stmt = cache->take(sql);
     stmt.bind(values);
     std::unique_ptr<Result> r(new Result());
-    r->db_ = db;
+    r->cache_ = cache;
+    r->db_ = cache->db();
+    if (stmt.columnCount() == 0 || !stmt.readOnly())
+        cache->endCheck();
     if (stmt.columnCount() == 0) {
         stmt.run();
         return r;
@@ -64,7 +75,7 @@ std::unique_ptr<Result> Result::Run(sqlite3* db, const QString& sql, const QVari
         r->columns_.append(c);
     }
     if (oneTable) {
-        if (auto backed = tableBacked(db, sql, values, table, r->columns_))
+        if (auto backed = tableBacked(cache, sql, values, table, r->columns_))
             return backed;
     }
     while (stmt.step()) {
@@ -77,34 +88,50 @@ std::unique_ptr<Result> Result::Run(sqlite3* db, const QString& sql, const QVari
     return r;
 }
 
-// The rowids of the query's rows, asked for by the same query with the rowid
-// added as its last column; nullptr when the query does not allow it.
-std::unique_ptr<Result> Result::tableBacked(sqlite3* db, const QString& sql,
-                                            const QVariantList& values, const QString& table,
-                                            QVector<ResultColumn> columns)
+// The rowids of the query's rows, asked for by the same query selecting the
+// rowid alone where its select list only names columns, or else with the
+// rowid added as its last column; nullptr when the query does not allow it.
+std::unique_ptr<Result> Result::tableBacked(const std::shared_ptr<StatementCache>& cache,
+                                            const QString& sql, const QVariantList& values,
+                                            const QString& table, QVector<ResultColumn> columns)
 {
     const SelectShape shape = Select_Shape(sql);
     if (!shape.plain)
         return nullptr;
     const QString list = sql.mid(shape.listStart, shape.fromStart - shape.listStart).trimmed();
+    struct Form {
+        QString list;
+        int rowidColumn;
+    };
+    QList<Form> forms;
     for (const QString& rowid : {QStringLiteral("rowid"), Sql_Name(table) + QStringLiteral(".rowid")}) {
+        if (shape.columnsOnly)
+            forms.append({rowid, 0});
+        forms.append({list + QStringLiteral(", ") + rowid, int(columns.size())});
+    }
+    for (const Form& form : std::as_const(forms)) {
         Statement stmt;
         try {
-            stmt = Statement(db, With_Select_List(sql, shape, list + QStringLiteral(", ") + rowid));
+            stmt = cache->take(With_Select_List(sql, shape, form.list));
         } catch (const AppError&) {
             continue;
         }
         // A view or a query in FROM answers "rowid" with Null: not the table's own.
-        if (stmt.columnCount() != columns.size() + 1 || stmt.columnTable(int(columns.size())) != table)
+        const int last = form.rowidColumn;
+        if (stmt.columnCount() != last + 1 || stmt.columnTable(last) != table)
             continue;
         stmt.bind(values);
         std::unique_ptr<Result> r(new Result());
-        r->db_ = db;
+        r->cache_ = cache;
+        r->db_ = cache->db();
         r->table_ = table;
         r->columns_ = std::move(columns);
-        const int last = int(r->columns_.size());
-        while (stmt.step())
-            r->rowids_.push_back(stmt.columnInt64(last));
+        while (stmt.step()) {
+            const qint64 rowid = stmt.columnInt64(last);
+            if (!r->rowids_.empty() && rowid < r->rowids_.back())
+                r->ascending_ = false;
+            r->rowids_.push_back(rowid);
+        }
         r->indexNames();
         r->readEmptyTextRules();
         return r;
@@ -123,11 +150,9 @@ void Result::indexNames()
 
 void Result::readEmptyTextRules()
 {
-    Statement stmt(db_, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"));
-    stmt.bind({table_});
-    if (!stmt.step())
+    const QString schema = cache_->tableSql(table_);
+    if (schema.isEmpty())
         return;
-    const QString schema = stmt.column(0).toString();
     for (ResultColumn& c : columns_) {
         if (c.kind.kind == FieldKind::Text && schema.contains(Not_Empty_Check(c.origin)))
             c.allowEmpty = false;
@@ -240,7 +265,7 @@ void Result::requireUpdatable() const
 QVector<QVariant> Result::fetchRow(int index)
 {
     if (!fetch_.isValid()) {
-        fetch_ = Statement(db_, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+        fetch_ = cache_->take(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
                                     .arg(columnList(columns_), Sql_Name(table_)));
     }
     fetch_.bindValue(1, QVariant(qlonglong(rowids_[size_t(index)])));
@@ -317,7 +342,7 @@ void Result::update()
     }
     if (mode_ == Mode::Edit) {
         if (!names.isEmpty()) {
-            Statement stmt(db_, QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+            Statement stmt = cache_->take(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
                                     .arg(Sql_Name(table_), names.join(QLatin1String(" = ?, "))));
             values << QVariant(qlonglong(rowids_[size_t(pos_)]));
             stmt.bind(values);
@@ -333,11 +358,13 @@ void Result::update()
             sql += QStringLiteral(" (%1) VALUES (?%2)")
                        .arg(names.join(QLatin1String(", ")),
                             QStringLiteral(", ?").repeated(int(names.size()) - 1));
-        Statement stmt(db_, sql);
+        Statement stmt = cache_->take(sql);
         stmt.bind(values);
         stmt.run();
         const bool afterLast = !onDeleted_ && pos_ >= count();
         const qint64 rowid = sqlite3_last_insert_rowid(db_);
+        if (!rowids_.empty() && rowid < rowids_.back())
+            ascending_ = false;
         rowids_.push_back(rowid);
         if (positionsValid_ && !positions_.contains(rowid))
             positions_.insert(rowid, count() - 1);
@@ -352,7 +379,7 @@ void Result::remove()
 {
     requireUpdatable();
     requireCurrent();
-    Statement stmt(db_, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Sql_Name(table_)));
+    Statement stmt = cache_->take(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Sql_Name(table_)));
     stmt.bind({QVariant(qlonglong(rowids_[size_t(pos_)]))});
     stmt.run();
     if (sqlite3_changes(db_) == 0)
@@ -378,15 +405,22 @@ bool Result::find(const QString& criteria, const QVariantList& values)
     return true;
 }
 
-void Result::buildPositions()
+// Rowids in ascending order (a table's own order) are searched as they are;
+// any other order gets a lookup table of first positions.
+int Result::firstPosition(qint64 rowid)
 {
-    if (positionsValid_)
-        return;
-    positions_.clear();
-    positions_.reserve(qsizetype(rowids_.size()));
-    for (size_t i = rowids_.size(); i-- > 0;)
-        positions_.insert(rowids_[i], int(i));
-    positionsValid_ = true;
+    if (ascending_) {
+        const auto it = std::lower_bound(rowids_.cbegin(), rowids_.cend(), rowid);
+        return it != rowids_.cend() && *it == rowid ? int(it - rowids_.cbegin()) : -1;
+    }
+    if (!positionsValid_) {
+        positions_.clear();
+        positions_.reserve(qsizetype(rowids_.size()));
+        for (size_t i = rowids_.size(); i-- > 0;)
+            positions_.insert(rowids_[i], int(i));
+        positionsValid_ = true;
+    }
+    return positions_.value(rowid, -1);
 }
 
 // The criteria asked of the source table, where the result names its
@@ -394,13 +428,16 @@ void Result::buildPositions()
 int Result::findByTable(const QString& criteria, const QVariantList& values, bool* usable)
 {
     *usable = false;
-    for (const ResultColumn& c : columns_) {
-        if (c.name.compare(c.origin, Qt::CaseInsensitive) != 0)
-            return -1;
+    if (!namedAsTable_) {
+        namedAsTable_ = std::all_of(columns_.cbegin(), columns_.cend(), [](const ResultColumn& c) {
+            return c.name.compare(c.origin, Qt::CaseInsensitive) == 0;
+        });
     }
+    if (!*namedAsTable_)
+        return -1;
     Statement stmt;
     try {
-        stmt = Statement(db_, QStringLiteral("SELECT rowid FROM %1 WHERE (%2)")
+        stmt = cache_->take(QStringLiteral("SELECT rowid FROM %1 WHERE (%2)")
                                   .arg(Sql_Name(table_), criteria));
     } catch (const AppError& e) {
         if (e.number() == Engine_Err::TableLocked)
@@ -409,12 +446,11 @@ int Result::findByTable(const QString& criteria, const QVariantList& values, boo
     }
     *usable = true;
     stmt.bind(values);
-    buildPositions();
     int best = -1;
     while (stmt.step()) {
-        const auto it = positions_.constFind(stmt.columnInt64(0));
-        if (it != positions_.cend() && (best < 0 || *it < best))
-            best = *it;
+        const int position = firstPosition(stmt.columnInt64(0));
+        if (position >= 0 && (best < 0 || position < best))
+            best = position;
     }
     return best;
 }
@@ -427,7 +463,7 @@ int Result::findByRows(const QString& criteria, const QVariantList& values)
         fields << QStringLiteral("?%1 AS %2").arg(i + 1).arg(Sql_Name(columns_[i].name));
     if (fields.isEmpty())
         return -1;
-    Statement stmt(db_, QStringLiteral("SELECT 1 FROM (SELECT %1) WHERE (%2)")
+    Statement stmt = cache_->take(QStringLiteral("SELECT 1 FROM (SELECT %1) WHERE (%2)")
                             .arg(fields.join(QLatin1String(", ")), criteria));
     for (int index = 0; index < count(); ++index) {
         QVector<QVariant> row;

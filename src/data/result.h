@@ -2,6 +2,7 @@
 
 #include "data/field_values.h"
 #include "data/statement.h"
+#include "data/statement_cache.h"
 
 #include <QHash>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -32,9 +34,11 @@ public:
 
     // A result with no columns and no rows.
     static std::unique_ptr<Result> Empty();
-    // Runs the query with its bound values; a statement that returns no
-    // columns is run and gives an empty result. Throws the engine's AppError.
-    static std::unique_ptr<Result> Run(sqlite3* db, const QString& sql, const QVariantList& values);
+    // Runs the query with its bound values on the cache's connection; a
+    // statement that returns no columns is run and gives an empty result.
+    // Throws the engine's AppError.
+    static std::unique_ptr<Result> Run(const std::shared_ptr<StatementCache>& cache,
+                                       const QString& sql, const QVariantList& values);
 
     int count() const;
     // 0-based position of the current record; -1 when there is none.
@@ -72,9 +76,9 @@ public:
 
 private:
     Result() = default;
-    static std::unique_ptr<Result> tableBacked(sqlite3* db, const QString& sql,
-                                               const QVariantList& values, const QString& table,
-                                               QVector<ResultColumn> columns);
+    static std::unique_ptr<Result> tableBacked(const std::shared_ptr<StatementCache>& cache,
+                                               const QString& sql, const QVariantList& values,
+                                               const QString& table, QVector<ResultColumn> columns);
     void indexNames();
     void readEmptyTextRules();
     void moveTo(int index);
@@ -84,8 +88,9 @@ private:
     QVector<QVariant> fetchRow(int index);
     int findByTable(const QString& criteria, const QVariantList& values, bool* usable);
     int findByRows(const QString& criteria, const QVariantList& values);
-    void buildPositions();
+    int firstPosition(qint64 rowid);
 
+    std::shared_ptr<StatementCache> cache_;
     sqlite3* db_ = nullptr;
     QVector<ResultColumn> columns_;
     QHash<QString, int> names_; // case-folded name → first column of that name
@@ -100,8 +105,10 @@ private:
     QVector<QVariant> cachedRow_;
     Statement fetch_;
 
-    QHash<qint64, int> positions_; // rowid → first position, built for finds
+    bool ascending_ = true;         // rowids_ never decrease
+    QHash<qint64, int> positions_; // rowid → first position, built for finds otherwise
     bool positionsValid_ = false;
+    std::optional<bool> namedAsTable_; // every column named as in the table
 
     Mode mode_ = Mode::None;
     QVector<QVariant> buffer_;

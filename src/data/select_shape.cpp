@@ -62,6 +62,38 @@ QList<Token> tokens(const QString& sql)
     return out;
 }
 
+bool isName(const Token& t)
+{
+    if (t.symbol == '"')
+        return true;
+    return !t.word.isEmpty() && !t.word.at(0).isDigit() && t.word.at(0) != '$';
+}
+
+// Each item of the list is `*` or a name with its qualifiers, such as
+// `t.*` or `"t"."Код"`.
+bool namesColumnsOnly(const QList<Token>& list, qsizetype begin, qsizetype end)
+{
+    bool wantName = true; // at the start of an item or after a dot
+    bool itemDone = false;
+    for (qsizetype k = begin; k < end; ++k) {
+        const Token& t = list.at(k);
+        if (t.symbol == ',' && !wantName && itemDone) {
+            wantName = true;
+            itemDone = false;
+        } else if (wantName && (isName(t) || t.symbol == '*')) {
+            wantName = false;
+            itemDone = true;
+            if (t.symbol == '*' && k + 1 < end && list.at(k + 1).symbol != ',')
+                return false;
+        } else if (t.symbol == '.' && itemDone && !wantName) {
+            wantName = true;
+        } else {
+            return false;
+        }
+    }
+    return itemDone && !wantName;
+}
+
 } // namespace
 
 SelectShape Select_Shape(const QString& sql)
@@ -77,7 +109,10 @@ SelectShape Select_Shape(const QString& sql)
                                         QStringLiteral("WINDOW"),    QStringLiteral("HAVING")};
     int depth = 0;
     qsizetype from = -1;
+    qsizetype fromToken = -1;
     bool parameters = false;
+    bool inOrderBy = false;
+    bool numberInOrderBy = false; // such as ORDER BY 2 or ORDER BY (1) DESC
     for (qsizetype k = 1; k < list.size(); ++k) {
         const Token& t = list.at(k);
         if (t.symbol == '(') {
@@ -88,9 +123,17 @@ SelectShape Select_Shape(const QString& sql)
             return shape;
         } else if (depth == 0 && from < 0 && t.word == QLatin1String("FROM")) {
             from = t.start;
+            fromToken = k;
         } else if (from < 0 && (t.symbol == '?' || t.symbol == ':' || t.symbol == '@')) {
             parameters = true;
+        } else if (from >= 0 && depth == 0 && t.word == QLatin1String("ORDER") && k + 1 < list.size()
+                   && list.at(k + 1).word == QLatin1String("BY")) {
+            inOrderBy = true;
+        } else if (depth == 0 && t.word == QLatin1String("LIMIT")) {
+            inOrderBy = false;
         }
+        if (inOrderBy && !t.word.isEmpty() && t.word.at(0).isDigit())
+            numberInOrderBy = true;
     }
     if (from < 0)
         return shape;
@@ -98,6 +141,7 @@ SelectShape Select_Shape(const QString& sql)
     shape.listStart = list.first().end;
     shape.fromStart = from;
     shape.listHasParameters = parameters;
+    shape.columnsOnly = !parameters && !numberInOrderBy && namesColumnsOnly(list, 1, fromToken);
     return shape;
 }
 

@@ -10,6 +10,10 @@ struct SelectShape {
     qsizetype listStart = 0;       // just after the SELECT keyword
     qsizetype fromStart = 0;       // the top-level FROM keyword
     bool listHasParameters = false;
+    // The select list only names columns (no expressions, no other names
+    // given) and no top-level ORDER BY term may be a column's number: the
+    // query with another select list still gives the same rows in the same order.
+    bool columnsOnly = false;
 };
 
 SelectShape Select_Shape(const QString& sql);

@@ -2,6 +2,7 @@
 
 #include "data/engine_error.h"
 #include "data/field_values.h"
+#include "data/statement_cache.h"
 
 #include <QByteArray>
 
@@ -51,22 +52,46 @@ Statement::Statement(sqlite3* db, const QString& sql) : db_(db)
 
 Statement::~Statement()
 {
-    sqlite3_finalize(stmt_);
+    release();
+}
+
+void Statement::release()
+{
+    if (!stmt_)
+        return;
+    if (const std::shared_ptr<StatementCache> home = home_.lock())
+        home->giveBack(key_, stmt_, generation_);
+    else
+        sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    home_.reset();
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)), stmt_(std::exchange(other.stmt_, nullptr))
+    : db_(std::exchange(other.db_, nullptr)), stmt_(std::exchange(other.stmt_, nullptr)),
+      home_(std::move(other.home_)), key_(std::move(other.key_)),
+      generation_(other.generation_)
 {
+    other.home_.reset();
 }
 
 Statement& Statement::operator=(Statement&& other) noexcept
 {
     if (this != &other) {
-        sqlite3_finalize(stmt_);
+        release();
         db_ = std::exchange(other.db_, nullptr);
         stmt_ = std::exchange(other.stmt_, nullptr);
+        home_ = std::move(other.home_);
+        other.home_.reset();
+        key_ = std::move(other.key_);
+        generation_ = other.generation_;
     }
     return *this;
+}
+
+bool Statement::expired() const
+{
+    return stmt_ && sqlite3_expired(stmt_);
 }
 
 void Statement::bind(const QVariantList& values, int first)
@@ -128,6 +153,11 @@ void Statement::reset()
 int Statement::columnCount() const
 {
     return sqlite3_column_count(stmt_);
+}
+
+bool Statement::readOnly() const
+{
+    return sqlite3_stmt_readonly(stmt_) != 0;
 }
 
 QVariant Statement::column(int i) const

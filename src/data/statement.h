@@ -4,11 +4,16 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <memory>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
+class StatementCache;
+
 // One prepared SQLite statement on a connection's handle. Failures throw
-// the engine's AppError.
+// the engine's AppError. A statement taken from a StatementCache goes back
+// to it, reset, instead of being finalized.
 class Statement {
 public:
     Statement() = default;
@@ -21,6 +26,8 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     bool isValid() const { return stmt_ != nullptr; }
+    // Prepared before a rolled-back change of design: its columns may be out of date.
+    bool expired() const;
 
     // Binds values from parameter `first` on; dates become stored date/time text.
     void bind(const QVariantList& values, int first = 1);
@@ -34,6 +41,8 @@ public:
     void reset();
 
     int columnCount() const;
+    // Neither writes nor changes the design.
+    bool readOnly() const;
     QVariant column(int i) const;
     qint64 columnInt64(int i) const;
     QString columnName(int i) const;
@@ -44,6 +53,13 @@ public:
     QString columnDeclType(int i) const;
 
 private:
+    friend class StatementCache;
+    Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+    void release();
+
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
+    std::weak_ptr<StatementCache> home_; // the cache it came from
+    QString key_;                        // its text there
+    quint64 generation_ = 0;
 };

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "data/statement.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The prepared statements of one connection, kept by their text so that the
+// next query of the same text runs without being prepared again, and the
+// design text of the tables its results come from. Both are dropped when the
+// database's design changes (by this connection or another) or when a
+// rolled-back transaction has undone a change of design. Statements still
+// kept are finalized when the cache goes, which must be before the
+// connection closes.
+class StatementCache : public std::enable_shared_from_this<StatementCache> {
+public:
+    static std::shared_ptr<StatementCache> Create(sqlite3* db);
+    ~StatementCache();
+    StatementCache(const StatementCache&) = delete;
+    StatementCache& operator=(const StatementCache&) = delete;
+
+    sqlite3* db() const { return db_; }
+
+    // A statement of this text, reset with no values bound: a kept one or a
+    // newly prepared one. It comes back to the cache when it goes.
+    // Failures throw the engine's AppError, as Statement's constructor does.
+    Statement take(const QString& sql);
+
+    // Drops what was kept when the design has changed since the last call.
+    // The check's read of the database stays open until endCheck(), so that
+    // the statements of one query read in that same transaction.
+    void checkDesign();
+    void endCheck();
+
+    // The CREATE text of a table of the database; empty when there is none.
+    QString tableSql(const QString& table);
+
+private:
+    friend class Statement;
+
+    explicit StatementCache(sqlite3* db);
+    // A statement taken from this cache comes back, reset; it is finalized
+    // instead when it was prepared before the design changed, or when one
+    // of its text is kept already.
+    void giveBack(const QString& sql, sqlite3_stmt* stmt, quint64 generation);
+    void dropAll();
+    void evictOldest();
+
+    struct Kept {
+        sqlite3_stmt* stmt = nullptr;
+        quint64 lastUse = 0;
+    };
+
+    sqlite3* db_ = nullptr;
+    QHash<QString, Kept> kept_;
+    QHash<QString, QString> tableSql_;
+    quint64 generation_ = 0; // raised whenever what was kept is dropped
+    quint64 uses_ = 0;
+    int designVersion_ = -1; // the database's schema_version when last checked
+    Statement version_;
+};
