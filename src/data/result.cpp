@@ -49,17 +49,61 @@ std::unique_ptr<Result> Result::Run(const std::shared_ptr<StatementCache>& cache
         StatementCache& cache;
         ~EndCheck() { cache.endCheck(); }
     } endCheck{*cache};
-    Statement stmt = cache->take(sql);
-    stmt.bind(values);
     std::unique_ptr<Result> r(new Result());
     r->cache_ = cache;
     r->db_ = cache->db();
-    if (stmt.columnCount() == 0 || !stmt.readOnly())
-        cache->endCheck();
-    if (stmt.columnCount() == 0) {
-        stmt.run();
+    std::shared_ptr<const QueryInfo> info = cache->queryInfo(sql);
+    Statement stmt;
+    if (!info || info->rowidSql.isEmpty()) {
+        stmt = cache->take(sql);
+        stmt.bind(values);
+        if (stmt.columnCount() == 0 || !stmt.readOnly())
+            cache->endCheck();
+        if (stmt.columnCount() == 0) {
+            stmt.run();
+            return r;
+        }
+        if (!info) {
+            bool lasting = true;
+            info = describe(*cache, sql, stmt, &lasting);
+            if (lasting)
+                cache->keepQueryInfo(sql, info);
+        }
+    }
+    r->columns_ = info->columns;
+    r->names_ = info->names;
+    if (!info->rowidSql.isEmpty()) {
+        Statement rowids = cache->take(info->rowidSql);
+        rowids.bind(values);
+        r->table_ = info->table;
+        const int column = info->rowidColumn;
+        while (rowids.step()) {
+            const qint64 rowid = rowids.columnInt64(column);
+            if (!r->rowids_.empty() && rowid < r->rowids_.back())
+                r->ascending_ = false;
+            r->rowids_.push_back(rowid);
+        }
         return r;
     }
+    while (stmt.step()) {
+        QVector<QVariant> row(stmt.columnCount());
+        for (int i = 0; i < row.size(); ++i)
+            row[i] = stmt.column(i);
+        r->rows_.push_back(std::move(row));
+    }
+    return r;
+}
+
+// The columns of the prepared query and, when they all come from one table,
+// how the rowids of its rows are asked for: by the same query selecting the
+// rowid alone where its select list only names columns, or else with the
+// rowid added as its last column. A query that allows neither is copied.
+// `lasting` turns false when a lock, not the query, kept a form from being
+// prepared: the next query of the text tries again.
+std::shared_ptr<const QueryInfo> Result::describe(StatementCache& cache, const QString& sql,
+                                                  const Statement& stmt, bool* lasting)
+{
+    auto info = std::make_shared<QueryInfo>();
     QString table;
     bool oneTable = true;
     for (int i = 0; i < stmt.columnCount(); ++i) {
@@ -72,32 +116,14 @@ std::unique_ptr<Result> Result::Run(const std::shared_ptr<StatementCache>& cache
             || (i > 0 && source != table))
             oneTable = false;
         table = source;
-        r->columns_.append(c);
+        info->columns.append(c);
+        const QString key = c.name.toCaseFolded();
+        if (!info->names.contains(key))
+            info->names.insert(key, i);
     }
-    if (oneTable) {
-        if (auto backed = tableBacked(cache, sql, values, table, r->columns_))
-            return backed;
-    }
-    while (stmt.step()) {
-        QVector<QVariant> row(stmt.columnCount());
-        for (int i = 0; i < row.size(); ++i)
-            row[i] = stmt.column(i);
-        r->rows_.push_back(std::move(row));
-    }
-    r->indexNames();
-    return r;
-}
-
-// The rowids of the query's rows, asked for by the same query selecting the
-// rowid alone where its select list only names columns, or else with the
-// rowid added as its last column; nullptr when the query does not allow it.
-std::unique_ptr<Result> Result::tableBacked(const std::shared_ptr<StatementCache>& cache,
-                                            const QString& sql, const QVariantList& values,
-                                            const QString& table, QVector<ResultColumn> columns)
-{
-    const SelectShape shape = Select_Shape(sql);
+    const SelectShape shape = oneTable ? Select_Shape(sql) : SelectShape();
     if (!shape.plain)
-        return nullptr;
+        return info;
     const QString list = sql.mid(shape.listStart, shape.fromStart - shape.listStart).trimmed();
     struct Form {
         QString list;
@@ -107,56 +133,33 @@ std::unique_ptr<Result> Result::tableBacked(const std::shared_ptr<StatementCache
     for (const QString& rowid : {QStringLiteral("rowid"), Sql_Name(table) + QStringLiteral(".rowid")}) {
         if (shape.columnsOnly)
             forms.append({rowid, 0});
-        forms.append({list + QStringLiteral(", ") + rowid, int(columns.size())});
+        forms.append({list + QStringLiteral(", ") + rowid, int(info->columns.size())});
     }
     for (const Form& form : std::as_const(forms)) {
-        Statement stmt;
+        const QString rowidSql = With_Select_List(sql, shape, form.list);
+        Statement rowids;
         try {
-            stmt = cache->take(With_Select_List(sql, shape, form.list));
-        } catch (const AppError&) {
+            rowids = cache.take(rowidSql);
+        } catch (const AppError& e) {
+            if (e.number() == Engine_Err::TableLocked)
+                *lasting = false;
             continue;
         }
         // A view or a query in FROM answers "rowid" with Null: not the table's own.
         const int last = form.rowidColumn;
-        if (stmt.columnCount() != last + 1 || stmt.columnTable(last) != table)
+        if (rowids.columnCount() != last + 1 || rowids.columnTable(last) != table)
             continue;
-        stmt.bind(values);
-        std::unique_ptr<Result> r(new Result());
-        r->cache_ = cache;
-        r->db_ = cache->db();
-        r->table_ = table;
-        r->columns_ = std::move(columns);
-        while (stmt.step()) {
-            const qint64 rowid = stmt.columnInt64(last);
-            if (!r->rowids_.empty() && rowid < r->rowids_.back())
-                r->ascending_ = false;
-            r->rowids_.push_back(rowid);
+        info->table = table;
+        info->rowidSql = rowidSql;
+        info->rowidColumn = last;
+        const QString schema = cache.tableSql(table);
+        for (ResultColumn& c : info->columns) {
+            if (c.kind.kind == FieldKind::Text && schema.contains(Not_Empty_Check(c.origin)))
+                c.allowEmpty = false;
         }
-        r->indexNames();
-        r->readEmptyTextRules();
-        return r;
+        break;
     }
-    return nullptr;
-}
-
-void Result::indexNames()
-{
-    for (int i = 0; i < columns_.size(); ++i) {
-        const QString key = columns_[i].name.toCaseFolded();
-        if (!names_.contains(key))
-            names_.insert(key, i);
-    }
-}
-
-void Result::readEmptyTextRules()
-{
-    const QString schema = cache_->tableSql(table_);
-    if (schema.isEmpty())
-        return;
-    for (ResultColumn& c : columns_) {
-        if (c.kind.kind == FieldKind::Text && schema.contains(Not_Empty_Check(c.origin)))
-            c.allowEmpty = false;
-    }
+    return info;
 }
 
 int Result::count() const

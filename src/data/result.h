@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/field_values.h"
+#include "data/result_column.h"
 #include "data/statement.h"
 #include "data/statement_cache.h"
 
@@ -15,13 +15,6 @@
 #include <vector>
 
 struct sqlite3;
-
-struct ResultColumn {
-    QString name;     // as the query names it
-    QString origin;   // the source table's column; empty for an expression
-    FieldKindInfo kind;
-    bool allowEmpty = true; // false where the source column refuses the empty text
-};
 
 // The one open result of a connection: the rows of a query with a current
 // record, as the original engine's dynaset kept them. A result whose columns
@@ -76,11 +69,8 @@ public:
 
 private:
     Result() = default;
-    static std::unique_ptr<Result> tableBacked(const std::shared_ptr<StatementCache>& cache,
-                                               const QString& sql, const QVariantList& values,
-                                               const QString& table, QVector<ResultColumn> columns);
-    void indexNames();
-    void readEmptyTextRules();
+    static std::shared_ptr<const QueryInfo> describe(StatementCache& cache, const QString& sql,
+                                                     const Statement& stmt, bool* lasting);
     void moveTo(int index);
     void requireCurrent() const;
     void requireUpdatable() const;

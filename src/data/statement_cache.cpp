@@ -75,6 +75,7 @@ void StatementCache::dropAll()
         sqlite3_finalize(k.stmt);
     kept_.clear();
     tableSql_.clear();
+    queryInfo_.clear();
     ++generation_;
 }
 
@@ -121,4 +122,16 @@ QString StatementCache::tableSql(const QString& table)
     }
     tableSql_.insert(table, sql);
     return sql;
+}
+
+std::shared_ptr<const QueryInfo> StatementCache::queryInfo(const QString& sql) const
+{
+    return queryInfo_.value(sql);
+}
+
+void StatementCache::keepQueryInfo(const QString& sql, std::shared_ptr<const QueryInfo> info)
+{
+    if (queryInfo_.size() >= 4 * kMaxKept)
+        queryInfo_.clear();
+    queryInfo_.insert(sql, std::move(info));
 }

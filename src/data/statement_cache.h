@@ -1,22 +1,34 @@
 #pragma once
 
+#include "data/result_column.h"
 #include "data/statement.h"
 
 #include <QHash>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
+// What the layer learnt of a query from its text: its columns and, for the
+// rows of one table, the query that gives their rowids.
+struct QueryInfo {
+    QVector<ResultColumn> columns;
+    QHash<QString, int> names; // case-folded name → first column of that name
+    QString table;             // the source table; empty when the rows are copied
+    QString rowidSql;
+    int rowidColumn = 0;
+};
+
 // The prepared statements of one connection, kept by their text so that the
-// next query of the same text runs without being prepared again, and the
-// design text of the tables its results come from. Both are dropped when the
-// database's design changes (by this connection or another) or when a
-// rolled-back transaction has undone a change of design. Statements still
-// kept are finalized when the cache goes, which must be before the
-// connection closes.
+// next query of the same text runs without being prepared again, what was
+// learnt of its queries, and the design text of the tables their results
+// come from. All are dropped when the database's design changes (by this
+// connection or another) or when a rolled-back transaction has undone a
+// change of design. Statements still kept are finalized when the cache
+// goes, which must be before the connection closes.
 class StatementCache : public std::enable_shared_from_this<StatementCache> {
 public:
     static std::shared_ptr<StatementCache> Create(sqlite3* db);
@@ -40,6 +52,10 @@ public:
     // The CREATE text of a table of the database; empty when there is none.
     QString tableSql(const QString& table);
 
+    // What was learnt of a query of this text; nullptr when nothing was.
+    std::shared_ptr<const QueryInfo> queryInfo(const QString& sql) const;
+    void keepQueryInfo(const QString& sql, std::shared_ptr<const QueryInfo> info);
+
 private:
     friend class Statement;
 
@@ -59,6 +75,7 @@ private:
     sqlite3* db_ = nullptr;
     QHash<QString, Kept> kept_;
     QHash<QString, QString> tableSql_;
+    QHash<QString, std::shared_ptr<const QueryInfo>> queryInfo_;
     quint64 generation_ = 0; // raised whenever what was kept is dropped
     quint64 uses_ = 0;
     int designVersion_ = -1; // the database's schema_version when last checked
