@@ -1,7 +1,8 @@
 // Adding dishes to a menu on a generated base:
 // tarvil-bench-costing [products] [recipes] [raw lines] [dishes]
 // Prints the milliseconds per dish (median, worst) with the composition off
-// and on, and the peak memory of the process.
+// and on, then off on a recipe table without its index on l1, and the peak
+// memory of the process.
 #include "common/messages.h"
 #include "config/configuration.h"
 #include "config/settings_store.h"

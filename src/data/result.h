@@ -95,8 +95,8 @@ private:
     QVector<QVariant> cachedRow_;
     Statement fetch_;
 
-    bool ascending_ = true;         // rowids_ never decrease
-    QHash<qint64, int> positions_; // rowid → first position, built for finds otherwise
+    bool ascending_ = true;            // rowids_ never decrease
+    QHash<qint64, int> positions_;     // rowid → first position, built for finds otherwise
     bool positionsValid_ = false;
     std::optional<bool> namedAsTable_; // every column named as in the table
 

@@ -67,6 +67,24 @@ TEST_F(Find, RecordsAddedAndDeletedAreFoundAsTheyAre)
     EXPECT_EQ(Rec_Num(), 4);
 }
 
+// Rowids out of their ascending order (a record added below the others) are
+// found where they stand.
+TEST_F(Find, RecordAddedBelowTheOtherRowidsIsFound)
+{
+    Exec_SQL(QStringLiteral("CREATE TABLE q (ID INTEGER PRIMARY KEY, name TEXT)"));
+    Exec_SQL(QStringLiteral("INSERT INTO q VALUES (5, 'a'), (6, 'b'), (7, 'c')"));
+    Exec_SQL(QStringLiteral("SELECT * FROM q ORDER BY ID"));
+    Rec_AddNew();
+    Set_Field(QStringLiteral("ID"), 1);
+    Set_Field(QStringLiteral("name"), QStringLiteral("z"));
+    Rec_Update();
+    ASSERT_TRUE(Rec_Find(QStringLiteral("name = ?"), {QStringLiteral("z")}));
+    EXPECT_EQ(Rec_Num(), 4);
+    ASSERT_TRUE(Rec_Find(QStringLiteral("ID = 6")));
+    EXPECT_EQ(Rec_Num(), 2);
+    EXPECT_TRUE(sink.records().empty());
+}
+
 TEST_F(Find, BadCriteriaGoToTheCaller)
 {
     EXPECT_EQ(errorOf([] { Rec_Find(QStringLiteral("nonsense ==")); }), 3000);
