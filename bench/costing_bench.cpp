@@ -13,7 +13,7 @@
 #include "tools/sample_db.h"
 #include "tools/sample_parts.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -179,7 +179,7 @@ Timing addDishes(const Sizes& sizes, std::mt19937& random)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     Sizes sizes;
     int* fields[] = {&sizes.products, &sizes.recipes, &sizes.rawLines, &sizes.dishes};

@@ -6,6 +6,7 @@
 #include "common/tree_keys.h"
 
 #include <QHash>
+#include <QStringView>
 #include <QTextCodec>
 
 #include <array>
@@ -54,19 +55,36 @@ const CodePage& codePage()
 constexpr int kOverflow = 6;
 constexpr int kBadCode = 5;
 
+// A group of plain digits read directly; -1 when it holds anything else.
+int digitsValue(QStringView group)
+{
+    int value = 0;
+    for (const QChar c : group) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
 // Decodes into text; 0, or the number of the error that stopped it.
 int decode(const QString& encoded, QString& text)
 {
     if (encoded.size() > kMaxEncodedLength)
         return kOverflow;
     const CodePage& page = codePage();
+    text.reserve(encoded.size() / 4 + 1);
     for (qsizetype start = 0; start < encoded.size() - 1; start += 4) {
-        qint32 code = 0;
-        try {
-            code = toWhole(encoded.mid(start, 4)) - offset();
-        } catch (const AppError& e) {
-            return e.number();
+        const QStringView group = QStringView(encoded).mid(start, 4);
+        qint32 value = digitsValue(group);
+        if (value < 0) {
+            try {
+                value = toWhole(group.toString());
+            } catch (const AppError& e) {
+                return e.number();
+            }
         }
+        const qint32 code = value - offset();
         if (code < 0 || code > 255)
             return kBadCode;
         const char32_t ch = page.toUnicode[static_cast<size_t>(code)];
