@@ -7,9 +7,10 @@
 #include "config/configuration.h"
 #include "config/settings_store.h"
 #include "data/connection_layer.h"
-#include "data/schema_upgrade.h"
+#include "data/program_bases.h"
 #include "menu/add_bludo_to_menu.h"
 #include "menu/working_menu.h"
+#include "tools/sample_builder.h"
 #include "tools/sample_db.h"
 #include "tools/sample_parts.h"
 
@@ -197,25 +198,11 @@ int main(int argc, char** argv)
 
     QElapsedTimer t;
     t.start();
-    {
-        const QJsonObject data = generated(sizes);
-        const Config& c = config();
-        SampleDb calc(Base_Path(c.Calc_Base_File));
-        Build_Calc_Database(calc, data);
-        SampleDb products(Base_Path(c.Prod_Base_File));
-        Build_Products_Database(products, data);
-        SampleDb recipes(Base_Path(c.Bl_Base_File));
-        Build_Recipe_Base(recipes, data);
-    }
+    Build_Sample_Databases(dir.path(), generated(sizes));
     std::printf("generate %d products, %d recipes of %d raw lines: %.0f ms\n", sizes.products,
                 sizes.recipes, sizes.rawLines, ms(t));
 
-    const Config& c = config();
-    Init_Bases();
-    Open_Base(c.Calc_Base_File, c.Nakl_Table);
-    Open_Base(c.Prod_Base_File, c.Prod_Table);
-    Open_Base(c.Bl_Base_File, c.Bases_Table);
-    Update_Struct();
+    Connect_Bases();
 
     std::mt19937 random(7);
     const auto run = [&](const char* composition, const char* base) {
@@ -230,7 +217,7 @@ int main(int argc, char** argv)
     run("1", "recipe table indexed on l1");
     // A recipe base written by another program may lack the index.
     {
-        SampleDb recipes(Base_Path(c.Bl_Base_File));
+        SampleDb recipes(Base_Path(config().Bl_Base_File));
         recipes.exec(QStringLiteral(R"(DROP INDEX "BL_0001_l1")"));
     }
     run("0", "recipe table without index");

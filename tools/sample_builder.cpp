@@ -72,6 +72,11 @@ void Build_Sample_Bases(const QString& baseFolder, const QString& sampleDataPath
 {
     QJsonObject data = loadSampleData(sampleDataPath);
     addExtraRecipes(data, loadSampleData(extraRecipesPath, "extra recipes"));
+    Build_Sample_Databases(baseFolder, data);
+}
+
+void Build_Sample_Databases(const QString& baseFolder, const QJsonObject& data)
+{
     const QString dbFolder = baseFolder + QStringLiteral("/DB");
     if (!QDir().mkpath(dbFolder))
         throw SampleError("cannot create " + dbFolder.toStdString());

@@ -17,6 +17,12 @@ QString Default_Sample_Data();
 // each group added after the recipes of the data set's base of that name.
 QString Default_Sample_Recipes();
 
-// Creates the databases; existing files are replaced.
+class QJsonObject;
+
+// Creates the three databases under <baseFolder>/DB from a parsed data set;
+// existing files are replaced.
+void Build_Sample_Databases(const QString& baseFolder, const QJsonObject& data);
+
+// Creates the databases from the data set's files; existing files are replaced.
 void Build_Sample_Bases(const QString& baseFolder, const QString& sampleDataPath,
                         const QString& extraRecipesPath = Default_Sample_Recipes());

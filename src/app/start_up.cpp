@@ -5,8 +5,7 @@
 #include "common/guard.h"
 #include "common/messages.h"
 #include "config/configuration.h"
-#include "data/connection_table.h"
-#include "data/schema_upgrade.h"
+#include "data/program_bases.h"
 #include "menu/working_menu.h"
 
 #include <QLockFile>
@@ -46,17 +45,6 @@ bool Allow_Copy(const QString& lockPath)
                                     + QStringLiteral("Продолжить загрузку дополнительнй копии?"),
                                 MsgButtons::YesNo, MsgIcon::Critical, QStringLiteral("Ошибка"));
     return a == MsgAnswer::Yes;
-}
-
-// Steps 9–10: the three connections and the schema upgrade of the calculation database.
-void Connect_Bases()
-{
-    const Config& c = config();
-    Init_Bases();
-    Open_Base(c.Calc_Base_File, c.Nakl_Table);
-    Open_Base(c.Prod_Base_File, c.Prod_Table);
-    Open_Base(c.Bl_Base_File, c.Bases_Table);
-    Update_Struct();
 }
 
 bool Run_Steps(const StartOptions& options, int& exitCode)

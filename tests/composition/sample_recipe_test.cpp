@@ -2,6 +2,7 @@
 #include "composition/summ_rec.h"
 #include "config/configuration.h"
 #include "data/connection_layer.h"
+#include "data/program_bases.h"
 #include "model/bl_rec.h"
 #include "recipes/recipe_catalogue.h"
 #include "recipes/recipe_reader.h"
@@ -21,10 +22,7 @@ protected:
         Config& c = config();
         c.Base_Folder = dataFolder(QStringLiteral("VL_Bases"));
         Build_Sample_Bases(c.Base_Folder, Default_Sample_Data());
-        Init_Bases();
-        Open_Base(c.Calc_Base_File, c.Nakl_Table);
-        Open_Base(c.Prod_Base_File, c.Prod_Table);
-        Open_Base(c.Bl_Base_File, c.Bases_Table);
+        Connect_Bases();
     }
 
     // The amount of one nutrient that reaches the row with that Kod, summed

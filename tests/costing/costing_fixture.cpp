@@ -3,22 +3,12 @@
 #include "config/configuration.h"
 #include "config/settings_store.h"
 #include "data/connection_layer.h"
-#include "data/schema_upgrade.h"
+#include "data/program_bases.h"
 #include "tools/sample_db.h"
-#include "tools/sample_parts.h"
+#include "tools/sample_builder.h"
 
 #include <QJsonObject>
 #include <QStringList>
-
-void Open_Bases_As_Start_Up()
-{
-    const Config& c = config();
-    Init_Bases();
-    Open_Base(c.Calc_Base_File, c.Nakl_Table);
-    Open_Base(c.Prod_Base_File, c.Prod_Table);
-    Open_Base(c.Bl_Base_File, c.Bases_Table);
-    Update_Struct();
-}
 
 void CostingTest::SetUp()
 {
@@ -27,16 +17,8 @@ void CostingTest::SetUp()
     Read_Paths();
     Init_Cells();
     dataFolder(QStringLiteral("VL_Bases/DB"));
-    const Config& c = config();
-    {
-        SampleDb calc(Base_Path(c.Calc_Base_File));
-        Build_Calc_Database(calc, QJsonObject());
-        SampleDb products(Base_Path(c.Prod_Base_File));
-        Build_Products_Database(products, QJsonObject());
-        SampleDb recipes(Base_Path(c.Bl_Base_File));
-        Build_Recipe_Base(recipes, QJsonObject());
-    }
-    Open_Bases_As_Start_Up();
+    Build_Sample_Databases(config().Base_Folder, QJsonObject());
+    Connect_Bases();
     sink.clear();
 }
 

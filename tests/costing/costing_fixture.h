@@ -7,10 +7,6 @@
 #include <QVariant>
 #include <QVariantList>
 
-// Opens the three databases of the configuration as the start-up does
-// (calculation "1", products "2", recipe base "3") and upgrades the first.
-void Open_Bases_As_Start_Up();
-
 // The three databases with the program's tables and no rows, opened as the
 // start-up opens them (calculation "1", products "2", recipe base "3") and
 // brought up to date; rows are added per test.

@@ -6,6 +6,7 @@
 #include "config/configuration.h"
 #include "config/settings_store.h"
 #include "data/connection_layer.h"
+#include "data/program_bases.h"
 #include "recipes/recipe_catalogue.h"
 #include "costing_fixture.h"
 #include "tools/sample_builder.h"
@@ -26,7 +27,7 @@ protected:
         Read_Paths();
         Init_Cells();
         Build_Sample_Bases(config().Base_Folder, Default_Sample_Data());
-        Open_Bases_As_Start_Up();
+        Connect_Bases();
         Load_Menu_Types();
         Working_Menu().Set_Variants(config().Menu_Types);
         sink.clear();

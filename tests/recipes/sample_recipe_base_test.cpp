@@ -2,6 +2,7 @@
 #include "common/tree_keys.h"
 #include "config/configuration.h"
 #include "data/connection_layer.h"
+#include "data/program_bases.h"
 #include "model/bl_rec.h"
 #include "platform/simple_tree.h"
 #include "recipes/recipe_catalogue.h"
@@ -28,10 +29,7 @@ protected:
         Config& c = config();
         c.Base_Folder = dataFolder(QStringLiteral("VL_Bases"));
         Build_Sample_Bases(c.Base_Folder, Default_Sample_Data());
-        Init_Bases();
-        Open_Base(c.Calc_Base_File, c.Nakl_Table);
-        Open_Base(c.Prod_Base_File, c.Prod_Table);
-        Open_Base(c.Bl_Base_File, c.Bases_Table);
+        Connect_Bases();
         ASSERT_TRUE(sink.records().empty());
 
         QFile f(Default_Sample_Data());
