@@ -2,29 +2,16 @@
 #include "composition/summ_rec.h"
 #include "config/configuration.h"
 #include "data/connection_layer.h"
-#include "data/program_bases.h"
 #include "model/bl_rec.h"
 #include "recipes/recipe_catalogue.h"
 #include "recipes/recipe_reader.h"
-#include "tarvil_test.h"
-#include "tools/sample_builder.h"
+#include "sample_bases_test.h"
 
 #include <functional>
 
 // A multi-level recipe of the sample base, read by the recipe reader.
-class SampleRecipeComposition : public TarvilTest {
+class SampleRecipeComposition : public SampleBasesTest {
 protected:
-    void SetUp() override
-    {
-        TarvilTest::SetUp();
-        Read_Paths();
-        Init_Cells();
-        Config& c = config();
-        c.Base_Folder = dataFolder(QStringLiteral("VL_Bases"));
-        Build_Sample_Bases(c.Base_Folder, Default_Sample_Data());
-        Connect_Bases();
-    }
-
     // The amount of one nutrient that reaches the row with that Kod, summed
     // down the tree: its raw products and children, times its percentage.
     static double reaching(const QString& kod, double clsProds::*member)

@@ -6,10 +6,9 @@
 #include "config/configuration.h"
 #include "config/settings_store.h"
 #include "data/connection_layer.h"
-#include "data/program_bases.h"
 #include "recipes/recipe_catalogue.h"
 #include "costing_fixture.h"
-#include "tools/sample_builder.h"
+#include "sample_bases_test.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -18,16 +17,11 @@ namespace {
 
 // The sample bases, opened as the start-up opens them, and the settings'
 // menu variants.
-class SampleMenuTest : public TarvilTest {
+class SampleMenuTest : public SampleBasesTest {
 protected:
     void SetUp() override
     {
-        TarvilTest::SetUp();
-        Save_Reg(Reg::Data, QStringLiteral("Dir_book"), dataFolder(QStringLiteral("VL_Bases")));
-        Read_Paths();
-        Init_Cells();
-        Build_Sample_Bases(config().Base_Folder, Default_Sample_Data());
-        Connect_Bases();
+        SampleBasesTest::SetUp();
         Load_Menu_Types();
         Working_Menu().Set_Variants(config().Menu_Types);
         sink.clear();

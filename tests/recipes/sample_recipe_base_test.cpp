@@ -2,14 +2,13 @@
 #include "common/tree_keys.h"
 #include "config/configuration.h"
 #include "data/connection_layer.h"
-#include "data/program_bases.h"
 #include "model/bl_rec.h"
 #include "platform/simple_tree.h"
 #include "recipes/recipe_catalogue.h"
 #include "recipes/recipe_format.h"
 #include "recipes/recipe_reader.h"
 #include "recipes/recipe_tree.h"
-#include "tarvil_test.h"
+#include "sample_bases_test.h"
 #include "tools/sample_builder.h"
 
 #include <QFile>
@@ -19,17 +18,11 @@
 #include <QSet>
 
 // The sample recipe base, opened through the connection layer as the start-up opens it.
-class SampleRecipeBase : public TarvilTest {
+class SampleRecipeBase : public SampleBasesTest {
 protected:
     void SetUp() override
     {
-        TarvilTest::SetUp();
-        Read_Paths();
-        Init_Cells();
-        Config& c = config();
-        c.Base_Folder = dataFolder(QStringLiteral("VL_Bases"));
-        Build_Sample_Bases(c.Base_Folder, Default_Sample_Data());
-        Connect_Bases();
+        SampleBasesTest::SetUp();
         ASSERT_TRUE(sink.records().empty());
 
         QFile f(Default_Sample_Data());

@@ -1,0 +1,16 @@
+#include "sample_bases_test.h"
+
+#include "config/configuration.h"
+#include "data/program_bases.h"
+#include "tools/sample_builder.h"
+
+void SampleBasesTest::SetUp()
+{
+    TarvilTest::SetUp();
+    Read_Paths();
+    Init_Cells();
+    Config& c = config();
+    c.Base_Folder = dataFolder(QStringLiteral("VL_Bases"));
+    Build_Sample_Bases(c.Base_Folder, Default_Sample_Data());
+    Connect_Bases();
+}
