@@ -626,8 +626,8 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
     }
 
     if (watched == table_->viewport()) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        switch (event->type()) {
+        const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
+        switch (mouse ? event->type() : QEvent::None) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease: {
             const QPoint p = table_->viewport()->mapTo(this, mouse->position().toPoint());
