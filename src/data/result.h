@@ -58,7 +58,6 @@ public:
     QVariant storedValue(int column);
 
     bool updatable() const { return !table_.isEmpty(); }
-    Mode mode() const { return mode_; }
     void edit();
     void addNew();
     // Writes the value into the record being edited or added; 3020 outside

@@ -140,7 +140,6 @@ SelectShape Select_Shape(const QString& sql)
     shape.plain = true;
     shape.listStart = list.first().end;
     shape.fromStart = from;
-    shape.listHasParameters = parameters;
     shape.columnsOnly = !parameters && !numberInOrderBy && namesColumnsOnly(list, 1, fromToken);
     return shape;
 }

@@ -9,7 +9,6 @@ struct SelectShape {
     bool plain = false;
     qsizetype listStart = 0;       // just after the SELECT keyword
     qsizetype fromStart = 0;       // the top-level FROM keyword
-    bool listHasParameters = false;
     // The select list only names columns (no expressions, no other names
     // given) and no top-level ORDER BY term may be a column's number: the
     // query with another select list still gives the same rows in the same order.

@@ -121,11 +121,6 @@ void Statement::bindValue(int index, const QVariant& value)
         throw Engine_Error(db_, rc);
 }
 
-int Statement::parameterCount() const
-{
-    return sqlite3_bind_parameter_count(stmt_);
-}
-
 bool Statement::step()
 {
     const int rc = sqlite3_step(stmt_);

@@ -32,7 +32,6 @@ public:
     // Binds values from parameter `first` on; dates become stored date/time text.
     void bind(const QVariantList& values, int first = 1);
     void bindValue(int index, const QVariant& value);
-    int parameterCount() const;
 
     // Next row: true while there is one.
     bool step();
