@@ -48,6 +48,11 @@ sqlite3* driverHandle(const QSqlDatabase& db)
     return *static_cast<sqlite3* const*>(v.constData());
 }
 
+void noSuchConnection()
+{
+    Msg_Base(QStringLiteral("Нет такого подключения к базе"));
+}
+
 // Opens the file; nothing is registered until it has proved to be a database.
 Base_Connection openConnection(const QString& path)
 {
@@ -99,15 +104,21 @@ void resetConnectionLayer()
     instance().reset();
 }
 
-Base_Connection* Current_Connection()
+Base_Connection* Connection_At(const QString& path)
 {
-    ConnectionLayer& layer = connectionLayer();
-    for (Base_Connection& c : layer.Conn_Table) {
-        if (c.path == layer.Cur_Base)
+    for (Base_Connection& c : connectionLayer().Conn_Table) {
+        if (c.path == path)
             return &c;
     }
-    Msg_Base(QStringLiteral("Нет такого подключения к базе"));
     return nullptr;
+}
+
+Base_Connection* Current_Connection()
+{
+    Base_Connection* c = Connection_At(connectionLayer().Cur_Base);
+    if (!c)
+        noSuchConnection();
+    return c;
 }
 
 void Init_Bases()
@@ -123,11 +134,9 @@ void Open_Base(const QString& fileName, const QString& source)
         Msg_Base(QStringLiteral("Файл базы отсутствует в списке"));
         return;
     }
-    for (const Base_Connection& c : layer.Conn_Table) {
-        if (c.path == path) {
-            Msg_Base(QStringLiteral("К этой базе уже подключены"));
-            return;
-        }
+    if (Connection_At(path)) {
+        Msg_Base(QStringLiteral("К этой базе уже подключены"));
+        return;
     }
     Base_Connection c = openConnection(path);
     c.result = Result::Run(c.statements, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(Sql_Name(source)),
@@ -146,23 +155,22 @@ void Select_Base(const QString& name)
     const int number = name.toInt(&isNumber);
     if (isNumber) {
         if (number < 1 || number > int(layer.Conn_Table.size())) {
-            Msg_Base(QStringLiteral("Нет такого подключения к базе"));
+            noSuchConnection();
             return;
         }
         layer.Cur_Base = layer.Conn_Table[size_t(number - 1)].path;
         return;
     }
-    for (Base_Connection& c : layer.Conn_Table) {
-        if (c.path != name)
-            continue;
-        layer.Cur_Base = name;
-        if (c.result->count() > 0) {
-            c.result->moveFirst();
-            c.result->moveLast();
-        }
+    Base_Connection* c = Connection_At(name);
+    if (!c) {
+        noSuchConnection();
         return;
     }
-    Msg_Base(QStringLiteral("Нет такого подключения к базе"));
+    layer.Cur_Base = name;
+    if (c->result->count() > 0) {
+        c->result->moveFirst();
+        c->result->moveLast();
+    }
 }
 
 void Msg_Base(const QString& text)

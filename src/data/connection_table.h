@@ -34,6 +34,8 @@ ConnectionLayer& connectionLayer();
 // Closes every connection and starts from a fresh state.
 void resetConnectionLayer();
 
+// The first connection of this path; nullptr when there is none.
+Base_Connection* Connection_At(const QString& path);
 // The first connection whose path equals Cur_Base; nullptr after the box
 // "Нет такого подключения к базе".
 Base_Connection* Current_Connection();

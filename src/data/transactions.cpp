@@ -17,15 +17,6 @@ void runOnCurrent(const char* sql)
         runOn(*c, sql);
 }
 
-Base_Connection* connectionAt(const QString& path)
-{
-    for (Base_Connection& c : connectionLayer().Conn_Table) {
-        if (c.path == path)
-            return &c;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void Begin_Trans()
@@ -55,7 +46,7 @@ Base_Transaction::~Base_Transaction()
 {
     if (path_.isEmpty())
         return;
-    if (Base_Connection* c = connectionAt(path_)) {
+    if (Base_Connection* c = Connection_At(path_)) {
         try {
             runOn(*c, "ROLLBACK");
         } catch (const AppError&) {
@@ -68,7 +59,7 @@ void Base_Transaction::commit()
 {
     if (path_.isEmpty())
         return;
-    if (Base_Connection* c = connectionAt(path_))
+    if (Base_Connection* c = Connection_At(path_))
         runOn(*c, "COMMIT");
     path_.clear();
 }
