@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <iterator>
-
 #include <optional>
 
 namespace {
@@ -120,22 +119,19 @@ void Create_New_Fields(const QString& fieldName, const QString& tableName, int t
     } catch (const AppError& e) {
         showFieldError(e);
     }
-    if (table) {
-        QString definition = Sql_Name(fieldName);
-        if (!type->isEmpty())
-            definition += ' ' + *type;
-        if (!allowEmptyText && *type == QLatin1String("TEXT"))
-            definition += ' ' + Not_Empty_Check(fieldName);
-        try {
-            Statement(c->db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
-                                 .arg(Sql_Name(*table), definition))
-                .run();
-        } catch (const AppError& e) {
-            showFieldError(e);
-        }
-    }
     if (!table)
         return; // the field went into a definition that is dropped
+    QString definition = Sql_Name(fieldName);
+    if (!type->isEmpty())
+        definition += ' ' + *type;
+    if (!allowEmptyText && *type == QLatin1String("TEXT"))
+        definition += ' ' + Not_Empty_Check(fieldName);
+    try {
+        Statement(c->db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Sql_Name(*table), definition))
+            .run();
+    } catch (const AppError& e) {
+        showFieldError(e);
+    }
     // The allow-empty-text rule went in with the field; the field must be there now.
     try {
         const QStringList fields = fieldNames(c->db, *table);
