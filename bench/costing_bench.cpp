@@ -12,10 +12,8 @@
 #include "menu/working_menu.h"
 #include "tools/sample_builder.h"
 #include "tools/sample_db.h"
-#include "tools/sample_parts.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -194,7 +192,6 @@ int main(int argc, char** argv)
     Save_Reg(Reg::Data, QStringLiteral("Dir_book"), dir.path());
     Read_Paths();
     Init_Cells();
-    QDir().mkpath(dir.path() + QStringLiteral("/DB"));
 
     QElapsedTimer t;
     t.start();
