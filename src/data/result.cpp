@@ -51,7 +51,6 @@ std::unique_ptr<Result> Result::Run(const std::shared_ptr<StatementCache>& cache
     } endCheck{*cache};
     std::unique_ptr<Result> r(new Result());
     r->cache_ = cache;
-    r->db_ = cache->db();
     std::shared_ptr<const QueryInfo> info = cache->queryInfo(sql);
     Statement stmt;
     if (!info || info->rowidSql.isEmpty()) {
@@ -350,7 +349,7 @@ void Result::update()
             values << QVariant(qlonglong(rowids_[size_t(pos_)]));
             stmt.bind(values);
             stmt.run();
-            if (sqlite3_changes(db_) == 0)
+            if (sqlite3_changes(cache_->db()) == 0)
                 throw deletedError();
         }
     } else {
@@ -365,7 +364,7 @@ void Result::update()
         stmt.bind(values);
         stmt.run();
         const bool afterLast = !onDeleted_ && pos_ >= count();
-        const qint64 rowid = sqlite3_last_insert_rowid(db_);
+        const qint64 rowid = sqlite3_last_insert_rowid(cache_->db());
         if (!rowids_.empty() && rowid < rowids_.back())
             ascending_ = false;
         rowids_.push_back(rowid);
@@ -385,7 +384,7 @@ void Result::remove()
     Statement stmt = cache_->take(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Sql_Name(table_)));
     stmt.bind({QVariant(qlonglong(rowids_[size_t(pos_)]))});
     stmt.run();
-    if (sqlite3_changes(db_) == 0)
+    if (sqlite3_changes(cache_->db()) == 0)
         throw deletedError();
     rowids_.erase(rowids_.begin() + pos_);
     onDeleted_ = true;

@@ -14,8 +14,6 @@
 #include <optional>
 #include <vector>
 
-struct sqlite3;
-
 // The one open result of a connection: the rows of a query with a current
 // record, as the original engine's dynaset kept them. A result whose columns
 // all come from one table keeps the rowids of its rows and reads a row from
@@ -80,7 +78,6 @@ private:
     int firstPosition(qint64 rowid);
 
     std::shared_ptr<StatementCache> cache_;
-    sqlite3* db_ = nullptr;
     QVector<ResultColumn> columns_;
     QHash<QString, int> names_; // case-folded name → first column of that name
     QString table_;             // source table of a table-backed result
