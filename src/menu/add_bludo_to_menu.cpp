@@ -139,10 +139,10 @@ bool DishAdder::build(QString& output, bool registerFlag)
 bool DishAdder::readTopRow(QString& baseOutput, QString& dishCode)
 {
     Select_Base(Bl_Base);
-    const RecipeQuery where = All_Of({Name_Is(dish_), Output_Given(), Dish_Link()});
-    Exec_SQL(QStringLiteral("SELECT l1, l3, l2 FROM ") + Sql_Name(table_) + QStringLiteral(" WHERE ")
-                 + where.sql + kTableOrder,
-             where.values);
+    const RecipeQuery top =
+        Select_Where(QStringLiteral("l1, l3, l2"), table_,
+                     All_Of({Name_Is(dish_), Output_Given(), Dish_Link()}), kTableOrder);
+    Exec_SQL(top.sql, top.values);
     if (Rec_Count() == 0) {
         Msg_Box(QStringLiteral("Ошибка в блюде.\nВозможно для данной рецептуры не указан выход"));
         return false;
@@ -156,10 +156,10 @@ bool DishAdder::readTopRow(QString& baseOutput, QString& dishCode)
 bool DishAdder::readRawRows(std::vector<RawRow>& rows)
 {
     Select_Base(Bl_Base);
-    const RecipeQuery where = All_Of({Name_Is(dish_), Kind_Is(RowKind::Raw)});
-    Exec_SQL(QStringLiteral("SELECT l2, l3, l14, l16, l17, l18, l20, l21 FROM ") + Sql_Name(table_)
-                 + QStringLiteral(" WHERE ") + where.sql + kTableOrder,
-             where.values);
+    const RecipeQuery raw =
+        Select_Where(QStringLiteral("l2, l3, l14, l16, l17, l18, l20, l21"), table_,
+                     All_Of({Name_Is(dish_), Kind_Is(RowKind::Raw)}), kTableOrder);
+    Exec_SQL(raw.sql, raw.values);
     const qint32 n = Rec_Count();
     if (n == 0) {
         Msg_Box(QStringLiteral("В блюде нет продуктов!\nДобавление невозможно"));

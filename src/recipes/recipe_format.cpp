@@ -104,6 +104,14 @@ RecipeQuery All_Of(std::initializer_list<RecipeQuery> conditions)
     return all;
 }
 
+RecipeQuery Select_Where(const QString& columns, const QString& table, const RecipeQuery& where,
+                         const QString& order)
+{
+    return {QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + Sql_Name(table)
+                + QStringLiteral(" WHERE ") + where.sql + order,
+            where.values};
+}
+
 RecipeQuery Catalogue_Query()
 {
     return {QStringLiteral("SELECT * FROM ") + Sql_Name(config().Bases_Table) + kTableOrder, {}};
@@ -111,23 +119,16 @@ RecipeQuery Catalogue_Query()
 
 RecipeQuery Base_By_Name_Query(const QString& baseName)
 {
-    return {QStringLiteral("SELECT * FROM ") + Sql_Name(config().Bases_Table) + QStringLiteral(" WHERE ")
-                + kBaseNameColumn + QStringLiteral(" = ?") + kTableOrder,
-            {baseName}};
+    return Select_Where(QStringLiteral("*"), config().Bases_Table,
+                        {kBaseNameColumn + QStringLiteral(" = ?"), {baseName}}, kTableOrder);
 }
 
 RecipeQuery Recipe_Rows_Query(const QString& table, const QString& recipeName)
 {
-    const RecipeQuery where = Name_Is(recipeName);
-    return {QStringLiteral("SELECT * FROM ") + Sql_Name(table) + QStringLiteral(" WHERE ") + where.sql
-                + kTableOrder,
-            where.values};
+    return Select_Where(QStringLiteral("*"), table, Name_Is(recipeName), kTableOrder);
 }
 
 RecipeQuery Dish_List_Query(const QString& table)
 {
-    const RecipeQuery where = Kind_Anywhere(RowKind::Dish);
-    return {QStringLiteral("SELECT l1, l2 FROM ") + Sql_Name(table) + QStringLiteral(" WHERE ")
-                + where.sql + kByName,
-            where.values};
+    return Select_Where(QStringLiteral("l1, l2"), table, Kind_Anywhere(RowKind::Dish), kByName);
 }

@@ -57,6 +57,10 @@ RecipeQuery All_Of(std::initializer_list<RecipeQuery> conditions);
 inline const QString kByName = QStringLiteral(" ORDER BY l1 COLLATE BINARY");
 inline const QString kTableOrder = QStringLiteral(" ORDER BY rowid");
 
+// SELECT the columns FROM the table (quoted here) WHERE the condition, in the order.
+RecipeQuery Select_Where(const QString& columns, const QString& table, const RecipeQuery& where,
+                         const QString& order);
+
 // Every row of the catalogue, in table order.
 RecipeQuery Catalogue_Query();
 // The catalogue rows of the base with this display name, in table order.
