@@ -76,10 +76,15 @@ void checkWritten(QSettings& s)
         throw AppError(75, QStringLiteral("Ошибка доступа к хранилищу настроек: ") + s.fileName());
 }
 
+[[noreturn]] void invalidCall()
+{
+    throw AppError(5, QStringLiteral("Недопустимый вызов процедуры или аргумент"));
+}
+
 QString sectionOrThrow(const std::optional<QString>& section)
 {
     if (!section)
-        throw AppError(5, QStringLiteral("Недопустимый вызов процедуры или аргумент"));
+        invalidCall();
     return *section;
 }
 
@@ -122,7 +127,7 @@ void Del_Setting(const QString& section, const QString& key)
 {
     QSettings s = store();
     if (!s.contains(path(section, key)))
-        throw AppError(5, QStringLiteral("Недопустимый вызов процедуры или аргумент"));
+        invalidCall();
     s.remove(path(section, key));
     checkWritten(s);
 }
