@@ -1,10 +1,10 @@
 #include "recipes/recipe_catalogue.h"
 
 #include "common/errors.h"
-#include "common/recipe_codec.h"
 #include "common/tree_keys.h"
 #include "data/connection_table.h"
 #include "data/record_ops.h"
+#include "recipes/recipe_columns.h"
 #include "recipes/recipe_format.h"
 
 namespace {
@@ -55,8 +55,7 @@ std::vector<DishEntry> Base_Dishes(const QString& table)
     const qint32 n = Rec_Count();
     Rec_First();
     for (qint32 i = 1; i <= n; ++i, Rec_Next())
-        dishes.push_back({Set_Str(Get_Field(Bl_Field(1)).text()),
-                          Set_Str(Get_Field(Bl_Field(2)).text())});
+        dishes.push_back({Read_Bl_Text(1), Read_l2()});
     return dishes;
 }
 
