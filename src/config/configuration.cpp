@@ -119,30 +119,29 @@ void Read_Menu_Template()
 
 void Load_Menu_Types()
 {
+    const auto stored = [](int i) {
+        return Get_Reg(Reg::Calc, QStringLiteral("Menu%1").arg(i), QString());
+    };
     QStringList& types = config().Menu_Types;
-    // The defaults are written at most once; a store that did not keep them
-    // leaves the defaults in memory.
-    for (int attempt = 0;; ++attempt) {
-        types.clear();
-        const QString first = Get_Reg(Reg::Calc, QStringLiteral("Menu1"), QString());
+    types.clear();
+    QString first = stored(1);
+    if (first.isEmpty()) {
+        const QStringList defaults = {QStringLiteral("Основное меню"),
+                                      QStringLiteral("Диетическое меню"),
+                                      QStringLiteral("Банкетное меню")};
+        for (int i = 0; i < defaults.size(); ++i)
+            Save_Reg(Reg::Calc, QStringLiteral("Menu%1").arg(i + 1), defaults[i]);
+        first = stored(1);
+        // A store that did not keep them leaves the defaults in memory.
         if (first.isEmpty()) {
-            const QStringList defaults = {QStringLiteral("Основное меню"),
-                                          QStringLiteral("Диетическое меню"),
-                                          QStringLiteral("Банкетное меню")};
-            if (attempt > 0) {
-                types = defaults;
-                return;
-            }
-            for (int i = 0; i < defaults.size(); ++i)
-                Save_Reg(Reg::Calc, QStringLiteral("Menu%1").arg(i + 1), defaults[i]);
-            continue;
+            types = defaults;
+            return;
         }
-        types << first;
-        for (int i = 2; i <= 100; ++i) {
-            const QString name = Get_Reg(Reg::Calc, QStringLiteral("Menu%1").arg(i), QString());
-            if (!name.isEmpty())
-                types << name;
-        }
-        return;
+    }
+    types << first;
+    for (int i = 2; i <= 100; ++i) {
+        const QString name = stored(i);
+        if (!name.isEmpty())
+            types << name;
     }
 }
