@@ -99,19 +99,26 @@ public:
     }
 
 private:
-    // What a dish row and a semi-finished row share: output, kind and retention.
-    StoredRecipeRow common(const QString& dishName, const QJsonObject& o) const
+    // What every row holds: the dish's name, its own output and the fixed fields.
+    static StoredRecipeRow baseRow(const QString& dishName, const QJsonObject& o)
     {
         StoredRecipeRow row;
         row.texts[1] = dishName;
         row.texts[2] = output(o);
         row.texts[4] = QStringLiteral("0");
         row.texts[22] = QStringLiteral("1");
+        row.plain[25] = 0;
+        return row;
+    }
+
+    // A dish row or a semi-finished row: the retention of its treatment.
+    StoredRecipeRow common(const QString& dishName, const QJsonObject& o) const
+    {
+        StoredRecipeRow row = baseRow(dishName, o);
         const QString treatment = text(o, "treatment");
         if (!retention_.contains(treatment))
             throw SampleError("unknown treatment " + treatment.toStdString());
         row.texts[23] = nutrientList(retention_.value(treatment).toObject(), 1);
-        row.plain[25] = 0;
         return row;
     }
 
@@ -122,18 +129,13 @@ private:
             throw SampleError("no product " + std::to_string(code));
         const QJsonObject product = products_.value(code);
         const double net = r.value(QStringLiteral("net")).toDouble();
-        StoredRecipeRow row;
-        row.texts[1] = dishName;
-        row.texts[2] = output(r);
-        row.texts[4] = QStringLiteral("0");
+        StoredRecipeRow row = baseRow(dishName, r);
         row.texts[14] = QString::number(code);
         row.texts[17] = decimal(r.value(QStringLiteral("gross")).toDouble());
         row.texts[18] = decimal(net);
         row.texts[20] = text(product, "short");
         row.texts[21] = text(product, "name");
-        row.texts[22] = QStringLiteral("1");
         row.texts[23] = nutrientList(product.value(QStringLiteral("per100g")).toObject(), net / 100);
-        row.plain[25] = 0;
         return row;
     }
 
