@@ -16,8 +16,6 @@ public:
     void begin();
     void commit();
 
-    const QString& connectionName() const { return name_; }
-
 private:
     QString name_;
 };
