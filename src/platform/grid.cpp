@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "platform/image_list.h"
 #include "platform/key_codes.h"
+#include "platform/quiet_scope.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -144,7 +145,7 @@ const Grid::Column& Grid::column(int index) const
 
 int Grid::addColumn(const GridColumnSpec& column)
 {
-    Quiet quiet(*this);
+    QuietScope quiet(quiet_);
     int at = int(columns_.size());
     if (!column.insertBefore.isEmpty()) {
         if (const int before = columnIndex(column.insertBefore))
@@ -228,7 +229,7 @@ void Grid::setColumnPosition(int index, int position)
     column(index);
     if (position < 1 || position > columnCount())
         outOfRange();
-    Quiet quiet(*this);
+    QuietScope quiet(quiet_);
     QHeaderView* header = table_->horizontalHeader();
     header->moveSection(header->visualIndex(index - 1), position - 1);
 }
@@ -241,7 +242,7 @@ int Grid::columnWidth(int index) const
 void Grid::setColumnWidth(int index, int width)
 {
     column(index);
-    Quiet quiet(*this);
+    QuietScope quiet(quiet_);
     columns_[size_t(index - 1)].width = width;
     table_->setColumnWidth(index - 1, width);
 }
@@ -255,7 +256,7 @@ bool Grid::columnVisible(int index) const
 void Grid::setColumnVisible(int index, bool visible)
 {
     column(index);
-    Quiet quiet(*this);
+    QuietScope quiet(quiet_);
     table_->setColumnHidden(index - 1, !visible);
     if (visible)
         table_->setColumnWidth(index - 1, columns_[size_t(index - 1)].width);
@@ -334,7 +335,7 @@ void Grid::setImageList(const ImageList* images)
 
 int Grid::addRow()
 {
-    Quiet quiet(*this);
+    QuietScope quiet(quiet_);
     const int row = table_->rowCount() + 1;
     table_->setRowCount(row);
     return row;
@@ -357,7 +358,7 @@ int Grid::rowCount() const
 void Grid::clear(bool columnsToo)
 {
     cancelEdit();
-    Quiet quiet(*this);
+    QuietScope quiet(quiet_);
     table_->setRowCount(0);
     if (columnsToo) {
         table_->setColumnCount(0);

@@ -133,18 +133,6 @@ private:
         int width = 0; // kept while the column is hidden
     };
 
-    // Changes made by the program raise no width or order notification.
-    class Quiet {
-    public:
-        explicit Quiet(Grid& grid) : grid_(grid) { ++grid_.quiet_; }
-        ~Quiet() { --grid_.quiet_; }
-        Quiet(const Quiet&) = delete;
-        Quiet& operator=(const Quiet&) = delete;
-
-    private:
-        Grid& grid_;
-    };
-
     const Column& column(int index) const; // AppError for a column the grid lacks
     const QWidget* form() const;
     void checkCell(int row, int column) const;
@@ -158,7 +146,7 @@ private:
     std::vector<Column> columns_;
     QString tag_;
     const ImageList* images_ = nullptr;
-    int quiet_ = 0;
+    int quiet_ = 0; // above zero: no width or order notification (QuietScope)
     int sortColumn_ = 0;
     int sortOrder_ = GridSort::Ascending;
     int sortType_ = GridSort::Automatic;

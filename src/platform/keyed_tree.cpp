@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "platform/image_list.h"
 #include "platform/key_codes.h"
+#include "platform/quiet_scope.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -78,7 +79,7 @@ void TreeNode::setExpanded(bool expanded) const
 {
     if (!item_)
         return;
-    KeyedTree::Quiet quiet(*tree_);
+    QuietScope quiet(tree_->quiet_);
     item_->setExpanded(expanded);
 }
 
@@ -86,7 +87,7 @@ void TreeNode::select() const
 {
     if (!item_)
         return;
-    KeyedTree::Quiet quiet(*tree_);
+    QuietScope quiet(tree_->quiet_);
     tree_->setCurrentItem(item_);
 }
 
@@ -166,7 +167,7 @@ TreeNode KeyedTree::addNode(const TreeNode& relative, const QString& key, const 
 {
     if (byKey_.contains(key))
         throw AppError(TreeError::KeyNotUnique, QStringLiteral("Ключ не уникален в коллекции"));
-    Quiet quiet(*this);
+    QuietScope quiet(quiet_);
     auto* item = new QTreeWidgetItem(QStringList{text});
     item->setData(0, KeyRole, key);
     item->setData(0, ImageRole, image);

@@ -130,24 +130,12 @@ protected:
 private:
     friend class TreeNode;
 
-    // Programmatic changes raise no expand/collapse notification.
-    class Quiet {
-    public:
-        explicit Quiet(KeyedTree& tree) : tree_(tree) { ++tree_.quiet_; }
-        ~Quiet() { --tree_.quiet_; }
-        Quiet(const Quiet&) = delete;
-        Quiet& operator=(const Quiet&) = delete;
-
-    private:
-        KeyedTree& tree_;
-    };
-
     void forgetNodes();
     void applyImage(QTreeWidgetItem* item) const;
 
     std::vector<QTreeWidgetItem*> order_;
     QHash<QString, QTreeWidgetItem*> byKey_;
     const ImageList* images_ = nullptr;
-    int quiet_ = 0;
+    int quiet_ = 0; // above zero: no expand/collapse notification (QuietScope)
     bool focusing_ = false;
 };
