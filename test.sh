@@ -6,6 +6,6 @@ root="$(cd "$(dirname "$0")" && pwd)"
 cd "$root/build"
 export QT_QPA_PLATFORM=offscreen
 set +e
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure -j "${TARVIL_JOBS:-$(nproc)}"
 status=$?
 exit $status
