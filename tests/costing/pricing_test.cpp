@@ -5,7 +5,7 @@
 
 #include "common/errors.h"
 #include "config/settings_store.h"
-#include "costing_fixture.h"
+#include "costing_test.h"
 #include "model/col_bludo.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "config/configuration.h"
 #include "config/settings_store.h"
-#include "costing_fixture.h"
+#include "costing_test.h"
 #include "data/connection_layer.h"
 #include "menu/reg_calc.h"
 #include "menu/working_menu.h"

@@ -1,7 +1,7 @@
 #include "menu/reg_calc.h"
 
 #include "config/configuration.h"
-#include "costing_fixture.h"
+#include "costing_test.h"
 #include "data/connection_layer.h"
 
 #include <QDateTime>

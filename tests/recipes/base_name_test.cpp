@@ -1,6 +1,6 @@
 #include "config/configuration.h"
 #include "data/connection_layer.h"
-#include "recipe_fixture.h"
+#include "recipe_base_test.h"
 #include "recipes/base_name.h"
 #include "tools/sample_db.h"
 

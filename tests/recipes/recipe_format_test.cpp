@@ -4,7 +4,7 @@
 #include "recipes/recipe_catalogue.h"
 #include "recipes/recipe_format.h"
 
-#include "recipe_fixture.h"
+#include "recipe_base_test.h"
 
 namespace {
 

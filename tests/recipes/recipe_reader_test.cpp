@@ -3,7 +3,7 @@
 #include "recipes/recipe_format.h"
 #include "recipes/recipe_reader.h"
 
-#include "recipe_fixture.h"
+#include "recipe_base_test.h"
 
 #include <map>
 

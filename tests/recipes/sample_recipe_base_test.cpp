@@ -3,11 +3,9 @@
 #include "config/configuration.h"
 #include "data/connection_layer.h"
 #include "model/bl_rec.h"
-#include "platform/simple_tree.h"
 #include "recipes/recipe_catalogue.h"
 #include "recipes/recipe_format.h"
 #include "recipes/recipe_reader.h"
-#include "recipes/recipe_tree.h"
 #include "sample_bases_test.h"
 #include "tools/sample_builder.h"
 
@@ -39,36 +37,33 @@ protected:
     }
 
     QJsonObject data;
-    SimpleTree tree;
 };
 
-TEST_F(SampleRecipeBase, ListsItsBasesAndDishesInTheTree)
+TEST_F(SampleRecipeBase, ListsItsBasesAndTheirDishes)
 {
-    trShowBases(tree);
-    ASSERT_EQ(tree.count(), 3);
+    const QStringList names = Base_Names();
+    ASSERT_EQ(names.size(), 3);
     const QJsonArray bases = data.value("bases").toArray();
-    int dishes = 0;
+    size_t dishes = 0;
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(tree.node(n).text(), bases.at(n - 1).toObject().value("name").toString());
-        trShowDishes(tree, Base_Node_Key(n));
-        dishes += tree.node(Base_Node_Key(n)).childCount();
+        EXPECT_EQ(names.at(n - 1), bases.at(n - 1).toObject().value("name").toString());
+        dishes += Base_Dishes(Base_Table(n)).size();
     }
-    EXPECT_GE(dishes, 40);
-    EXPECT_EQ(tree.node(Base_Node_Key(1)).childCount(), 35);
+    EXPECT_GE(dishes, 40u);
+    const std::vector<DishEntry> first = Base_Dishes(Base_Table(1));
+    ASSERT_EQ(first.size(), 35u);
+    EXPECT_EQ(Dish_Node_Text(first.at(1)), "Борщ с капустой и картофелем     [250]");
     EXPECT_TRUE(sink.records().empty());
 
     // Latin, then capital Yo, then the capitals, the small letters last; a name before its longer forms.
-    const TreeNode signature = tree.node(Base_Node_Key(3));
-    QStringList names;
-    for (int i = 1; i <= signature.childCount(); ++i)
-        names << Dish_Name_Of(signature.child(i).text());
-    EXPECT_EQ(names.first(), "Cappuccino");
-    EXPECT_EQ(names.at(1), "Ёжики мясные в томатном соусе");
-    EXPECT_EQ(names.last(), "апельсиновый фреш");
-    EXPECT_EQ(names.indexOf("Суп грибной") + 1, names.indexOf("Суп грибной с перловой крупой"));
-    EXPECT_EQ(signature.child(2).key(), "bld00030002");
-    EXPECT_EQ(tree.node("bld00010002").text(), "Борщ с капустой и картофелем     [250]");
+    QStringList signature;
+    for (const DishEntry& dish : Base_Dishes(Base_Table(3)))
+        signature << dish.name;
+    EXPECT_EQ(signature.first(), "Cappuccino");
+    EXPECT_EQ(signature.at(1), "Ёжики мясные в томатном соусе");
+    EXPECT_EQ(signature.last(), "апельсиновый фреш");
+    EXPECT_EQ(signature.indexOf("Суп грибной") + 1, signature.indexOf("Суп грибной с перловой крупой"));
 }
 
 TEST_F(SampleRecipeBase, EveryRecipeFormsATreeUnderOneDishRow)

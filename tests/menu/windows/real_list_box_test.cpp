@@ -1,7 +1,7 @@
-#include "menu/real_list_box.h"
+#include "menu/windows/real_list_box.h"
 
 #include "config/configuration.h"
-#include "costing_fixture.h"
+#include "costing_test.h"
 
 #include <QComboBox>
 

@@ -1,4 +1,4 @@
-#include "recipes/recipe_tree.h"
+#include "recipes/windows/recipe_tree.h"
 
 #include "common/err_box.h"
 #include "common/errors.h"

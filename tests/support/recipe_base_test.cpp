@@ -1,4 +1,4 @@
-#include "recipe_fixture.h"
+#include "recipe_base_test.h"
 
 #include "config/configuration.h"
 #include "data/connection_table.h"

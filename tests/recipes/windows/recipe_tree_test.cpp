@@ -2,10 +2,10 @@
 #include "config/configuration.h"
 #include "platform/simple_tree.h"
 #include "recipes/recipe_catalogue.h"
-#include "recipes/recipe_tree.h"
+#include "recipes/windows/recipe_tree.h"
 #include "tools/sample_db.h"
 
-#include "recipe_fixture.h"
+#include "recipe_base_test.h"
 
 #include <QSignalSpy>
 

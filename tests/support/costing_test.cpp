@@ -1,4 +1,4 @@
-#include "costing_fixture.h"
+#include "costing_test.h"
 
 #include "config/configuration.h"
 #include "config/settings_store.h"

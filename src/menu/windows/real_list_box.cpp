@@ -1,4 +1,4 @@
-#include "menu/real_list_box.h"
+#include "menu/windows/real_list_box.h"
 
 #include "common/messages.h"
 #include "menu/real_list.h"
