@@ -31,16 +31,16 @@ int requireField(const Result& r, const QString& name)
 
 } // namespace
 
-void Exec_SQL(const QString& sql)
+bool Exec_SQL(const QString& sql)
 {
-    Exec_SQL(sql, {});
+    return Exec_SQL(sql, {});
 }
 
-void Exec_SQL(const QString& sql, const QVariantList& values)
+bool Exec_SQL(const QString& sql, const QVariantList& values)
 {
     Base_Connection* c = Current_Connection();
     if (!c)
-        return;
+        return false;
     ConnectionLayer& layer = connectionLayer();
     try {
         c->result.reset();
@@ -50,10 +50,12 @@ void Exec_SQL(const QString& sql, const QVariantList& values)
             c->result->moveFirst();
         }
         layer.Cur_Pos = c->result->absolutePosition();
+        return true;
     } catch (const AppError& e) {
         c->result = Result::Empty();
         layer.Cur_Pos = -1;
         Msg_Base(e.number() == Engine_Err::NoCurrentRecord ? kNoRecords : e.description());
+        return false;
     }
 }
 

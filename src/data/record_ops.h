@@ -11,10 +11,12 @@
 // подключения к базе" and does nothing further.
 
 // Runs the query (its values bound in order); its result replaces the
-// connection's result. A failed query shows the engine's description and
-// leaves an empty result (Cur_Pos −1).
-void Exec_SQL(const QString& sql);
-void Exec_SQL(const QString& sql, const QVariantList& values);
+// connection's result. True when the statement ran, an empty result
+// included. A failed query shows the engine's description, leaves an empty
+// result (Cur_Pos −1) and gives false; so does a missing connection after
+// its box.
+bool Exec_SQL(const QString& sql);
+bool Exec_SQL(const QString& sql, const QVariantList& values);
 
 // 0 at once while Cur_Pos is −1; otherwise the number of records.
 qint32 Rec_Count();

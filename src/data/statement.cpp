@@ -17,9 +17,10 @@ QString fromUtf8(const char* text)
     return text ? QString::fromUtf8(text) : QString();
 }
 
-bool onlyBlanks(const char* tail)
+// A NUL counts as text: SQLite stops preparing at it, so what follows would be dropped unseen.
+bool onlyBlanks(const char* tail, const char* end)
 {
-    for (; tail && *tail; ++tail) {
+    for (; tail && tail < end; ++tail) {
         const char ch = *tail;
         if (ch != ' ' && ch != '\t' && ch != '\r' && ch != '\n' && ch != ';')
             return false;
@@ -40,7 +41,7 @@ Statement::Statement(sqlite3* db, const QString& sql) : db_(db)
         stmt_ = nullptr;
         throw e;
     }
-    if (!onlyBlanks(tail)) {
+    if (!onlyBlanks(tail, text.constData() + text.size())) {
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
         throw AppError(Engine_Err::Engine,

@@ -17,7 +17,7 @@ protected:
 TEST_F(ExecSql, FailedQueryShowsOneBoxAndLeavesAnEmptyResult)
 {
     Rec_Last();
-    Exec_SQL(QStringLiteral("SELECT * FROM nowhere"));
+    EXPECT_FALSE(Exec_SQL(QStringLiteral("SELECT * FROM nowhere")));
     ASSERT_EQ(sink.records().size(), 1u);
     EXPECT_EQ(sink.records()[0].text, QStringLiteral("no such table: nowhere"));
     EXPECT_EQ(sink.records()[0].title, QStringLiteral("Тарвиль"));
@@ -35,7 +35,7 @@ TEST_F(ExecSql, FailedQueryShowsOneBoxAndLeavesAnEmptyResult)
 
 TEST_F(ExecSql, EmptyResultShowsNothing)
 {
-    Exec_SQL(QStringLiteral("SELECT * FROM t WHERE ID = ?"), {99});
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM t WHERE ID = ?"), {99}));
     EXPECT_TRUE(sink.records().empty());
     EXPECT_EQ(connectionLayer().Cur_Pos, -1);
     EXPECT_EQ(Rec_Count(), 0);
@@ -58,18 +58,27 @@ TEST_F(ExecSql, BoundValuesAndTheNameCollation)
     EXPECT_TRUE(sink.records().empty());
 }
 
-// Only one statement runs per call: text after it is refused, not ignored.
+// Only one statement runs per call: text after it is refused, not ignored,
+// also when a NUL stands between them.
 TEST_F(ExecSql, SecondStatementIsRefused)
 {
-    Exec_SQL(QStringLiteral("SELECT * FROM t; DROP TABLE t"));
-    EXPECT_EQ(sink.texts(),
-              QStringList(QStringLiteral("Текст запроса содержит больше одной инструкции.")));
+    const QString texts[] = {QStringLiteral("SELECT * FROM t; DROP TABLE t"),
+                             QStringLiteral("SELECT * FROM t") + QChar(0) + QStringLiteral("; DROP TABLE t"),
+                             QStringLiteral("SELECT * FROM t;") + QChar(0)};
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        sink.clear();
+        EXPECT_FALSE(Exec_SQL(text));
+        EXPECT_EQ(sink.texts(),
+                  QStringList(QStringLiteral("Текст запроса содержит больше одной инструкции.")));
+        EXPECT_EQ(Rec_Count(), 0);
+    }
     EXPECT_EQ(rawRows(QStringLiteral("calc.db"), QStringLiteral("SELECT * FROM t")).size(), 3);
 }
 
 TEST_F(ExecSql, StatementWithoutRowsRunsAndLeavesAnEmptyResult)
 {
-    Exec_SQL(QStringLiteral("DELETE FROM t WHERE ID = ?"), {3});
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("DELETE FROM t WHERE ID = ?"), {3}));
     EXPECT_TRUE(sink.records().empty());
     EXPECT_EQ(Rec_Count(), 0);
     EXPECT_EQ(rawRows(QStringLiteral("calc.db"), QStringLiteral("SELECT * FROM t")).size(), 2);
@@ -81,7 +90,7 @@ TEST_F(ExecSql, NoCurrentConnection)
     Rec_Last();
     EXPECT_EQ(Rec_Count(), 0);
     EXPECT_EQ(Rec_Num(), -1);
-    Exec_SQL(QStringLiteral("SELECT * FROM t"));
+    EXPECT_FALSE(Exec_SQL(QStringLiteral("SELECT * FROM t")));
     EXPECT_FALSE(Rec_Find(QStringLiteral("ID = 1")));
     EXPECT_EQ(errorOf([] { Get_Field(QStringLiteral("ID")).value(); }), 91);
     const QString box = QStringLiteral("Нет такого подключения к базе");
