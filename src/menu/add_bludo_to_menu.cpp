@@ -283,10 +283,9 @@ void DishAdder::enterInRegister()
 
 } // namespace
 
-bool Add_Bludo_To_Menu(const QString& dishName, const QString& recipeTable, QString& output,
-                       qint32 variant, qint32 point, bool registerFlag)
+bool Add_Bludo_To_Menu(WorkingMenu& menu, const QString& dishName, const QString& recipeTable,
+                       QString& output, qint32 variant, qint32 point, bool registerFlag)
 {
-    WorkingMenu& menu = Working_Menu();
     try {
         if (variant < 1 || variant > menu.Variant_Count())
             throw SubscriptError();
@@ -304,4 +303,11 @@ bool Add_Bludo_To_Menu(const QString& dishName, const QString& recipeTable, QStr
         Err_Box(e.description(), kModule, kProcedure, e.number());
     }
     return false;
+}
+
+bool Add_Bludo_To_Menu(const QString& dishName, const QString& recipeTable, QString& output,
+                       qint32 variant, qint32 point, bool registerFlag)
+{
+    return Add_Bludo_To_Menu(Working_Menu(), dishName, recipeTable, output, variant, point,
+                             registerFlag);
 }

@@ -1,6 +1,10 @@
 #pragma once
 
-// The selling price of one portion of entry k of the working menu, with the
-// dish's extra markup in percent and VAT as the settings ask (Dish_Price);
-// 0 for an entry number outside arrBludo or an entry without lines.
+class WorkingMenu;
+
+// The selling price of one portion of entry k of the menu, with the dish's
+// extra markup in percent and VAT as the settings ask (Dish_Price); 0 for an
+// entry number outside arrBludo or an entry without lines.
+double Calc_Price_Bludo(WorkingMenu& menu, int k, double extraMarkup);
+// The same on the process's working menu.
 double Calc_Price_Bludo(int k, double extraMarkup);

@@ -367,3 +367,21 @@ TEST_F(AddBludoTest, TheNutritionLineWhenTheSettingIsOn)
               QStringLiteral("белки - 20,0 г, жиры - 10,0 г, углеводы - 44,0 г, калорийность - 349 ккал."));
     EXPECT_TRUE(sink.records().empty());
 }
+
+TEST_F(AddBludoTest, AMenuOfItsOwnIsCostedAndTheWorkingMenuIsUntouched)
+{
+    WorkingMenu own;
+    own.Set_Variants({QStringLiteral("Своё")});
+    QString output = QStringLiteral("300");
+    ASSERT_TRUE(Add_Bludo_To_Menu(own, QStringLiteral("Рагу"), kTable, output, 1, 1, true));
+    EXPECT_EQ(own.arrRation[1].colBludo().Count(), 1);
+    ASSERT_EQ(own.arrBludo[1].Count(), 4);
+    EXPECT_DOUBLE_EQ(own.arrBludo[1].Item(1)->clsProds().Brutto, 120);
+    EXPECT_TRUE(Working_Menu().Is_Empty());
+    EXPECT_EQ(registerRows(), 1);
+
+    // The variant is checked against the menu given, not the working menu's two.
+    output = QStringLiteral("0");
+    EXPECT_FALSE(Add_Bludo_To_Menu(own, QStringLiteral("Рагу"), kTable, output, 2, 1, true));
+    EXPECT_EQ(own.arrBludo.upper(), 1);
+}

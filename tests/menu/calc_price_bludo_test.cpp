@@ -41,3 +41,15 @@ TEST_F(CalcPriceBludoTest, PriceOfAnEntryWithExtraMarkupAndVat)
     Save_Reg(Reg::Calc, QStringLiteral("bNDS"), QStringLiteral("0"));
     EXPECT_DOUBLE_EQ(Calc_Price_Bludo(1, 10), 8.25);
 }
+
+TEST_F(CalcPriceBludoTest, AMenuOfItsOwnIsPricedFromItsOwnLines)
+{
+    Working_Menu().Set_Variants({QStringLiteral("Основное меню")});
+    Working_Menu().Add_Entry(1, entryCosting({1.0}));
+    WorkingMenu own;
+    own.Set_Variants({QStringLiteral("Своё")});
+    own.Add_Entry(1, entryCosting({20.0}));
+    EXPECT_DOUBLE_EQ(Calc_Price_Bludo(own, 1, 50), 30);
+    EXPECT_DOUBLE_EQ(Calc_Price_Bludo(own, 2, 0), 0);
+    EXPECT_DOUBLE_EQ(Calc_Price_Bludo(1, 50), 1.5);
+}
