@@ -149,7 +149,7 @@ private:
 void Build_Recipe_Base(SampleDb& db, const QJsonObject& data)
 {
     db.begin();
-    db.exec(QStringLiteral(R"(CREATE TABLE "Base_ID" ("BD_Name" TEXT NOT NULL, "BD_Table" TEXT))"));
+    db.exec(QStringLiteral(R"(CREATE TABLE "Base_ID" ("BD_Name" TEXT, "BD_Table" TEXT))"));
     RecipeWriter writer(db, data);
     const QJsonArray bases = data.value(QStringLiteral("bases")).toArray();
     for (qsizetype i = 0; i < bases.size(); ++i) {

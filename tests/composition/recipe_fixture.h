@@ -5,13 +5,6 @@
 
 #include <QString>
 
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 // Recipe rows written straight into slot 1 of Bl_Rec.
 class RecipeFixture : public TarvilTest {
 protected:

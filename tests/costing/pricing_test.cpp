@@ -5,7 +5,7 @@
 
 #include "common/errors.h"
 #include "config/settings_store.h"
-#include "costing_test.h"
+#include "empty_bases_test.h"
 #include "model/col_bludo.h"
 
 #include <optional>
@@ -14,11 +14,11 @@ namespace {
 
 const QVariant null;
 
-class PricingTest : public CostingTest {
+class PricingTest : public EmptyBasesTest {
 protected:
     void SetUp() override
     {
-        CostingTest::SetUp();
+        EmptyBasesTest::SetUp();
         addUnit(1, QStringLiteral("кг"), 0.001);
         addUnit(2, QStringLiteral("шт"), 0.025);
         addUnit(3, QStringLiteral("л"), null);

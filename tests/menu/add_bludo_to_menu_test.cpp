@@ -2,7 +2,7 @@
 
 #include "config/configuration.h"
 #include "config/settings_store.h"
-#include "costing_test.h"
+#include "empty_bases_test.h"
 #include "data/connection_layer.h"
 #include "menu/reg_calc.h"
 #include "menu/working_menu.h"
@@ -64,11 +64,11 @@ QString errBox(const QString& text, const QString& module = QStringLiteral("frmM
     return text + '\n' + module + '\n' + procedure + QStringLiteral("\nКод: 0");
 }
 
-class AddBludoTest : public CostingTest {
+class AddBludoTest : public EmptyBasesTest {
 protected:
     void SetUp() override
     {
-        CostingTest::SetUp();
+        EmptyBasesTest::SetUp();
         Working_Menu().Set_Variants({QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню")});
         addUnit(1, QStringLiteral("кг"), 0.001);
         addPoint(1, QStringLiteral("Столовая"));

@@ -1,7 +1,7 @@
 #include "menu/reg_calc.h"
 
 #include "config/configuration.h"
-#include "costing_test.h"
+#include "empty_bases_test.h"
 #include "data/connection_layer.h"
 
 #include <QDateTime>
@@ -9,7 +9,7 @@
 
 namespace {
 
-class RegCalcTest : public CostingTest {
+class RegCalcTest : public EmptyBasesTest {
 protected:
     // A register row written directly, as an earlier costing left it.
     void addRow(int card, const QString& name, int costing, const QString& date)

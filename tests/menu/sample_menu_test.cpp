@@ -7,7 +7,7 @@
 #include "config/settings_store.h"
 #include "data/connection_layer.h"
 #include "recipes/recipe_catalogue.h"
-#include "costing_test.h"
+#include "empty_bases_test.h"
 #include "sample_bases_test.h"
 
 #include <QDate>

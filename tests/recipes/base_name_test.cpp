@@ -1,23 +1,23 @@
 #include "config/configuration.h"
 #include "data/connection_layer.h"
-#include "recipe_base_test.h"
+#include "empty_bases_test.h"
 #include "recipes/base_name.h"
 #include "tools/sample_db.h"
 
-class BaseName : public RecipeBaseTest {
+class BaseName : public EmptyBasesTest {
 protected:
     static QString blPath() { return connectionLayer().Conn_Table[2].path; }
 };
 
 TEST_F(BaseName, FirstRowWithExactlyThatTable)
 {
-    makeBase({{QStringLiteral("Сборник 1996"), QStringLiteral("Base1")},
-              {QStringLiteral("Другой регистр"), QStringLiteral("base1")},
-              {QString(), QStringLiteral("Base2")}, // BD_Name Null
-              {QStringLiteral("Второй с той же таблицей"), QStringLiteral("Base1")},
-              {QStringLiteral("С пробелом"), QStringLiteral("Base3 ")},
-              {QStringLiteral("Без таблицы"), QString()}},
-             {});
+    makeRecipeBase({{QStringLiteral("Сборник 1996"), QStringLiteral("Base1")},
+                    {QStringLiteral("Другой регистр"), QStringLiteral("base1")},
+                    {QString(), QStringLiteral("Base2")}, // BD_Name Null
+                    {QStringLiteral("Второй с той же таблицей"), QStringLiteral("Base1")},
+                    {QStringLiteral("С пробелом"), QStringLiteral("Base3 ")},
+                    {QStringLiteral("Без таблицы"), QString()}},
+                   {});
     struct Case {
         const char* table;
         const char* name;
@@ -36,7 +36,7 @@ TEST_F(BaseName, FirstRowWithExactlyThatTable)
 
 TEST_F(BaseName, CatalogueNamedBySettingsIsQuoted)
 {
-    makeBase({{QStringLiteral("Сборник"), QStringLiteral("Base1")}}, {});
+    makeRecipeBase({{QStringLiteral("Сборник"), QStringLiteral("Base1")}}, {});
     {
         SampleDb db(Base_Path(config().Bl_Base_File));
         db.exec(QStringLiteral(R"(ALTER TABLE "Base_ID" RENAME TO "Базы рецептур")"));
@@ -48,7 +48,7 @@ TEST_F(BaseName, CatalogueNamedBySettingsIsQuoted)
 
 TEST_F(BaseName, EmptyOrMissingCatalogueGivesTheEmptyText)
 {
-    makeBase({}, {});
+    makeRecipeBase({}, {});
     EXPECT_EQ(Get_Base_Name(QStringLiteral("Base1")), QString());
     EXPECT_TRUE(sink.records().empty());
 

@@ -4,11 +4,11 @@
 #include "recipes/recipe_catalogue.h"
 #include "recipes/recipe_format.h"
 
-#include "recipe_base_test.h"
+#include "empty_bases_test.h"
 
 namespace {
 
-class RecipeFormat : public RecipeBaseTest {
+class RecipeFormat : public EmptyBasesTest {
 protected:
     // Decoded l21 of the rows that meet the condition, in table order.
     static QStringList namesWhere(const QString& table, const RecipeQuery& condition)
@@ -36,7 +36,7 @@ TEST_F(RecipeFormat, DishesAreListedByTheCodesOfTheirNames)
         rows.push_back(row({{1, QString::fromUtf8(name)}, {2, "200"}, {15, "bld"}}));
         rows.push_back(row({{1, QString::fromUtf8(name)}, {2, "50"}, {15, "pro1"}}));
     }
-    makeBase({{"Основная", "t1"}}, {{"t1", rows}});
+    makeRecipeBase({{"Основная", "t1"}}, {{"t1", rows}});
 
     QStringList names;
     for (const DishEntry& d : Base_Dishes("t1"))
@@ -47,17 +47,17 @@ TEST_F(RecipeFormat, DishesAreListedByTheCodesOfTheirNames)
 
 TEST_F(RecipeFormat, TestsOnEncodedTextsMeanWhatTheyDoOnDecodedOnes)
 {
-    makeBase({{"Основная", "t 1"}},
-             {{"t 1",
-               {
-                   row({{1, "Борщ"}, {2, "250/20"}, {13, "0"}, {15, "bld"}, {21, "блюдо"}}),
-                   row({{1, "Борщ"}, {2, ""}, {13, "bld"}, {15, "pfxbld2"}, {21, "вложенный"}}),
-                   row({{1, "Борщ"}, {13, "pfxbld2"}, {15, "pro1"}, {21, "свёкла"}}),
-                   row({{1, "Борщ"}, {2, "10"}, {13, "bld"}, {15, "xpro"}, {21, "не сырьё"}}),
-                   row({{1, ""}, {2, "5"}, {13, "bld"}, {15, "pro2"}, {21, "без имени"}}),
-                   row({{2, "5"}, {13, "bld"}, {15, "pro3"}, {21, "имя Null"}}),
-                   row({{1, "Салат 'Весна'"}, {13, "0"}, {15, "bld"}, {21, "кавычки"}}),
-               }}});
+    makeRecipeBase({{"Основная", "t 1"}},
+                   {{"t 1",
+                     {
+                         row({{1, "Борщ"}, {2, "250/20"}, {13, "0"}, {15, "bld"}, {21, "блюдо"}}),
+                         row({{1, "Борщ"}, {2, ""}, {13, "bld"}, {15, "pfxbld2"}, {21, "вложенный"}}),
+                         row({{1, "Борщ"}, {13, "pfxbld2"}, {15, "pro1"}, {21, "свёкла"}}),
+                         row({{1, "Борщ"}, {2, "10"}, {13, "bld"}, {15, "xpro"}, {21, "не сырьё"}}),
+                         row({{1, ""}, {2, "5"}, {13, "bld"}, {15, "pro2"}, {21, "без имени"}}),
+                         row({{2, "5"}, {13, "bld"}, {15, "pro3"}, {21, "имя Null"}}),
+                         row({{1, "Салат 'Весна'"}, {13, "0"}, {15, "bld"}, {21, "кавычки"}}),
+                     }}});
     struct Case {
         const char* what;
         RecipeQuery condition;

@@ -3,13 +3,13 @@
 #include "recipes/recipe_format.h"
 #include "recipes/recipe_reader.h"
 
-#include "recipe_base_test.h"
+#include "empty_bases_test.h"
 
 #include <map>
 
 namespace {
 
-class RecipeReader : public RecipeBaseTest {
+class RecipeReader : public EmptyBasesTest {
 protected:
     // Борщ: the dish row, a semi-finished product under it, a raw product under that.
     void makeBorscht(const std::optional<QString>& baseOutput)
@@ -18,13 +18,13 @@ protected:
                                     {21, "Борщ"}, {23, "90<Str>94"}});
         if (baseOutput)
             dish.texts[2] = *baseOutput;
-        makeBase({{"Основная", "t1"}},
-                 {{"t1",
-                   {dish,
-                    row({{1, "Борщ"}, {2, "120"}, {13, "bld"}, {15, "pfx1"}, {17, "130"},
-                         {18, "125"}, {21, "Бульон"}, {23, "100<Str>88"}}),
-                    row({{1, "Борщ"}, {2, "100/20"}, {13, "pfx1"}, {14, "35"}, {15, "pro1"},
-                         {17, "50"}, {18, "40"}, {21, "Кости"}, {23, "1,5<Str>3.2"}})}}});
+        makeRecipeBase({{"Основная", "t1"}},
+                       {{"t1",
+                         {dish,
+                          row({{1, "Борщ"}, {2, "120"}, {13, "bld"}, {15, "pfx1"}, {17, "130"},
+                               {18, "125"}, {21, "Бульон"}, {23, "100<Str>88"}}),
+                          row({{1, "Борщ"}, {2, "100/20"}, {13, "pfx1"}, {14, "35"}, {15, "pro1"},
+                               {17, "50"}, {18, "40"}, {21, "Кости"}, {23, "1,5<Str>3.2"}})}}});
     }
 
     bool read(QString& output, const QString& name = "Борщ")
@@ -99,11 +99,11 @@ TEST_F(RecipeReader, NutrientPositionsByTheLengthOfTheList)
 {
     for (const int n : {10, 13, 14, 16, 25, 26, 98}) {
         SCOPED_TRACE(n);
-        makeBase({{"Основная", "t1"}},
-                 {{"t1",
-                   {row({{1, "Суп"}, {2, "100"}, {13, "0"}, {15, "bld"}}),
-                    row({{1, "Суп"}, {2, "50"}, {13, "bld"}, {15, "pro1"},
-                         {23, list(n, [](int p) { return QString::number(p + 1); })}})}}});
+        makeRecipeBase({{"Основная", "t1"}},
+                       {{"t1",
+                         {row({{1, "Суп"}, {2, "100"}, {13, "0"}, {15, "bld"}}),
+                          row({{1, "Суп"}, {2, "50"}, {13, "bld"}, {15, "pro1"},
+                               {23, list(n, [](int p) { return QString::number(p + 1); })}})}}});
         QString output = "200";
         ASSERT_TRUE(Base_Bl_Read3("Суп", "t1", 1, output));
 
@@ -146,12 +146,12 @@ TEST_F(RecipeReader, DotAndCommaAndTheLaterOfTwoPositions)
 {
     QString withBoth = list(41, [](int p) { return p == 2 ? "7" : (p == 40 ? "9" : ""); });
     QString onlyFirst = list(41, [](int p) { return p == 2 ? "7" : ""; });
-    makeBase({{"Основная", "t1"}},
-             {{"t1",
-               {row({{1, "Суп"}, {2, "100"}, {13, "0"}, {15, "bld"}}),
-                row({{1, "Суп"}, {15, "pro1"}, {17, "12.5"}, {18, "3,2"}, {23, "12.5<Str>3,2"}}),
-                row({{1, "Суп"}, {15, "pro2"}, {23, withBoth}}),
-                row({{1, "Суп"}, {15, "pro3"}, {23, onlyFirst}})}}});
+    makeRecipeBase({{"Основная", "t1"}},
+                   {{"t1",
+                     {row({{1, "Суп"}, {2, "100"}, {13, "0"}, {15, "bld"}}),
+                      row({{1, "Суп"}, {15, "pro1"}, {17, "12.5"}, {18, "3,2"}, {23, "12.5<Str>3,2"}}),
+                      row({{1, "Суп"}, {15, "pro2"}, {23, withBoth}}),
+                      row({{1, "Суп"}, {15, "pro3"}, {23, onlyFirst}})}}});
     QString output = "100";
     ASSERT_TRUE(Base_Bl_Read3("Суп", "t1", 1, output));
     EXPECT_EQ(rec(2).Brutto, 12.5);
@@ -165,17 +165,17 @@ TEST_F(RecipeReader, DotAndCommaAndTheLaterOfTwoPositions)
 
 TEST_F(RecipeReader, FillsTheRecordFromTheColumns)
 {
-    makeBase({{"Основная", "t1"}},
-             {{"t1",
-               {row({{1, "Борщ"}, {2, "250"}, {3, "110"}, {4, "5"}, {5, "3"}, {8, "только l8"},
-                     {13, "0"}, {15, "bld"}, {20, "Борщ"}, {21, "Борщ с капустой"}},
-                    {{16, "0"}, {25, 1}}),
-                row({{1, "Борщ"}, {3, "п/ф"}, {6, "шесть"}, {7, "семь"}, {8, "восемь"},
-                     {13, "bld"}, {15, "pfx1"}, {16, "17"}, {19, "ТУ 1"}, {22, "1"}, {24, "п7"}},
-                    {{25, "True"}}),
-                row({{1, "Борщ"}, {4, "0"}, {13, "pfx1"}, {14, "86"}, {15, "pro1"},
-                     {19, ""}, {21, "Соль"}, {22, "0"}},
-                    {{16, "0"}, {25, 0}})}}});
+    makeRecipeBase({{"Основная", "t1"}},
+                   {{"t1",
+                     {row({{1, "Борщ"}, {2, "250"}, {3, "110"}, {4, "5"}, {5, "3"}, {8, "только l8"},
+                           {13, "0"}, {15, "bld"}, {20, "Борщ"}, {21, "Борщ с капустой"}},
+                          {{16, "0"}, {25, 1}}),
+                      row({{1, "Борщ"}, {3, "п/ф"}, {6, "шесть"}, {7, "семь"}, {8, "восемь"},
+                           {13, "bld"}, {15, "pfx1"}, {16, "17"}, {19, "ТУ 1"}, {22, "1"}, {24, "п7"}},
+                          {{25, "True"}}),
+                      row({{1, "Борщ"}, {4, "0"}, {13, "pfx1"}, {14, "86"}, {15, "pro1"},
+                           {19, ""}, {21, "Соль"}, {22, "0"}},
+                          {{16, "0"}, {25, 0}})}}});
     QString output;
     ASSERT_TRUE(read(output));
     ASSERT_EQ(count(), 3);
@@ -219,11 +219,11 @@ TEST_F(RecipeReader, FillsTheRecordFromTheColumns)
 
 TEST_F(RecipeReader, TheFirstOfTwoDishRowsGivesTheBaseOutput)
 {
-    makeBase({{"Основная", "t1"}},
-             {{"t1",
-               {row({{1, "Борщ"}, {2, "100"}, {15, "bld1"}, {17, "10"}}),
-                row({{1, "Борщ"}, {2, "400"}, {15, "bld2"}, {17, "20"}}),
-                row({{1, "Борщ"}, {2, "50"}, {15, "pro1"}, {17, "30"}})}}});
+    makeRecipeBase({{"Основная", "t1"}},
+                   {{"t1",
+                     {row({{1, "Борщ"}, {2, "100"}, {15, "bld1"}, {17, "10"}}),
+                      row({{1, "Борщ"}, {2, "400"}, {15, "bld2"}, {17, "20"}}),
+                      row({{1, "Борщ"}, {2, "50"}, {15, "pro1"}, {17, "30"}})}}});
     QString output = "200";
     ASSERT_TRUE(read(output));
     EXPECT_EQ(rec(1).out, "200");
@@ -256,10 +256,10 @@ TEST_F(RecipeReader, ARecipeWithoutRowsLeavesTheSlotAsItWas)
 
 TEST_F(RecipeReader, ASecondRecipeReplacesEveryRecord)
 {
-    makeBase({{"Основная", "t1"}},
-             {{"t1",
-               {row({{1, "Борщ"}, {2, "250"}, {15, "bld"}}), row({{1, "Борщ"}, {15, "pro1"}}),
-                row({{1, "Суп"}, {2, "300"}, {15, "bld"}, {21, "Суп"}})}}});
+    makeRecipeBase({{"Основная", "t1"}},
+                   {{"t1",
+                     {row({{1, "Борщ"}, {2, "250"}, {15, "bld"}}), row({{1, "Борщ"}, {15, "pro1"}}),
+                      row({{1, "Суп"}, {2, "300"}, {15, "bld"}, {21, "Суп"}})}}});
     QString output;
     ASSERT_TRUE(read(output));
     EXPECT_EQ(count(), 2);
@@ -272,11 +272,11 @@ TEST_F(RecipeReader, ASecondRecipeReplacesEveryRecord)
 
 TEST_F(RecipeReader, StoredNumbersThatDoNotConvertCountAsZero)
 {
-    makeBase({{"Основная", "t1"}},
-             {{"t1",
-               {row({{1, "Борщ"}, {2, "100"}, {15, "bld"}, {4, "пять"}}),
-                row({{1, "Борщ"}, {2, "1.5"}, {15, "pro1"}, {17, "abc"}, {18, "4"},
-                     {23, "1<Str>x<Str>3"}})}}});
+    makeRecipeBase({{"Основная", "t1"}},
+                   {{"t1",
+                     {row({{1, "Борщ"}, {2, "100"}, {15, "bld"}, {4, "пять"}}),
+                      row({{1, "Борщ"}, {2, "1.5"}, {15, "pro1"}, {17, "abc"}, {18, "4"},
+                           {23, "1<Str>x<Str>3"}})}}});
     QString output = "200";
     ASSERT_TRUE(read(output));
     ASSERT_EQ(count(), 2);
@@ -328,10 +328,10 @@ TEST_F(RecipeReader, OutputsThatAreNoNumberStopTheRead)
 
 TEST_F(RecipeReader, StoppingAtABrokenTextLeavesTheSlot)
 {
-    makeBase({{"Основная", "t1"}},
-             {{"t1",
-               {row({{1, "Борщ"}, {2, "100"}, {15, "bld"}, {21, "Борщ"}}),
-                row({{1, "Борщ"}, {15, "pro1"}}, {{21, "abcd"}})}}});
+    makeRecipeBase({{"Основная", "t1"}},
+                   {{"t1",
+                     {row({{1, "Борщ"}, {2, "100"}, {15, "bld"}, {21, "Борщ"}}),
+                      row({{1, "Борщ"}, {15, "pro1"}}, {{21, "abcd"}})}}});
     ASSERT_FALSE(Bl_Rec()[1].Count());
     Bl_Rec()[1].Add()->clsProds().FullName = "прежний";
     sink.answer(MsgAnswer::No);
@@ -350,8 +350,8 @@ TEST_F(RecipeReader, StoppingAtABrokenTextLeavesTheSlot)
 
 TEST_F(RecipeReader, WithoutADishRowNothingIsScaled)
 {
-    makeBase({{"Основная", "t1"}},
-             {{"t1", {row({{1, "Борщ"}, {2, "100"}, {15, "pro1"}, {17, "30"}})}}});
+    makeRecipeBase({{"Основная", "t1"}},
+                   {{"t1", {row({{1, "Борщ"}, {2, "100"}, {15, "pro1"}, {17, "30"}})}}});
     QString output = "500";
     ASSERT_TRUE(read(output));
     EXPECT_EQ(rec(1).Brutto, 30);

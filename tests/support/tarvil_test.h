@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/messages.h"
+#include "print_qstring.h"
 
 #include <QString>
 #include <QTemporaryDir>

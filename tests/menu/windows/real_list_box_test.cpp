@@ -1,13 +1,13 @@
 #include "menu/windows/real_list_box.h"
 
 #include "config/configuration.h"
-#include "costing_test.h"
+#include "empty_bases_test.h"
 
 #include <QComboBox>
 
 namespace {
 
-class RealListTest : public CostingTest {};
+class RealListTest : public EmptyBasesTest {};
 
 } // namespace
 

@@ -5,13 +5,13 @@
 #include "recipes/windows/recipe_tree.h"
 #include "tools/sample_db.h"
 
-#include "recipe_base_test.h"
+#include "empty_bases_test.h"
 
 #include <QSignalSpy>
 
 namespace {
 
-class RecipeTree : public RecipeBaseTest {
+class RecipeTree : public EmptyBasesTest {
 protected:
     static StoredRecipeRow dish(const QString& name, const QString& output)
     {
@@ -20,12 +20,12 @@ protected:
 
     void makeThreeBases()
     {
-        makeBase({{"Супы", "t1"}, {"Вторые блюда", "t2"}, {"Пустая", "t3"}},
-                 {{"t1", {dish("Щи", "500")}},
-                  {"t2",
-                   {dish("Плов", "250"), dish("Борщ", "250/20"),
-                    row({{1, "Борщ"}, {2, "50"}, {15, "pro1"}}), dish("Гуляш", "75/75")}},
-                  {"t3", {row({{1, "Сыр"}, {2, "50"}, {15, "pro1"}})}}});
+        makeRecipeBase({{"Супы", "t1"}, {"Вторые блюда", "t2"}, {"Пустая", "t3"}},
+                       {{"t1", {dish("Щи", "500")}},
+                        {"t2",
+                         {dish("Плов", "250"), dish("Борщ", "250/20"),
+                          row({{1, "Борщ"}, {2, "50"}, {15, "pro1"}}), dish("Гуляш", "75/75")}},
+                        {"t3", {row({{1, "Сыр"}, {2, "50"}, {15, "pro1"}})}}});
     }
 
     static QStringList children(const TreeNode& node)
@@ -63,7 +63,7 @@ TEST_F(RecipeTree, BasesAreTheTopLevelInCatalogueOrder)
 
 TEST_F(RecipeTree, AnEmptyCatalogueLeavesTheTreeEmpty)
 {
-    makeBase({}, {});
+    makeRecipeBase({}, {});
     tree.addNode("old", "Старый");
     trShowBases(tree);
     EXPECT_EQ(tree.count(), 0);
@@ -72,7 +72,7 @@ TEST_F(RecipeTree, AnEmptyCatalogueLeavesTheTreeEmpty)
 
 TEST_F(RecipeTree, ANullBaseNameGoesToTheCaller)
 {
-    makeBase({{QString(), "t1"}}, {{"t1", {}}});
+    makeRecipeBase({{QString(), "t1"}}, {{"t1", {}}});
     try {
         trShowBases(tree);
         FAIL() << "no failure";

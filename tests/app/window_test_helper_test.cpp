@@ -1,0 +1,58 @@
+#include "empty_bases_test.h"
+#include "window_test.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+class WindowTestHelper : public WindowTest<EmptyBasesTest> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        Register_Window(QStringLiteral("frmMenu"), [](mdiMain&) {
+            auto w = std::make_unique<QWidget>();
+            (new QLineEdit(w.get()))->setObjectName(QStringLiteral("txtProbe"));
+            (new QLineEdit(w.get()))->setObjectName(QStringLiteral("txtAnother"));
+            return w;
+        });
+    }
+
+    template <class F>
+    static std::string failureOf(F&& f)
+    {
+        try {
+            f();
+        } catch (const WindowTestFailure& e) {
+            return e.what();
+        }
+        return "no failure";
+    }
+};
+
+} // namespace
+
+TEST_F(WindowTestHelper, OpensAWindowByItsMenuItemOrNameAndFindsItsControls)
+{
+    QWidget& byItem = openWindow("menu");
+    EXPECT_EQ(byItem.objectName(), "frmMenu");
+    EXPECT_EQ(&openNamed("frmMenu"), &byItem);
+    EXPECT_EQ(control<QLineEdit>(byItem, "txtProbe").objectName(), "txtProbe");
+
+    EXPECT_EQ(failureOf([&] { control<QLineEdit>(byItem, "txtNone"); }),
+              "no QLineEdit \"txtNone\" in frmMenu; it holds: txtAnother, txtProbe");
+    EXPECT_EQ(failureOf([&] { control<QComboBox>(byItem, "txtProbe"); }),
+              "no QComboBox \"txtProbe\" in frmMenu; it holds: none");
+    EXPECT_EQ(failureOf([&] { openWindow<QComboBox>("menu"); }), "frmMenu is no QComboBox");
+}
+
+TEST_F(WindowTestHelper, AnItemWithoutAWindowOrAMissingItemFailsClearly)
+{
+    EXPECT_EQ(failureOf([&] { openWindow("base_prod"); }),
+              "menu item \"base_prod\" is disabled: its window has no line in the window table");
+    EXPECT_EQ(failureOf([&] { openNamed("frmProdNew"); }),
+              "frmProdNew has no line in the window table");
+    EXPECT_NE(failureOf([&] { openWindow("nosuch"); }).find("no menu item \"nosuch\"; the items: "),
+              std::string::npos);
+}

@@ -1,0 +1,65 @@
+#include "window_test.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QStringList>
+#include <QTest>
+
+WindowTestFailure::WindowTestFailure(const QString& text) : std::runtime_error(text.toStdString()) {}
+
+QString namesOf(const QWidget& window, const QMetaObject& type)
+{
+    QStringList names;
+    for (const QObject* child : window.findChildren<QObject*>())
+        if (child->metaObject()->inherits(&type) && !child->objectName().isEmpty())
+            names << child->objectName();
+    names.sort();
+    return names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "));
+}
+
+mdiMain& showMainWindow()
+{
+    mdiMain& main = New_Main_Form();
+    main.show();
+    main.activateWindow();
+    if (!QTest::qWaitForWindowActive(&main))
+        throw WindowTestFailure(QStringLiteral("the main window did not become active"));
+    return main;
+}
+
+namespace {
+
+// The child window the area shows after an opening; the opening's name in the failure.
+QMdiSubWindow& openedChild(mdiMain& main, const QString& what)
+{
+    QMdiSubWindow* sub = main.mdiArea()->currentSubWindow();
+    if (!sub || sub->isHidden())
+        throw WindowTestFailure(what + QStringLiteral(" opened no child window"));
+    return *sub;
+}
+
+} // namespace
+
+QMdiSubWindow& openByMenuItem(mdiMain& main, const QString& item)
+{
+    auto* action = main.findChild<QAction*>(item);
+    if (!action)
+        throw WindowTestFailure(QStringLiteral("no menu item \"%1\"; the items: %2")
+                                    .arg(item, namesOf(main, QAction::staticMetaObject)));
+    if (!action->isEnabled())
+        throw WindowTestFailure(QStringLiteral("menu item \"%1\" is disabled: its window has no "
+                                               "line in the window table")
+                                    .arg(item));
+    action->trigger();
+    return openedChild(main, QStringLiteral("menu item \"%1\"").arg(item));
+}
+
+QMdiSubWindow& openByName(mdiMain& main, const QString& systemName)
+{
+    if (!Window_Factory(systemName))
+        throw WindowTestFailure(QStringLiteral("%1 has no line in the window table").arg(systemName));
+    QMdiSubWindow* sub = main.Show_Window(systemName);
+    if (!sub)
+        throw WindowTestFailure(systemName + QStringLiteral(" opened no child window"));
+    return *sub;
+}
