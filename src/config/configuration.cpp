@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/recipe_codec.h"
+#include "config/settings_catalogue.h"
 #include "config/settings_store.h"
 
 #include <QFileInfo>
@@ -58,8 +59,8 @@ void Read_Paths()
     c.Templates_Folder =
         Get_Reg(Reg::Documents, QStringLiteral("Shablon_Folder"), QStringLiteral("Шаблоны"));
     c.Bases_Table = Get_Reg(Reg::Bl, QStringLiteral("Table_Bl_Bases"), QStringLiteral("Base_ID"));
-    c.Calc_Base_File = Get_Reg(Reg::Calc, QStringLiteral("NameBase"), QStringLiteral("db101.mdb"));
-    c.Seller_Table = Get_Reg(Reg::Calc, QStringLiteral("Table_Client"), QStringLiteral("dt101"));
+    c.Calc_Base_File = readSetting(Reg::Calc, u"NameBase");
+    c.Seller_Table = readSetting(Reg::Calc, u"Table_Client");
     c.Prod_Base_File = Get_Reg(Reg::Prod, QStringLiteral("dbProd"), QStringLiteral("db011.MDB"));
     c.Prod_Table = Get_Reg(Reg::Prod, QStringLiteral("tbProd"), QStringLiteral("dt010"));
     c.Price_Table = Get_Reg(Reg::Prod, QStringLiteral("tbProdCalc"), QStringLiteral("dt102"));
@@ -120,7 +121,7 @@ void Read_Menu_Template()
 void Load_Menu_Types()
 {
     const auto stored = [](int i) {
-        return Get_Reg(Reg::Calc, QStringLiteral("Menu%1").arg(i), QString());
+        return readSetting(Reg::Calc, QStringLiteral("Menu%1").arg(i));
     };
     QStringList& types = config().Menu_Types;
     types.clear();

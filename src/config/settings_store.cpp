@@ -160,11 +160,6 @@ void Save_Reg(int section, const QString& key, int value)
     Save_Reg(section, key, QString::number(value));
 }
 
-void Save_Reg(int section, const QString& key, bool value)
-{
-    Save_Reg(section, key, value ? QStringLiteral("True") : QStringLiteral("False"));
-}
-
 void Del_Reg(int section, const QString& key)
 {
     Del_Setting(sectionOrThrow(Del_Reg_Section(section)), key);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 #include <optional>
 
@@ -16,7 +17,10 @@ void Save_Reg(int section, const QString& key, const QString& value);
 void Save_Reg(int section, const QString& key, const char* value);
 void Save_Reg(int section, const QString& key, double value);
 void Save_Reg(int section, const QString& key, int value);
-void Save_Reg(int section, const QString& key, bool value);
+// Check-box settings are "1"/"0" (saveCheckSetting); a Boolean or a check
+// state would not write that, so neither is accepted.
+void Save_Reg(int section, const QString& key, bool value) = delete;
+void Save_Reg(int section, const QString& key, Qt::CheckState value) = delete;
 // Deleting a key that does not exist is an error (AppError 5).
 void Del_Reg(int section, const QString& key);
 

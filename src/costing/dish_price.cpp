@@ -1,7 +1,7 @@
 #include "costing/dish_price.h"
 
 #include "common/numbers.h"
-#include "config/settings_store.h"
+#include "config/settings_catalogue.h"
 #include "model/col_bludo.h"
 
 #include <cmath>
@@ -14,10 +14,10 @@ double Dish_Price(const colBludo& lines, double extraMarkup)
     if (extraMarkup != 0)
         sum = sum * (extraMarkup + 100) / 100;
 
-    const auto vatOn = parseNumber(Get_Reg(Reg::Calc, QStringLiteral("bNDS"), QStringLiteral("0")));
+    const auto vatOn = parseNumber(readSetting(Reg::Calc, u"bNDS"));
     if (!vatOn || std::nearbyint(*vatOn) != 1)
         return sum;
-    const auto rate = parseNumber(Get_Reg(Reg::Calc, QStringLiteral("dNDS"), QStringLiteral("18")));
+    const auto rate = parseNumber(readSetting(Reg::Calc, u"dNDS"));
     if (!rate || *rate == 0)
         return sum;
     return (*rate + 100) * sum / 100;

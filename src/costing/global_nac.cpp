@@ -1,10 +1,10 @@
 #include "costing/global_nac.h"
 
 #include "common/numbers.h"
-#include "config/settings_store.h"
+#include "config/settings_catalogue.h"
 
 double Get_Global_Nac()
 {
-    const QString text = Get_Reg(Reg::Calc, QStringLiteral("GlobalNac"), QStringLiteral("0"));
+    const QString text = readSetting(Reg::Calc, u"GlobalNac");
     return text.isEmpty() ? 0 : toNumber(text);
 }

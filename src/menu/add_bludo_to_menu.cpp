@@ -7,7 +7,7 @@
 #include "common/numbers.h"
 #include "composition/hs_text.h"
 #include "config/configuration.h"
-#include "config/settings_store.h"
+#include "config/settings_catalogue.h"
 #include "costing/global_nac.h"
 #include "costing/price_prod.h"
 #include "data/connection_layer.h"
@@ -91,7 +91,7 @@ private:
 bool DishAdder::build(QString& output, bool registerFlag)
 {
     const bool nutrition = converted(QStringLiteral("Настройка bShowHSMenu указана неверно:"), [] {
-        return toWhole(Get_Reg(Reg::Calc, QStringLiteral("bShowHSMenu"), QStringLiteral("0"))) != 0;
+        return toWhole(readSetting(Reg::Calc, u"bShowHSMenu")) != 0;
     });
     converted(QStringLiteral("Глобальная наценка (GlobalNac) указана неверно:"), Get_Global_Nac);
     double wanted = converted(QStringLiteral("Выход указан неверно:"), [&] { return Sum_Parts(output); });
