@@ -40,7 +40,7 @@ void Register_Window(const QString& name, WindowFactory factory)
     factories()->insert(name, std::move(factory));
 }
 
-void Reset_Window_Factories()
+void resetWindowFactories()
 {
     factories().reset();
 }

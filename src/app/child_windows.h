@@ -21,7 +21,7 @@ WindowFactory Window_Factory(const QString& name);
 void Register_Window(const QString& name, WindowFactory factory);
 
 // Back to the windows of the program's own table.
-void Reset_Window_Factories();
+void resetWindowFactories();
 
 // Shows the window as a modeless child of the area: the open one brought to the front,
 // or a new one from `make`. Null when `make` gives no window.

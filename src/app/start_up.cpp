@@ -15,15 +15,13 @@
 
 namespace {
 
-constexpr int kBuildNum = 1038;
-
 std::unique_ptr<QLockFile>& runningLock()
 {
     static std::unique_ptr<QLockFile> lock;
     return lock;
 }
 
-// Step 12: a new main window kept in Main_Form, maximised and shown.
+// A new main window kept in Main_Form, maximised and shown.
 void Show_Main_Window()
 {
     mdiMain& form = New_Main_Form();
@@ -32,7 +30,7 @@ void Show_Main_Window()
     form.show();
 }
 
-// Step 1: another copy holds the lock; the user decides whether to go on.
+// When another copy holds the lock, the user decides whether to go on.
 bool Allow_Copy(const QString& lockPath)
 {
     auto lock = std::make_unique<QLockFile>(lockPath);
@@ -55,7 +53,7 @@ bool Run_Steps(const StartOptions& options, int& exitCode)
     }
     Config& c = config();
     c.Program_Folder = options.programFolder;
-    c.Build_Num = kBuildNum;
+    c.Build_Num = TARVIL_BUILD_NUM;
     Read_Paths();
     Init_Cells();
     Read_Command(options.arguments);

@@ -105,7 +105,7 @@ void Set_Codec_Offset(int value)
     offset() = value;
 }
 
-void Reset_Codec_Offset()
+void resetCodecOffset()
 {
     offset() = kDefaultOffset;
 }

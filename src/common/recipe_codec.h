@@ -8,7 +8,7 @@
 // The offset in use (default 100); the configuration sets it at start-up.
 int Codec_Offset();
 void Set_Codec_Offset(int offset);
-void Reset_Codec_Offset();
+void resetCodecOffset();
 
 // Encodes a text. A character outside the code page is taken as "?".
 // A text longer than 32 766 characters throws OverflowError.

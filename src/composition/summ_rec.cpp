@@ -20,7 +20,7 @@ LazyArray<clsProds>& Summ_Rec()
     return *elements;
 }
 
-void Reset_Summ_Rec()
+void resetSummRec()
 {
     instance().reset();
 }

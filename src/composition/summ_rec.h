@@ -8,7 +8,7 @@
 // The composition of one recipe: element 1 the dish, then one element per
 // semi-finished product in recipe order.
 LazyArray<clsProds>& Summ_Rec();
-void Reset_Summ_Rec();
+void resetSummRec();
 
 // Index of the first element whose Kod is exactly the given text; 0 when none.
 int Find_Element(const QString& kod);

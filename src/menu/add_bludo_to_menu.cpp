@@ -69,7 +69,7 @@ public:
     {
     }
 
-    // The entry, built aside; false after the box of a stop of the Part's own.
+    // The entry, built aside; false once one of the adding's own checks has shown its box.
     bool build(QString& output, bool registerFlag);
     Dish_Entry& entry() { return entry_; }
 

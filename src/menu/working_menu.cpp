@@ -152,7 +152,7 @@ WorkingMenu& Working_Menu()
     return *menu;
 }
 
-void Reset_Working_Menu()
+void resetWorkingMenu()
 {
     instance().reset();
 }

@@ -66,10 +66,10 @@ private:
     int headerCount();
 };
 
-// The process's working menu; Reset_Working_Menu starts it afresh (no
+// The process's working menu; resetWorkingMenu starts it afresh (no
 // variants, no entries).
 WorkingMenu& Working_Menu();
-void Reset_Working_Menu();
+void resetWorkingMenu();
 
 // The entry number a header's ID holds; 0 when it is not a whole number.
 int Entry_Number(const clsProds& header);

@@ -18,7 +18,7 @@ LazyArray<colBludo>& Bl_Rec()
     return *slots;
 }
 
-void Reset_Bl_Rec()
+void resetBlRec()
 {
     instance().reset();
 }

@@ -6,4 +6,4 @@
 // The recipe slots: the reader leaves one recipe's rows per slot, in the
 // order the recipe table returned them; the composition sums slot 1.
 LazyArray<colBludo>& Bl_Rec();
-void Reset_Bl_Rec();
+void resetBlRec();

@@ -19,12 +19,12 @@ protected:
     void SetUp() override
     {
         TarvilTest::SetUp();
-        Reset_Window_Factories();
+        resetWindowFactories();
     }
     void TearDown() override
     {
         main.reset();
-        Reset_Window_Factories();
+        resetWindowFactories();
         TarvilTest::TearDown();
     }
 

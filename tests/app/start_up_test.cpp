@@ -44,7 +44,7 @@ TEST_F(StartUp, ShowsTheMainWindowMaximised)
     EXPECT_EQ(Main_Form()->windowTitle(), QStringLiteral("Тарвиль"));
     EXPECT_TRUE(Main_Form()->isVisible());
     EXPECT_TRUE(Main_Form()->windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(config().Build_Num, 1038);
+    EXPECT_EQ(config().Build_Num, TARVIL_BUILD_NUM);
     EXPECT_EQ(config().Base_Folder, bases);
     EXPECT_EQ(config().Bl_Fields.size(), 28);
     EXPECT_TRUE(config().Show_Bl_Prods);

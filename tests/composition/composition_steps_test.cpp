@@ -52,8 +52,8 @@ TEST_F(CompositionSteps, ApplyKoefSvRule)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.nameND << ' ' << c.rowSV << ' ' << c.elementSV);
-        Reset_Bl_Rec();
-        Reset_Summ_Rec();
+        resetBlRec();
+        resetSummRec();
         clsProds& e = element(1, QStringLiteral("pfx1"));
         e.NameND = QString::fromUtf8(c.nameND);
         e.SV = c.elementSV;

@@ -36,7 +36,7 @@ TEST_F(HsText, LineForTheDishInElementOne)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.dishOut << " | " << c.output << " | " << c.bel);
-        Reset_Summ_Rec();
+        resetSummRec();
         clsProds& dish = Summ_Rec()[1];
         dish.out = QString::fromUtf8(c.dishOut);
         dish.Bel = c.bel, dish.Gir = c.gir, dish.MD = c.md, dish.Kr = c.kr;

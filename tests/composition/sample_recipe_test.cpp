@@ -36,7 +36,7 @@ TEST_F(SampleRecipeComposition, BorschtGivesItsNutritionLine)
     for (const char* wanted : {"250", "500"}) {
         SCOPED_TRACE(wanted);
         QString output = QString::fromLatin1(wanted);
-        Reset_Bl_Rec();
+        resetBlRec();
         ASSERT_TRUE(Base_Bl_Read3(dish, Base_Table(1), 1, output));
 
         const QString line = Dish_HS_Text(1);

@@ -43,7 +43,7 @@ TEST_F(SummRecNew, RowOrderDoesNotChangeTheDish)
     };
     for (const auto& order : orders) {
         SCOPED_TRACE(::testing::PrintToString(order));
-        Reset_Bl_Rec();
+        resetBlRec();
         sink.clear();
         multiLevelRecipe(order);
 
@@ -88,7 +88,7 @@ TEST_F(SummRecNew, MissingParentsAreReportedAndTheRestIsSummed)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.proParent);
-        Reset_Bl_Rec();
+        resetBlRec();
         sink.clear();
         wholeRow(QStringLiteral("bld1"), QStringLiteral("0"), QStringLiteral("100"));
         if (c.pfxParent)
@@ -121,7 +121,7 @@ TEST_F(SummRecNew, ElementsThatNeverReachTheDishAddNothingSilently)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.parentOfA);
-        Reset_Bl_Rec();
+        resetBlRec();
         sink.clear();
         wholeRow(QStringLiteral("bld1"), QStringLiteral("0"), QStringLiteral("100"));
         wholeRow(QStringLiteral("pfxA"), QString::fromUtf8(c.parentOfA), QStringLiteral("50"));
@@ -170,7 +170,7 @@ TEST_F(SummRecNew, PassesWithoutProgressEndWithOneBox)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Reset_Bl_Rec();
+        resetBlRec();
         sink.clear();
         c.recipe();
         Summ_Rec_New(1);
@@ -198,7 +198,7 @@ TEST_F(SummRecNew, DishRowDecidesTheSvCorrection)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.tnVid1 << ' ' << c.am1 << ' ' << c.tnVid2);
-        Reset_Bl_Rec();
+        resetBlRec();
         sink.clear();
         clsProds& first = wholeRow(QStringLiteral("bld1"), QStringLiteral("0"), QStringLiteral("100"));
         first.TN_Vid = static_cast<qint16>(c.tnVid1);

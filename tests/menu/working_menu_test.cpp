@@ -130,7 +130,7 @@ TEST_F(WorkingMenuTest, WrongVariantOrNumberChangesNothing)
 TEST_F(WorkingMenuTest, ResetStartsWithoutVariantsOrEntries)
 {
     menu().Add_Entry(1, entry("A"));
-    Reset_Working_Menu();
+    resetWorkingMenu();
     WorkingMenu& fresh = Working_Menu();
     EXPECT_EQ(fresh.Variant_Count(), 0);
     EXPECT_TRUE(fresh.Is_Empty());

@@ -112,11 +112,11 @@ TEST(LazyArray, GrowsToTheIndexReachedWithEmptyElements)
 
 TEST(BlRec, SlotsStartEmptyAndResetReleasesThem)
 {
-    Reset_Bl_Rec();
+    resetBlRec();
     EXPECT_EQ(Bl_Rec()[2].Count(), 0);
     Bl_Rec()[1].Add();
     EXPECT_EQ(Bl_Rec().upper(), 2);
-    Reset_Bl_Rec();
+    resetBlRec();
     EXPECT_EQ(Bl_Rec().upper(), 0);
     EXPECT_EQ(Bl_Rec()[1].Count(), 0);
 }

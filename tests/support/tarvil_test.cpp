@@ -17,10 +17,10 @@ void TarvilTest::SetUp()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     resetConfig();
     resetConnectionLayer();
-    Reset_Codec_Offset();
-    Reset_Bl_Rec();
-    Reset_Summ_Rec();
-    Reset_Working_Menu();
+    resetCodecOffset();
+    resetBlRec();
+    resetSummRec();
+    resetWorkingMenu();
     setMessageSink(&sink);
 }
 

@@ -62,12 +62,12 @@ protected:
     void SetUp() override
     {
         Bases::SetUp();
-        Reset_Window_Factories();
+        resetWindowFactories();
     }
     void TearDown() override
     {
         Close_Main_Window();
-        Reset_Window_Factories();
+        resetWindowFactories();
         Bases::TearDown();
     }
 
