@@ -1,0 +1,25 @@
+#include "tools/shots/shot_table.h"
+
+#include "app/frm_about2.h"
+
+// To add a window: its entries below, one line or a few each.
+//   {"frmMenu", "", QSize(1000, 640)},                    the window as it opens, at that size
+//   {"frmMenu", "dish-added", QSize(1000, 640),
+//    [](QWidget& w) { /* click, type, expand through w.findChild<…>("name") */ }},
+// Entries of a window of the window table are taken in order on the one open
+// window, so a later state builds on the earlier ones; such a window without an
+// entry is pictured as it opens. A window that the window table does not open
+// gives `make`, and each of its entries makes it afresh.
+std::vector<WindowShot> Shot_Table()
+{
+    const auto about = [] { return std::make_unique<frmAbout2>(); };
+    return {
+        {"frmAbout2", "", {}, {}, about},
+        {"frmAbout2", "credits", {},
+         [](QWidget& w) {
+             for (int tick = 0; tick < 80; ++tick)
+                 static_cast<frmAbout2&>(w).timText_Timer();
+         },
+         about},
+    };
+}
