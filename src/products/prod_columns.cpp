@@ -1,0 +1,90 @@
+#include "products/prod_columns.h"
+
+#include "common/numbers.h"
+#include "config/settings_store.h"
+
+#include <cmath>
+
+namespace {
+
+struct ColumnRow {
+    const char* key;
+    QString caption;
+    int width;
+    bool visible;
+};
+
+constexpr int kRight = 2;
+
+std::vector<GridColumnSpec> columns(const QString& keyStem, const std::vector<ColumnRow>& rows)
+{
+    std::vector<GridColumnSpec> specs;
+    int n = 0;
+    for (const ColumnRow& row : rows) {
+        GridColumnSpec c;
+        c.key = QString::fromLatin1(row.key);
+        c.caption = row.caption;
+        c.alignment = kRight;
+        c.iconIndex = -1;
+        c.width = Prod_Setting_Whole(keyStem + QString::number(++n), row.width);
+        c.visible = row.visible;
+        c.fixedWidth = false;
+        specs.push_back(c);
+    }
+    return specs;
+}
+
+bool lookFlag(const QString& key)
+{
+    return Get_Setting(kProdSection, key, QStringLiteral("False")).compare(QStringLiteral("True"),
+                                                                         Qt::CaseInsensitive)
+           == 0;
+}
+
+} // namespace
+
+int Prod_Setting_Whole(const QString& key, int defaultValue)
+{
+    const auto n = parseNumber(Get_Setting(kProdSection, key, QString::number(defaultValue)));
+    if (!n || !(std::abs(*n) < 2147483647.5))
+        return defaultValue;
+    return toWhole(*n);
+}
+
+ProdPopupLook Prod_Popup_Look()
+{
+    return {lookFlag(QStringLiteral("Popup_Meh_XP")), lookFlag(QStringLiteral("Popup_Meh_GradientHighlight"))};
+}
+
+std::vector<GridColumnSpec> Price_Columns()
+{
+    return columns(kPriceWidthKey, {{"pro01", QStringLiteral("Поставщик"), 200, true},
+                                    {"kol01", QStringLiteral("Количество"), 50, true},
+                                    {"prc01", QStringLiteral("Цена за 1 ед."), 50, true},
+                                    {"nac01", QStringLiteral("Наценка, %"), 50, true},
+                                    {"dat01", QStringLiteral("Дата поступления"), 50, true},
+                                    {"kod01", QStringLiteral("Код продукта"), 50, false},
+                                    {"idd01", QStringLiteral("Код строки"), 50, false},
+                                    {"edi01", QStringLiteral("Ед.изм."), 50, true}});
+}
+
+std::vector<GridColumnSpec> Meh_Columns()
+{
+    const bool keptShare =
+        Get_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QStringLiteral("True")) == QStringLiteral("True");
+    return columns(kMehWidthKey,
+                   {{"nam01", QStringLiteral("Обработка"), 150, true},
+                    {"pot01", keptShare ? QStringLiteral("Сохранность") : QStringLiteral("Выход, г"), 50, true}});
+}
+
+std::vector<GridColumnSpec> Nac_Columns()
+{
+    return columns(kNacWidthKey, {{"nam01", QStringLiteral("Место реализации"), 150, true},
+                                  {"nac01", QStringLiteral("Наценка, %"), 50, true},
+                                  {"prc01", QStringLiteral("Цена"), 50, true}});
+}
+
+void Save_Prod_Col_Width(const QString& keyStem, int column, int width)
+{
+    Save_Setting(kProdSection, keyStem + QString::number(column), QString::number(width));
+}

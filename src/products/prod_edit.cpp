@@ -1,0 +1,86 @@
+#include "products/prod_edit.h"
+
+#include "common/messages.h"
+#include "config/configuration.h"
+#include "data/connection_layer.h"
+#include "products/prod_record.h"
+
+#include <algorithm>
+
+namespace {
+
+qint32 largest(const QString& base, const QString& table, const QString& field)
+{
+    Select_Base(base);
+    Exec_SQL(QStringLiteral("SELECT MAX(%1) AS m FROM %2").arg(Sql_Name(field), Sql_Name(table)));
+    return Rec_Count() > 0 ? Get_Field(QStringLiteral("m")).whole() : 0;
+}
+
+void storeNames(const QString& fullName, const QString& shortName)
+{
+    Set_Field(QStringLiteral("имя"), shortName);
+    Set_Field(QStringLiteral("имя2"), fullName);
+}
+
+} // namespace
+
+qint32 Next_Prod_Code()
+{
+    const Config& c = config();
+    const qint32 products = largest(Prod_Base, c.Prod_Table, QStringLiteral("Код"));
+    const qint32 prices = largest(Calc_Base, c.Price_Table, QStringLiteral("KodProd"));
+    return std::max(products, prices) + 1;
+}
+
+void Add_Prod(const QString& fullName, const QString& shortName)
+{
+    const qint32 code = Next_Prod_Code();
+    Open_Prod_Table();
+    try {
+        Rec_AddNew();
+        Set_Field(QStringLiteral("Код"), code);
+        Set_Field(QStringLiteral("Out"), 100.0);
+        storeNames(fullName, shortName);
+        Rec_Update();
+    } catch (const AppError&) {
+        Open_Prod_Table();
+        throw;
+    }
+    Rec_Last();
+}
+
+bool Save_Prod_Names(const QString& code, const QString& fullName, const QString& shortName)
+{
+    if (!Find_Act_Prod(code))
+        return false;
+    Rec_Edit();
+    storeNames(fullName, shortName);
+    Rec_Update();
+    return true;
+}
+
+bool Save_Prod_Seasonal(const QString& code, bool seasonal)
+{
+    if (!Find_Act_Prod(code))
+        return false;
+    Rec_Edit();
+    Set_Field(QStringLiteral("l72"), seasonal ? 1 : 0);
+    Rec_Update();
+    return true;
+}
+
+bool Delete_Prod(const QString& code)
+{
+    if (!Find_Act_Prod(code))
+        return false;
+    const QString name = Get_Field(QStringLiteral("имя2")).text();
+    if (Msg_Box(QStringLiteral("Удалить продукт - '") + name + QStringLiteral("' ?"), MsgButtons::YesNo,
+                MsgIcon::Question)
+        != MsgAnswer::Yes)
+        return false;
+    const ProdPosition p = Prod_Position();
+    const qint32 after = p.num == 1 ? (p.count > 1 ? 1 : 0) : p.num - 1;
+    Rec_Delete();
+    Go_To_Prod(after);
+    return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// Where the controls of the products window stand, in twips, and how a size
+// change of the window moves them.
+
+struct ProdControlPlace {
+    const char* name;
+    int left;
+    int top;
+    int width;  // 0: sized to its caption
+    int height; // 0: sized to its caption
+};
+
+// Every control of the window at its design place.
+const std::vector<ProdControlPlace>& Prod_Design_Places();
+
+// One assignment of the layout: a control's left, top, width or height.
+struct ProdLayoutStep {
+    enum class Prop { Left, Top, Width, Height };
+    QString control;
+    Prop prop;
+    double value; // twips
+};
+
+struct ProdLayout {
+    std::vector<ProdLayoutStep> steps; // in the order they are made
+    bool complete = false; // false: a size would have become negative, and the
+                           // steps stop before it; the placement is not stored
+};
+
+// The layout for the window's outer width and height in twips; lblNac's height
+// is the one its caption gave it.
+ProdLayout Prod_Layout(double width, double height, double lblNacHeight);

@@ -1,0 +1,77 @@
+#include "products/prod_pick.h"
+
+#include "data/connection_layer.h"
+#include "products/prod_record.h"
+
+std::vector<PickItem> Prod_Pick_Items()
+{
+    Open_Prod_Table();
+    std::vector<PickItem> items;
+    const qint32 count = Rec_Count();
+    items.reserve(size_t(std::max(count, 0)));
+    for (qint32 i = 0; i < count; ++i) {
+        if (i > 0)
+            Rec_Next();
+        const Field name = Get_Field(QStringLiteral("имя2"));
+        const QString text = name.isNull() ? QStringLiteral("[без имени]") : name.text();
+        items.push_back({text, text.toLower()});
+    }
+    Rec_First();
+    return items;
+}
+
+bool PickSearch::matches(int item, const QString& needle) const
+{
+    const QString& lower = items_[size_t(item)].lower;
+    return !lower.isEmpty() && lower.contains(needle);
+}
+
+PickSearch::Outcome PickSearch::search(int selected) const
+{
+    const QString needle = text_.toLower();
+    for (int i = 0; i < int(items_.size()); ++i)
+        if (matches(i, needle))
+            return {Outcome::Kind::Select, i};
+    return {Outcome::Kind::Select, selected};
+}
+
+PickSearch::Outcome PickSearch::keyPress(QChar c, int selected)
+{
+    switch (c.unicode()) {
+    case 27:
+        if (text_.isEmpty())
+            return {Outcome::Kind::Choose, 0};
+        text_.clear();
+        return search(selected);
+    case 8:
+        if (text_.isEmpty())
+            return {};
+        text_.chop(1);
+        return search(selected);
+    case 127:
+        if (text_.isEmpty())
+            return {};
+        text_.clear();
+        return search(selected);
+    case 13:
+        if (selected >= 0)
+            return {Outcome::Kind::Choose, selected};
+        break;
+    default:
+        break;
+    }
+    text_ += text_.isEmpty() ? c.toUpper() : c;
+    return search(selected);
+}
+
+int PickSearch::arrowKey(int keyCode, int selected) const
+{
+    const int step = keyCode == 40 ? 1 : keyCode == 38 ? -1 : 0;
+    if (step == 0 || selected < 0)
+        return selected;
+    const QString needle = text_.toLower();
+    for (int i = selected; i >= 0 && i < int(items_.size()); i += step)
+        if (matches(i, needle))
+            return i;
+    return selected;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The products are the records of connection "2"'s result, which holds the
+// whole products table in table order; the window shows its current record.
+
+// The product as the window shows it.
+struct ActProd {
+    QString code;      // Код as a whole number in text; empty when the field is Null
+    QString fullName;  // имя2, empty for Null
+    QString shortName; // имя, empty for Null
+    bool seasonal = false; // l72 is 1
+};
+
+// The current record's place among the products.
+struct ProdPosition {
+    qint32 num = 0;   // from 1; 0 when no record is current
+    qint32 count = 0;
+    bool current() const { return num >= 1; }
+};
+
+// What the commands of the products window allow at a position.
+struct ProdButtons {
+    bool first = false; // "<<" and "<"
+    bool last = false;  // ">" and ">>"
+    bool del = false;   // "-"
+    bool grids = false; // the three grids and the seasonal box
+};
+ProdButtons Prod_Buttons(const ProdPosition& position);
+
+// Makes "2" current and reopens its result on the whole products table, on its
+// first record.
+void Open_Prod_Table();
+
+// Makes "2" current; the current record as a product, or nullopt when there is none.
+std::optional<ActProd> Act_Prod();
+// Makes "2" current; the current position and the number of products.
+ProdPosition Prod_Position();
+
+// Makes "2" current with the product of that code as its current record: found in
+// the result as it stands, else in the whole table reopened. False after the box
+// "Продукт не обнаружен".
+bool Find_Act_Prod(const QString& code);
+
+enum class ProdMove { First, Back, Forw, End };
+// Finds the shown product and moves from it; false when it was not found.
+bool Move_Prod(const QString& code, ProdMove move);
+
+// Makes "2" current on the product at that position from 1; a position that no
+// product has leaves the result as it is.
+void Go_To_Prod(qint32 position);
+
+// The box shown when no product is current.
+void Prod_Not_Found();

@@ -1,0 +1,79 @@
+#include "products/prod_columns.h"
+
+#include "config/settings_store.h"
+#include "tarvil_test.h"
+
+namespace {
+
+class ProdColumnsTest : public TarvilTest {};
+
+QStringList describe(const std::vector<GridColumnSpec>& columns)
+{
+    QStringList list;
+    for (const GridColumnSpec& c : columns)
+        list << QStringLiteral("%1 %2 %3%4%5")
+                    .arg(c.key, c.caption)
+                    .arg(c.width)
+                    .arg(c.visible ? "" : " hidden")
+                    .arg(c.alignment == 2 && c.iconIndex == -1 && !c.fixedWidth ? "" : " ?");
+    return list;
+}
+
+TEST_F(ProdColumnsTest, DefaultsAndStoredWidths)
+{
+    EXPECT_EQ(describe(Price_Columns()),
+              QStringList({"pro01 Поставщик 200", "kol01 Количество 50", "prc01 Цена за 1 ед. 50",
+                           "nac01 Наценка, % 50", "dat01 Дата поступления 50",
+                           "kod01 Код продукта 50 hidden", "idd01 Код строки 50 hidden",
+                           "edi01 Ед.изм. 50"}));
+    EXPECT_EQ(describe(Meh_Columns()), QStringList({"nam01 Обработка 150", "pot01 Сохранность 50"}));
+    EXPECT_EQ(describe(Nac_Columns()),
+              QStringList({"nam01 Место реализации 150", "nac01 Наценка, % 50", "prc01 Цена 50"}));
+
+    Save_Prod_Col_Width(kPriceWidthKey, 1, 240);
+    Save_Prod_Col_Width(kMehWidthKey, 2, 70);
+    Save_Prod_Col_Width(kNacWidthKey, 3, 90);
+    Save_Setting(kProdSection, QStringLiteral("col2"), QStringLiteral("широкий"));
+    Save_Setting(kProdSection, QStringLiteral("col3"), QStringLiteral("80,6"));
+    EXPECT_EQ(Get_Setting(kProdSection, QStringLiteral("col1"), {}), "240");
+    EXPECT_EQ(Price_Columns()[0].width, 240);
+    EXPECT_EQ(Price_Columns()[1].width, 50);
+    EXPECT_EQ(Price_Columns()[2].width, 81);
+    EXPECT_EQ(Meh_Columns()[1].width, 70);
+    EXPECT_EQ(Nac_Columns()[2].width, 90);
+}
+
+TEST_F(ProdColumnsTest, KeptShareCaptionNeedsExactlyTrue)
+{
+    const struct {
+        const char* stored;
+        const char* caption;
+    } cases[] = {{"True", "Сохранность"}, {"true", "Выход, г"}, {"False", "Выход, г"}};
+    for (const auto& c : cases) {
+        Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QString::fromLatin1(c.stored));
+        EXPECT_EQ(Meh_Columns()[1].caption, QString::fromUtf8(c.caption)) << c.stored;
+    }
+}
+
+TEST_F(ProdColumnsTest, PopupLookReadsTrueInAnyCase)
+{
+    const struct {
+        const char* xp;
+        const char* gradient;
+        bool xpOn, gradientOn;
+    } cases[] = {{nullptr, nullptr, false, false},
+                 {"TRUE", "False", true, false},
+                 {"да", "true", false, true},
+                 {"1", "", false, false}};
+    for (const auto& c : cases) {
+        if (c.xp) {
+            Save_Setting(kProdSection, QStringLiteral("Popup_Meh_XP"), QString::fromUtf8(c.xp));
+            Save_Setting(kProdSection, QStringLiteral("Popup_Meh_GradientHighlight"), QString::fromUtf8(c.gradient));
+        }
+        const ProdPopupLook look = Prod_Popup_Look();
+        EXPECT_EQ(look.officeXpStyle, c.xpOn) << (c.xp ? c.xp : "none");
+        EXPECT_EQ(look.gradientHighlight, c.gradientOn) << (c.xp ? c.xp : "none");
+    }
+}
+
+} // namespace

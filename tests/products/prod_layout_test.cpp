@@ -1,0 +1,62 @@
+#include "products/prod_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+
+namespace {
+
+// "sgrNac.Top"
+QString stepName(const ProdLayoutStep& s)
+{
+    static const char* props[] = {"Left", "Top", "Width", "Height"};
+    return s.control + '.' + props[int(s.prop)];
+}
+
+QMap<QString, double> byName(const ProdLayout& layout)
+{
+    QMap<QString, double> values;
+    for (const ProdLayoutStep& s : layout.steps)
+        values.insert(stepName(s), s.value);
+    return values;
+}
+
+TEST(ProdLayout, WideWindowPlacesNameBoxesAndGrids)
+{
+    const ProdLayout layout = Prod_Layout(10080, 7000, 195);
+    EXPECT_TRUE(layout.complete);
+    const QMap<QString, double> expected = {
+        {"txtFN.Width", 4800},   {"txtSN.Width", 4800},    {"txtSN.Left", 5040},
+        {"lblSN.Left", 5040},    {"sgrPrice.Width", 6480}, {"sgrPrice.Height", 2385},
+        {"sgrMeh.Left", 6720},   {"sgrMeh.Height", 4660},  {"sgrMeh.Width", (10080 - 580) / 3.0},
+        {"lblMeh.Left", 6720},   {"chkSez.Left", 6720},    {"lblNac.Left", 120},
+        {"sgrNac.Left", 120},    {"sgrNac.Height", 2385},  {"lblNac.Top", 3825},
+        {"sgrNac.Top", 3825 + 195}, {"sgrNac.Width", 6480}};
+    EXPECT_EQ(byName(layout), expected);
+}
+
+// A size that would become negative ends the layout at that step.
+TEST(ProdLayout, TooSmallStopsAtTheFirstNegativeSize)
+{
+    const struct {
+        double w, h;
+        int steps;          // made before the stop
+        const char* lastMade;
+    } cases[] = {
+        {400, 7000, 0, ""},                  // name boxes
+        {500, 7000, 8, "sgrMeh.Height"},     // processing grid's width
+        {6000, 2000, 5, "sgrPrice.Width"},   // price grid's height
+        {6000, 2300, 7, "sgrMeh.Left"},      // processing grid's height
+    };
+    for (const auto& c : cases) {
+        const ProdLayout layout = Prod_Layout(c.w, c.h, 195);
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+        EXPECT_FALSE(layout.complete);
+        ASSERT_EQ(int(layout.steps.size()), c.steps);
+        if (c.steps > 0) {
+            EXPECT_EQ(stepName(layout.steps.back()), QString::fromLatin1(c.lastMade));
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+#include "products/prod_edit.h"
+#include "products/prod_pick.h"
+#include "products/prod_record.h"
+
+#include "config/configuration.h"
+#include "data/connection_layer.h"
+#include "products_fixture.h"
+
+namespace {
+
+const QString kNotFound = QStringLiteral("Продукт не обнаружен");
+
+class ProdRecordTest : public ProductsTest {
+protected:
+    QString shownCode()
+    {
+        const auto p = Act_Prod();
+        return p ? p->code : QStringLiteral("none");
+    }
+};
+
+TEST(ProdButtons, FollowThePosition)
+{
+    const struct {
+        ProdPosition at;
+        ProdButtons expected;
+    } cases[] = {
+        {{1, 3}, {false, true, true, true}},  // first
+        {{2, 3}, {true, true, true, true}},   // middle
+        {{3, 3}, {true, false, true, true}},  // last
+        {{1, 1}, {false, false, true, true}}, // only
+        {{0, 0}, {false, false, false, false}}, // none
+    };
+    for (const auto& c : cases) {
+        const ProdButtons b = Prod_Buttons(c.at);
+        SCOPED_TRACE(testing::Message() << c.at.num << " of " << c.at.count);
+        EXPECT_EQ(b.first, c.expected.first);
+        EXPECT_EQ(b.last, c.expected.last);
+        EXPECT_EQ(b.del, c.expected.del);
+        EXPECT_EQ(b.grids, c.expected.grids);
+    }
+}
+
+TEST_F(ProdRecordTest, ReadsTheCurrentProductAndMovesFromTheShownOne)
+{
+    open(threeProducts());
+    Open_Prod_Table();
+    const auto first = Act_Prod();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->code, "10");
+    EXPECT_EQ(first->fullName, "Говядина");
+    EXPECT_EQ(first->shortName, "Говяд.");
+    EXPECT_FALSE(first->seasonal);
+
+    ASSERT_TRUE(Move_Prod(QStringLiteral("10"), ProdMove::Forw));
+    const auto second = Act_Prod();
+    EXPECT_EQ(second->code, "20");
+    EXPECT_TRUE(second->seasonal);
+    EXPECT_EQ(Prod_Position().num, 2);
+
+    // Another query on "2" and a current "1" do not lose the shown product.
+    Exec_SQL(QStringLiteral(R"(SELECT * FROM dt010 WHERE "Код" = 10)"));
+    Select_Base(Calc_Base);
+    ASSERT_TRUE(Move_Prod(QStringLiteral("20"), ProdMove::Forw));
+    EXPECT_EQ(shownCode(), "30");
+    EXPECT_EQ(Prod_Position().count, 3);
+    ASSERT_TRUE(Move_Prod(QStringLiteral("30"), ProdMove::First));
+    EXPECT_EQ(shownCode(), "10");
+    ASSERT_TRUE(Move_Prod(QStringLiteral("10"), ProdMove::End));
+    EXPECT_EQ(shownCode(), "30");
+    EXPECT_TRUE(sink.texts().isEmpty());
+
+    EXPECT_FALSE(Move_Prod(QStringLiteral("99"), ProdMove::Back));
+    EXPECT_FALSE(Move_Prod(QString(), ProdMove::Back));
+    EXPECT_EQ(sink.texts(), QStringList({kNotFound, kNotFound}));
+}
+
+TEST_F(ProdRecordTest, NextCodeCountsPriceLinesOfDeletedProducts)
+{
+    const struct {
+        QJsonArray products;
+        QString removed; // deleted from the table before opening, price lines kept
+        qint32 expected;
+    } cases[] = {
+        {{product(3, "а"), product(57, "б"), product(12, "в")}, {}, 58},
+        {{product(3, "а"), product(60, "б", {}, false, {1})}, "60", 61},
+        {{}, {}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        open(c.products, c.removed.isEmpty()
+                             ? QStringList()
+                             : QStringList{QStringLiteral(R"(DELETE FROM dt010 WHERE "Код" = )") + c.removed});
+        EXPECT_EQ(Next_Prod_Code(), c.expected);
+        resetConnectionLayer();
+    }
+}
+
+TEST_F(ProdRecordTest, AddStoresANewLastProductAndMakesItCurrent)
+{
+    open({product(3, "а"), product(57, "б")});
+    Select_Base(Calc_Base);
+    Add_Prod(QStringLiteral("Сыр 'Российский'"), QStringLiteral("Сыр"));
+    EXPECT_EQ(storedProducts(), QStringList({"3 а", "57 б", "58 Сыр 'Российский'"}));
+    EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Out", "l72", "имя" FROM dt010 WHERE "Код" = 58)"),
+              QList<QStringList>({{"100.0", "", "Сыр"}}));
+    const auto shown = Act_Prod();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->code, "58");
+    const ProdPosition p = Prod_Position();
+    EXPECT_EQ(p.num, 3);
+    EXPECT_EQ(p.count, 3);
+    EXPECT_TRUE(sink.texts().isEmpty());
+}
+
+TEST_F(ProdRecordTest, AddToAnEmptyTableGivesCodeOne)
+{
+    open({});
+    Add_Prod(QStringLiteral("Соль"), QString());
+    EXPECT_EQ(storedProducts(), QStringList({"1 Соль"}));
+    EXPECT_EQ(shownCode(), "1");
+}
+
+TEST_F(ProdRecordTest, SavesNamesAndSeasonalFlagIntoTheShownProduct)
+{
+    open(threeProducts());
+    Open_Prod_Table();
+    Exec_SQL(QStringLiteral(R"(SELECT * FROM dt010 WHERE "Код" = 30)")); // another query on "2"
+    ASSERT_TRUE(Save_Prod_Names(QStringLiteral("10"), QStringLiteral("Говядина 1 кат."), QStringLiteral("Гов.")));
+    ASSERT_TRUE(Save_Prod_Seasonal(QStringLiteral("10"), true));
+    EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Код", "имя2", "имя", "l72" FROM dt010 ORDER BY rowid)"),
+              QList<QStringList>({{"10", "Говядина 1 кат.", "Гов.", "1"},
+                                  {"20", "Молоко", "Мол.", "1"},
+                                  {"30", "Сухое молоко", "Мол. сух.", "0"}}));
+    ASSERT_TRUE(Save_Prod_Seasonal(QStringLiteral("20"), false));
+    EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "l72" FROM dt010 WHERE "Код" = 20)"),
+              QList<QStringList>({{"0"}}));
+    EXPECT_FALSE(Save_Prod_Names(QStringLiteral("99"), QStringLiteral("x"), QStringLiteral("y")));
+    EXPECT_EQ(sink.texts(), QStringList({kNotFound}));
+}
+
+TEST_F(ProdRecordTest, NamesAreMatchedWhateverTheirCase)
+{
+    open({}, {QStringLiteral("DROP TABLE dt010"),
+              QStringLiteral(R"(CREATE TABLE dt010 ("Код" INTEGER, "Имя" TEXT, "Имя2" TEXT, "l72" SMALLINT, "Out" DOUBLE))"),
+              QStringLiteral(R"(INSERT INTO dt010 VALUES (5, 'Кор.', 'Корица', 1, 100))")});
+    Open_Prod_Table();
+    const auto p = Act_Prod();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->fullName, "Корица");
+    EXPECT_EQ(p->shortName, "Кор.");
+    ASSERT_TRUE(Save_Prod_Names(QStringLiteral("5"), QStringLiteral("Корица молотая"), QStringLiteral("Кор. мол.")));
+    EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Имя", "Имя2" FROM dt010)"),
+              QList<QStringList>({{"Кор. мол.", "Корица молотая"}}));
+}
+
+TEST_F(ProdRecordTest, DeleteAsksAndShowsTheProductBefore)
+{
+    const struct {
+        int products;
+        QString code;
+        MsgAnswer answer;
+        QStringList left;
+        QString shown;
+    } cases[] = {
+        {3, "10", MsgAnswer::Yes, {"20 Молоко", "30 Сухое молоко"}, "20"},
+        {3, "30", MsgAnswer::Yes, {"10 Говядина", "20 Молоко"}, "20"},
+        {1, "10", MsgAnswer::Yes, {}, "none"},
+        {3, "20", MsgAnswer::No, {"10 Говядина", "20 Молоко", "30 Сухое молоко"}, "20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code.toStdString() + " of " + std::to_string(c.products));
+        QJsonArray products = threeProducts();
+        while (products.size() > c.products)
+            products.removeLast();
+        open(products);
+        Open_Prod_Table();
+        ASSERT_TRUE(Find_Act_Prod(c.code));
+        Select_Base(Calc_Base);
+        sink.answer(c.answer);
+        EXPECT_EQ(Delete_Prod(c.code), c.answer == MsgAnswer::Yes);
+        const QString name = c.code == "10" ? "Говядина" : c.code == "20" ? "Молоко" : "Сухое молоко";
+        ASSERT_EQ(sink.records().size(), 1u);
+        EXPECT_EQ(sink.records()[0].text, "Удалить продукт - '" + name + "' ?");
+        EXPECT_EQ(sink.records()[0].title, "Тарвиль");
+        EXPECT_EQ(sink.records()[0].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(sink.records()[0].icon, MsgIcon::Question);
+        EXPECT_EQ(storedProducts(), c.left);
+        EXPECT_EQ(shownCode(), c.shown);
+        resetConnectionLayer();
+        sink.clear();
+    }
+}
+
+TEST_F(ProdRecordTest, DeletedProductKeepsItsPriceLines)
+{
+    open(threeProducts());
+    Open_Prod_Table();
+    sink.answer(MsgAnswer::Yes);
+    ASSERT_TRUE(Delete_Prod(QStringLiteral("30")));
+    EXPECT_EQ(rows(config().Calc_Base_File, R"(SELECT COUNT(*) FROM dt102 WHERE "KodProd" = 30)"),
+              QList<QStringList>({{"1"}}));
+    EXPECT_EQ(Next_Prod_Code(), 31);
+}
+
+TEST_F(ProdRecordTest, PickItemsListFullNamesInTableOrder)
+{
+    open(threeProducts(), {QStringLiteral(R"(UPDATE dt010 SET "имя2" = NULL WHERE "Код" = 20)"),
+                           QStringLiteral(R"(UPDATE dt010 SET "имя2" = '' WHERE "Код" = 30)")});
+    Open_Prod_Table();
+    ASSERT_TRUE(Move_Prod(QStringLiteral("10"), ProdMove::End));
+    const std::vector<PickItem> items = Prod_Pick_Items();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].text, "Говядина");
+    EXPECT_EQ(items[0].lower, "говядина");
+    EXPECT_EQ(items[1].text, "[без имени]");
+    EXPECT_EQ(items[2].text, "");
+    EXPECT_EQ(shownCode(), "10");
+}
+
+} // namespace
