@@ -1,0 +1,39 @@
+#include "workbook/cell_ref.h"
+
+#include <gtest/gtest.h>
+
+TEST(CellRefTest, AddressesReadInAnyCaseWithDollars)
+{
+    struct Case {
+        const char* address;
+        std::optional<CellRef> cell;
+    };
+    const Case cases[] = {
+        {"c5", CellRef{5, 3}},      {"$C$5", CellRef{5, 3}},  {"C$5", CellRef{5, 3}},
+        {"aa10", CellRef{10, 27}},  {"XFD1048576", CellRef{1048576, 16384}},
+        {"XFE1", std::nullopt},     {"A1048577", std::nullopt}, {"A0", std::nullopt},
+        {"A", std::nullopt},        {"5", std::nullopt},      {"", std::nullopt},
+        {"A5 ", std::nullopt},      {"$$A5", std::nullopt},   {"Я5", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto got = parseCellRef(QString::fromUtf8(c.address));
+        EXPECT_EQ(got.has_value(), c.cell.has_value()) << c.address;
+        if (got && c.cell) {
+            EXPECT_EQ(*got, *c.cell) << c.address;
+        }
+    }
+}
+
+TEST(CellRefTest, ColumnLettersRoundTrip)
+{
+    for (int column : {1, 26, 27, 52, 702, 703, 16384})
+        EXPECT_EQ(columnNumber(columnLetters(column)), column) << column;
+    EXPECT_EQ(columnLetters(27), "AA");
+    EXPECT_EQ(columnNumber(u"xfd"), 16384);
+    EXPECT_EQ(columnNumber(u"J1"), 0);
+    EXPECT_EQ(columnLetters(0), "");
+    EXPECT_EQ(cellAddress({8, 12}, true), "$L$8");
+    const auto range = parseCellRange(u"$L$10:A8");
+    ASSERT_TRUE(range);
+    EXPECT_EQ(rangeAddress(*range), "A8:L10");
+}
