@@ -13,6 +13,16 @@ ConversionError::ConversionError(const QString& text)
 OverflowError::OverflowError() : AppError(6, QStringLiteral("Переполнение")) {}
 
 OperationCancelled::OperationCancelled()
-    : AppError(0, QStringLiteral("Операция прервана пользователем"))
+    : OperationCancelled(0, QStringLiteral("Операция прервана пользователем"))
+{
+}
+
+OperationCancelled::OperationCancelled(int number, const QString& description)
+    : AppError(number, description)
+{
+}
+
+ShownFailure::ShownFailure()
+    : OperationCancelled(0, QStringLiteral("Операция прервана после ошибки базы данных"))
 {
 }

@@ -37,4 +37,14 @@ public:
 class OperationCancelled : public AppError {
 public:
     OperationCancelled();
+
+protected:
+    OperationCancelled(int number, const QString& description);
+};
+
+// A failure already shown in its box (a read or write the engine refused):
+// the operation stops as after a cancel, with nothing changed and no second box.
+class ShownFailure : public OperationCancelled {
+public:
+    ShownFailure();
 };

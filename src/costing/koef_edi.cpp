@@ -6,7 +6,7 @@
 double Get_Koef_EDI(qint32 unitId)
 {
     Select_Base(Calc_Base);
-    Exec_SQL(QStringLiteral(R"(SELECT "Koef" FROM %1 WHERE "ID" = ?)").arg(Sql_Name(config().EDI_Table)),
+    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "Koef" FROM %1 WHERE "ID" = ?)").arg(Sql_Name(config().EDI_Table)),
              {unitId});
     if (Rec_Count() != 1)
         return 1;

@@ -4,5 +4,5 @@
 
 // The coefficient of a unit of measure; 1 unless exactly one unit has that ID
 // (or its coefficient is empty). Leaves connection "1" current with its result
-// replaced.
+// replaced. A failed read throws ShownFailure after its box.
 double Get_Koef_EDI(qint32 unitId);

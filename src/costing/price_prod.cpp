@@ -21,11 +21,11 @@ double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 poi
     const QString table = Sql_Name(config().Price_Table);
     Select_Base(Calc_Base);
     if (supplier != 0)
-        Exec_SQL(QStringLiteral(R"(SELECT "Price", "Nac", "EdI" FROM %1 WHERE "ID_Sel" = ? AND "KodProd" = ?)")
+        Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "Price", "Nac", "EdI" FROM %1 WHERE "ID_Sel" = ? AND "KodProd" = ?)")
                      .arg(table),
                  {supplier, code});
     else
-        Exec_SQL(QStringLiteral(R"(SELECT "Price", "Nac", "EdI" FROM %1 WHERE "KodProd" = ? AND "ID_Sel" > 0)")
+        Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "Price", "Nac", "EdI" FROM %1 WHERE "KodProd" = ? AND "ID_Sel" > 0)")
                      .arg(table),
                  {code});
     if (Rec_Count() != 1)
@@ -40,7 +40,7 @@ double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 poi
     const double koef = unit.isEmpty() ? 1 : Get_Koef_EDI(unit.whole());
 
     if (point != 0) {
-        Exec_SQL(QStringLiteral(R"(SELECT "Nac" FROM %1 WHERE "ID_Real" = ? AND "KodProd" = ?)").arg(table),
+        Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "Nac" FROM %1 WHERE "ID_Real" = ? AND "KodProd" = ?)").arg(table),
                  {point, code});
         if (Rec_Count() == 1) {
             const Field rule = Get_Field(QStringLiteral("Nac"));

@@ -10,5 +10,6 @@
 // any supplier; unless exactly one line matches the result is 0. A code of 0
 // is taken as 1 and written back. Leaves connection "1" current with its
 // result replaced. A stored value or the global markup that is not a number
-// throws ConversionError.
+// throws ConversionError; a read the engine refuses (a locked file, a missing
+// table) throws ShownFailure after its box, so it never counts as "no line".
 double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 point, bool unitKoef);

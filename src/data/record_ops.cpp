@@ -59,6 +59,12 @@ bool Exec_SQL(const QString& sql, const QVariantList& values)
     }
 }
 
+void Exec_SQL_Or_Stop(const QString& sql, const QVariantList& values)
+{
+    if (!Exec_SQL(sql, values))
+        throw ShownFailure();
+}
+
 qint32 Rec_Count()
 {
     ConnectionLayer& layer = connectionLayer();

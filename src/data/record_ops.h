@@ -17,6 +17,9 @@
 // its box.
 bool Exec_SQL(const QString& sql);
 bool Exec_SQL(const QString& sql, const QVariantList& values);
+// Exec_SQL for an operation that cannot go on without the result: after the
+// box of a failed query it throws ShownFailure.
+void Exec_SQL_Or_Stop(const QString& sql, const QVariantList& values = {});
 
 // 0 at once while Cur_Pos is −1; otherwise the number of records.
 qint32 Rec_Count();

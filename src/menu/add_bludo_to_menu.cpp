@@ -142,7 +142,7 @@ bool DishAdder::readTopRow(QString& baseOutput, QString& dishCode)
     const RecipeQuery top =
         Select_Where(QStringLiteral("l1, l3, l2"), table_,
                      All_Of({Name_Is(dish_), Output_Given(), Dish_Link()}), kTableOrder);
-    Exec_SQL(top.sql, top.values);
+    Exec_SQL_Or_Stop(top.sql, top.values);
     if (Rec_Count() == 0) {
         Msg_Box(QStringLiteral("Ошибка в блюде.\nВозможно для данной рецептуры не указан выход"));
         return false;
@@ -159,7 +159,7 @@ bool DishAdder::readRawRows(std::vector<RawRow>& rows)
     const RecipeQuery raw =
         Select_Where(QStringLiteral("l2, l3, l14, l16, l17, l18, l20, l21"), table_,
                      All_Of({Name_Is(dish_), Kind_Is(RowKind::Raw)}), kTableOrder);
-    Exec_SQL(raw.sql, raw.values);
+    Exec_SQL_Or_Stop(raw.sql, raw.values);
     const qint32 n = Rec_Count();
     if (n == 0) {
         Msg_Box(QStringLiteral("В блюде нет продуктов!\nДобавление невозможно"));
@@ -181,7 +181,8 @@ bool DishAdder::readRawRows(std::vector<RawRow>& rows)
     return true;
 }
 
-// A failure of the reading or the summing shows one box and leaves the line empty.
+// A failure of the reading or the summing shows one box and leaves the line
+// empty; a stop (a refused read, a cancel) stops the adding.
 void DishAdder::addNutrition(const QString& output)
 {
     Bl_Rec().redim(1);
@@ -189,6 +190,8 @@ void DishAdder::addNutrition(const QString& output)
     try {
         if (Base_Bl_Read3(dish_, table_, 1, wanted))
             entry_.header.Kod = Dish_HS_Text(1);
+    } catch (const OperationCancelled&) {
+        throw;
     } catch (const AppError& e) {
         Err_Box(QStringLiteral("Химический состав блюда не подсчитан: ") + e.description(), kModule,
                 kProcedure, e.number());
@@ -237,7 +240,7 @@ void DishAdder::price(std::vector<qint32>& codes)
 void DishAdder::applySeasonalYields(const std::vector<qint32>& codes)
 {
     Select_Base(Prod_Base);
-    Exec_SQL(QStringLiteral("SELECT * FROM ") + Sql_Name(config().Prod_Table) + kTableOrder);
+    Exec_SQL_Or_Stop(QStringLiteral("SELECT * FROM ") + Sql_Name(config().Prod_Table) + kTableOrder);
     const QString month = QStringLiteral("Потери") + QString::number(QDate::currentDate().month());
     for (size_t i = 0; i < entry_.lines.size(); ++i) {
         clsProds& line = entry_.lines[i];

@@ -15,25 +15,37 @@ QString registerTable()
     return Sql_Name(kRegisterTable);
 }
 
-} // namespace
-
-void Read_Reg_Calc(const QString& cardName, bool ordered)
+QString readSql(const QString& cardName, bool ordered, QVariantList& values)
 {
-    Select_Base(Calc_Base);
     QString sql = QStringLiteral("SELECT * FROM ") + registerTable();
-    QVariantList values;
     if (!cardName.isEmpty()) {
         sql += QStringLiteral(R"( WHERE "Имя_Карты" = ? COLLATE )") + kNameCollation;
         values << cardName;
     }
     sql += ordered ? QStringLiteral(R"( ORDER BY "Дата", "Код")") : QStringLiteral(" ORDER BY rowid");
-    Exec_SQL(sql, values);
+    return sql;
+}
+
+void readOrStop(const QString& cardName, bool ordered)
+{
+    if (!Read_Reg_Calc(cardName, ordered))
+        throw ShownFailure();
+}
+
+} // namespace
+
+bool Read_Reg_Calc(const QString& cardName, bool ordered)
+{
+    Select_Base(Calc_Base);
+    QVariantList values;
+    const QString sql = readSql(cardName, ordered, values);
+    return Exec_SQL(sql, values);
 }
 
 qint32 Max_Num_Card()
 {
     Select_Base(Calc_Base);
-    Exec_SQL(QStringLiteral(R"(SELECT MAX("Код_Карты") AS "Код_Карты" FROM )") + registerTable());
+    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT MAX("Код_Карты") AS "Код_Карты" FROM )") + registerTable());
     if (Rec_Count() == 0)
         return 0;
     return Get_Field(QStringLiteral("Код_Карты")).whole();
@@ -41,7 +53,7 @@ qint32 Max_Num_Card()
 
 QString Add_Reg_Calc(const QString& cardName)
 {
-    Read_Reg_Calc(cardName, true);
+    readOrStop(cardName, true);
     const qint32 earlier = Rec_Count();
     const qint32 costing = earlier + 1;
     qint32 card = 0;
@@ -55,7 +67,7 @@ QString Add_Reg_Calc(const QString& cardName)
         card = Max_Num_Card() + 1;
     }
 
-    Read_Reg_Calc(QString(), false);
+    readOrStop(QString(), false);
     Rec_AddNew();
     Set_Field(QStringLiteral("Имя_Карты"), cardName);
     Set_Field(QStringLiteral("Дата"), QDateTime::currentDateTime());

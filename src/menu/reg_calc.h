@@ -8,18 +8,20 @@
 
 // Makes connection "1" current with the register's rows as its result: all
 // rows when the name is empty, else the rows of that card; by Дата (then Код)
-// when ordered, else in table order.
-void Read_Reg_Calc(const QString& cardName, bool ordered);
+// when ordered, else in table order. False after the box of a failed read.
+bool Read_Reg_Calc(const QString& cardName, bool ordered);
 
-// The largest card number in the register; 0 when it has no row.
+// The largest card number in the register; 0 when it has no row. A failed
+// read throws ShownFailure after its box.
 qint32 Max_Num_Card();
 
 // Enters one costing of the card: the card's number (a new card takes the
 // largest number + 1), its next costing number and the current date and time.
 // Returns the card number, the costing number, the new row's Код, its Дата and
 // the date of the card's first costing, joined by "<Str>". Leaves connection
-// "1" current on the whole register, positioned on the new row. Engine errors
-// go to the caller.
+// "1" current on the whole register, positioned on the new row. A failed read
+// throws ShownFailure after its box, before anything is written; other engine
+// errors go to the caller.
 QString Add_Reg_Calc(const QString& cardName);
 
 // The five parts of Add_Reg_Calc's answer.

@@ -198,7 +198,7 @@ bool Base_Bl_Read3(const QString& recipeName, const QString& table, qint16 slot,
     colBludo& target = Bl_Rec()[slot];
     Select_Base(Bl_Base);
     const RecipeQuery query = Recipe_Rows_Query(table, recipeName);
-    Exec_SQL(query.sql, query.values);
+    Exec_SQL_Or_Stop(query.sql, query.values);
     const qint32 rows = Rec_Count();
     try {
         Scale scale;

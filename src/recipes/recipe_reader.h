@@ -12,6 +12,7 @@
 // it was, when the recipe has no rows, when the wanted or the base output is no
 // number (each after its box), or when the user stops the decoding of a broken
 // text. A stored number that does not convert is shown in one box, counts as 0
-// and the reading goes on. Engine errors go to the caller; the slot is kept.
+// and the reading goes on. A read the engine refuses throws ShownFailure after
+// its box; other engine errors go to the caller. The slot is kept.
 bool Base_Bl_Read3(const QString& recipeName, const QString& table, qint16 slot,
                    QString& output);

@@ -4,6 +4,7 @@
 #include "costing/price_prod.h"
 
 #include "common/errors.h"
+#include "config/configuration.h"
 #include "config/settings_store.h"
 #include "empty_bases_test.h"
 #include "model/col_bludo.h"
@@ -116,6 +117,24 @@ TEST_F(PricingTest, GlobalMarkupThatIsNotANumberGoesToTheCaller)
     EXPECT_THROW(Get_Global_Nac(), ConversionError);
     qint32 code = 1;
     EXPECT_THROW(Get_Price_Prod(0, code, true, 0, true), ConversionError);
+}
+
+// A read the engine refuses is not "no price line": it stops after its one box.
+TEST_F(PricingTest, AFailedReadIsNotAMissingLine)
+{
+    struct Case {
+        QString Config::*table;
+        qint32 code;
+    };
+    for (const Case& c : {Case{&Config::Price_Table, 1}, Case{&Config::EDI_Table, 4}}) {
+        const QString kept = config().*c.table;
+        config().*c.table = QStringLiteral("Нет_такой");
+        sink.clear();
+        qint32 code = c.code;
+        EXPECT_THROW(Get_Price_Prod(0, code, true, 0, true), ShownFailure);
+        EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("no such table: Нет_такой")});
+        config().*c.table = kept;
+    }
 }
 
 TEST_F(PricingTest, UnitCoefficient)

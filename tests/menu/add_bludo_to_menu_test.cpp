@@ -4,6 +4,7 @@
 #include "config/settings_store.h"
 #include "empty_bases_test.h"
 #include "data/connection_layer.h"
+#include "fault_fixture.h"
 #include "menu/reg_calc.h"
 #include "menu/working_menu.h"
 #include "recipes/recipe_format.h"
@@ -343,14 +344,69 @@ TEST_F(AddBludoTest, ADishThatCannotBeCostedChangesNothing)
     EXPECT_EQ(header(1, 2).ID, QStringLiteral("2"));
 }
 
-TEST_F(AddBludoTest, ARegisterThatCannotBeWrittenLeavesTheMenuAsItWas)
+// A read or write the engine refuses stops the adding after the engine's one
+// box: a failed read is never taken for "no price line" or "no product".
+TEST_F(AddBludoTest, ADatabaseFailureStopsTheAddingAfterOneBox)
+{
+    const QString locked = QStringLiteral(
+        "Таблица заблокирована: она используется другим пользователем или процессом (database is locked).");
+    struct Case {
+        const char* name;
+        QString file;        // held by another process; empty: none
+        LockLevel level;
+        QString priceTable;  // empty: the real one
+        QString box;
+    };
+    const Config& cfg = config();
+    const Case cases[] = {
+        {"recipe base held", cfg.Bl_Base_File, LockLevel::Exclusive, {}, locked},
+        {"calculation base held", cfg.Calc_Base_File, LockLevel::Exclusive, {}, locked},
+        {"products base held", cfg.Prod_Base_File, LockLevel::Exclusive, {}, locked},
+        {"register write refused", cfg.Calc_Base_File, LockLevel::Reserved, {},
+         locked + QStringLiteral("\nfrmMenu\nAdd_Bludo_To_Menu\nКод: 3009")},
+        {"register commit refused", cfg.Calc_Base_File, LockLevel::Shared, {},
+         locked + QStringLiteral("\nfrmMenu\nAdd_Bludo_To_Menu\nКод: 3009")},
+        {"price table missing", {}, LockLevel::Shared, QStringLiteral("Нет_цен"),
+         QStringLiteral("no such table: Нет_цен")},
+    };
+    ASSERT_TRUE(add(QStringLiteral("Винегрет")));
+    const qint32 rows = registerRows();
+    const QString priceTable = cfg.Price_Table;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.clear();
+        {
+            std::optional<HeldLock> lock;
+            if (!c.file.isEmpty()) {
+                lock.emplace(Base_Path(c.file), c.level);
+                ASSERT_TRUE(lock->held()) << lock->error().toStdString();
+            }
+            config().Price_Table = c.priceTable.isEmpty() ? priceTable : c.priceTable;
+            EXPECT_FALSE(add(QStringLiteral("Каша")));
+            config().Price_Table = priceTable;
+        }
+        EXPECT_EQ(sink.texts(), QStringList{c.box});
+        EXPECT_EQ(Working_Menu().arrBludo.upper(), 1);
+        EXPECT_EQ(Working_Menu().arrRation[1].colBludo().Count(), 1);
+        EXPECT_EQ(registerRows(), rows);
+    }
+    sink.clear();
+    EXPECT_TRUE(add(QStringLiteral("Каша")));
+    EXPECT_TRUE(sink.records().empty());
+    EXPECT_EQ(registerRows(), rows + 1);
+}
+
+TEST_F(AddBludoTest, AMissingRegisterStopsTheAddingAfterOneBox)
 {
     write(config().Calc_Base_File, QStringLiteral(R"(DROP TABLE "Реестр_Калькуляций")"));
-    EXPECT_FALSE(add(QStringLiteral("Рагу")));
+    EXPECT_FALSE(add(QStringLiteral("Каша")));
     EXPECT_TRUE(Working_Menu().Is_Empty());
     EXPECT_EQ(Working_Menu().arrRation[1].colBludo().Count(), 0);
-    ASSERT_FALSE(sink.texts().isEmpty());
-    EXPECT_TRUE(sink.texts().last().endsWith(QStringLiteral("Add_Bludo_To_Menu\nКод: 3027")));
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("no such table: Реестр_Калькуляций")});
+    // Without the register flag the same dish is costed.
+    sink.clear();
+    EXPECT_TRUE(add(QStringLiteral("Каша"), QStringLiteral("0"), 1, 1, false));
+    EXPECT_TRUE(sink.records().empty());
 }
 
 TEST_F(AddBludoTest, TheNutritionLineWhenTheSettingIsOn)

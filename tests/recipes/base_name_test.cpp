@@ -46,13 +46,14 @@ TEST_F(BaseName, CatalogueNamedBySettingsIsQuoted)
     EXPECT_TRUE(sink.records().empty());
 }
 
-TEST_F(BaseName, EmptyOrMissingCatalogueGivesTheEmptyText)
+TEST_F(BaseName, EmptyCatalogueGivesTheEmptyTextAndAMissingOneStops)
 {
     makeRecipeBase({}, {});
     EXPECT_EQ(Get_Base_Name(QStringLiteral("Base1")), QString());
     EXPECT_TRUE(sink.records().empty());
 
+    // A catalogue that cannot be read is not a catalogue without the table.
     config().Bases_Table = QStringLiteral("Нет_такой");
-    EXPECT_EQ(Get_Base_Name(QStringLiteral("Base1")), QString());
+    EXPECT_THROW(Get_Base_Name(QStringLiteral("Base1")), ShownFailure);
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("no such table: Нет_такой")});
 }
