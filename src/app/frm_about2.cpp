@@ -1,7 +1,7 @@
 #include "app/frm_about2.h"
 
 #include "app/image_lists.h"
-#include "app/twips.h"
+#include "platform/twips.h"
 #include "common/messages.h"
 #include "config/configuration.h"
 

@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 #include "common/messages.h"
+#include "platform/popup_menu.h"
 #include "platform/qt_message_sink.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
 
     QtMessageSink sink;
     setMessageSink(&sink);
+    QtPopupShower popups;
+    setPopupShower(&popups);
 
     StartOptions options;
     options.programFolder = QCoreApplication::applicationDirPath();
@@ -24,6 +27,7 @@ int main(int argc, char** argv)
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
     const int code = QApplication::exec();
     Shut_Down();
+    setPopupShower(nullptr);
     setMessageSink(nullptr);
     return code;
 }

@@ -3,7 +3,7 @@
 #include "app/child_windows.h"
 #include "app/frm_about2.h"
 #include "app/image_lists.h"
-#include "app/twips.h"
+#include "platform/twips.h"
 #include "common/guard.h"
 #include "common/messages.h"
 

@@ -7,6 +7,7 @@
 #include "platform/quiet_scope.h"
 
 #include <QGuiApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -619,6 +620,11 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == table_ && event->type() == QEvent::KeyPress)
         return keyPressed(static_cast<QKeyEvent*>(event));
+    if (watched == table_ && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            Q_EMIT gotFocus();
+    }
 
     if (watched == table_->horizontalHeader()->viewport()
         && event->type() == QEvent::MouseButtonRelease) {

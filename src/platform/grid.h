@@ -117,6 +117,9 @@ Q_SIGNALS:
     void mouseDown(int button, int shift, int x, int y);
     void mouseUp(int button, int shift, int x, int y);
     void doubleClicked(int row, int column);
+    // The grid received the keyboard focus from another control (not on the
+    // window's activation, nor when a popup menu closes).
+    void gotFocus();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,6 +3,7 @@
 #include "platform/key_codes.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
@@ -274,4 +275,32 @@ TEST(GridForm, NameAndCaptionOfTheHoldingWindow)
     sub->setObjectName("subwindow");
     EXPECT_EQ(inMdi->formName(), "frmProdNew");
     EXPECT_EQ(inMdi->formCaption(), "Продукты");
+}
+
+TEST(GridFocus, GotFocusOnlyWhenTheFocusComesFromAnotherControl)
+{
+    QWidget form;
+    auto* edit = new QLineEdit(&form);
+    auto* grid = new Grid(&form);
+    grid->move(0, 40);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    edit->setFocus();
+    QSignalSpy focus(grid, &Grid::gotFocus);
+
+    grid->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(focus.count(), 1);
+    grid->setFocus(Qt::MouseFocusReason); // it has the focus already
+    EXPECT_EQ(focus.count(), 1);
+
+    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent in(QEvent::FocusIn, reason);
+        QCoreApplication::sendEvent(grid->table(), &in);
+    }
+    EXPECT_EQ(focus.count(), 1);
+
+    edit->setFocus();
+    grid->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(focus.count(), 2);
 }

@@ -6,6 +6,8 @@
 #include "data/connection_table.h"
 #include "menu/working_menu.h"
 #include "model/bl_rec.h"
+#include "platform/form_loading.h"
+#include "platform/mouse_pos.h"
 
 #include <QDir>
 #include <QSettings>
@@ -21,12 +23,16 @@ void TarvilTest::SetUp()
     resetBlRec();
     resetSummRec();
     resetWorkingMenu();
+    Set_Form_Loading(false);
+    resetMousePos();
     setMessageSink(&sink);
+    setPopupShower(&popups);
 }
 
 void TarvilTest::TearDown()
 {
     setMessageSink(nullptr);
+    setPopupShower(nullptr);
     resetConnectionLayer();
     resetConfig();
 }

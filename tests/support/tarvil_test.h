@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/messages.h"
+#include "platform/popup_items.h"
 #include "print_qstring.h"
 
 #include <QString>
@@ -9,7 +10,7 @@
 #include <gtest/gtest.h>
 
 // Every test starts from fresh process-wide state, with its own settings
-// folder, its own data folder and a recording message sink.
+// folder, its own data folder, a recording message sink and recording popups.
 class TarvilTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -19,6 +20,7 @@ protected:
     QString dataFolder(const QString& name = QString()) const;
 
     RecordingSink sink;
+    RecordingPopups popups;
     QTemporaryDir settingsDir;
     QTemporaryDir dataDir;
 };

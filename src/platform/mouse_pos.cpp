@@ -1,0 +1,23 @@
+#include "platform/mouse_pos.h"
+
+#include <QCursor>
+
+namespace {
+QPoint mousePos;
+}
+
+QPoint Mouse_Pos()
+{
+    return mousePos;
+}
+
+QPoint Store_Mouse_Pos()
+{
+    mousePos = QCursor::pos();
+    return mousePos;
+}
+
+void resetMousePos()
+{
+    mousePos = {};
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QPoint>
+
+// The process-wide pointer position (screen pixels) that a window stores
+// before it shows a popup menu at the pointer.
+QPoint Mouse_Pos();
+
+// Stores the pointer's current screen position (QCursor::pos) in Mouse_Pos
+// and returns it.
+QPoint Store_Mouse_Pos();
+
+// Back to (0, 0), for a fresh start.
+void resetMousePos();

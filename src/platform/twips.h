@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+#include <cmath>
+
+// Positions and sizes designed in twips, on screen at 15 twips per pixel,
+// horizontally and vertically alike.
+constexpr int kTwipsPerPixel = 15;
+
+// Rounded to the nearest pixel, halves away from zero.
+inline int Twips_To_Pixels(double twips)
+{
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+constexpr int Pixels_To_Twips(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
+
+// A control's place designed as left, top, width and height in twips.
+inline QRect Twips_Rect(double left, double top, double width, double height)
+{
+    return {Twips_To_Pixels(left), Twips_To_Pixels(top), Twips_To_Pixels(width),
+            Twips_To_Pixels(height)};
+}
+
+inline QPoint Twips_Point(double left, double top)
+{
+    return {Twips_To_Pixels(left), Twips_To_Pixels(top)};
+}

@@ -1,0 +1,154 @@
+#include "platform/window_placement.h"
+
+#include "common/errors.h"
+#include "common/numbers.h"
+#include "config/settings_store.h"
+#include "platform/form_loading.h"
+#include "platform/twips.h"
+
+#include <QEvent>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString kHeight = QStringLiteral("Height");
+const QString kWidth = QStringLiteral("Width");
+const QString kTop = QStringLiteral("Top");
+const QString kLeft = QStringLiteral("Left");
+const QString kWindowState = QStringLiteral("WindowState");
+
+std::optional<double> storedNumber(const QString& section, const QString& key)
+{
+    return parseNumber(Get_Setting(section, key, QString()));
+}
+
+// A write the store refuses is skipped; the next key is still tried.
+void saveKey(const QString& section, const QString& key, int value)
+{
+    try {
+        Save_Setting(section, key, QString::number(value));
+    } catch (const AppError&) {
+    }
+}
+
+double singleOr(const QString& section, const QString& key, double fallback)
+{
+    const auto value = storedNumber(section, key);
+    if (!value || !std::isfinite(*value) || std::abs(*value) > std::numeric_limits<float>::max())
+        return fallback;
+    return static_cast<float>(*value);
+}
+
+int wholeOr(const QString& section, const QString& key, int fallback)
+{
+    const auto value = storedNumber(section, key);
+    if (!value || !(std::abs(*value) < 2147483647.5))
+        return fallback;
+    return toWhole(*value);
+}
+
+int stateCode(Qt::WindowStates state)
+{
+    if (state & Qt::WindowMinimized)
+        return 1;
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return 2;
+    return 0;
+}
+
+} // namespace
+
+QSize Outer_Size_Twips(const QWidget* window)
+{
+    const QWidget* outer = qobject_cast<const QMdiSubWindow*>(window->parentWidget());
+    const QSize size = (outer ? outer : window)->size();
+    return {Pixels_To_Twips(size.width()), Pixels_To_Twips(size.height())};
+}
+
+WindowPlacement* WindowPlacement::ofMdiChild(QWidget* content, const PlacementKeys& keys)
+{
+    auto* placement = new WindowPlacement(content, keys);
+    placement->content_ = content;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(content->parentWidget()))
+        placement->attach(sub, sub->isVisible());
+    else
+        content->installEventFilter(placement);
+    return placement;
+}
+
+WindowPlacement* WindowPlacement::ofTopLevel(QWidget* window, const PlacementKeys& keys)
+{
+    auto* placement = new WindowPlacement(window, keys);
+    placement->attach(window, true);
+    return placement;
+}
+
+WindowPlacement::WindowPlacement(QWidget* widget, const PlacementKeys& keys)
+    : QObject(widget), keys_(keys)
+{
+    openingEnd_.setSingleShot(true);
+    openingEnd_.setInterval(0);
+    connect(&openingEnd_, &QTimer::timeout, this, [this] { opening_ = false; });
+}
+
+void WindowPlacement::attach(QWidget* placed, bool now)
+{
+    placed_ = placed;
+    placed->installEventFilter(this);
+    if (now)
+        restore();
+}
+
+void WindowPlacement::restore()
+{
+    restored_ = true;
+    FormLoadingScope loading;
+    const QString& s = keys_.section;
+    const double height = singleOr(s, kHeight, keys_.height);
+    const int width = wholeOr(s, kWidth, keys_.width);
+    const int top = wholeOr(s, kTop, keys_.top);
+    const int left = wholeOr(s, kLeft, keys_.left);
+    placed_->resize(Twips_To_Pixels(width), Twips_To_Pixels(height));
+    placed_->move(Twips_To_Pixels(left), Twips_To_Pixels(top));
+    if (keys_.windowState == WindowStateKey::ReadAndWritten && wholeOr(s, kWindowState, 0) != 0)
+        placed_->setWindowState(placed_->windowState() | Qt::WindowMaximized);
+}
+
+void WindowPlacement::save()
+{
+    const Qt::WindowStates state = placed_->windowState();
+    const QString& s = keys_.section;
+    if (!(state & Qt::WindowMinimized)) {
+        // pos() and move() both place a top-level window by its frame.
+        saveKey(s, kHeight, Pixels_To_Twips(placed_->height()));
+        saveKey(s, kWidth, Pixels_To_Twips(placed_->width()));
+        saveKey(s, kTop, Pixels_To_Twips(placed_->y()));
+        saveKey(s, kLeft, Pixels_To_Twips(placed_->x()));
+    }
+    if (keys_.windowState != WindowStateKey::None)
+        saveKey(s, kWindowState, stateCode(state));
+}
+
+bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == content_ && event->type() == QEvent::ParentChange && !placed_) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(content_->parentWidget())) {
+            content_->removeEventFilter(this);
+            attach(sub, false); // the MDI area places a new sub window until it is shown
+        }
+    } else if (watched == placed_) {
+        if (event->type() == QEvent::Show && !shown_) {
+            shown_ = true;
+            if (!restored_)
+                restore();
+            openingEnd_.start();
+        } else if (event->type() == QEvent::Resize && !opening_ && !Form_Loading()) {
+            save();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

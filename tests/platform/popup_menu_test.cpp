@@ -1,0 +1,175 @@
+#include "common/errors.h"
+#include "platform/mouse_pos.h"
+#include "platform/popup_menu.h"
+#include "tarvil_test.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// A menu with separators, sub-items, keys and disabled items, as the windows build them.
+void fill(PopupMenu& menu)
+{
+    menu.addItem("&Сохранить", "Сохранить меню в базу");               // 1
+    menu.addItem("&Экспорт меню", "Экспорт меню");                     // 2
+    menu.addItem("&Excel", "в Excel", 2);                              // 3
+    menu.addItem("&Word", "в Word", 2, false);                         // 4
+    menu.addItem("-");                                                 // 5
+    menu.addItem("Корректировка цены", {}, 0, false, "CorPrice");      // 6
+    menu.addItem("&Экспорт выбранного меню", "Экспорт меню", 0, true, "SelMenu"); // 7
+    menu.addItem("&Excel", "в Excel", menu.itemNumber("SelMenu"), true, "SelMenuEx"); // 8
+    menu.addItem("Отключено", {}, 0, false);                           // 9
+    menu.addItem("Под отключенным", {}, 9);                            // 10
+}
+
+class PopupTest : public TarvilTest {
+protected:
+    void SetUp() override
+    {
+        TarvilTest::SetUp();
+        owner.setObjectName("trvMenu");
+        owner.move(40, 60);
+        owner.resize(200, 100);
+        owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+        menu.setOwner(&owner);
+        fill(menu);
+    }
+
+    QWidget owner;
+    PopupMenu menu;
+};
+
+} // namespace
+
+TEST_F(PopupTest, ItemsAreNumberedInTheOrderOfAddingWithSeparatorsAndSubItems)
+{
+    EXPECT_EQ(menu.itemCount(), 10);
+    EXPECT_EQ(menu.itemNumber("SelMenu"), 7);
+    EXPECT_EQ(menu.itemNumber("SelMenuEx"), 8);
+    EXPECT_EQ(menu.itemNumber("нет такого"), 0);
+    EXPECT_EQ(menu.item(8).parent, 7);
+
+    menu.clear();
+    EXPECT_EQ(menu.itemCount(), 0);
+    EXPECT_EQ(menu.addItem("&Добавить"), 1);
+}
+
+TEST_F(PopupTest, ScriptedChoiceGivesTheNumberAndTheClickOnlyForAChoosableItem)
+{
+    struct Case {
+        const char* name;
+        std::function<void(RecordingPopups&)> script;
+        int chosen;
+    };
+    const Case cases[] = {
+        {"a top item", [](RecordingPopups& p) { p.choose(1); }, 1},
+        {"a sub-item", [](RecordingPopups& p) { p.choose(3); }, 3},
+        {"by key", [](RecordingPopups& p) { p.choose(QStringLiteral("SelMenuEx")); }, 8},
+        {"a parent only opens its sub-items", [](RecordingPopups& p) { p.choose(2); }, 0},
+        {"a disabled sub-item", [](RecordingPopups& p) { p.choose(4); }, 0},
+        {"a separator", [](RecordingPopups& p) { p.choose(5); }, 0},
+        {"a disabled item by key", [](RecordingPopups& p) { p.choose(QStringLiteral("CorPrice")); }, 0},
+        {"under a disabled parent", [](RecordingPopups& p) { p.choose(10); }, 0},
+        {"an unknown key", [](RecordingPopups& p) { p.choose(QStringLiteral("нет")); }, 0},
+        {"a number past the end", [](RecordingPopups& p) { p.choose(11); }, 0},
+        {"nothing chosen", [](RecordingPopups& p) { p.chooseNothing(); }, 0},
+        {"no script", [](RecordingPopups&) {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        popups.clear();
+        c.script(popups);
+        QSignalSpy click(&menu, &PopupMenu::click);
+        EXPECT_EQ(menu.show(5, 5), c.chosen);
+        ASSERT_EQ(click.count(), c.chosen ? 1 : 0);
+        if (c.chosen) {
+            EXPECT_EQ(click.first().at(0).toInt(), c.chosen);
+        }
+    }
+
+    // Enabled later, the item can be chosen.
+    menu.setEnabled(menu.itemNumber("CorPrice"), true);
+    popups.choose(QStringLiteral("CorPrice"));
+    EXPECT_EQ(menu.show(5, 5), 6);
+}
+
+TEST_F(PopupTest, RecordsTheItemsTheirStatesAndThePoint)
+{
+    menu.setChecked(1, true);
+    menu.show(10, 20);
+    ASSERT_EQ(popups.shown().size(), 1u);
+    const PopupShowing& shown = popups.last();
+    EXPECT_EQ(shown.ownerName, "trvMenu");
+    EXPECT_EQ(shown.ownerPoint, QPoint(10, 20));
+    EXPECT_EQ(shown.screenPoint, owner.mapToGlobal(QPoint(10, 20)));
+    EXPECT_EQ(shown.items.captions().at(4), "-");
+    EXPECT_EQ(shown.items.enabledNumbers(), (std::vector<int>{1, 2, 3, 5, 7, 8, 10}));
+    EXPECT_TRUE(shown.items.item(1).checked);
+    EXPECT_FALSE(shown.items.item(3).checked);
+    EXPECT_EQ(shown.items.item(8).key, "SelMenuEx");
+
+    // What was recorded stays as it was shown.
+    menu.setEnabled(1, false);
+    EXPECT_TRUE(popups.last().items.item(1).enabled);
+
+    const QPoint screen = owner.mapToGlobal(QPoint(30, 7));
+    menu.showAtScreen(screen);
+    EXPECT_EQ(popups.last().screenPoint, screen);
+    EXPECT_EQ(popups.last().ownerPoint, QPoint(30, 7));
+}
+
+TEST_F(PopupTest, NumbersOutsideTheMenuAreRefused)
+{
+    EXPECT_THROW(menu.setEnabled(0, true), AppError);
+    EXPECT_THROW(menu.setChecked(11, true), AppError);
+    EXPECT_THROW(menu.addItem("&Excel", {}, 12), AppError) << "parent not yet added";
+    EXPECT_THROW(menu.addItem("&Excel", {}, 5), AppError) << "parent is a separator";
+    EXPECT_EQ(menu.itemCount(), 10);
+}
+
+TEST_F(PopupTest, QtShowerRunsAModalMenuWithSubMenus)
+{
+    QtPopupShower qt;
+    setPopupShower(&qt);
+    QList<QStringList> seen;
+    // Picks from the open menu with the keyboard, as a user would.
+    const auto pick = [&](QList<Qt::Key> keys) {
+        QTimer::singleShot(50, [&seen, keys] {
+            auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(open, nullptr);
+            QStringList texts;
+            for (QAction* a : open->actions())
+                texts << (a->isSeparator() ? "-" : a->text() + (a->isEnabled() ? "" : " (off)"));
+            seen << texts;
+            for (Qt::Key key : keys)
+                QTest::keyClick(QApplication::activePopupWidget(), key);
+        });
+    };
+
+    pick({Qt::Key_Down, Qt::Key_Return});
+    QSignalSpy click(&menu, &PopupMenu::click);
+    EXPECT_EQ(menu.show(5, 5), 1);
+    EXPECT_EQ(click.count(), 1);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0], QStringList({"&Сохранить", "&Экспорт меню", "-", "Корректировка цены (off)",
+                                    "&Экспорт выбранного меню", "Отключено (off)"}));
+
+    pick({Qt::Key_Escape});
+    EXPECT_EQ(menu.show(5, 5), 0);
+    EXPECT_EQ(click.count(), 1);
+}
+
+TEST_F(PopupTest, MousePosIsThePointerOnTheScreen)
+{
+    EXPECT_EQ(Mouse_Pos(), QPoint(0, 0));
+    QCursor::setPos(123, 45);
+    EXPECT_EQ(Store_Mouse_Pos(), QPoint(123, 45));
+    QCursor::setPos(10, 10);
+    EXPECT_EQ(Mouse_Pos(), QPoint(123, 45)) << "kept until stored again";
+}

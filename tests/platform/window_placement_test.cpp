@@ -1,0 +1,203 @@
+#include "common/errors.h"
+#include "config/settings_store.h"
+#include "platform/form_loading.h"
+#include "platform/window_placement.h"
+#include "tarvil_test.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace {
+
+const QString kSection = QStringLiteral("Меню");
+const QStringList kKeys = {"Height", "Width", "Top", "Left", "WindowState"};
+
+using Stored = std::map<QString, QString>;
+
+void store(const QString& section, const Stored& values)
+{
+    for (const auto& [key, value] : values)
+        Save_Setting(section, key, value);
+}
+
+// What the section holds now, for the placement keys.
+Stored stored(const QString& section)
+{
+    Stored out;
+    for (const QString& key : kKeys) {
+        if (Has_Setting(section, key))
+            out[key] = Get_Setting(section, key, QString());
+    }
+    return out;
+}
+
+void clearSection(const QString& section)
+{
+    for (const QString& key : kKeys) {
+        if (Has_Setting(section, key))
+            Del_Setting(section, key);
+    }
+}
+
+// Lets Qt finish what it queues while a window is shown.
+void settle()
+{
+    QTest::qWait(30);
+}
+
+class PlacementTest : public TarvilTest {
+protected:
+    void SetUp() override
+    {
+        TarvilTest::SetUp();
+        area.resize(900, 700);
+        area.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    }
+
+    // Opens a child window the way the main window does.
+    QMdiSubWindow* open(WindowStateKey state)
+    {
+        auto* content = new QWidget;
+        auto* layout = new QVBoxLayout(content);
+        layout->addWidget(new QTreeWidget);
+        WindowPlacement::ofMdiChild(content, {kSection, state});
+        QMdiSubWindow* sub = area.addSubWindow(content);
+        sub->show();
+        settle();
+        return sub;
+    }
+
+    QMdiArea area;
+};
+
+} // namespace
+
+TEST_F(PlacementTest, StoredStatesGiveTheGeometryAndOpeningWritesNothing)
+{
+    const QRect byDefault(0, 0, 377, 317); // 5655 × 4755 twips at 0, 0
+    struct Case {
+        const char* name;
+        WindowStateKey state;
+        Stored values;
+        QRect normal;
+        bool maximised;
+    };
+    const Case cases[] = {
+        {"nothing stored", WindowStateKey::ReadAndWritten, {}, byDefault, false},
+        {"numbers", WindowStateKey::ReadAndWritten,
+         {{"Height", "6000"}, {"Width", "7500"}, {"Top", "300"}, {"Left", "150"},
+          {"WindowState", "0"}},
+         QRect(10, 20, 500, 400), false},
+        {"decimal comma", WindowStateKey::None, {{"Height", "6000,4"}, {"Width", "7500,4"}},
+         QRect(0, 0, 500, 400), false},
+        {"non-numbers give each key's default", WindowStateKey::ReadAndWritten,
+         {{"Height", "abc"}, {"Width", ""}, {"Top", "1.5"}, {"Left", "x"}, {"WindowState", "да"}},
+         byDefault, false},
+        {"one key not a number", WindowStateKey::None, {{"Height", "6000"}, {"Width", "широко"}},
+         QRect(0, 0, 377, 400), false},
+        {"maximised", WindowStateKey::ReadAndWritten,
+         {{"Height", "6000"}, {"Width", "7500"}, {"WindowState", "2"}}, QRect(0, 0, 500, 400),
+         true},
+        {"closed minimised opens maximised", WindowStateKey::ReadAndWritten,
+         {{"WindowState", "1"}}, byDefault, true},
+        {"a window that does not read its state", WindowStateKey::Written,
+         {{"WindowState", "2"}}, byDefault, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearSection(kSection);
+        store(kSection, c.values);
+
+        QMdiSubWindow* sub = open(c.state);
+        EXPECT_EQ(sub->isMaximized(), c.maximised);
+        if (c.maximised) {
+            EXPECT_EQ(sub->geometry(), area.viewport()->rect());
+            EXPECT_EQ(stored(kSection), c.values);
+            sub->showNormal();
+            settle();
+        } else {
+            EXPECT_EQ(stored(kSection), c.values);
+        }
+        EXPECT_EQ(sub->geometry(), c.normal);
+        delete sub;
+    }
+}
+
+TEST_F(PlacementTest, ResizingAfterOpeningWritesThePlacementInTwips)
+{
+    QMdiSubWindow* sub = open(WindowStateKey::ReadAndWritten);
+    sub->move(30, 45);
+    EXPECT_TRUE(stored(kSection).empty()) << "a move alone writes nothing";
+
+    sub->resize(600, 450);
+    EXPECT_EQ(Outer_Size_Twips(sub->widget()), QSize(9000, 6750));
+    const Stored normal = {
+        {"Height", "6750"}, {"Width", "9000"}, {"Top", "675"}, {"Left", "450"}, {"WindowState", "0"}};
+    EXPECT_EQ(stored(kSection), normal);
+
+    sub->showMaximized();
+    const QSize full = area.viewport()->size();
+    EXPECT_EQ(stored(kSection).at("WindowState"), "2");
+    EXPECT_EQ(stored(kSection).at("Width"), QString::number(full.width() * 15));
+
+    sub->showNormal();
+    EXPECT_EQ(stored(kSection), normal);
+    sub->showMinimized();
+    Stored minimised = normal;
+    minimised["WindowState"] = "1";
+    EXPECT_EQ(stored(kSection), minimised) << "the normal size is kept";
+}
+
+TEST_F(PlacementTest, NothingIsWrittenWhileFormLoadingIsSet)
+{
+    QMdiSubWindow* sub = open(WindowStateKey::ReadAndWritten);
+    {
+        FormLoadingScope loading;
+        sub->resize(600, 450);
+    }
+    EXPECT_TRUE(stored(kSection).empty());
+    EXPECT_FALSE(Form_Loading());
+
+    // A window that keeps no state writes the other four.
+    QMdiSubWindow* products = open(WindowStateKey::None);
+    products->resize(600, 450);
+    EXPECT_EQ(stored(kSection), (Stored{{"Height", "6750"}, {"Width", "9000"}, {"Top", "0"},
+                                        {"Left", "0"}}));
+}
+
+TEST_F(PlacementTest, TopLevelWindowIsPlacedOnTheScreen)
+{
+    const QString section = QStringLiteral("Поставка продуктов");
+    store(section, {{"Top", "1500"}, {"Left", "750"}, {"WindowState", "2"}});
+    QWidget window;
+    WindowPlacement::ofTopLevel(&window, {section, WindowStateKey::Written});
+    EXPECT_EQ(window.size(), QSize(377, 317));
+    EXPECT_EQ(window.pos(), QPoint(50, 100));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    settle();
+    EXPECT_FALSE(window.isMaximized()) << "its state is written, never read";
+    EXPECT_EQ(stored(section).at("WindowState"), "2") << "opening writes nothing";
+
+    window.resize(400, 300);
+    EXPECT_EQ(stored(section), (Stored{{"Height", "4500"}, {"Width", "6000"}, {"Top", "1500"},
+                                       {"Left", "750"}, {"WindowState", "0"}}));
+}
+
+TEST(FormLoading, TheScopeClearsTheFlagAlsoWhenTheLoadThrows)
+{
+    EXPECT_FALSE(Form_Loading());
+    try {
+        FormLoadingScope loading;
+        EXPECT_TRUE(Form_Loading());
+        throw AppError(5, "load failed");
+    } catch (const AppError&) {
+    }
+    EXPECT_FALSE(Form_Loading());
+}
