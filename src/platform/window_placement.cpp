@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,12 +28,14 @@ std::optional<double> storedNumber(const QString& section, const QString& key)
     return parseNumber(Get_Setting(section, key, QString()));
 }
 
-// A write the store refuses is skipped; the next key is still tried.
-void saveKey(const QString& section, const QString& key, int value)
+// False when the store refuses the write.
+bool saveKey(const QString& section, const QString& key, int value)
 {
     try {
         Save_Setting(section, key, QString::number(value));
+        return true;
     } catch (const AppError&) {
+        return false;
     }
 }
 
@@ -108,8 +112,12 @@ void WindowPlacement::restore()
     restored_ = true;
     FormLoadingScope loading;
     const QString& s = keys_.section;
-    const double height = singleOr(s, kHeight, keys_.height);
-    const int width = wholeOr(s, kWidth, keys_.width);
+    double height = singleOr(s, kHeight, keys_.height);
+    int width = wholeOr(s, kWidth, keys_.width);
+    if (height <= 0)
+        height = keys_.height;
+    if (width <= 0)
+        width = keys_.width;
     const int top = wholeOr(s, kTop, keys_.top);
     const int left = wholeOr(s, kLeft, keys_.left);
     placed_->resize(Twips_To_Pixels(width), Twips_To_Pixels(height));
@@ -121,16 +129,20 @@ void WindowPlacement::restore()
 void WindowPlacement::save()
 {
     const Qt::WindowStates state = placed_->windowState();
-    const QString& s = keys_.section;
+    std::vector<std::pair<QString, int>> values;
     if (!(state & Qt::WindowMinimized)) {
         // pos() and move() both place a top-level window by its frame.
-        saveKey(s, kHeight, Pixels_To_Twips(placed_->height()));
-        saveKey(s, kWidth, Pixels_To_Twips(placed_->width()));
-        saveKey(s, kTop, Pixels_To_Twips(placed_->y()));
-        saveKey(s, kLeft, Pixels_To_Twips(placed_->x()));
+        values = {{kHeight, Pixels_To_Twips(placed_->height())},
+                  {kWidth, Pixels_To_Twips(placed_->width())},
+                  {kTop, Pixels_To_Twips(placed_->y())},
+                  {kLeft, Pixels_To_Twips(placed_->x())}};
     }
     if (keys_.windowState != WindowStateKey::None)
-        saveKey(s, kWindowState, stateCode(state));
+        values.emplace_back(kWindowState, stateCode(state));
+    for (const auto& [key, value] : values) {
+        if (!saveKey(keys_.section, key, value) && keys_.stopAtFailedWrite)
+            return;
+    }
 }
 
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)

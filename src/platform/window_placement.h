@@ -23,6 +23,8 @@ struct PlacementKeys {
     int width = 5655;
     int top = 0;
     int left = 0;
+    // A refused write ends the saving (else the next key is still tried).
+    bool stopAtFailedWrite = false;
 };
 
 // A window's placement kept in the settings store, in twips, under the keys
@@ -30,7 +32,8 @@ struct PlacementKeys {
 //
 // Reading: Height as a single-precision number, Width, Top and Left as whole
 // numbers (halves to even), WindowState as a whole number; a stored text that is
-// not a number (the empty text too) gives that key's default.
+// not a number (the empty text too), and a Height or Width not above 0, give
+// that key's default.
 //
 // Restoring, under FormLoadingScope: size and position, then maximised when the
 // window reads its WindowState and the stored one is not 0.
@@ -44,7 +47,8 @@ struct PlacementKeys {
 // Saving: each resize of the window (the sub window, or the top-level window)
 // writes Height, Width, Top and Left as the text of the current value in twips,
 // then WindowState (0 normal, 1 minimised, 2 maximised) unless the window keeps
-// none. Nothing is written while Form_Loading is set or while the window is
+// none; a write the store refuses is skipped, or ends the saving with
+// stopAtFailedWrite, without a message. Nothing is written while Form_Loading is set or while the window is
 // opening: from the helper's creation until the event loop has run once after
 // the window was first shown, so the resizes Qt makes to lay out a new window
 // write nothing. A move without a resize writes nothing; a minimised window writes

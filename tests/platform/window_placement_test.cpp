@@ -1,5 +1,6 @@
 #include "common/errors.h"
 #include "config/settings_store.h"
+#include "fault_fixture.h"
 #include "platform/form_loading.h"
 #include "platform/window_placement.h"
 #include "tarvil_test.h"
@@ -99,6 +100,8 @@ TEST_F(PlacementTest, StoredStatesGiveTheGeometryAndOpeningWritesNothing)
         {"non-numbers give each key's default", WindowStateKey::ReadAndWritten,
          {{"Height", "abc"}, {"Width", ""}, {"Top", "1.5"}, {"Left", "x"}, {"WindowState", "да"}},
          byDefault, false},
+        {"sizes not above 0", WindowStateKey::None, {{"Height", "0"}, {"Width", "-300"}}, byDefault,
+         false},
         {"one key not a number", WindowStateKey::None, {{"Height", "6000"}, {"Width", "широко"}},
          QRect(0, 0, 377, 400), false},
         {"maximised", WindowStateKey::ReadAndWritten,
@@ -169,6 +172,29 @@ TEST_F(PlacementTest, NothingIsWrittenWhileFormLoadingIsSet)
     products->resize(600, 450);
     EXPECT_EQ(stored(kSection), (Stored{{"Height", "6750"}, {"Width", "9000"}, {"Top", "0"},
                                         {"Left", "0"}}));
+}
+
+TEST_F(PlacementTest, ARefusedWriteEndsQuietly)
+{
+    for (bool stop : {false, true}) {
+        SCOPED_TRACE(stop ? "stopping at the failed write" : "trying each key");
+        store(kSection, {{"Height", "6000"}});
+        auto* content = new QWidget;
+        PlacementKeys keys{kSection, WindowStateKey::Written};
+        keys.stopAtFailedWrite = stop;
+        WindowPlacement::ofMdiChild(content, keys);
+        QMdiSubWindow* sub = area.addSubWindow(content);
+        sub->show();
+        settle();
+        {
+            ReadOnlyFile folder(settingsDir.path());
+            ReadOnlyFile file(settingsDir.path() + QStringLiteral("/Велунта.ini"));
+            ASSERT_THROW(Save_Setting(kSection, "probe", "1"), AppError) << "the store must refuse";
+            EXPECT_NO_THROW(sub->resize(600, 450));
+        }
+        EXPECT_TRUE(sink.records().empty());
+        delete sub;
+    }
 }
 
 TEST_F(PlacementTest, TopLevelWindowIsPlacedOnTheScreen)
