@@ -1,48 +1,71 @@
 #include "tools/sample_db.h"
 
+#include "common/errors.h"
+#include "data/statement.h"
 #include "tools/sample_builder.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QUuid>
+namespace {
 
-SampleDb::SampleDb(const QString& path)
-    : name_(QStringLiteral("sample-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+[[noreturn]] void fail(const QString& what, const AppError& e)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-    db.setDatabaseName(path);
-    if (!db.open())
-        throw SampleError("cannot create " + path.toStdString() + ": "
-                          + db.lastError().text().toStdString());
+    throw SampleError(what.toStdString() + ": " + e.description().toStdString());
 }
 
-SampleDb::~SampleDb()
+// A null text is written as NULL, an empty one as ''.
+QVariantList bound(QVariantList values)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::database(name_, false);
-        db.close();
+    for (QVariant& v : values)
+        if (v.typeId() == QMetaType::QString && v.toString().isNull())
+            v = QVariant();
+    return values;
+}
+
+} // namespace
+
+SampleDb::SampleDb(const QString& path)
+{
+    try {
+        db_ = DbHandle::open(path, DbHandle::Mode::CreateIfMissing);
+    } catch (const AppError& e) {
+        fail(QStringLiteral("cannot create ") + path, e);
     }
-    QSqlDatabase::removeDatabase(name_);
 }
 
 void SampleDb::exec(const QString& sql, const QVariantList& values)
 {
-    QSqlQuery q(QSqlDatabase::database(name_));
-    if (!q.prepare(sql))
-        throw SampleError(sql.toStdString() + ": " + q.lastError().text().toStdString());
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw SampleError(sql.toStdString() + ": " + q.lastError().text().toStdString());
+    try {
+        Statement q(db_, sql);
+        q.bind(bound(values));
+        q.run();
+    } catch (const AppError& e) {
+        fail(sql, e);
+    }
+}
+
+QList<QVariantList> SampleDb::rows(const QString& sql, const QVariantList& values)
+{
+    QList<QVariantList> result;
+    try {
+        Statement q(db_, sql);
+        q.bind(bound(values));
+        while (q.step()) {
+            QVariantList row;
+            for (int i = 0; i < q.columnCount(); ++i)
+                row << q.column(i);
+            result << row;
+        }
+    } catch (const AppError& e) {
+        fail(sql, e);
+    }
+    return result;
 }
 
 void SampleDb::begin()
 {
-    QSqlDatabase::database(name_).transaction();
+    exec(QStringLiteral("BEGIN"));
 }
 
 void SampleDb::commit()
 {
-    QSqlDatabase::database(name_).commit();
+    exec(QStringLiteral("COMMIT"));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/db_handle.h"
+
+#include <QList>
 #include <QString>
 #include <QVariantList>
 
@@ -7,15 +10,14 @@
 class SampleDb {
 public:
     explicit SampleDb(const QString& path);
-    ~SampleDb();
-    SampleDb(const SampleDb&) = delete;
-    SampleDb& operator=(const SampleDb&) = delete;
 
     // Runs one statement with bound values; a failure throws SampleError.
     void exec(const QString& sql, const QVariantList& values = {});
+    // The rows of one query, each a list of its column values.
+    QList<QVariantList> rows(const QString& sql, const QVariantList& values = {});
     void begin();
     void commit();
 
 private:
-    QString name_;
+    DbHandle db_;
 };

@@ -8,44 +8,15 @@
 #include "data/statement.h"
 
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlError>
 
 #include <sqlite3.h>
 
 namespace {
 
-// Waiting this long for another program's lock before the engine reports 3009.
-constexpr int kBusyTimeoutMs = 200;
-
 std::unique_ptr<ConnectionLayer>& instance()
 {
     static std::unique_ptr<ConnectionLayer> layer;
     return layer;
-}
-
-int& connectionCounter()
-{
-    static int counter = 0;
-    return counter;
-}
-
-void closeQtConnection(const QString& name)
-{
-    {
-        QSqlDatabase db = QSqlDatabase::database(name, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-}
-
-sqlite3* driverHandle(const QSqlDatabase& db)
-{
-    const QVariant v = db.driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(v.constData());
 }
 
 void noSuchConnection()
@@ -58,22 +29,7 @@ Base_Connection openConnection(const QString& path)
 {
     Base_Connection c;
     c.path = path;
-    c.qtName = QStringLiteral("tarvil-base-%1").arg(++connectionCounter());
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), c.qtName);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-        if (!db.open()) {
-            const QString text = db.lastError().text();
-            db = QSqlDatabase();
-            closeQtConnection(c.qtName);
-            c.qtName.clear();
-            throw AppError(Engine_Err::Engine, text);
-        }
-        c.db = driverHandle(db);
-    }
-    if (!c.db)
-        throw AppError(Engine_Err::Engine, QStringLiteral("Нет доступа к базе SQLite: ") + path);
+    c.db = DbHandle::open(path, DbHandle::Mode::Existing);
     Statement(c.db, QStringLiteral("SELECT count(*) FROM sqlite_master")).run();
     if (!Register_Name_Collation(c.db))
         throw Engine_Error(c.db, sqlite3_errcode(c.db));
@@ -87,8 +43,6 @@ Base_Connection::~Base_Connection()
 {
     result.reset();
     statements.reset();
-    if (!qtName.isEmpty())
-        closeQtConnection(qtName);
 }
 
 ConnectionLayer& connectionLayer()

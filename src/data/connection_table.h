@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/db_handle.h"
 #include "data/result.h"
 
 #include <QString>
@@ -7,13 +8,10 @@
 #include <memory>
 #include <vector>
 
-struct sqlite3;
-
 // One named connection to a database file with its one current result.
 struct Base_Connection {
     QString path;
-    QString qtName;          // the Qt SQL connection's name
-    sqlite3* db = nullptr;   // the driver's handle
+    DbHandle db;
     std::shared_ptr<StatementCache> statements; // goes before the connection closes
     std::unique_ptr<Result> result;
 

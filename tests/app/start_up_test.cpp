@@ -7,11 +7,10 @@
 #include "data/schema_upgrade.h"
 #include "tarvil_test.h"
 #include "tools/sample_builder.h"
+#include "tools/sample_db.h"
 
 #include <QFile>
 #include <QLockFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 class StartUp : public TarvilTest {
 protected:
@@ -182,22 +181,17 @@ TEST_F(StartUp, FileThatIsNotADatabaseEndsWithTheEnginesError)
 // with its boxes, the start-up goes on, and the next start completes it.
 TEST_F(StartUp, LockedCalculationDatabaseIsUpgradedAtTheNextStart)
 {
-    const QString lockName = QStringLiteral("other-program");
     {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), lockName);
-        other.setDatabaseName(basePath(bases, "db101.mdb"));
-        ASSERT_TRUE(other.open());
-        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        SampleDb other(basePath(bases, "db101.mdb"));
+        other.exec(QStringLiteral("BEGIN IMMEDIATE"));
         EXPECT_TRUE(Main(options));
         ASSERT_FALSE(sink.records().empty());
         EXPECT_EQ(sink.records()[0].text,
                   QStringLiteral("Не удалось получить монопольный доступ к базе!\nЗакройте все программы, "
                                  "использующие базы программы и повторите попытку\n\n\nКод: 0"));
         EXPECT_NE(Main_Form(), nullptr);
-        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
-        other.close();
+        other.exec(QStringLiteral("ROLLBACK"));
     }
-    QSqlDatabase::removeDatabase(lockName);
     EXPECT_FALSE(calcBaseIsUpgraded());
 
     Shut_Down();

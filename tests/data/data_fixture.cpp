@@ -4,10 +4,6 @@
 #include "tools/sample_db.h"
 
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QUuid>
 
 void DataTest::SetUp()
 {
@@ -32,23 +28,7 @@ void DataTest::makeBase(const QString& file, const QStringList& statements)
 
 QList<QVariantList> DataTest::rawRows(const QString& file, const QString& sql)
 {
-    QList<QVariantList> rows;
-    const QString name = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(basePath(file));
-        EXPECT_TRUE(db.open());
-        QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        while (q.next()) {
-            QVariantList row;
-            for (int i = 0; i < q.record().count(); ++i)
-                row << q.value(i);
-            rows << row;
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return rows;
+    return SampleDb(basePath(file)).rows(sql);
 }
 
 QStringList DataTest::columnsOf(const QString& file, const QString& table)

@@ -3,9 +3,8 @@
 #include "config/configuration.h"
 #include "data/schema_upgrade.h"
 #include "tools/sample_builder.h"
+#include "tools/sample_db.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 namespace {
 
@@ -202,12 +201,9 @@ TEST_F(SchemaUpgrade, LockedDatabaseIsCompletedByTheNextRun)
 {
     makeCalc({createMenu(kShipped)});
     Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
-    const QString lockName = QStringLiteral("other-program");
     {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), lockName);
-        other.setDatabaseName(basePath(QStringLiteral("db101.mdb")));
-        ASSERT_TRUE(other.open());
-        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        SampleDb other(basePath(QStringLiteral("db101.mdb")));
+        other.exec(QStringLiteral("BEGIN IMMEDIATE"));
 
         Update_Struct();
         QStringList expected;
@@ -220,10 +216,8 @@ TEST_F(SchemaUpgrade, LockedDatabaseIsCompletedByTheNextRun)
             << texts[16].toStdString();
         EXPECT_EQ(Rec_Count(), 2); // connection "1" still holds the points of sale
 
-        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
-        other.close();
+        other.exec(QStringLiteral("ROLLBACK"));
     }
-    QSqlDatabase::removeDatabase(lockName);
     EXPECT_EQ(menuColumns(), kShipped);
 
     sink.clear();
