@@ -8,4 +8,6 @@ bases="$root/VL_Bases"
 if [ ! -d "$bases" ]; then
   "$root/build/tools/tarvil-sample" "$bases"
 fi
+# the workbook templates, where missing (also in bases made before them)
+"$root/build/templates/tarvil-templates" "$bases/Шаблоны"
 exec "$root/build/src/app/tarvil" "/DIR:$bases" "$@"

@@ -1,4 +1,5 @@
 // Creates the sample bases: tarvil-sample <base folder> [sample data [extra recipes]].
+#include "templates/templates.h"
 #include "tools/sample_builder.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     const QString recipes = args.size() > 3 ? args.at(3) : Default_Sample_Recipes();
     try {
         Build_Sample_Bases(folder, data, recipes);
+        Install_Templates(folder + QStringLiteral("/Шаблоны"));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tarvil-sample: %s\n", e.what());
         return 1;

@@ -8,6 +8,8 @@
 #include "model/bl_rec.h"
 #include "platform/form_loading.h"
 #include "platform/mouse_pos.h"
+#include "reports/excel_session.h"
+#include "reports/report_folder.h"
 
 #include <QDir>
 #include <QSettings>
@@ -27,12 +29,17 @@ void TarvilTest::SetUp()
     resetMousePos();
     setMessageSink(&sink);
     setPopupShower(&popups);
+    setFileOpener(&opener);
+    Set_Report_Folder(dataDir.path() + QStringLiteral("/Тарвиль"));
+    Start_Excel();
 }
 
 void TarvilTest::TearDown()
 {
     setMessageSink(nullptr);
     setPopupShower(nullptr);
+    setFileOpener(nullptr);
+    Set_Report_Folder(QString());
     resetConnectionLayer();
     resetConfig();
 }

@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "platform/popup_items.h"
 #include "print_qstring.h"
+#include "reports/file_opener.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -10,7 +11,9 @@
 #include <gtest/gtest.h>
 
 // Every test starts from fresh process-wide state, with its own settings
-// folder, its own data folder, a recording message sink and recording popups.
+// folder, its own data folder, a recording message sink, recording popups,
+// and a recorder in place of opening saved reports, which go into
+// dataFolder("Тарвиль").
 class TarvilTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -21,6 +24,7 @@ protected:
 
     RecordingSink sink;
     RecordingPopups popups;
+    RecordingOpener opener;
     QTemporaryDir settingsDir;
     QTemporaryDir dataDir;
 };

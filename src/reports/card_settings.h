@@ -1,0 +1,33 @@
+#pragma once
+
+#include "workbook/cell_ref.h"
+
+#include <QString>
+
+// The cell map of a costing card (section Calc), read anew for every card.
+// A value the card cannot use throws BadSetting.
+struct CardSettings {
+    CellRef sNameOrg, sNamePOP, sNameCard, sTitleCard, sDay, sMonth, sYear, sRask, sNumCard, sNumCalc,
+        sDateStamp;
+    int lNum = 1;
+    int lName = 2;
+    int lNorm = 9;
+    int lPrice = 10; // given as letters
+    int lSumm = 12;  // given as letters
+    int lFSTr = 7;
+    double dSumm = 0;
+    double dKoefPrice = 1;
+};
+
+CardSettings Read_Card_Settings();
+
+// A setting of section Calc (or User) as stored, else its catalogued default.
+QString Card_Text(const QString& key);
+QString User_Text(const QString& key);
+
+// The unit to recalculate the prices to, when bReCalcPrice and lCodeReCalc
+// are both other than "0"; 0 otherwise. BadSetting for a unit not a whole number.
+int Card_Recalc_Unit();
+
+// The VAT in percent when bNDS is 1 and dNDS a non-zero number; 0 otherwise.
+double Card_Vat();

@@ -1,0 +1,278 @@
+#include "reports/costing_card.h"
+
+#include "common/base_func.h"
+#include "common/err_box.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/tree_keys.h"
+#include "config/configuration.h"
+#include "data/connection_layer.h"
+#include "data/field_values.h"
+#include "menu/working_menu.h"
+#include "reports/borders.h"
+#include "reports/card_settings.h"
+#include "reports/excel_session.h"
+#include "reports/menu_entries.h"
+#include "reports/report_settings.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kModule = QStringLiteral("frmMenu");
+const QString kProcedure = QStringLiteral("Preview_Calc");
+
+void noEntryBox()
+{
+    Err_Box(QStringLiteral("Рецептура не обнаружена в массиве!"), QString(), QString(), 0);
+}
+
+// "12.03.2005" from a stored date text; an unreadable text stays as it is.
+QString stampText(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    const QDateTime d = Parse_Date_Text(text);
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : text;
+}
+
+class CardWriter {
+public:
+    CardWriter(const colBludo& lines, const CardSettings& s, Workbook& book)
+        : lines_(lines), s_(s), book_(book), line1_(lines.Item(1)->clsProds())
+    {
+    }
+
+    void header(const QDate& date, const QString& sNumRaskl)
+    {
+        book_.setText(s_.sNameCard, line1_.NameND);
+        if (s_.sDay == s_.sMonth && s_.sMonth == s_.sYear) {
+            book_.setText(s_.sDay, date.toString(QStringLiteral("dd.MM.yyyy")));
+        } else {
+            book_.setText(s_.sDay, date.toString(QStringLiteral("dd")));
+            book_.setText(s_.sMonth, Month_Name(date.month(), true));
+            book_.setText(s_.sYear, date.toString(QStringLiteral("yyyy")) + QStringLiteral(" г."));
+        }
+        book_.setText(s_.sTitleCard, Card_Text(QStringLiteral("sTitle")));
+        book_.setText(s_.sDateStamp, stampText(line1_.ID_Prod));
+        if (s_.sNumCard == s_.sNumCalc) {
+            book_.setText(s_.sNumCard, line1_.Num_Norm + '/' + line1_.Num_In_Base);
+        } else {
+            book_.setText(s_.sNumCard, line1_.Num_Norm);
+            book_.setText(s_.sNumCalc, line1_.Num_In_Base);
+        }
+        const QString pop = User_Text(QStringLiteral("Name_Pop"));
+        if (!pop.isEmpty())
+            book_.setText(s_.sNamePOP, pop);
+        const QString org = User_Text(QStringLiteral("Name_Org"));
+        if (!org.isEmpty())
+            book_.setText(s_.sNameOrg, org);
+        book_.setText(s_.sRask, sNumRaskl);
+    }
+
+    void products()
+    {
+        total_ = s_.dSumm;
+        for (int i = 1; i <= lines_.Count(); ++i) {
+            const clsProds& line = lines_.Item(i)->clsProds();
+            const int r = s_.lFSTr + i;
+            book_.setNumber({r, s_.lNum}, i);
+            book_.setText({r, s_.lName}, line.FullName);
+            book_.setNumber({r, s_.lNorm}, line.Brutto * 100 / s_.dKoefPrice);
+            if (line.Brutto != 0)
+                book_.setNumber({r, s_.lPrice}, line.En / line.Brutto * s_.dKoefPrice);
+            else
+                book_.setText({r, s_.lPrice}, QString());
+            recalculate({r, s_.lPrice});
+            book_.setNumber({r, s_.lSumm}, line.En * 100);
+            total_ += line.En;
+        }
+    }
+
+    void frame()
+    {
+        const int n = lines_.Count();
+        const QString address = cellAddress({s_.lFSTr + 1, s_.lNum}, true) + ':'
+                                + cellAddress({s_.lFSTr + n, s_.lSumm}, true);
+        book_.select(*parseCellRange(address));
+        Border_Box();
+        Border_Inside();
+    }
+
+    void totals(double dDopNac)
+    {
+        row_ = s_.lFSTr + lines_.Count() + 1;
+        totalRow(Card_Text(QStringLiteral("summ100bl")), total_ * 100);
+        if (dDopNac != 0) {
+            totalRow(Card_Text(QStringLiteral("Nac")) + QStringLiteral(" (") + formatNumber(dDopNac, u"#.##")
+                         + QStringLiteral("%):"),
+                     total_ * 100 * dDopNac / 100);
+            total_ = (dDopNac + 100) * total_ / 100;
+        }
+        totalRow(Card_Text(QStringLiteral("sale1bl")), total_);
+        const double vat = Card_Vat();
+        if (vat != 0) {
+            total_ = (vat + 100) * total_ / 100;
+            totalRow(QStringLiteral("Цена с НДС"), total_);
+        }
+        const CellRef caption{row_, s_.lNum};
+        book_.setText(caption, Card_Text(QStringLiteral("out")));
+        book_.setBold(caption, true);
+        const CellRef out{row_, s_.lNorm};
+        QString text = line1_.out;
+        book_.setFormula(out, QStringLiteral("=\"") + text.replace('"', QStringLiteral("\"\"")) + '"');
+        book_.setBold(out, true);
+        row_ += 2;
+        int r = row_;
+        for (const char* key : {"ZavTit", "EconTit", "DirTit"}) {
+            const CellRef cell{r++, s_.lName};
+            book_.setText(cell, Card_Text(QString::fromLatin1(key)));
+            book_.setBold(cell, true);
+            book_.setItalic(cell, true);
+        }
+    }
+
+private:
+    void totalRow(const QString& caption, double amount)
+    {
+        const CellRef left{row_, s_.lNum};
+        const CellRef right{row_, s_.lSumm};
+        book_.setText(left, caption);
+        book_.setBold(left, true);
+        book_.setNumber(right, amount);
+        book_.setBold(right, true);
+        ++row_;
+    }
+
+    // The price to the unit of lCodeReCalc, when asked and the unit found once.
+    void recalculate(CellRef price)
+    {
+        const int unit = Card_Recalc_Unit();
+        if (unit == 0)
+            return;
+        Select_Base(Calc_Base);
+        Exec_SQL(QStringLiteral(R"(SELECT * FROM %1 WHERE "ID" = ?)").arg(Sql_Name(config().EDI_Table)), {unit});
+        if (Rec_Count() != 1)
+            return;
+        const CellContent current = book_.cell(price);
+        if (current.kind != CellKind::Number)
+            return;
+        double koef = 0;
+        try {
+            koef = Get_Field(QStringLiteral("Koef")).number();
+        } catch (const ConversionError&) {
+            return;
+        }
+        if (koef != 0)
+            book_.setNumber(price, current.number / koef * s_.dKoefPrice);
+    }
+
+    const colBludo& lines_;
+    const CardSettings& s_;
+    Workbook& book_;
+    const clsProds& line1_;
+    double total_ = 0;
+    int row_ = 0;
+};
+
+// The dish headers of the variant a key's first number names.
+colBludo* headersOfKey(WorkingMenu& menu, const QString& key)
+{
+    try {
+        return Variant_Headers(menu, Key_First_Num(key));
+    } catch (const ConversionError&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool Preview_Calc(WorkingMenu& menu, int lngBl, const QDate& datDate, double dDopNac, const QString& sNumRaskl)
+{
+    const CardSettings settings = Read_Card_Settings();
+    const QString path = Template_Path(kCardTemplateFile);
+    if (!QFileInfo(path).isFile()) {
+        Err_Box(QStringLiteral("Нет шаблона калькуляции"), kModule, kProcedure, 0);
+        return true;
+    }
+    const colBludo* lines = Entry_Lines(menu, lngBl);
+    if (!lines) {
+        noEntryBox();
+        return true;
+    }
+    const clsProds& line1 = lines->Item(1)->clsProds();
+    QDate date = datDate;
+    if (!line1.ID_Price.isEmpty()) {
+        const QDateTime first = Parse_Date_Text(line1.ID_Price);
+        if (first.isValid())
+            date = first.date();
+    }
+    Workbook* book = nullptr;
+    try {
+        book = &objExcel().Open(path);
+    } catch (const WorkbookError& e) {
+        Err_Box(QStringLiteral("Не удалось открыть шаблон: ") + e.reason(), kModule, kProcedure, 0);
+        return true;
+    }
+    CardWriter card(*lines, settings, *book);
+    card.header(date, sNumRaskl);
+    card.products();
+    card.frame();
+    card.totals(dDopNac);
+    return objExcel().Show();
+}
+
+void Calc_Prev(WorkingMenu& menu, const QString& selectedKey, const QDate& date)
+{
+    const QString prefix = selectedKey.left(3);
+    try {
+        if (prefix == QLatin1String("smn")) {
+            Msg_Box(QStringLiteral("Просмотр группы недоступен"));
+        } else if (prefix == QLatin1String("blu")) {
+            Start_Excel();
+            colBludo* headers = headersOfKey(menu, selectedKey);
+            const int k = Key_Last_Num(selectedKey);
+            for (int i = 1; headers && i <= headers->Count(); ++i) {
+                const clsProds& h = headers->Item(i)->clsProds();
+                if (Entry_Number(h) == k) {
+                    Preview_Calc(menu, k, date, h.SV, h.ID_Price);
+                    return;
+                }
+            }
+            noEntryBox();
+        } else if (prefix == QLatin1String("mmn")) {
+            Start_Excel();
+            colBludo* headers = headersOfKey(menu, selectedKey);
+            for (int i = 1; headers && i <= headers->Count(); ++i) {
+                const clsProds& h = headers->Item(i)->clsProds();
+                if (!Preview_Calc(menu, Entry_Number(h), date, h.SV, h.ID_Price))
+                    return;
+            }
+        }
+    } catch (const BadSetting& bad) {
+        Bad_Setting_Box(bad);
+    }
+}
+
+void Calc_Prev_All(WorkingMenu& menu, const MenuTreeKeys& tree, const QDate& date)
+{
+    try {
+        Start_Excel();
+        for (const MenuTreeNode& node : tree.nodes()) {
+            if (!node.key.startsWith(QLatin1String("blu")))
+                continue;
+            const QString variantKey = tree.parentOf(node.parentKey);
+            colBludo* headers = headersOfKey(menu, variantKey);
+            const int v = headers ? Key_First_Num(variantKey) : 0;
+            for (int i = 1; headers && i <= headers->Count(); ++i) {
+                const clsProds& h = headers->Item(i)->clsProds();
+                if (QStringLiteral("blu") + Str4(v) + Str4(Entry_Number(h)) != node.key)
+                    continue;
+                if (!Preview_Calc(menu, Entry_Number(h), date, h.SV, QString()))
+                    return;
+            }
+        }
+    } catch (const BadSetting& bad) {
+        Bad_Setting_Box(bad);
+    }
+}

@@ -1,0 +1,37 @@
+#include "reports/report_folder.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString& chosen()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+QString Report_Folder()
+{
+    if (!chosen().isEmpty())
+        return chosen();
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Тарвиль");
+}
+
+void Set_Report_Folder(const QString& folder)
+{
+    chosen() = folder;
+}
+
+QString Next_Report_Path(const QString& folder, const QString& templatePath)
+{
+    const QString base = QFileInfo(templatePath).completeBaseName();
+    for (int n = 1;; ++n) {
+        const QString name = base + QString::number(n) + QStringLiteral(".xlsx");
+        if (!QFileInfo::exists(folder + '/' + name)
+            && !QFileInfo::exists(folder + QStringLiteral("/.~lock.") + name + '#'))
+            return folder + '/' + name;
+    }
+}

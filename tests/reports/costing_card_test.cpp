@@ -1,0 +1,382 @@
+#include "reports/costing_card.h"
+
+#include "config/configuration.h"
+#include "config/settings_store.h"
+#include "data/connection_layer.h"
+#include "menu/add_bludo_to_menu.h"
+#include "menu/calc_price_bludo.h"
+#include "menu/working_menu.h"
+#include "recipes/recipe_catalogue.h"
+#include "reports/excel_session.h"
+#include "report_fixture.h"
+#include "sample_bases_test.h"
+#include "soffice.h"
+
+#include <QFile>
+#include <QSettings>
+
+#include <functional>
+
+namespace {
+
+const QString kCollection = QStringLiteral("Сборник рецептур блюд");
+const QString kDiet = QStringLiteral("Диетическое питание");
+
+// Dishes of the sample bases costed into a menu, the templates in place.
+class CostingCardTest : public SampleBasesTest {
+public:
+    void SetUp() override
+    {
+        SampleBasesTest::SetUp();
+        Load_Menu_Types();
+        menu.Set_Variants(config().Menu_Types);
+        Install_Test_Templates();
+    }
+
+    // The new entry's number; its first costing date set to 5 March 2005.
+    int add(const QString& base, const QString& dish, int variant, double markup = 0)
+    {
+        QString output = QStringLiteral("200");
+        EXPECT_TRUE(Add_Bludo_To_Menu(menu, dish, Base_Table_By_Name(base), output, variant, 1, true))
+            << sink.texts().join('|').toStdString();
+        const int k = menu.Entry_Count();
+        menu.Header(variant, k)->SV = markup;
+        clsProds& line1 = first(k);
+        line1.ID_Price = QStringLiteral("05.03.2005");
+        line1.ID_Prod = QStringLiteral("06.03.2005 10:20:00");
+        line1.Num_Norm = QStringLiteral("12");
+        line1.Num_In_Base = QStringLiteral("3");
+        sink.clear();
+        return k;
+    }
+
+    clsProds& first(int k) { return menu.arrBludo[k].Item(1)->clsProds(); }
+    int lines(int k) { return menu.arrBludo[k].Count(); }
+    double cost(int k)
+    {
+        double t = 0;
+        for (const auto& item : menu.arrBludo[k])
+            t += item->clsProds().En;
+        return t;
+    }
+
+    // One card of entry k in variant 1, read back.
+    Workbook card(int k)
+    {
+        Calc_Prev(menu, QStringLiteral("blu0001") + QStringLiteral("%1").arg(k, 4, 10, QChar('0')), date);
+        const QStringList files = objExcel().Saved();
+        EXPECT_EQ(files.size(), 1);
+        return Saved_Book(files.value(0));
+    }
+
+    static QString text(const Workbook& book, const char* address)
+    {
+        return book.cell(*parseCellRef(QString::fromLatin1(address))).text;
+    }
+    static double number(const Workbook& book, int row, int column) { return book.cell({row, column}).number; }
+
+    static void calc(const char* key, const char* value)
+    {
+        Save_Reg(Reg::Calc, QString::fromLatin1(key), QString::fromUtf8(value));
+    }
+
+    WorkingMenu menu;
+    const QDate date{2007, 1, 9};
+};
+
+} // namespace
+
+TEST_F(CostingCardTest, ACardReadsLikeThePaperForm)
+{
+    calc("bNDS", "1");
+    calc("dNDS", "20");
+    const int k = add(kCollection, QStringLiteral("Винегрет овощной"), 1, 15);
+    const int n = lines(k);
+    ASSERT_GE(n, 3);
+    Workbook book = card(k);
+    EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+    EXPECT_EQ(opener.opened, objExcel().Saved());
+
+    EXPECT_EQ(text(book, "F4"), first(k).NameND);
+    EXPECT_EQ(text(book, "A3"), "КАЛЬКУЛЯЦИОННАЯ КАРТОЧКА № ");
+    EXPECT_EQ(text(book, "C5"), "05");
+    EXPECT_EQ(text(book, "E5"), "марта");
+    EXPECT_EQ(text(book, "H5"), "2005 г.");
+    EXPECT_EQ(text(book, "L5"), "06.03.2005");
+    EXPECT_EQ(text(book, "L3"), "12/3");
+    EXPECT_EQ(text(book, "M4"), menu.Header(1, k)->ID_Price);
+    EXPECT_FALSE(menu.Header(1, k)->ID_Price.isEmpty());
+    EXPECT_EQ(book.cell({1, 4}).kind, CellKind::Empty);
+
+    for (int i = 1; i <= n; ++i) {
+        const clsProds& line = menu.arrBludo[k].Item(i)->clsProds();
+        const int r = 7 + i;
+        EXPECT_EQ(number(book, r, 1), i);
+        EXPECT_EQ(book.cell({r, 2}).text, line.FullName);
+        EXPECT_EQ(number(book, r, 9), line.Brutto * 100);
+        EXPECT_EQ(number(book, r, 10), line.En / line.Brutto);
+        EXPECT_EQ(number(book, r, 12), line.En * 100);
+        EXPECT_EQ(book.cellFormat({r, 12}).numberFormat, "0.00");
+    }
+    const double t0 = cost(k);
+    const int r = 8 + n;
+    EXPECT_EQ(book.cell({r, 1}).text, "Общая стоимость сырьевого набора на 100 блюд");
+    EXPECT_DOUBLE_EQ(number(book, r, 12), t0 * 100);
+    EXPECT_TRUE(book.cellFormat({r, 1}).bold);
+    EXPECT_TRUE(book.cellFormat({r, 12}).bold);
+    EXPECT_EQ(book.cell({r + 1, 1}).text, "Наценка (15,%):");
+    EXPECT_DOUBLE_EQ(number(book, r + 1, 12), t0 * 15);
+    EXPECT_EQ(book.cell({r + 2, 1}).text, "Продажная цена одного блюда");
+    EXPECT_DOUBLE_EQ(number(book, r + 2, 12), t0 * 1.15);
+    EXPECT_EQ(book.cell({r + 3, 1}).text, "Цена с НДС");
+    EXPECT_EQ(number(book, r + 3, 12), Calc_Price_Bludo(menu, k, 15));
+    EXPECT_EQ(book.cell({r + 4, 1}).text, "Выход в готовом виде");
+    EXPECT_EQ(book.cell({r + 4, 9}).formula, "=\"200\"");
+    EXPECT_EQ(book.cell({r + 4, 9}).text, "200");
+    EXPECT_TRUE(book.cellFormat({r + 4, 9}).bold);
+    EXPECT_EQ(book.cell({r + 5, 2}).kind, CellKind::Empty);
+    const char* signatures[] = {"Зав. производством", "Экономист по ценам", "УТВЕРЖДАЮ: Директор"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(book.cell({r + 6 + i, 2}).text, QString::fromUtf8(signatures[i]));
+        EXPECT_TRUE(book.cellFormat({r + 6 + i, 2}).bold && book.cellFormat({r + 6 + i, 2}).italic);
+    }
+
+    // the product block framed medium, thin lines between its rows, left selected
+    using W = BorderWeight;
+    const CellRange block{{8, 1}, {7 + n, 12}};
+    EXPECT_EQ(book.selection(), block);
+    EXPECT_EQ(book.cellFormat({8, 1}).border, (std::array<W, 4>{W::Medium, W::None, W::Medium, W::Thin}));
+    EXPECT_EQ(book.cellFormat({9, 5}).border, (std::array<W, 4>{W::None, W::None, W::None, W::Thin}));
+    EXPECT_EQ(book.cellFormat({7 + n, 12}).border, (std::array<W, 4>{W::None, W::Medium, W::None, W::Medium}));
+}
+
+TEST_F(CostingCardTest, SettingsAndTheEntryShapeTheHeaderAndTotals)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CostingCardTest&, int k)> set;
+        std::function<void(const Workbook&, CostingCardTest&, int k, int r)> check;
+    };
+    const Case cases[] = {
+        {"no markup: the selling price is the cost itself", [](auto&, int) {},
+         [](const Workbook& b, auto& t, int k, int r) {
+             EXPECT_EQ(b.cell({r + 1, 1}).text, "Продажная цена одного блюда");
+             EXPECT_EQ(number(b, r + 1, 12), Calc_Price_Bludo(t.menu, k, 0));
+             EXPECT_EQ(b.cell({r + 2, 1}).text, "Выход в готовом виде");
+         }},
+        {"VAT on with a rate of 0", [](auto&, int) { calc("bNDS", "1"); calc("dNDS", "0"); },
+         [](const Workbook& b, auto&, int, int r) { EXPECT_EQ(b.cell({r + 2, 1}).text, "Выход в готовом виде"); }},
+        {"VAT rate not a number", [](auto&, int) { calc("bNDS", "1"); calc("dNDS", "abc"); },
+         [](const Workbook& b, auto&, int, int r) { EXPECT_EQ(b.cell({r + 2, 1}).text, "Выход в готовом виде"); }},
+        {"one date cell", [](auto&, int) { calc("sDay", "c5"); calc("sMonth", "$C$5"); calc("sYear", "C5"); },
+         [](const Workbook& b, auto&, int, int) {
+             EXPECT_EQ(text(b, "C5"), "05.03.2005");
+             EXPECT_EQ(b.cell({5, 5}).kind, CellKind::Empty);
+         }},
+        {"two number cells", [](auto&, int) { calc("sNumCard", "K3"); },
+         [](const Workbook& b, auto&, int, int) {
+             EXPECT_EQ(text(b, "K3"), "12");
+             EXPECT_EQ(text(b, "L3"), "3");
+         }},
+        {"a starting sum", [](auto&, int) { calc("dSumm", "5"); },
+         [](const Workbook& b, auto& t, int k, int r) {
+             EXPECT_DOUBLE_EQ(number(b, r, 12), (t.cost(k) + 5) * 100);
+             EXPECT_DOUBLE_EQ(number(b, r + 1, 12), 5 + t.cost(k));
+         }},
+        {"organisation and enterprise",
+         [](auto&, int) {
+             Save_Reg(Reg::User, QStringLiteral("Name_Org"), QStringLiteral("ООО «Ромашка»"));
+             Save_Reg(Reg::User, QStringLiteral("Name_Pop"), QStringLiteral("Столовая №1"));
+         },
+         [](const Workbook& b, auto&, int, int) {
+             EXPECT_EQ(text(b, "D1"), "ООО «Ромашка»");
+             EXPECT_EQ(text(b, "D2"), "Столовая №1");
+         }},
+        {"no first-costing date, no stamp: the menu date",
+         [](auto& t, int k) {
+             t.first(k).ID_Price.clear();
+             t.first(k).ID_Prod.clear();
+         },
+         [](const Workbook& b, auto&, int, int) {
+             EXPECT_EQ(text(b, "C5"), "09");
+             EXPECT_EQ(text(b, "E5"), "января");
+             EXPECT_EQ(text(b, "H5"), "2007 г.");
+             EXPECT_EQ(b.cell({5, 12}).kind, CellKind::Empty);
+         }},
+        {"unreadable dates", [](auto& t, int k) { t.first(k).ID_Price = "весна"; t.first(k).ID_Prod = "вчера"; },
+         [](const Workbook& b, auto&, int, int) {
+             EXPECT_EQ(text(b, "C5"), "09");
+             EXPECT_EQ(text(b, "L5"), "вчера");
+         }},
+        {"an output with quotes", [](auto& t, int k) { t.first(k).out = "150\"50"; },
+         [](const Workbook& b, auto&, int, int r) {
+             EXPECT_EQ(b.cell({r + 2, 9}).formula, "=\"150\"\"50\"");
+             EXPECT_EQ(b.cell({r + 2, 9}).text, "150\"50");
+         }},
+        {"no gross weight: no unit price", [](auto& t, int k) { t.first(k).Brutto = 0; },
+         [](const Workbook& b, auto&, int, int) {
+             EXPECT_EQ(b.cell({8, 10}).kind, CellKind::Empty);
+             EXPECT_EQ(b.cell({8, 9}).number, 0);
+         }},
+        {"a coefficient of the norm", [](auto&, int) { calc("dKoefPrice", "1000"); },
+         [](const Workbook& b, auto& t, int k, int) {
+             const clsProds& line = t.first(k);
+             EXPECT_EQ(number(b, 8, 9), line.Brutto * 100 / 1000);
+             EXPECT_EQ(number(b, 8, 10), line.En / line.Brutto * 1000);
+         }},
+        {"a stored empty coefficient counts 1", [](auto&, int) { calc("dKoefPrice", ""); },
+         [](const Workbook& b, auto& t, int k, int) { EXPECT_EQ(number(b, 8, 9), t.first(k).Brutto * 100); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSettings(QSettings::IniFormat, QSettings::UserScope, kSuiteName).clear();
+        menu.Set_Variants(config().Menu_Types);
+        Start_Excel();
+        const int k = add(kCollection, QStringLiteral("Винегрет овощной"), 1);
+        c.set(*this, k);
+        Workbook book = card(k);
+        EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+        c.check(book, *this, k, 8 + lines(k));
+    }
+}
+
+TEST_F(CostingCardTest, PricesAreRecalculatedToAUnitFoundOnce)
+{
+    config().EDI_Table = QStringLiteral("units");
+    Select_Base(Calc_Base);
+    ASSERT_TRUE(Exec_SQL(QStringLiteral(R"(CREATE TABLE units ("ID" INTEGER, "Koef" DOUBLE))")));
+    for (const char* row : {"(1, 2)", "(1, 2)", "(2, 4)", "(3, 0)", "(4, NULL)"})
+        ASSERT_TRUE(Exec_SQL(QStringLiteral("INSERT INTO units VALUES ") + QString::fromLatin1(row)));
+    const int k = add(kCollection, QStringLiteral("Винегрет овощной"), 1);
+    const double price = first(k).En / first(k).Brutto;
+
+    struct Case {
+        const char* on;
+        const char* unit;
+        const char* koefPrice;
+        double expected;
+    };
+    const Case cases[] = {
+        {"1", "2", "1", price / 4},             // found once: Koef 4
+        {"1", "2", "2", price * 2 / 4 * 2},     // the coefficient enters twice
+        {"да", "2", "1", price / 4},            // any text but "0" switches it on
+        {"1", "1", "1", price},                 // found twice
+        {"1", "9", "1", price},                 // missing
+        {"1", "3", "1", price},                 // Koef 0
+        {"1", "4", "1", price},                 // Koef Null
+        {"0", "2", "1", price},                 // switched off
+        {"1", "0", "1", price},                 // no unit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.on) + "/" + c.unit + "/" + c.koefPrice);
+        calc("bReCalcPrice", c.on);
+        calc("lCodeReCalc", c.unit);
+        calc("dKoefPrice", c.koefPrice);
+        Start_Excel();
+        Workbook book = card(k);
+        EXPECT_DOUBLE_EQ(number(book, 8, 10), c.expected);
+        EXPECT_TRUE(sink.records().empty());
+    }
+}
+
+TEST_F(CostingCardTest, ASettingTheCardCannotUseStopsWithOneBox)
+{
+    const int k = add(kCollection, QStringLiteral("Винегрет овощной"), 1);
+    add(kCollection, QStringLiteral("Салат из свежей капусты с морковью"), 1);
+    struct Case {
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"sNameCard", "Z0"}, {"sDay", "5C"},  {"lNum", "0"},        {"lName", "1,5"},
+        {"lNorm", "x"},      {"lPrice", "1"}, {"lSumm", "XFE"},     {"lFSTr", "-1"},
+        {"dSumm", "2,5"},    {"dKoefPrice", "0"}, {"dKoefPrice", "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        QSettings(QSettings::IniFormat, QSettings::UserScope, kSuiteName).clear();
+        calc(c.key, c.value);
+        sink.clear();
+        Calc_Prev(menu, QStringLiteral("mmn0001"), date);
+        EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Неверная настройка %1: «%2»")
+                                                .arg(QString::fromLatin1(c.key), QString::fromUtf8(c.value))});
+        EXPECT_TRUE(objExcel().Saved().isEmpty());
+    }
+    QSettings(QSettings::IniFormat, QSettings::UserScope, kSuiteName).clear();
+    calc("bReCalcPrice", "1");
+    calc("lCodeReCalc", "кг");
+    sink.clear();
+    Calc_Prev(menu, QStringLiteral("blu00010001"), date);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Неверная настройка lCodeReCalc: «кг»")});
+    EXPECT_EQ(k, 1);
+}
+
+TEST_F(CostingCardTest, CommandsChooseTheirDishesByTheSelectedNode)
+{
+    add(kCollection, QStringLiteral("Винегрет овощной"), 1);
+    add(kDiet, QStringLiteral("Пюре из моркови"), 1);
+    add(kCollection, QStringLiteral("Салат из свежей капусты с морковью"), 2);
+    const auto names = [&] {
+        QStringList out;
+        for (const QString& file : objExcel().Saved())
+            out << Workbook::open(file).cell({4, 6}).text + '|' + Workbook::open(file).cell({4, 13}).text;
+        return out;
+    };
+    const QString vinegret = QStringLiteral("Винегрет овощной|") + menu.Header(1, 1)->ID_Price;
+    const QString puree = QStringLiteral("Пюре из моркови|") + menu.Header(1, 2)->ID_Price;
+    const QString salad = QStringLiteral("Салат из свежей капусты с морковью|") + menu.Header(2, 3)->ID_Price;
+
+    Calc_Prev(menu, QStringLiteral("mmn0001"), date);
+    EXPECT_EQ(names(), (QStringList{vinegret, puree}));
+
+    Start_Excel();
+    Calc_Prev(menu, QStringLiteral("blu00020003"), date);
+    EXPECT_EQ(names(), QStringList{salad});
+
+    // all dishes in tree order, the recipe numbers emptied
+    Start_Excel();
+    Calc_Prev_All(menu, Tree_Of(menu), date);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Винегрет овощной|"), QStringLiteral("Пюре из моркови|"),
+                                    QStringLiteral("Салат из свежей капусты с морковью|")}));
+    EXPECT_TRUE(sink.records().empty());
+
+    Start_Excel();
+    Calc_Prev(menu, QStringLiteral("smn00010001"), date);
+    ASSERT_EQ(sink.records().size(), 1u);
+    EXPECT_EQ(sink.records()[0].text, "Просмотр группы недоступен");
+    EXPECT_EQ(sink.records()[0].title, "Тарвиль");
+    EXPECT_EQ(sink.records()[0].icon, MsgIcon::None);
+    EXPECT_EQ(sink.records()[0].buttons, MsgButtons::Ok);
+
+    sink.clear();
+    Calc_Prev(menu, QStringLiteral("blu00010003"), date);
+    Calc_Prev(menu, QStringLiteral("mmn0003"), date);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Рецептура не обнаружена в массиве!\n\n\nКод: 0")});
+    EXPECT_TRUE(objExcel().Saved().isEmpty());
+}
+
+TEST_F(CostingCardTest, WithoutATemplateEveryDishGetsItsBox)
+{
+    for (const char* dish : {"Винегрет овощной", "Салат из свежей капусты с морковью", "Борщ с капустой и картофелем"})
+        add(kCollection, QString::fromUtf8(dish), 1);
+    QFile::remove(config().Base_Folder + QStringLiteral("/Шаблоны/calc.xltx"));
+    Calc_Prev_All(menu, Tree_Of(menu), date);
+    const QString box = QStringLiteral("Нет шаблона калькуляции\nfrmMenu\nPreview_Calc\nКод: 0");
+    EXPECT_EQ(sink.texts(), (QStringList{box, box, box}));
+    EXPECT_TRUE(objExcel().Saved().isEmpty());
+}
+
+TEST_F(CostingCardTest, LibreOfficeShowsTheCardAsWritten)
+{
+    const int k = add(kCollection, QStringLiteral("Винегрет овощной"), 1, 15);
+    card(k);
+    const auto csv = Soffice_Csv(objExcel().Saved().value(0), dataFolder(QStringLiteral("csv")));
+    const int n = lines(k);
+    ASSERT_GE(int(csv.size()), 8 + n + 4);
+    EXPECT_EQ(csv[2].value(0), "КАЛЬКУЛЯЦИОННАЯ КАРТОЧКА № ");
+    EXPECT_EQ(csv[2].value(11), "12/3");
+    EXPECT_EQ(csv[4].value(2), "05");
+    EXPECT_EQ(csv[7].value(0), "1");
+    EXPECT_EQ(csv[std::size_t(8 + n)].value(0), "Наценка (15,%):");
+    EXPECT_EQ(csv[std::size_t(10 + n)].value(8), "200");
+}

@@ -1,0 +1,83 @@
+#include "reports/excel_session.h"
+#include "reports/report_folder.h"
+
+#include "tarvil_test.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class ExcelSessionTest : public TarvilTest {
+protected:
+    void SetUp() override
+    {
+        TarvilTest::SetUp();
+        templatePath = dataFolder(QStringLiteral("t")) + QStringLiteral("/calc.xltx");
+        Workbook::create(QStringLiteral("Лист1")).save(templatePath);
+    }
+
+    QString templatePath;
+};
+
+void touch(const QString& path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+
+} // namespace
+
+TEST_F(ExcelSessionTest, ReportsTakeTheFirstNameNeitherSavedNorLocked)
+{
+    const QString folder = dataFolder(QStringLiteral("r"));
+    touch(folder + QStringLiteral("/calc1.xlsx"));
+    touch(folder + QStringLiteral("/.~lock.calc2.xlsx#"));
+    EXPECT_EQ(Next_Report_Path(folder, templatePath), folder + QStringLiteral("/calc3.xlsx"));
+    EXPECT_EQ(Next_Report_Path(folder, QStringLiteral("/x/menucalc.xltx")), folder + QStringLiteral("/menucalc1.xlsx"));
+}
+
+TEST_F(ExcelSessionTest, ShowingSavesEachWorkbookOnceAndOpensIt)
+{
+    objExcel().Open(templatePath).setText({1, 1}, QStringLiteral("первая"));
+    ASSERT_TRUE(objExcel().Show());
+    objExcel().Open(templatePath).setText({1, 1}, QStringLiteral("вторая"));
+    ASSERT_TRUE(objExcel().Show());
+    const QString folder = dataDir.path() + QStringLiteral("/Тарвиль");
+    const QStringList files = {folder + QStringLiteral("/calc1.xlsx"), folder + QStringLiteral("/calc2.xlsx")};
+    EXPECT_EQ(objExcel().Saved(), files);
+    EXPECT_EQ(opener.opened, files);
+    EXPECT_EQ(Workbook::open(files[1]).cell({1, 1}).text, "вторая");
+    EXPECT_TRUE(sink.records().empty());
+
+    // a new command starts a new session; nothing is overwritten
+    Start_Excel();
+    objExcel().Open(templatePath);
+    ASSERT_TRUE(objExcel().Show());
+    EXPECT_EQ(opener.opened.last(), folder + QStringLiteral("/calc3.xlsx"));
+}
+
+TEST_F(ExcelSessionTest, AFailedSaveStopsWithItsReasonAndAFailedOpeningWarns)
+{
+    opener.fail = true;
+    objExcel().Open(templatePath);
+    ASSERT_TRUE(objExcel().Show());
+    const QString saved = dataDir.path() + QStringLiteral("/Тарвиль/calc1.xlsx");
+    ASSERT_EQ(sink.records().size(), 1u);
+    EXPECT_EQ(sink.records()[0].text, QStringLiteral("Не удалось открыть файл\n") + saved);
+    EXPECT_EQ(sink.records()[0].icon, MsgIcon::Warning);
+
+    sink.clear();
+    opener.fail = false;
+    const QString blocked = dataFolder(QStringLiteral("blocked"));
+    touch(blocked + QStringLiteral("/file"));
+    Set_Report_Folder(blocked + QStringLiteral("/file"));
+    objExcel().Open(templatePath);
+    EXPECT_FALSE(objExcel().Show());
+    ASSERT_EQ(sink.records().size(), 1u);
+    EXPECT_TRUE(sink.records()[0].text.startsWith(QStringLiteral("Не удалось сохранить файл\n") + blocked
+                                                  + QStringLiteral("/file/calc1.xlsx\n")))
+        << sink.records()[0].text.toStdString();
+    EXPECT_EQ(sink.records()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(objExcel().Saved().size(), 1);
+}
