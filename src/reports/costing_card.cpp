@@ -151,7 +151,8 @@ private:
         if (unit == 0)
             return;
         Select_Base(Calc_Base);
-        Exec_SQL(QStringLiteral(R"(SELECT * FROM %1 WHERE "ID" = ?)").arg(Sql_Name(config().EDI_Table)), {unit});
+        Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT * FROM %1 WHERE "ID" = ?)").arg(Sql_Name(config().EDI_Table)),
+                         {unit});
         if (Rec_Count() != 1)
             return;
         const CellContent current = book_.cell(price);

@@ -2,6 +2,7 @@
 
 #include "config/configuration.h"
 #include "config/settings_store.h"
+#include "common/errors.h"
 #include "data/connection_layer.h"
 #include "menu/add_bludo_to_menu.h"
 #include "menu/calc_price_bludo.h"
@@ -277,6 +278,14 @@ TEST_F(CostingCardTest, PricesAreRecalculatedToAUnitFoundOnce)
         EXPECT_DOUBLE_EQ(number(book, 8, 10), c.expected);
         EXPECT_TRUE(sink.records().empty());
     }
+
+    // a lookup the engine refuses stops the command after its box, no card saved
+    config().EDI_Table = QStringLiteral("no_such_units");
+    calc("lCodeReCalc", "2");
+    Start_Excel();
+    EXPECT_THROW(Calc_Prev(menu, QStringLiteral("blu00010001"), date), OperationCancelled);
+    EXPECT_EQ(sink.records().size(), 1u);
+    EXPECT_TRUE(objExcel().Saved().isEmpty());
 }
 
 TEST_F(CostingCardTest, ASettingTheCardCannotUseStopsWithOneBox)
