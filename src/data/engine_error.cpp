@@ -2,6 +2,16 @@
 
 #include <sqlite3.h>
 
+namespace {
+
+QString mainFile(sqlite3* db)
+{
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    return QString::fromUtf8(file ? file : "");
+}
+
+} // namespace
+
 AppError No_Current_Record()
 {
     return AppError(Engine_Err::NoCurrentRecord, QStringLiteral("Нет текущей записи."));
@@ -10,6 +20,12 @@ AppError No_Current_Record()
 AppError Item_Not_Found()
 {
     return AppError(Engine_Err::ItemNotFound, QStringLiteral("Элемент не найден в этой коллекции."));
+}
+
+AppError Damaged_Base(const QString& path, const QString& finding)
+{
+    return AppError(Engine_Err::Damaged,
+                    QStringLiteral("База данных '%1' повреждена: %2").arg(path, finding));
 }
 
 AppError Engine_Error(sqlite3* db, int rc)
@@ -23,12 +39,11 @@ AppError Engine_Error(sqlite3* db, int rc)
                         QStringLiteral("Таблица заблокирована: она используется другим "
                                        "пользователем или процессом (%1).")
                             .arg(text));
-    case SQLITE_NOTADB: {
-        const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    case SQLITE_CORRUPT:
+        return Damaged_Base(mainFile(db), text);
+    case SQLITE_NOTADB:
         return AppError(Engine_Err::UnknownFormat,
-                        QStringLiteral("Нераспознанный формат базы данных '%1'.")
-                            .arg(QString::fromUtf8(file ? file : "")));
-    }
+                        QStringLiteral("Нераспознанный формат базы данных '%1'.").arg(mainFile(db)));
     case SQLITE_CONSTRAINT:
         switch (extended) {
         case SQLITE_CONSTRAINT_UNIQUE:

@@ -16,6 +16,7 @@ constexpr int NoCurrentRecord = 3021;
 constexpr int DuplicateKey = 3022;
 constexpr int ReadOnly = 3027;
 constexpr int RecordDeleted = 3167;
+constexpr int Damaged = 3049;          // the file fails the engine's check
 constexpr int InvalidFieldType = 3259;
 constexpr int ItemNotFound = 3265;
 constexpr int Required = 3314;
@@ -27,6 +28,8 @@ constexpr int UnknownFormat = 3343;
 
 AppError No_Current_Record();
 AppError Item_Not_Found();
+// 3049: the file is damaged; `finding` is the engine's word on it.
+AppError Damaged_Base(const QString& path, const QString& finding);
 
 // The engine's error for a failed SQLite call on `db` with result code `rc`.
 AppError Engine_Error(sqlite3* db, int rc);

@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -57,7 +59,7 @@ std::optional<QString> declaredType(int typeCode)
     }
 }
 
-void showFieldError(const AppError& e)
+void showFieldError(const AppError& e, const QString& procedure = QStringLiteral("Create_New_Fields"))
 {
     if (e.number() == Engine_Err::TableLocked) {
         Err_Box(QStringLiteral("Не удалось получить монопольный доступ к базе!") + '\n'
@@ -68,7 +70,7 @@ void showFieldError(const AppError& e)
     }
     Err_Box(QStringLiteral("Ошибка выполнения функции") + '\n' + e.description() + '\n'
                 + QString::number(e.number()),
-            kModule, QStringLiteral("Create_New_Fields"), 0);
+            kModule, procedure, 0);
 }
 
 // A table of the database by name, found as the engine finds it.
@@ -82,6 +84,25 @@ QString findTable(sqlite3* db, const QString& name)
 }
 
 } // namespace
+
+void Check_Intact()
+{
+    Base_Connection* c = Current_Connection();
+    if (!c)
+        return;
+    QString finding;
+    try {
+        Statement check(c->db, QStringLiteral("PRAGMA quick_check(1)"));
+        if (check.step())
+            finding = check.column(0).toString();
+    } catch (const AppError& e) {
+        if (e.number() != Engine_Err::Engine)
+            throw; // a lock, or damage the engine has already named
+        finding = e.description();
+    }
+    if (finding != QLatin1String("ok"))
+        throw Damaged_Base(c->path, finding);
+}
 
 bool flExist(const QString& fieldName)
 {
@@ -131,6 +152,7 @@ void Create_New_Fields(const QString& fieldName, const QString& tableName, int t
             .run();
     } catch (const AppError& e) {
         showFieldError(e);
+        return; // its box says why the field is missing
     }
     // The allow-empty-text rule went in with the field; the field must be there now.
     try {
@@ -163,6 +185,60 @@ void Create_Table_Reg()
     }
 }
 
+namespace {
+
+// The upgrade's changes as one transaction that holds the write lock from the
+// start: a file that another program holds or that cannot be written refuses
+// the upgrade once, in one box, before any change.
+class UpgradeTransaction {
+public:
+    UpgradeTransaction()
+    {
+        Base_Connection* c = Current_Connection();
+        if (!c)
+            return;
+        // The engine lets a read-only file begin; its first change would be refused.
+        if (sqlite3_db_readonly(c->db, "main") == 1) {
+            showFieldError(AppError(Engine_Err::Engine, QString::fromUtf8(sqlite3_errstr(SQLITE_READONLY))),
+                           QStringLiteral("Update_Struct"));
+            return;
+        }
+        sqlite3* db = c->db;
+        if (run(db, "BEGIN IMMEDIATE"))
+            db_ = db;
+    }
+    ~UpgradeTransaction()
+    {
+        if (db_)
+            run(db_, "ROLLBACK");
+    }
+    UpgradeTransaction(const UpgradeTransaction&) = delete;
+    UpgradeTransaction& operator=(const UpgradeTransaction&) = delete;
+
+    bool begun() const { return db_ != nullptr; }
+    void commit()
+    {
+        if (db_ && run(db_, "COMMIT"))
+            db_ = nullptr;
+    }
+
+private:
+    static bool run(sqlite3* db, const char* sql)
+    {
+        try {
+            Statement(db, QString::fromLatin1(sql)).run();
+            return true;
+        } catch (const AppError& e) {
+            showFieldError(e, QStringLiteral("Update_Struct"));
+            return false;
+        }
+    }
+
+    sqlite3* db_ = nullptr;
+};
+
+} // namespace
+
 void Update_Struct()
 {
     struct Added {
@@ -178,16 +254,37 @@ void Update_Struct()
     };
     const Config& cfg = config();
     Select_Base(Calc_Base);
-    Exec_SQL(QStringLiteral("SELECT * FROM ") + Sql_Name(cfg.Menu_Table));
+    Base_Connection* c = Current_Connection();
+    if (!c)
+        return;
+    // A design that cannot be read now (another program holds the file) is upgraded next time.
+    try {
+        tableNames(c->db);
+    } catch (const AppError& e) {
+        showFieldError(e, QStringLiteral("Update_Struct"));
+        return;
+    }
+    // A stored-menu table that cannot be read is left alone: its query's box said why.
+    const bool menuRead = Exec_SQL(QStringLiteral("SELECT * FROM ") + Sql_Name(cfg.Menu_Table));
     bool present[std::size(fields)];
-    for (size_t i = 0; i < std::size(fields); ++i)
-        present[i] = flExist(QString::fromUtf16(fields[i].name));
+    bool complete = true;
+    for (size_t i = 0; i < std::size(fields); ++i) {
+        present[i] = !menuRead || flExist(QString::fromUtf16(fields[i].name));
+        complete = complete && present[i];
+    }
     Exec_SQL(QStringLiteral("SELECT * FROM ") + Sql_Name(cfg.Real_Table));
+    const bool registerMissing = !tbExist(kRegisterTable);
+    if (complete && !registerMissing)
+        return;
+    UpgradeTransaction transaction;
+    if (!transaction.begun())
+        return;
     for (size_t i = 0; i < std::size(fields); ++i) {
         if (!present[i])
             Create_New_Fields(QString::fromUtf16(fields[i].name), cfg.Menu_Table, fields[i].type,
                               fields[i].allowEmpty);
     }
-    if (!tbExist(kRegisterTable))
+    if (registerMissing)
         Create_Table_Reg();
+    transaction.commit();
 }

@@ -5,12 +5,13 @@
 #include "menu/working_menu.h"
 #include "data/connection_layer.h"
 #include "data/schema_upgrade.h"
+#include "fault_fixture.h"
 #include "tarvil_test.h"
 #include "tools/sample_builder.h"
-#include "tools/sample_db.h"
 
 #include <QFile>
 #include <QLockFile>
+#include <optional>
 
 class StartUp : public TarvilTest {
 protected:
@@ -177,26 +178,85 @@ TEST_F(StartUp, FileThatIsNotADatabaseEndsWithTheEnginesError)
     }
 }
 
-// Another program holds the calculation database: the upgrade is refused
-// with its boxes, the start-up goes on, and the next start completes it.
-TEST_F(StartUp, LockedCalculationDatabaseIsUpgradedAtTheNextStart)
+// Another program holds the calculation database, or it cannot be written:
+// the upgrade is refused in one box, the start-up goes on, the file stays as
+// it was, and the next start completes it.
+TEST_F(StartUp, CalculationDatabaseThatCannotBeChangedIsUpgradedAtTheNextStart)
 {
-    {
-        SampleDb other(basePath(bases, "db101.mdb"));
-        other.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        EXPECT_TRUE(Main(options));
-        ASSERT_FALSE(sink.records().empty());
-        EXPECT_EQ(sink.records()[0].text,
-                  QStringLiteral("Не удалось получить монопольный доступ к базе!\nЗакройте все программы, "
-                                 "использующие базы программы и повторите попытку\n\n\nКод: 0"));
-        EXPECT_NE(Main_Form(), nullptr);
-        other.exec(QStringLiteral("ROLLBACK"));
-    }
-    EXPECT_FALSE(calcBaseIsUpgraded());
+    const QString path = basePath(bases, "db101.mdb");
+    const QString locked = QStringLiteral(
+        "Не удалось получить монопольный доступ к базе!\nЗакройте все программы, "
+        "использующие базы программы и повторите попытку\n\n\nКод: 0");
+    struct Case {
+        const char* name;
+        std::optional<LockLevel> lock; // none: the file is read-only
+        QString box;
+    };
+    const Case cases[] = {
+        {"shared", LockLevel::Shared, locked},
+        {"reserved", LockLevel::Reserved, locked},
+        {"read-only", std::nullopt,
+         QStringLiteral("Ошибка выполнения функции\nattempt to write a readonly database\n3000\n"
+                        "Работа_с_БД_Новая\nUpdate_Struct\nКод: 0")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build_Sample_Bases(bases, Default_Sample_Data());
+        const QByteArray before = File_Bytes(path);
+        sink.clear();
+        {
+            std::optional<HeldLock> lock;
+            std::optional<ReadOnlyFile> readOnly;
+            if (c.lock) {
+                lock.emplace(path, *c.lock);
+                ASSERT_TRUE(lock->held()) << lock->error().toStdString();
+            } else {
+                readOnly.emplace(path);
+            }
+            EXPECT_TRUE(Main(options));
+            EXPECT_EQ(sink.texts(), QStringList{c.box});
+            EXPECT_NE(Main_Form(), nullptr);
+        }
+        EXPECT_EQ(File_Bytes(path), before);
+        EXPECT_FALSE(calcBaseIsUpgraded());
 
-    Shut_Down();
-    sink.clear();
-    ASSERT_TRUE(Main(options));
-    EXPECT_TRUE(sink.records().empty());
-    EXPECT_TRUE(calcBaseIsUpgraded());
+        Shut_Down();
+        sink.clear();
+        ASSERT_TRUE(Main(options));
+        EXPECT_TRUE(sink.records().empty());
+        EXPECT_TRUE(calcBaseIsUpgraded());
+        Shut_Down();
+    }
+}
+
+// The start-up reads the calculation database whole before the upgrade writes
+// into it: a damaged page ends the start-up with one box and the file as it was.
+TEST_F(StartUp, DamagedCalculationDatabaseEndsTheStartUpUntouched)
+{
+    const QString path = basePath(bases, "db101.mdb");
+    const QByteArray pristine = File_Bytes(path);
+    const int pageSize = (uchar(pristine[16]) << 8) | uchar(pristine[17]);
+    const int pages = int(pristine.size() / pageSize);
+    ASSERT_GT(pages, 2);
+    for (int page = 2; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(pristine);
+        }
+        ASSERT_TRUE(Damage_Page(path, page));
+        const QByteArray damaged = File_Bytes(path);
+        sink.clear();
+        int code = 0;
+        const bool running = Main(options, &code);
+        EXPECT_FALSE(running);
+        EXPECT_EQ(code, 1);
+        ASSERT_EQ(sink.records().size(), 1u);
+        EXPECT_TRUE(sink.records()[0].text.startsWith(
+            QStringLiteral("Ошибка выполнения 3049:\nБаза данных '%1' повреждена: ").arg(path)))
+            << sink.records()[0].text.toStdString();
+        EXPECT_EQ(File_Bytes(path), damaged);
+        Shut_Down();
+    }
 }

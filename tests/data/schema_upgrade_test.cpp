@@ -2,9 +2,10 @@
 
 #include "config/configuration.h"
 #include "data/schema_upgrade.h"
+#include "fault_fixture.h"
 #include "tools/sample_builder.h"
-#include "tools/sample_db.h"
 
+#include <optional>
 
 namespace {
 
@@ -34,8 +35,6 @@ QString generalBox(const QString& description, int number)
 const QString kLockedBox = QStringLiteral(
     "Не удалось получить монопольный доступ к базе!\nЗакройте все программы, использующие базы "
     "программы и повторите попытку\n\n\nКод: 0");
-
-const QString kNotFound = QStringLiteral("Элемент не найден в этой коллекции.");
 
 QString createMenu(const QStringList& columns)
 {
@@ -187,44 +186,62 @@ TEST_F(SchemaUpgrade, MissingMenuTableIsNeverCreated)
     makeCalc({});
     Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
     Update_Struct();
-    QStringList expected = {QStringLiteral("no such table: Menu")};
-    for (int i = 0; i < 8; ++i)
-        expected << generalBox(kNotFound, 3265);
-    EXPECT_EQ(sink.texts(), expected);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("no such table: Menu")});
     EXPECT_TRUE(menuColumns().isEmpty());
     EXPECT_EQ(registerColumns(), kRegister);
 }
 
-// Another program holds the file: every change is refused with the 3009 box,
-// the upgrade goes on, and the next run completes it.
-TEST_F(SchemaUpgrade, LockedDatabaseIsCompletedByTheNextRun)
+// A file that another program holds or that cannot be written: the upgrade is
+// refused once, in one box, the file is left byte for byte, and the next run
+// completes it.
+TEST_F(SchemaUpgrade, AFileThatCannotBeChangedIsRefusedOnceAndCompletedByTheNextRun)
 {
-    makeCalc({createMenu(kShipped)});
-    Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
-    {
-        SampleDb other(basePath(QStringLiteral("db101.mdb")));
-        other.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    struct Case {
+        const char* name;
+        std::optional<LockLevel> lock; // none: the file is read-only
+        QString box;
+    };
+    const QString locked = QStringLiteral(
+        "Таблица заблокирована: она используется другим пользователем или процессом (database is locked).");
+    const Case cases[] = {
+        {"shared", LockLevel::Shared, kLockedBox},
+        {"reserved", LockLevel::Reserved, kLockedBox},
+        {"exclusive", LockLevel::Exclusive, kLockedBox},
+        {"read-only", std::nullopt,
+         QStringLiteral("Ошибка выполнения функции\nattempt to write a readonly database\n3000\n"
+                        "Работа_с_БД_Новая\nUpdate_Struct\nКод: 0")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetConnectionLayer();
+        makeCalc({createMenu(kShipped)});
+        const QString path = basePath(QStringLiteral("db101.mdb"));
+        const QByteArray before = File_Bytes(path);
+        sink.clear();
+        {
+            std::optional<ReadOnlyFile> readOnly;
+            if (!c.lock)
+                readOnly.emplace(path);
+            Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
+            std::optional<HeldLock> lock;
+            if (c.lock) {
+                lock.emplace(path, *c.lock);
+                ASSERT_TRUE(lock->held()) << lock->error().toStdString();
+            }
+            Update_Struct();
+        }
+        EXPECT_EQ(sink.texts(), QStringList{c.box});
+        EXPECT_EQ(File_Bytes(path), before);
 
+        resetConnectionLayer();
+        sink.clear();
+        Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
         Update_Struct();
-        QStringList expected;
-        for (int i = 0; i < 8; ++i)
-            expected << kLockedBox << generalBox(kNotFound, 3265);
-        const QStringList texts = sink.texts();
-        ASSERT_EQ(texts.size(), 17);
-        EXPECT_EQ(texts.mid(0, 16), expected);
-        EXPECT_TRUE(texts[16].endsWith(QStringLiteral("\nРабота_с_БД_Новая\nCreate_Table_Reg\nКод: 3009")))
-            << texts[16].toStdString();
-        EXPECT_EQ(Rec_Count(), 2); // connection "1" still holds the points of sale
-
-        other.exec(QStringLiteral("ROLLBACK"));
+        EXPECT_TRUE(sink.records().empty());
+        EXPECT_EQ(menuColumns(), kShipped + kAdded);
+        EXPECT_EQ(registerColumns(), kRegister);
+        EXPECT_EQ(Rec_Count(), 2); // connection "1" holds the points of sale
     }
-    EXPECT_EQ(menuColumns(), kShipped);
-
-    sink.clear();
-    Update_Struct();
-    EXPECT_TRUE(sink.records().empty());
-    EXPECT_EQ(menuColumns(), kShipped + kAdded);
-    EXPECT_EQ(registerColumns(), kRegister);
 }
 
 TEST_F(SchemaUpgrade, ExistenceTestsCompareExactly)
