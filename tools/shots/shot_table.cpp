@@ -1,6 +1,7 @@
 #include "tools/shots/shot_table.h"
 
 #include "app/frm_about2.h"
+#include "reference/windows/frm_postavka_new.h"
 
 // To add a window: its entries below, one line or a few each.
 //   {"frmMenu", "", QSize(1000, 640)},                    the window as it opens, at that size
@@ -13,6 +14,7 @@
 std::vector<WindowShot> Shot_Table()
 {
     const auto about = [] { return std::make_unique<frmAbout2>(); };
+    const auto postavka = [] { return std::make_unique<frmPostavkaNew>(); };
     return {
         {"frmAbout2", "", {}, {}, about},
         {"frmAbout2", "credits", {},
@@ -21,5 +23,7 @@ std::vector<WindowShot> Shot_Table()
                  static_cast<frmAbout2&>(w).timText_Timer();
          },
          about},
+        {"frmPostavkaNew", "", {}, {}, postavka},
+        {"frmPostavkaNew", "design-size", QSize(464, 345), {}, postavka},
     };
 }

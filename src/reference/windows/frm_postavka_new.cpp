@@ -1,0 +1,135 @@
+#include "reference/windows/frm_postavka_new.h"
+
+#include "common/guard.h"
+#include "common/numbers.h"
+#include "config/settings_store.h"
+#include "platform/form_loading.h"
+#include "platform/grid.h"
+#include "platform/twips.h"
+#include "platform/window_placement.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+
+const QString frmPostavkaNew::kSection = QStringLiteral("Поставка продуктов");
+
+namespace {
+
+
+struct NaklColumn {
+    const char16_t* key;
+    const char16_t* caption;
+    int defaultWidth;
+};
+
+constexpr NaklColumn kColumns[] = {
+    {u"pro01", u"Продукт", 200},
+    {u"prc01", u"Цена за 1 ед.", 50},
+    {u"kol01", u"Количество", 50},
+    {u"nac01", u"Наценка, %", 50},
+};
+
+constexpr int kRightAligned = 2;
+
+QString widthKey(int column)
+{
+    return QStringLiteral("ncl") + QString::number(column);
+}
+
+// The stored width of a column, or its default for one that is no whole number above 0.
+int storedWidth(int column, int defaultWidth)
+{
+    const auto stored = parseNumber(Get_Setting(frmPostavkaNew::kSection, widthKey(column),
+                                                QString::number(defaultWidth)));
+    if (!stored || !(*stored >= 0.5 && *stored < 2147483647.5))
+        return defaultWidth;
+    return toWhole(*stored);
+}
+
+template <class W>
+W* place(QWidget* parent, const char* name, double left, double top, double width, double height)
+{
+    auto* w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(Twips_Rect(left, top, width, height));
+    return w;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, double left, double top,
+              double width, double height)
+{
+    auto* l = place<QLabel>(parent, name, left, top, width, height);
+    l->setText(text);
+    return l;
+}
+
+} // namespace
+
+frmPostavkaNew::frmPostavkaNew(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmPostavkaNew"));
+    setWindowTitle(kSection);
+    // The controls' places were laid out for a small narrow font; the grid keeps the usual one.
+    QFont small = QApplication::font();
+    small.setPointSizeF(7.5);
+    setFont(small);
+    Build_Controls();
+
+    FormLoadingScope loading;
+    PlacementKeys keys{kSection, WindowStateKey::Written};
+    keys.height = 4755;
+    keys.width = 5655;
+    keys.top = 0;
+    keys.left = 0;
+    keys.stopAtFailedWrite = true;
+    placement_ = WindowPlacement::ofTopLevel(this, keys);
+    Form_SGR();
+}
+
+void frmPostavkaNew::Build_Controls()
+{
+    label(this, "Label1", QStringLiteral("Накладная №"), 120, 120, 1095, 255);
+    auto* number = place<QLineEdit>(this, "txtNumNak", 1200, 120, 615, 285);
+    number->setEnabled(false);
+    number->setAlignment(Qt::AlignCenter);
+    label(this, "Label5", QStringLiteral("/"), 1815, 165, 495, 375);
+    place<QLineEdit>(this, "txtSubNumNak", 1920, 120, 1095, 285);
+    label(this, "Label3", QStringLiteral("от"), 3120, 120, 495, 255);
+    auto* date = place<QDateEdit>(this, "dtpDate", 3360, 120, 1215, 285);
+    date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    date->setCalendarPopup(true);
+    date->setDate(QDate::currentDate());
+    label(this, "Label2", QStringLiteral("Поставщик"), 120, 480, 1215, 255);
+    auto* seller = place<QComboBox>(this, "cboSeller", 1200, 480, 3375, 315);
+    seller->setEditable(true);
+    seller->setEditText(QStringLiteral("Combo1"));
+    label(this, "Label4", QStringLiteral("Накладная"), 120, 720, 2535, 255);
+    sgrNakl_ = place<Grid>(this, "sgrNakl", 120, 960, 6255, 3135);
+    sgrNakl_->setFont(QApplication::font());
+    connect(sgrNakl_, &Grid::columnWidthChanged, this, [this](int column, int width) {
+        Run_Guarded([&] { sgrNakl_ColWidthChanged(column, width); });
+    });
+}
+
+void frmPostavkaNew::Form_SGR()
+{
+    for (const NaklColumn& c : kColumns) {
+        GridColumnSpec spec;
+        spec.key = QString::fromUtf16(c.key);
+        spec.caption = QString::fromUtf16(c.caption);
+        spec.alignment = kRightAligned;
+        spec.iconIndex = -1;
+        spec.visible = true;
+        spec.fixedWidth = false;
+        spec.width = storedWidth(sgrNakl_->columnCount() + 1, c.defaultWidth);
+        sgrNakl_->addColumn(spec);
+    }
+}
+
+void frmPostavkaNew::sgrNakl_ColWidthChanged(int column, int width)
+{
+    Save_Setting(kSection, widthKey(column), QString::number(width));
+}

@@ -1,0 +1,226 @@
+#include "reference/windows/frm_postavka_new.h"
+
+#include "config/settings_store.h"
+#include "platform/form_loading.h"
+#include "platform/grid.h"
+#include "tarvil_test.h"
+#include "window_test.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+const QStringList kPlacementKeys = {"Height", "Width", "Top", "Left", "WindowState"};
+const QStringList kWidthKeys = {"ncl1", "ncl2", "ncl3", "ncl4"};
+
+class FrmPostavkaNew : public TarvilTest {
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        TarvilTest::TearDown();
+    }
+
+    static void store(const std::map<QString, QString>& values)
+    {
+        for (const auto& [key, value] : values)
+            Save_Setting(frmPostavkaNew::kSection, key, value);
+    }
+
+    static QString stored(const QString& key)
+    {
+        return Get_Setting(frmPostavkaNew::kSection, key, QStringLiteral("<none>"));
+    }
+
+    // Shown and past its opening, as the user first sees it.
+    frmPostavkaNew& open()
+    {
+        window.reset();
+        window = std::make_unique<frmPostavkaNew>();
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QTest::qWait(20);
+        return *window;
+    }
+
+    Grid& grid() const { return control<Grid>(*window, "sgrNakl"); }
+
+    std::vector<int> widths() const
+    {
+        std::vector<int> w;
+        for (int c = 1; c <= grid().columnCount(); ++c)
+            w.push_back(grid().columnWidth(c));
+        return w;
+    }
+
+    // Drags the right edge of column n's header by dx pixels.
+    void dragColumnEdge(int column, int dx) const
+    {
+        QHeaderView* header = grid().table()->horizontalHeader();
+        const int edge = header->sectionViewportPosition(column - 1) + header->sectionSize(column - 1) - 1;
+        const QPoint from(edge, header->height() / 2);
+        QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(header->viewport(), from + QPoint(dx / 2, 0));
+        QTest::mouseMove(header->viewport(), from + QPoint(dx, 0));
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, from + QPoint(dx, 0));
+    }
+
+    std::unique_ptr<frmPostavkaNew> window;
+};
+
+} // namespace
+
+TEST_F(FrmPostavkaNew, ControlsCarryTheirNamesTextsAndPlaces)
+{
+    frmPostavkaNew& w = open();
+    EXPECT_EQ(w.windowTitle(), "Поставка продуктов");
+    EXPECT_TRUE(w.isWindow());
+    EXPECT_EQ(w.parentWidget(), nullptr);
+
+    const std::pair<const char*, const char*> labels[] = {
+        {"Label1", "Накладная №"}, {"Label5", "/"}, {"Label3", "от"},
+        {"Label2", "Поставщик"}, {"Label4", "Накладная"}};
+    for (const auto& [name, text] : labels)
+        EXPECT_EQ(control<QLabel>(w, name).text(), QString::fromUtf8(text)) << name;
+
+    QLineEdit& number = control<QLineEdit>(w, "txtNumNak");
+    EXPECT_FALSE(number.isEnabled());
+    EXPECT_EQ(number.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(number.geometry(), QRect(80, 8, 41, 19));
+    EXPECT_TRUE(control<QLineEdit>(w, "txtSubNumNak").isEnabled());
+    QDateEdit& date = control<QDateEdit>(w, "dtpDate");
+    EXPECT_TRUE(date.calendarPopup());
+    EXPECT_EQ(date.date(), QDate::currentDate());
+    QComboBox& seller = control<QComboBox>(w, "cboSeller");
+    EXPECT_TRUE(seller.isEditable());
+    EXPECT_EQ(seller.currentText(), "Combo1");
+    EXPECT_EQ(seller.count(), 0);
+    EXPECT_EQ(grid().geometry(), QRect(8, 64, 417, 209));
+
+    ASSERT_EQ(grid().columnCount(), 4);
+    const std::pair<const char*, const char*> columns[] = {
+        {"pro01", "Продукт"}, {"prc01", "Цена за 1 ед."}, {"kol01", "Количество"},
+        {"nac01", "Наценка, %"}};
+    for (int c = 1; c <= 4; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(grid().columnKey(c), columns[c - 1].first);
+        EXPECT_EQ(grid().columnCaption(c), QString::fromUtf8(columns[c - 1].second));
+        EXPECT_EQ(grid().columnAlignment(c), 2);
+        EXPECT_EQ(grid().columnIconIndex(c), -1);
+        EXPECT_TRUE(grid().columnVisible(c));
+        EXPECT_FALSE(grid().columnFixedWidth(c));
+    }
+    EXPECT_EQ(grid().rowCount(), 0);
+}
+
+TEST_F(FrmPostavkaNew, OpensAtTheStoredPlacementAndWidthsOrTheirDefaults)
+{
+    struct Case {
+        const char* name;
+        std::map<QString, QString> stored;
+        QRect geometry; // pixels
+        std::vector<int> widths;
+    };
+    const Case cases[] = {
+        {"nothing stored", {}, {0, 0, 377, 317}, {200, 50, 50, 50}},
+        {"all four and some widths",
+         {{"Height", "6000"}, {"Width", "7500"}, {"Top", "1500"}, {"Left", "3000"},
+          {"ncl2", "80"}, {"ncl4", "120"}},
+         {200, 100, 500, 400},
+         {200, 80, 50, 120}},
+        {"height with a decimal comma", {{"Height", "4800,6"}}, {0, 0, 377, 320}, {200, 50, 50, 50}},
+        {"non-numbers",
+         {{"Height", "высокий"}, {"Width", ""}, {"Top", "1.5"}, {"Left", "x"}, {"ncl1", "широкий"},
+          {"ncl3", "5,5,5"}},
+         {0, 0, 377, 317},
+         {200, 50, 50, 50}},
+        {"zeros and below",
+         {{"Height", "0"}, {"Width", "-150"}, {"ncl1", "0"}, {"ncl2", "-40"}, {"ncl3", "0,4"}},
+         {0, 0, 377, 317},
+         {200, 50, 50, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& key : kPlacementKeys + kWidthKeys)
+            if (Has_Setting(frmPostavkaNew::kSection, key))
+                Del_Setting(frmPostavkaNew::kSection, key);
+        store(c.stored);
+        frmPostavkaNew& w = open();
+        EXPECT_EQ(QRect(w.pos(), w.size()), c.geometry);
+        EXPECT_EQ(widths(), c.widths);
+        EXPECT_TRUE(sink.records().empty());
+    }
+}
+
+TEST_F(FrmPostavkaNew, OpeningWritesNothingAndAResizeWritesThePlacement)
+{
+    frmPostavkaNew& w = open();
+    EXPECT_FALSE(Form_Loading());
+    for (const QString& key : kPlacementKeys + kWidthKeys)
+        EXPECT_FALSE(Has_Setting(frmPostavkaNew::kSection, key)) << key.toStdString();
+
+    w.resize(420, 300);
+    QTest::qWait(10);
+    EXPECT_EQ(stored("Height"), "4500");
+    EXPECT_EQ(stored("Width"), "6300");
+    EXPECT_EQ(stored("Top"), "0");
+    EXPECT_EQ(stored("Left"), "0");
+    EXPECT_EQ(stored("WindowState"), "0");
+
+    w.showMaximized();
+    QTest::qWait(20);
+    EXPECT_EQ(stored("WindowState"), "2");
+    for (const QString& key : kWidthKeys)
+        EXPECT_FALSE(Has_Setting(frmPostavkaNew::kSection, key)) << key.toStdString();
+}
+
+TEST_F(FrmPostavkaNew, AWidthDraggedOnAColumnIsStoredForItAloneAndComesBack)
+{
+    for (int column = 1; column <= 4; ++column) {
+        SCOPED_TRACE(column);
+        open();
+        std::vector<int> expected = widths();
+        dragColumnEdge(column, 30);
+        expected[size_t(column - 1)] += 30;
+        ASSERT_EQ(widths(), expected);
+        EXPECT_EQ(stored(kWidthKeys.at(column - 1)), QString::number(expected[size_t(column - 1)]));
+        QStringList storedKeys;
+        for (const QString& key : kWidthKeys)
+            if (Has_Setting(frmPostavkaNew::kSection, key))
+                storedKeys << key;
+        EXPECT_EQ(storedKeys, kWidthKeys.mid(0, column));
+
+        open();
+        EXPECT_EQ(widths(), expected);
+    }
+    EXPECT_TRUE(sink.records().empty());
+}
+
+TEST_F(FrmPostavkaNew, ASettingsStoreThatCannotBeWrittenLeavesTheWindowQuiet)
+{
+    frmPostavkaNew& w = open();
+    // The store's file would lie under a plain file: nothing can create it.
+    const QString blocker = settingsDir.filePath("blocker");
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocker);
+
+    w.resize(420, 300);
+    QTest::qWait(10);
+    EXPECT_TRUE(sink.records().empty());
+    control<QLineEdit>(w, "txtSubNumNak").setText("17");
+    EXPECT_EQ(control<QLineEdit>(w, "txtSubNumNak").text(), "17");
+    EXPECT_TRUE(w.isVisible());
+}
