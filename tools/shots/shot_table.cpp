@@ -11,7 +11,7 @@
 // window, so a later state builds on the earlier ones; such a window without an
 // entry is pictured as it opens. A window that the window table does not open
 // gives `make`, and each of its entries makes it afresh.
-std::vector<WindowShot> Shot_Table()
+std::vector<WindowShot> shotTable()
 {
     const auto about = [] { return std::make_unique<frmAbout2>(); };
     const auto postavka = [] { return std::make_unique<frmPostavkaNew>(); };

@@ -23,4 +23,4 @@ struct WindowShot {
 };
 
 // The pictures beyond "every window of the window table as it opens".
-std::vector<WindowShot> Shot_Table();
+std::vector<WindowShot> shotTable();

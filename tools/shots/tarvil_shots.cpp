@@ -96,7 +96,7 @@ void shootChildren(mdiMain& main, Shooter& shooter)
     for (const QString& name : Window_Table().keys())
         shots[name];
     std::vector<WindowShot> own;
-    for (WindowShot& shot : Shot_Table())
+    for (WindowShot& shot : shotTable())
         (shot.make ? own : shots[shot.window]).push_back(std::move(shot));
 
     for (auto& [name, list] : shots) {

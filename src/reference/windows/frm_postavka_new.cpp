@@ -76,7 +76,7 @@ frmPostavkaNew::frmPostavkaNew(QWidget* parent) : QWidget(parent, Qt::Window)
     QFont small = QApplication::font();
     small.setPointSizeF(7.5);
     setFont(small);
-    Build_Controls();
+    buildControls();
 
     FormLoadingScope loading;
     PlacementKeys keys{kSection, WindowStateKey::Written};
@@ -89,7 +89,7 @@ frmPostavkaNew::frmPostavkaNew(QWidget* parent) : QWidget(parent, Qt::Window)
     Form_SGR();
 }
 
-void frmPostavkaNew::Build_Controls()
+void frmPostavkaNew::buildControls()
 {
     label(this, "Label1", QStringLiteral("Накладная №"), 120, 120, 1095, 255);
     auto* number = place<QLineEdit>(this, "txtNumNak", 1200, 120, 615, 285);

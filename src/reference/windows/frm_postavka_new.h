@@ -22,7 +22,7 @@ public:
     void sgrNakl_ColWidthChanged(int column, int width);
 
 private:
-    void Build_Controls();
+    void buildControls();
 
     Grid* sgrNakl_ = nullptr;
     WindowPlacement* placement_ = nullptr;
