@@ -13,14 +13,13 @@
 
 namespace {
 
-constexpr int kDefaultOffset = 100;
 constexpr int kMaxPlainLength = 32766;
 constexpr int kMaxEncodedLength = 32765;
 constexpr uchar kUnmapped = '?';
 
 int& offset()
 {
-    static int value = kDefaultOffset;
+    static int value = kDefaultCodecOffset;
     return value;
 }
 
@@ -84,7 +83,7 @@ int decode(const QString& encoded, QString& text)
                 return e.number();
             }
         }
-        const qint32 code = value - offset();
+        const qint64 code = qint64(value) - offset();
         if (code < 0 || code > 255)
             return kBadCode;
         const char32_t ch = page.toUnicode[static_cast<size_t>(code)];
@@ -107,7 +106,7 @@ void Set_Codec_Offset(int value)
 
 void resetCodecOffset()
 {
-    offset() = kDefaultOffset;
+    offset() = kDefaultCodecOffset;
 }
 
 QString Get_Str(const QString& text)
@@ -117,8 +116,12 @@ QString Get_Str(const QString& text)
     const CodePage& page = codePage();
     QString encoded;
     encoded.reserve(text.size() * 4);
-    for (const char32_t ch : text.toUcs4())
-        encoded += Str4(page.fromUnicode.value(ch, kUnmapped) + offset());
+    for (const char32_t ch : text.toUcs4()) {
+        const QString group = Str4(qint64(page.fromUnicode.value(ch, kUnmapped)) + offset());
+        if (group.isEmpty())
+            throw ShownFailure();
+        encoded += group;
+    }
     return encoded;
 }
 

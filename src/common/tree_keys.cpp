@@ -12,7 +12,7 @@ bool hasPrefix(const QString& text, QLatin1String prefix)
 
 } // namespace
 
-QString Str4(int number)
+QString Str4(qint64 number)
 {
     const QString digits = QString::number(number);
     if (digits.size() > 4) {

@@ -4,7 +4,7 @@
 
 // A number as four digits with leading zeros: 7 is "0007". A number of more
 // than four digits shows a box and gives the empty text.
-QString Str4(int number);
+QString Str4(qint64 number);
 
 // The number in the four characters after a key's three-letter prefix;
 // 0 for "" and "0". A part that is not a number throws ConversionError.

@@ -1,11 +1,14 @@
 #include "config/configuration.h"
 
+#include "common/err_box.h"
+#include "common/errors.h"
 #include "common/numbers.h"
 #include "common/recipe_codec.h"
 #include "config/settings_catalogue.h"
 #include "config/settings_store.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -49,6 +52,27 @@ QString Base_Path(const QString& fileName)
     return c.Base_Folder + '/' + c.DB_Folder + '/' + fileName;
 }
 
+namespace {
+
+// A whole number that leaves every code 0–255 four digits; anything else gives
+// one box and the default.
+int readCodecOffset()
+{
+    const QString text =
+        Get_Reg(Reg::Bl, QStringLiteral("Codec_Offset"), QString::number(kDefaultCodecOffset));
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,4}$"));
+    if (digits.match(text).hasMatch() && text.toInt() <= kMaxCodecOffset)
+        return text.toInt();
+    Err_Box(QStringLiteral("Настройка Bl\\Codec_Offset указана неверно: '%1'\n"
+                           "Используется значение по умолчанию %2")
+                .arg(text)
+                .arg(kDefaultCodecOffset),
+            QStringLiteral("Start_UP"), QStringLiteral("Read_Paths"), 0);
+    return kDefaultCodecOffset;
+}
+
+} // namespace
+
 void Read_Paths()
 {
     Config& c = config();
@@ -68,7 +92,7 @@ void Read_Paths()
     c.Nakl_Table = Get_Reg(Reg::Prod, QStringLiteral("tbNakl"), QStringLiteral("dt104"));
     c.Menu_Table = Get_Reg(Reg::Prod, QStringLiteral("tbMenu"), QStringLiteral("Menu"));
     c.EDI_Table = Get_Reg(Reg::Prod, QStringLiteral("tbEDI"), QStringLiteral("dt105"));
-    Set_Codec_Offset(toWhole(Get_Reg(Reg::Bl, QStringLiteral("Codec_Offset"), QStringLiteral("100"))));
+    Set_Codec_Offset(readCodecOffset());
 }
 
 void Init_Cells()
@@ -130,8 +154,16 @@ void Load_Menu_Types()
         const QStringList defaults = {QStringLiteral("Основное меню"),
                                       QStringLiteral("Диетическое меню"),
                                       QStringLiteral("Банкетное меню")};
-        for (int i = 0; i < defaults.size(); ++i)
-            Save_Reg(Reg::Calc, QStringLiteral("Menu%1").arg(i + 1), defaults[i]);
+        try {
+            for (int i = 0; i < defaults.size(); ++i)
+                Save_Reg(Reg::Calc, QStringLiteral("Menu%1").arg(i + 1), defaults[i]);
+        } catch (const AppError& e) {
+            Err_Box(QStringLiteral("Не удалось сохранить настройки: ") + e.description() + '\n'
+                        + QStringLiteral("Названия меню по умолчанию действуют до выхода из программы"),
+                    QStringLiteral("Start_UP"), QStringLiteral("Load_Menu_Types"), e.number());
+            types = defaults;
+            return;
+        }
         first = stored(1);
         // A store that did not keep them leaves the defaults in memory.
         if (first.isEmpty()) {

@@ -9,6 +9,7 @@
 #include "tarvil_test.h"
 #include "tools/sample_builder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <optional>
@@ -257,6 +258,41 @@ TEST_F(StartUp, DamagedCalculationDatabaseEndsTheStartUpUntouched)
             QStringLiteral("Ошибка выполнения 3049:\nБаза данных '%1' повреждена: ").arg(path)))
             << sink.records()[0].text.toStdString();
         EXPECT_EQ(File_Bytes(path), damaged);
+        Shut_Down();
+    }
+}
+
+// A settings store that cannot be written never ends the start-up: the three
+// default menu names stay in memory after one box.
+TEST_F(StartUp, UnwritableSettingsStoreKeepsTheDefaultMenuNames)
+{
+    const QString file = settingsDir.path() + QStringLiteral("/Велунта.ini");
+    enum class Fault { Folder, ReadOnly };
+    for (Fault fault : {Fault::Folder, Fault::ReadOnly}) {
+        SCOPED_TRACE(int(fault));
+        QFile::remove(file);
+        QDir(file).removeRecursively();
+        if (fault == Fault::Folder) {
+            ASSERT_TRUE(QDir().mkpath(file));
+        } else {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("[Data]\nDir_of_Base=DB\n");
+        }
+        std::optional<ReadOnlyFile> readOnly;
+        if (fault == Fault::ReadOnly)
+            readOnly.emplace(file);
+        sink.clear();
+        ASSERT_TRUE(Main(options));
+        EXPECT_EQ(sink.texts(),
+                  QStringList{QStringLiteral("Не удалось сохранить настройки: Ошибка доступа к хранилищу "
+                                             "настроек: %1\nНазвания меню по умолчанию действуют до "
+                                             "выхода из программы\nStart_UP\nLoad_Menu_Types\nКод: 75")
+                                  .arg(file)});
+        EXPECT_EQ(config().Menu_Types,
+                  QStringList({QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню"),
+                               QStringLiteral("Банкетное меню")}));
+        EXPECT_NE(Main_Form(), nullptr);
         Shut_Down();
     }
 }

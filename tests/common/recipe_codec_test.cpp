@@ -111,3 +111,27 @@ TEST_F(RecipeCodec, TooLongPlainTextOverflows)
     EXPECT_EQ(Get_Str(QString(32766, 'a')).size(), 4 * 32766);
     EXPECT_THROW(Get_Str(QString(32767, 'a')), OverflowError);
 }
+
+// An offset that gives a group of five digits stops the encoding after Str4's
+// box, so that no shorter pattern is searched for; decoding never overflows.
+TEST_F(RecipeCodec, OffsetBeyondFourDigitsStopsTheEncoding)
+{
+    struct Case {
+        int offset;
+        const char16_t* text;
+        const char* group;
+    };
+    for (const Case& c : {Case{9745, u"aя", "10000"}, Case{2147483647, u"a", "2147483744"}}) {
+        SCOPED_TRACE(c.offset);
+        Set_Codec_Offset(c.offset);
+        sink.clear();
+        EXPECT_THROW(Get_Str(QString::fromUtf16(c.text)), ShownFailure);
+        EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Невозможно обработать данное число: ")
+                                            + QString::fromLatin1(c.group) + QStringLiteral("\nДлина больше 4")});
+    }
+    Set_Codec_Offset(-2147483647 - 1);
+    sink.clear();
+    sink.answer(MsgAnswer::Yes);
+    EXPECT_EQ(Set_Str(QStringLiteral("0197")), QString());
+    EXPECT_EQ(sink.records().size(), 1u);
+}

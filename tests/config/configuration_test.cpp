@@ -52,6 +52,35 @@ TEST_F(Configuration, SettingsAreTakenAsStored)
     EXPECT_EQ(Codec_Offset(), 37);
 }
 
+// An offset that would not keep every code in four digits, or that is not a
+// whole number, gives one box naming it and the default.
+TEST_F(Configuration, CodecOffsetOutOfRangeGivesOneBoxAndTheDefault)
+{
+    struct Case {
+        const char* stored;
+        int offset;
+    };
+    const Case cases[] = {{"0", 0},         {"9744", 9744},        {"9745", 100}, {"-1", 100},
+                          {"2147483647", 100}, {"-2147483648", 100}, {"1,5", 100},  {" 37", 100},
+                          {"abc", 100},       {"", 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Save_Setting(QStringLiteral("Bl"), QStringLiteral("Codec_Offset"), QString::fromLatin1(c.stored));
+        Set_Codec_Offset(1);
+        sink.clear();
+        Read_Paths();
+        EXPECT_EQ(Codec_Offset(), c.offset);
+        if (c.offset == 100)
+            EXPECT_EQ(sink.texts(),
+                      QStringList{QStringLiteral("Настройка Bl\\Codec_Offset указана неверно: '%1'\n"
+                                                 "Используется значение по умолчанию 100\nStart_UP\n"
+                                                 "Read_Paths\nКод: 0")
+                                      .arg(QString::fromLatin1(c.stored))});
+        else
+            EXPECT_TRUE(sink.records().empty());
+    }
+}
+
 TEST_F(Configuration, CommandLineCompletion)
 {
     struct Case {
