@@ -18,7 +18,6 @@ const QString frmPostavkaNew::kSection = QStringLiteral("Поставка про
 
 namespace {
 
-
 struct NaklColumn {
     const char16_t* key;
     const char16_t* caption;
@@ -85,7 +84,7 @@ frmPostavkaNew::frmPostavkaNew(QWidget* parent) : QWidget(parent, Qt::Window)
     keys.top = 0;
     keys.left = 0;
     keys.stopAtFailedWrite = true;
-    placement_ = WindowPlacement::ofTopLevel(this, keys);
+    WindowPlacement::ofTopLevel(this, keys);
     Form_SGR();
 }
 

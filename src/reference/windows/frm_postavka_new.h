@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class Grid;
-class WindowPlacement;
 
 // The delivery-note window "Поставка продуктов": a top-level window that keeps
 // its placement and the widths of its grid's columns in the settings section of
@@ -25,5 +24,4 @@ private:
     void buildControls();
 
     Grid* sgrNakl_ = nullptr;
-    WindowPlacement* placement_ = nullptr;
 };
