@@ -1,6 +1,7 @@
 #include "products/prod_columns.h"
 
 #include "common/numbers.h"
+#include "config/settings_catalogue.h"
 #include "config/settings_store.h"
 
 #include <cmath>
@@ -71,7 +72,7 @@ std::vector<GridColumnSpec> Price_Columns()
 std::vector<GridColumnSpec> Meh_Columns()
 {
     const bool keptShare =
-        Get_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QStringLiteral("True")) == QStringLiteral("True");
+        readSetting(Reg::Calc, u"boolProcUseInBase") == QStringLiteral("True");
     return columns(kMehWidthKey,
                    {{"nam01", QStringLiteral("Обработка"), 150, true},
                     {"pot01", keptShare ? QStringLiteral("Сохранность") : QStringLiteral("Выход, г"), 50, true}});

@@ -92,7 +92,6 @@ TEST_F(ProdRecordTest, NextCodeCountsPriceLinesOfDeletedProducts)
                              ? QStringList()
                              : QStringList{QStringLiteral(R"(DELETE FROM dt010 WHERE "Код" = )") + c.removed});
         EXPECT_EQ(Next_Prod_Code(), c.expected);
-        resetConnectionLayer();
     }
 }
 
@@ -187,8 +186,6 @@ TEST_F(ProdRecordTest, DeleteAsksAndShowsTheProductBefore)
         EXPECT_EQ(sink.records()[0].icon, MsgIcon::Question);
         EXPECT_EQ(storedProducts(), c.left);
         EXPECT_EQ(shownCode(), c.shown);
-        resetConnectionLayer();
-        sink.clear();
     }
 }
 

@@ -1,10 +1,9 @@
 #include "products_fixture.h"
 
 #include "config/configuration.h"
-#include "config/settings_store.h"
+#include "data/connection_table.h"
 #include "data/program_bases.h"
 #include "tools/sample_builder.h"
-#include "tools/sample_db.h"
 
 #include <sqlite3.h>
 
@@ -33,9 +32,7 @@ QJsonArray ProductsTest::threeProducts()
 
 void ProductsTest::open(const QJsonArray& products, const QStringList& before)
 {
-    Save_Reg(Reg::Data, QStringLiteral("Dir_book"), dataFolder(QStringLiteral("VL_Bases")));
-    Read_Paths();
-    Init_Cells();
+    resetConnectionLayer();
     const QJsonObject data{{"units", QJsonArray{QJsonObject{{"id", 1}, {"pref", "кг"}, {"koef", 1.0}}}},
                            {"suppliers", QJsonArray{QJsonObject{{"id", 1}, {"name", "Поставщик"}}}},
                            {"products", products}};
@@ -44,12 +41,6 @@ void ProductsTest::open(const QJsonArray& products, const QStringList& before)
         write(config().Prod_Base_File, sql);
     Connect_Bases();
     sink.clear();
-}
-
-void ProductsTest::write(const QString& file, const QString& sql, const QVariantList& values)
-{
-    SampleDb db(Base_Path(file));
-    db.exec(sql, values);
 }
 
 QList<QStringList> ProductsTest::rows(const QString& file, const QString& sql) const

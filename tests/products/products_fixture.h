@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tarvil_test.h"
+#include "empty_bases_test.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -8,9 +8,9 @@
 #include <QStringList>
 #include <QVariantList>
 
-// The three databases built from a small data set and opened as the start-up
-// opens them, with reads and writes of the files outside the connection layer.
-class ProductsTest : public TarvilTest {
+// The three databases built anew from a small data set and opened as the
+// start-up opens them, with reads of the files outside the connection layer.
+class ProductsTest : public EmptyBasesTest {
 protected:
     // A product of the data set; `prices` holds the suppliers of its price lines.
     static QJsonObject product(int code, const QString& fullName, const QString& shortName = {},
@@ -18,11 +18,9 @@ protected:
     // Говядина 10, Молоко 20, Сухое молоко 30, the last with a price line.
     static QJsonArray threeProducts();
 
-    // Builds the databases with these products, runs `before` on the products
-    // database and opens them; the sink is cleared.
+    // Closes the bases, builds them anew with these products, runs `before` on the
+    // products database and opens them; the sink is cleared.
     void open(const QJsonArray& products, const QStringList& before = {});
-    // Runs one statement on a database file (config().Prod_Base_File and the like).
-    void write(const QString& file, const QString& sql, const QVariantList& values = {});
     // The rows of a query on a database file, each value as text ("" for Null).
     QList<QStringList> rows(const QString& file, const QString& sql) const;
     // Код and имя2 of every product in table order, "10 Говядина".
