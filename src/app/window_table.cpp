@@ -1,5 +1,8 @@
 #include "app/window_table.h"
 
+#include "app/main_window.h"
+#include "products/windows/frm_prod_new.h"
+
 // One line per window, for example:
 //   table.insert(QStringLiteral("frmMenu"),
 //                [](mdiMain& m) { return std::make_unique<frmMenu>(m.imlMainV()); });
@@ -7,5 +10,7 @@
 QHash<QString, WindowFactory> Window_Table()
 {
     QHash<QString, WindowFactory> table;
+    table.insert(QStringLiteral("frmProdNew"),
+                 [](mdiMain& m) { return std::make_unique<frmProdNew>(m.imlMain()); });
     return table;
 }

@@ -128,6 +128,8 @@ void WindowPlacement::restore()
 
 void WindowPlacement::save()
 {
+    if (mayStore_ && !mayStore_())
+        return;
     const Qt::WindowStates state = placed_->windowState();
     std::vector<std::pair<QString, int>> values;
     if (!(state & Qt::WindowMinimized)) {

@@ -6,6 +6,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+#include <utility>
+
 // The outer size of a window in twips, as its layout reckons: that of the
 // QMdiSubWindow holding the content widget, or the widget's own.
 QSize Outer_Size_Twips(const QWidget* window);
@@ -66,6 +69,9 @@ public:
     // MDI child's content is not in a sub window yet.
     QWidget* placed() const { return placed_; }
     bool opening() const { return opening_; }
+    // Asked before each save; false stores nothing (a layout that could not take
+    // the size). Empty: always stored.
+    void setMayStore(std::function<bool()> mayStore) { mayStore_ = std::move(mayStore); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,4 +90,5 @@ private:
     bool shown_ = false;
     bool restored_ = false;
     QTimer openingEnd_;
+    std::function<bool()> mayStore_;
 };

@@ -17,6 +17,8 @@ std::vector<WindowShot> shotTable()
     const auto postavka = [] { return std::make_unique<frmPostavkaNew>(); };
     return {
         {"frmAbout2", "", {}, {}, about},
+        // The first sample product: seasonal, with two price lines.
+        {"frmProdNew", "", QSize(680, 470), {}, {}},
         {"frmAbout2", "credits", {},
          [](QWidget& w) {
              for (int tick = 0; tick < 80; ++tick)

@@ -1,0 +1,166 @@
+#include "products/windows/cbo_prod.h"
+
+#include "common/guard.h"
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int kUp = 38;
+constexpr int kDown = 40;
+
+// The character a key press types, as the list's key-press handler takes it;
+// a null character for keys that type nothing.
+QChar typedChar(const QKeyEvent& e)
+{
+    switch (e.key()) {
+    case Qt::Key_Escape:
+        return QChar(27);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QChar(13);
+    case Qt::Key_Backspace:
+        return QChar(e.modifiers() & Qt::ControlModifier ? 127 : 8);
+    default:
+        break;
+    }
+    const QString text = e.text();
+    if (text.size() == 1 && (text.at(0).isPrint() || text.at(0) == QChar(127)))
+        return text.at(0);
+    return QChar();
+}
+
+} // namespace
+
+cboProd::cboProd(Choice onChoice, QWidget* parent)
+    : QFrame(parent, Qt::Popup), choose_(std::move(onChoice))
+{
+    setObjectName(QStringLiteral("cboProd"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFrameShape(QFrame::Box);
+    resize(Twips_To_Pixels(3090), Twips_To_Pixels(1545));
+
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("cboProd"));
+    list_->setToolTip(QStringLiteral("Список продуктов, имеющихся в системе"));
+    list_->setGeometry(Twips_Rect(0, 0, 3085, 1230));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->installEventFilter(this);
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
+        if (selectedItem() >= 0)
+            choose(selectedItem());
+    });
+
+    lblBuff = new QLabel(this);
+    lblBuff->setObjectName(QStringLiteral("lblBuff"));
+    lblBuff->setGeometry(Twips_Rect(0, 1320, 3015, 255));
+    lblBuff->setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void cboProd::Form_Load()
+{
+    list_->clear();
+    Run_Guarded([&] { items_ = Prod_Pick_Items(); });
+    for (const PickItem& item : items_)
+        list_->addItem(item.text);
+    list_->setCurrentRow(-1);
+    search_.clear();
+    lblBuff->clear();
+    list_->setFocus();
+}
+
+int cboProd::selectedItem() const
+{
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    return selected.isEmpty() ? -1 : list_->row(selected.first());
+}
+
+void cboProd::selectItem(int item)
+{
+    if (item >= 0)
+        list_->setCurrentRow(item);
+}
+
+void cboProd::cboProd_GotFocus()
+{
+    search_.clear();
+    lblBuff->clear();
+}
+
+// True when the key is consumed.
+bool cboProd::cboProd_KeyPress(QChar c)
+{
+    const PickSearch::Outcome outcome = search_.keyPress(c, selectedItem());
+    switch (outcome.kind) {
+    case PickSearch::Outcome::Kind::Choose:
+        choose(outcome.item);
+        break;
+    case PickSearch::Outcome::Kind::Select:
+        selectItem(outcome.item);
+        lblBuff->setText(search_.text());
+        break;
+    case PickSearch::Outcome::Kind::PassOn:
+        break;
+    }
+    return true;
+}
+
+// The list's own move of one item, then on to the next match that way.
+void cboProd::cboProd_KeyUp(int keyCode)
+{
+    const int count = list_->count();
+    if (count == 0)
+        return;
+    const int selected = selectedItem();
+    const int moved = selected < 0 ? 0 : std::clamp(selected + (keyCode == kDown ? 1 : -1), 0, count - 1);
+    selectItem(search_.arrowKey(keyCode, moved));
+}
+
+void cboProd::deliver(int item)
+{
+    if (chosen_)
+        return;
+    chosen_ = true;
+    if (choose_)
+        choose_(item + 1);
+}
+
+void cboProd::choose(int item)
+{
+    deliver(item);
+    close();
+}
+
+// Losing the focus chooses the selected item, or the first product.
+void cboProd::closeEvent(QCloseEvent* event)
+{
+    const int selected = selectedItem();
+    deliver(selected >= 0 ? selected : 0);
+    QFrame::closeEvent(event);
+}
+
+bool cboProd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list_) {
+        if (event->type() == QEvent::FocusIn) {
+            cboProd_GotFocus();
+        } else if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+                cboProd_KeyUp(key->key() == Qt::Key_Down ? kDown : kUp);
+                return true;
+            }
+            const QChar c = typedChar(*key);
+            if (!c.isNull())
+                return cboProd_KeyPress(c);
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}

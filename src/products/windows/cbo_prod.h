@@ -1,0 +1,49 @@
+#pragma once
+
+#include "products/prod_pick.h"
+
+#include <QFrame>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+
+// The product pick list: a small window without title bar that lists the full
+// names of all products and finds one by part of its name. A choice (Enter or a
+// double click on a selected item, Esc on an empty search, losing the focus)
+// hands the product's position (from 1) to the products window and closes the
+// list; a closing by a click elsewhere counts as losing the focus.
+class cboProd : public QFrame {
+    Q_OBJECT
+public:
+    using Choice = std::function<void(int position)>;
+    explicit cboProd(Choice onChoice, QWidget* parent = nullptr);
+
+    // Fills the list from the products table.
+    void Form_Load();
+
+    const QString& searchText() const { return search_.text(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int selectedItem() const;
+    void selectItem(int item);
+    bool cboProd_KeyPress(QChar c);
+    void cboProd_KeyUp(int keyCode);
+    void cboProd_GotFocus();
+    // Hands the item's product over once; choose() also closes the list.
+    void deliver(int item);
+    void choose(int item);
+
+    Choice choose_;
+    QListWidget* list_ = nullptr;
+    QLabel* lblBuff = nullptr;
+    std::vector<PickItem> items_;
+    PickSearch search_{items_};
+    bool chosen_ = false;
+};

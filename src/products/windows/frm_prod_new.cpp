@@ -1,0 +1,389 @@
+#include "products/windows/frm_prod_new.h"
+
+#include "common/guard.h"
+#include "platform/grid.h"
+#include "platform/mouse_pos.h"
+#include "platform/popup_menu.h"
+#include "platform/select_all_text.h"
+#include "platform/twips.h"
+#include "platform/window_placement.h"
+#include "platform/grid_layout_store.h"
+#include "products/prod_columns.h"
+#include "products/prod_layout.h"
+#include "products/prod_record.h"
+#include "products/windows/cbo_prod.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption, QWidget* buddy)
+{
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    if (buddy)
+        l->setBuddy(buddy);
+    return l;
+}
+
+template <class W>
+W* editor(QWidget* parent, const char* name)
+{
+    auto* w = new W(parent);
+    w->setObjectName(QLatin1String(name));
+    w->hide();
+    return w;
+}
+
+Grid* grid(QWidget* parent, const char* name, const QString& tip)
+{
+    auto* g = new Grid(parent);
+    g->setObjectName(QLatin1String(name));
+    g->setToolTip(tip);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    g->setFont(font);
+    return g;
+}
+
+} // namespace
+
+frmProdNew::frmProdNew(const ImageList& imlMain, QWidget* parent) : QWidget(parent), imlMain_(imlMain)
+{
+    setObjectName(QStringLiteral("frmProdNew"));
+    setWindowTitle(kProdSection);
+    setFocusPolicy(Qt::ClickFocus);
+    resize(Twips_To_Pixels(9885), Twips_To_Pixels(6555));
+    buildControls();
+    connectControls();
+
+    PlacementKeys keys;
+    keys.section = kProdSection;
+    WindowPlacement::ofMdiChild(this, keys)->setMayStore([this] {
+        const QSize outer = Outer_Size_Twips(this);
+        return Prod_Layout(outer.width(), outer.height(), Pixels_To_Twips(lblNac->height())).complete;
+    });
+}
+
+frmProdNew::~frmProdNew()
+{
+    delete pick_;
+}
+
+cboProd* frmProdNew::pickList() const
+{
+    return pick_ && pick_->isVisible() ? pick_.data() : nullptr;
+}
+
+void frmProdNew::buildControls()
+{
+    cmdSpis = button(this, "cmdSpis", QStringLiteral("..."), QStringLiteral("Поиск продуктов"));
+    cmdFirst = button(this, "cmdFirst", QStringLiteral("<<"), QStringLiteral("к первому продукту базы"));
+    cmdBack = button(this, "cmdBack", QStringLiteral("<"), QStringLiteral("к предыдущему продукту базы"));
+    cmdForw = button(this, "cmdForw", QStringLiteral(">"), QStringLiteral("к следующему продукту базы"));
+    cmdEnd = button(this, "cmdEnd", QStringLiteral(">>"), QStringLiteral("к последнему продукту базы"));
+    cmdAdd = button(this, "cmdAdd", QStringLiteral("+"), QStringLiteral("добавить новый продукт"));
+    cmdDel = button(this, "cmdDel", QStringLiteral("-"), QStringLiteral("удалить выделенный продукт из базы"));
+    cmdUpdate = button(this, "cmdUpdate", QStringLiteral("#"), QStringLiteral("запомнить введенные изменения"));
+
+    lblCodeActProd = label(this, "lblCodeActProd", QStringLiteral("Код текущего продукта"), nullptr);
+    lblCodeActProd->hide();
+    txtFN = new QLineEdit(this);
+    txtFN->setObjectName(QStringLiteral("txtFN"));
+    txtSN = new QLineEdit(this);
+    txtSN->setObjectName(QStringLiteral("txtSN"));
+    lblFN = label(this, "lblFN", QStringLiteral("Продукт (&полное наименование)"), txtFN);
+    lblSN = label(this, "lblSN", QStringLiteral("Продукт (&сокращенное наименование)"), txtSN);
+    chkSez = new QCheckBox(QStringLiteral("Се&зонный продукт"), this);
+    chkSez->setObjectName(QStringLiteral("chkSez"));
+    sgrPrice = grid(this, "sgrPrice", QString());
+    sgrMeh = grid(this, "sgrMeh", QStringLiteral("список вариантов потерь при механической обработке продукта"));
+    sgrNac = grid(this, "sgrNac", QStringLiteral("список правил наценки для разных мест реализации"));
+    lblPrice = label(this, "lblPrice", QStringLiteral("&Цены"), sgrPrice);
+    lblMeh = label(this, "lblMeh", QStringLiteral("&Мех. обработка"), sgrMeh);
+    lblNac = label(this, "lblNac", QStringLiteral("Правила &наценки"), sgrNac);
+
+    cboEDI = editor<QComboBox>(this, "cboEDI");
+    txtEditPrice = editor<QLineEdit>(this, "txtEditPrice");
+    txtEdit2 = editor<QLineEdit>(this, "txtEdit2");
+    txtEdit = editor<QLineEdit>(this, "txtEdit");
+    cboEdit = editor<QComboBox>(this, "cboEdit");
+
+    for (const ProdControlPlace& p : Prod_Design_Places()) {
+        auto* w = findChild<QWidget*>(QLatin1String(p.name), Qt::FindDirectChildrenOnly);
+        if (p.width == 0) {
+            w->move(Twips_Point(p.left, p.top));
+            w->adjustSize();
+        } else {
+            w->setGeometry(Twips_Rect(p.left, p.top, p.width, p.height));
+        }
+    }
+    // The check box keeps its design width unless its caption needs more here.
+    chkSez->resize(std::max(chkSez->width(), chkSez->sizeHint().width()), chkSez->height());
+    setTabOrder(txtFN, txtSN);
+
+    cPMe = new PopupMenu(this);
+    cPMe->setObjectName(QStringLiteral("cPMe"));
+    cPNac = new PopupMenu(this);
+    cPNac->setObjectName(QStringLiteral("cPNac"));
+    cPMeh = new PopupMenu(this);
+    cPMeh->setObjectName(QStringLiteral("cPMeh"));
+}
+
+void frmProdNew::connectControls()
+{
+    connect(cmdSpis, &QPushButton::clicked, this, &frmProdNew::cmdSpis_Click);
+    connect(cmdFirst, &QPushButton::clicked, this, &frmProdNew::cmdFirst_Click);
+    connect(cmdBack, &QPushButton::clicked, this, &frmProdNew::cmdBack_Click);
+    connect(cmdForw, &QPushButton::clicked, this, &frmProdNew::cmdForw_Click);
+    connect(cmdEnd, &QPushButton::clicked, this, &frmProdNew::cmdEnd_Click);
+    connect(cmdAdd, &QPushButton::clicked, this, &frmProdNew::cmdAdd_Click);
+    connect(cmdUpdate, &QPushButton::clicked, this, &frmProdNew::cmdUpdate_Click);
+    connect(cmdDel, &QPushButton::clicked, this, &frmProdNew::cmdDel_Click);
+    connect(chkSez, &QCheckBox::clicked, this, &frmProdNew::chkSez_Click);
+    connect(txtFN, &QLineEdit::textEdited, this, &frmProdNew::txtName_Change);
+    connect(txtSN, &QLineEdit::textEdited, this, &frmProdNew::txtName_Change);
+    txtFN->installEventFilter(this);
+    txtSN->installEventFilter(this);
+    connect(cPMe, &PopupMenu::click, this, &frmProdNew::cPMe_Click);
+
+    connect(sgrPrice, &Grid::columnWidthChanged, this, [](int column, int width) {
+        Run_Guarded([&] { Save_Prod_Col_Width(kPriceWidthKey, column, width); });
+    });
+    connect(sgrMeh, &Grid::columnWidthChanging, this, [](int column, int width) {
+        Run_Guarded([&] { Save_Prod_Col_Width(kMehWidthKey, column, width); });
+    });
+    connect(sgrNac, &Grid::columnWidthChanged, this, [](int column, int width) {
+        Run_Guarded([&] { Save_Prod_Col_Width(kNacWidthKey, column, width); });
+    });
+    connect(sgrNac, &Grid::columnOrderChanged, this, [this] {
+        Run_Guarded([&] { Save_Col_Order(*sgrNac); });
+    });
+}
+
+void frmProdNew::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!loaded_) {
+        loaded_ = true;
+        Form_Load();
+    }
+}
+
+void frmProdNew::Form_Load()
+{
+    Run_Guarded([] { Open_Prod_Table(); });
+    Load_Menu_Meh();
+    Load_Menu_Nac();
+    Load_Menu_Form();
+    Form_SGR();
+    Show_Act_Prod();
+    Button();
+}
+
+void frmProdNew::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+// The placement is stored by the placement helper, which asks the layout first.
+void frmProdNew::Form_Resize()
+{
+    const QSize outer = Outer_Size_Twips(this);
+    const ProdLayout layout = Prod_Layout(outer.width(), outer.height(), Pixels_To_Twips(lblNac->height()));
+    for (const ProdLayoutStep& step : layout.steps) {
+        auto* w = findChild<QWidget*>(step.control, Qt::FindDirectChildrenOnly);
+        const int px = Twips_To_Pixels(step.value);
+        switch (step.prop) {
+        case ProdLayoutStep::Prop::Left:
+            w->move(px, w->y());
+            break;
+        case ProdLayoutStep::Prop::Top:
+            w->move(w->x(), px);
+            break;
+        case ProdLayoutStep::Prop::Width:
+            w->resize(px, w->height());
+            break;
+        case ProdLayoutStep::Prop::Height:
+            w->resize(w->width(), px);
+            break;
+        }
+    }
+}
+
+void frmProdNew::Form_SGR()
+{
+    Run_Guarded([&] {
+        const std::pair<Grid*, std::vector<GridColumnSpec>> grids[] = {
+            {sgrPrice, Price_Columns()}, {sgrMeh, Meh_Columns()}, {sgrNac, Nac_Columns()}};
+        for (const auto& [g, columns] : grids) {
+            g->setEditable(true);
+            for (const GridColumnSpec& c : columns)
+                g->addColumn(c);
+        }
+    });
+}
+
+void frmProdNew::setLook(PopupMenu& menu) const
+{
+    ProdPopupLook look;
+    Run_Guarded([&] { look = Prod_Popup_Look(); });
+    menu.setOfficeXpStyle(look.officeXpStyle);
+    menu.setGradientHighlight(look.gradientHighlight);
+}
+
+void frmProdNew::Load_Menu_Form()
+{
+    cPMe->setOwner(sgrNac);
+    cPMe->setImageList(&imlMain_);
+    cPMe->clear();
+    const QString captions[] = {QStringLiteral("&Список"),   QStringLiteral("В &начало"),
+                                QStringLiteral("&Предыдущий"), QStringLiteral("С&ледующий"),
+                                QStringLiteral("В &конец"),   QStringLiteral("-"),
+                                QStringLiteral("&Добавить..."), QStringLiteral("&Удалить"),
+                                QStringLiteral("-"),          QStringLiteral("&Запомнить")};
+    int number = 0;
+    for (const QString& caption : captions) {
+        PopupItem item;
+        item.caption = caption;
+        item.itemData = ++number;
+        cPMe->addItem(item);
+    }
+    setLook(*cPMe);
+}
+
+void frmProdNew::Load_Menu_Meh()
+{
+    setLook(*cPMeh);
+}
+
+void frmProdNew::Load_Menu_Nac()
+{
+    setLook(*cPNac);
+}
+
+void frmProdNew::Show_Meh() {}
+
+void frmProdNew::Show_Price(const QString&) {}
+
+void frmProdNew::showMenuForm()
+{
+    Store_Mouse_Pos();
+    cPMe->showAtScreen(Mouse_Pos());
+}
+
+void frmProdNew::cPMe_Click(int number)
+{
+    switch (number) {
+    case kSpis: cmdSpis_Click(); break;
+    case kFirst: cmdFirst_Click(); break;
+    case kBack: cmdBack_Click(); break;
+    case kForw: cmdForw_Click(); break;
+    case kEnd: cmdEnd_Click(); break;
+    case kAdd: cmdAdd_Click(); break;
+    case kDel: cmdDel_Click(); break;
+    case kUpdate: cmdUpdate_Click(); break;
+    default: break;
+    }
+}
+
+// A right click on the window's own surface, not on a control.
+void frmProdNew::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton && !childAt(event->position().toPoint()))
+        showMenuForm();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void frmProdNew::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Menu && QApplication::focusWidget() == this)
+        showMenuForm();
+    QWidget::keyReleaseEvent(event);
+}
+
+bool frmProdNew::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == txtFN || watched == txtSN) && event->type() == QEvent::FocusIn)
+        select_All_Str();
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmProdNew::select_All_Str()
+{
+    Select_All_Text();
+}
+
+void frmProdNew::sgr_Enabed(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{sgrPrice, sgrMeh, sgrNac, chkSez})
+        w->setEnabled(on);
+}
+
+void frmProdNew::enableCommand(QPushButton* b, int item, bool on)
+{
+    b->setEnabled(on);
+    if (item <= cPMe->itemCount())
+        cPMe->setEnabled(item, on);
+}
+
+void frmProdNew::clearGrids()
+{
+    for (Grid* g : {sgrPrice, sgrNac, sgrMeh})
+        g->clear();
+}
+
+void frmProdNew::Show_Act_Prod()
+{
+    clearGrids();
+    std::optional<ActProd> shown;
+    if (!Run_Guarded([&] { shown = Act_Prod(); }))
+        return;
+    if (!shown) {
+        Prod_Not_Found();
+        txtFN->clear();
+        txtSN->clear();
+        return;
+    }
+    enableCommand(cmdUpdate, kUpdate, false);
+    txtFN->setText(shown->fullName);
+    txtSN->setText(shown->shortName);
+    chkSez->setChecked(shown->seasonal);
+    Show_Meh();
+    lblCodeActProd->setText(shown->code);
+    Show_Price(shown->code);
+}
+
+void frmProdNew::Button()
+{
+    ProdButtons b;
+    Run_Guarded([&] { b = Prod_Buttons(Prod_Position()); });
+    sgr_Enabed(b.grids);
+    enableCommand(cmdFirst, kFirst, b.first);
+    enableCommand(cmdBack, kBack, b.first);
+    enableCommand(cmdForw, kForw, b.last);
+    enableCommand(cmdEnd, kEnd, b.last);
+    enableCommand(cmdUpdate, kUpdate, false);
+    enableCommand(cmdDel, kDel, b.del);
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class Grid;
+class ImageList;
+class PopupMenu;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class cboProd;
+enum class ProdMove;
+
+// The products window: one product of the products table at a time, with its
+// names, its seasonal flag and the grids of its price lines, markup rules and
+// processing losses. The shown product's code is lblCodeActProd's caption; every
+// command finds that product again before it acts.
+//
+// This file's source holds the window as a whole (controls, opening, layout,
+// the popup menu, showing and enabling); frm_prod_new_commands.cpp the buttons,
+// the name boxes and the seasonal box.
+class frmProdNew : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmProdNew(const ImageList& imlMain, QWidget* parent = nullptr);
+    ~frmProdNew() override;
+
+    // Shows connection "2"'s current record as the current product.
+    void Show_Act_Prod();
+    // Enables the commands for the current position.
+    void Button();
+
+    // The pick list while it is open; null once closed.
+    cboProd* pickList() const;
+
+    // The window's own popup menu, and those of the markup and processing grids.
+    PopupMenu* menuForm() const { return cPMe; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void connectControls();
+    void Form_Load();
+    void Form_Resize();
+    void Form_SGR();
+    void Load_Menu_Form();
+    void Load_Menu_Meh();
+    void Load_Menu_Nac();
+    void setLook(PopupMenu& menu) const;
+    void showMenuForm();
+    void cPMe_Click(int number);
+
+    void sgr_Enabed(bool on);
+    void select_All_Str();
+    // A command's button and its item of cPMe.
+    void enableCommand(QPushButton* button, int item, bool on);
+    void clearGrids();
+
+    // Filled by the grids' own code.
+    void Show_Meh();
+    void Show_Price(const QString& code);
+
+    // Commands (frm_prod_new_commands.cpp).
+    void cmdSpis_Click();
+    void cmdFirst_Click();
+    void cmdBack_Click();
+    void cmdForw_Click();
+    void cmdEnd_Click();
+    void cmdAdd_Click();
+    void cmdUpdate_Click();
+    void cmdDel_Click();
+    void chkSez_Click();
+    void txtName_Change();
+    void pickChosen(int position);
+    // Finds the shown product, moves from it, and shows where the products stand.
+    void navigate(ProdMove move);
+
+    // Items of cPMe.
+    enum MenuItem { kSpis = 1, kFirst, kBack, kForw, kEnd, kAdd = 7, kDel, kUpdate = 10 };
+
+    const ImageList& imlMain_;
+    bool loaded_ = false;
+    bool laidOut_ = true; // the last layout ran to its end
+
+    QPushButton* cmdSpis = nullptr;
+    QPushButton* cmdFirst = nullptr;
+    QPushButton* cmdBack = nullptr;
+    QPushButton* cmdForw = nullptr;
+    QPushButton* cmdEnd = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdDel = nullptr;
+    QPushButton* cmdUpdate = nullptr;
+    QLabel* lblCodeActProd = nullptr;
+    QLabel* lblFN = nullptr;
+    QLabel* lblSN = nullptr;
+    QLineEdit* txtFN = nullptr;
+    QLineEdit* txtSN = nullptr;
+    QLabel* lblPrice = nullptr;
+    QCheckBox* chkSez = nullptr;
+    Grid* sgrPrice = nullptr;
+    QLabel* lblMeh = nullptr;
+    Grid* sgrMeh = nullptr;
+    QLabel* lblNac = nullptr;
+    Grid* sgrNac = nullptr;
+    QComboBox* cboEDI = nullptr;
+    QLineEdit* txtEditPrice = nullptr;
+    QLineEdit* txtEdit2 = nullptr;
+    QLineEdit* txtEdit = nullptr;
+    QComboBox* cboEdit = nullptr;
+
+    PopupMenu* cPMe = nullptr;
+    PopupMenu* cPNac = nullptr;
+    PopupMenu* cPMeh = nullptr;
+    QPointer<cboProd> pick_;
+};

@@ -1,0 +1,127 @@
+// The commands of the products window: navigation, the pick list, adding,
+// saving and deleting, the name boxes and the seasonal box.
+#include "products/windows/frm_prod_new.h"
+
+#include "common/guard.h"
+#include "platform/grid.h"
+#include "platform/twips.h"
+#include "products/prod_edit.h"
+#include "products/prod_record.h"
+#include "products/windows/cbo_prod.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+void frmProdNew::navigate(ProdMove move)
+{
+    Run_Guarded([&] { Move_Prod(lblCodeActProd->text(), move); });
+    Show_Act_Prod();
+    Button();
+}
+
+void frmProdNew::cmdFirst_Click()
+{
+    navigate(ProdMove::First);
+}
+
+void frmProdNew::cmdBack_Click()
+{
+    navigate(ProdMove::Back);
+}
+
+void frmProdNew::cmdForw_Click()
+{
+    navigate(ProdMove::Forw);
+}
+
+void frmProdNew::cmdEnd_Click()
+{
+    navigate(ProdMove::End);
+}
+
+// The list opens under "...": the window's place in the MDI area plus the
+// button's, in twips.
+void frmProdNew::cmdSpis_Click()
+{
+    delete pick_;
+    pick_ = new cboProd([this](int position) { pickChosen(position); }, this);
+    pick_->Form_Load();
+    pick_->show();
+    const QWidget* frame = parentWidget() ? parentWidget() : this;
+    const QPoint local = Twips_Point(
+        Pixels_To_Twips(frame->x()) + Pixels_To_Twips(cmdSpis->x()) + 50,
+        Pixels_To_Twips(frame->y()) + Pixels_To_Twips(cmdSpis->y()) + 2 * Pixels_To_Twips(cmdSpis->height()) + 50);
+    pick_->move(frame->parentWidget() ? frame->parentWidget()->mapToGlobal(local) : local);
+}
+
+void frmProdNew::pickChosen(int position)
+{
+    Run_Guarded([&] { Go_To_Prod(position); });
+    Show_Act_Prod();
+    Button();
+}
+
+void frmProdNew::cmdAdd_Click()
+{
+    enableCommand(cmdDel, kDel, false);
+    enableCommand(cmdUpdate, kUpdate, true);
+    txtFN->clear();
+    txtSN->clear();
+    clearGrids();
+    sgr_Enabed(false);
+    txtFN->setFocus();
+}
+
+void frmProdNew::cmdUpdate_Click()
+{
+    const bool adding = !cmdDel->isEnabled();
+    bool stored = false;
+    Run_Guarded([&] {
+        if (adding) {
+            Add_Prod(txtFN->text(), txtSN->text());
+            stored = true;
+        } else {
+            stored = Save_Prod_Names(lblCodeActProd->text(), txtFN->text(), txtSN->text());
+        }
+    });
+    if (!stored)
+        return;
+    enableCommand(cmdUpdate, kUpdate, false);
+    sgr_Enabed(true);
+    enableCommand(cmdDel, kDel, true);
+    if (adding) {
+        Show_Act_Prod();
+        Button();
+    }
+}
+
+void frmProdNew::cmdDel_Click()
+{
+    bool deleted = false;
+    Run_Guarded([&] { deleted = Delete_Prod(lblCodeActProd->text()); });
+    if (!deleted)
+        return;
+    enableCommand(cmdUpdate, kUpdate, false);
+    Show_Act_Prod();
+    Button();
+}
+
+// A click stores the flag at once; one the product refuses is taken back.
+void frmProdNew::chkSez_Click()
+{
+    const bool seasonal = chkSez->isChecked();
+    bool stored = false;
+    Run_Guarded([&] { stored = Save_Prod_Seasonal(lblCodeActProd->text(), seasonal); });
+    if (!stored) {
+        chkSez->setChecked(!seasonal);
+        return;
+    }
+    Show_Meh();
+}
+
+void frmProdNew::txtName_Change()
+{
+    enableCommand(cmdUpdate, kUpdate, true);
+}

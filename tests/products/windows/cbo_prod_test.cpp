@@ -1,0 +1,156 @@
+#include "platform/twips.h"
+#include "products/windows/cbo_prod.h"
+#include "products_window_test.h"
+
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <variant>
+
+namespace {
+
+class CboProdTest : public ProductsWindowTest {
+protected:
+    // Говядина 10, Молоко 20, Сухое молоко 30 and 40 without full name, shown on the last.
+    frmProdNew& openOnLast()
+    {
+        QJsonArray products = threeProducts();
+        products.append(product(40, QString()));
+        frmProdNew& w = openProducts(products, {QStringLiteral(R"(UPDATE dt010 SET "имя2" = NULL WHERE "Код" = 40)")});
+        click(w, "cmdEnd");
+        return w;
+    }
+    static cboProd& openPick(frmProdNew& w)
+    {
+        click(w, "cmdSpis");
+        if (!w.pickList())
+            throw WindowTestFailure(QStringLiteral("\"...\" opened no pick list"));
+        return *w.pickList();
+    }
+    static QListWidget& list(cboProd& pick) { return control<QListWidget>(pick, "cboProd"); }
+    static QString selected(cboProd& pick)
+    {
+        const QList<QListWidgetItem*> items = list(pick).selectedItems();
+        return items.isEmpty() ? QStringLiteral("none") : items.first()->text();
+    }
+};
+
+// A typed text, or a key with its modifiers.
+using Key = std::variant<const char*, std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+Key key(Qt::Key k, Qt::KeyboardModifiers m = {})
+{
+    return std::pair{k, m};
+}
+
+TEST_F(CboProdTest, TypedKeysSearchAndChoose)
+{
+    const struct {
+        std::vector<Key> keys;
+        const char* selected; // while open
+        const char* buffer;
+        const char* shown;    // after closing; nullptr: still open
+    } cases[] = {
+        {{"м", "о"}, "Молоко", "Мо", nullptr},
+        {{"мо", key(Qt::Key_Down)}, "Сухое молоко", "Мо", nullptr},
+        {{"мо", key(Qt::Key_Down), key(Qt::Key_Up)}, "Молоко", "Мо", nullptr},
+        {{key(Qt::Key_Down), key(Qt::Key_Down)}, "Молоко", "", nullptr},
+        {{"без"}, "[без имени]", "Без", nullptr},
+        {{"йогурт"}, "none", "Йогурт", nullptr},
+        {{key(Qt::Key_Backspace)}, "none", "", nullptr},
+        {{"г", key(Qt::Key_Backspace)}, "Говядина", "", nullptr},
+        {{"сух", key(Qt::Key_Backspace, Qt::ControlModifier)}, "Говядина", "", nullptr},
+        {{"мо", key(Qt::Key_Escape)}, "Говядина", "", nullptr},
+        {{"мо", key(Qt::Key_Escape), key(Qt::Key_Escape)}, nullptr, nullptr, "10"},
+        {{key(Qt::Key_Return)}, "none", "\r", nullptr},
+        {{"сух", key(Qt::Key_Return)}, nullptr, nullptr, "30"},
+    };
+    for (const auto& c : cases) {
+        frmProdNew& w = openOnLast();
+        cboProd& pick = openPick(w);
+        QString trace;
+        for (const Key& k : c.keys) {
+            if (const auto* text = std::get_if<const char*>(&k)) {
+                type(list(pick), QString::fromUtf8(*text));
+                trace += QString::fromUtf8(*text) + ' ';
+            } else {
+                const auto& [code, modifiers] = std::get<1>(k);
+                QTest::keyClick(&list(pick), code, modifiers);
+                trace += QStringLiteral("key%1 ").arg(code, 0, 16);
+            }
+        }
+        SCOPED_TRACE(trace.toStdString());
+        if (c.shown) {
+            EXPECT_FALSE(w.pickList());
+            EXPECT_EQ(shownCode(w), QString::fromLatin1(c.shown));
+        } else {
+            ASSERT_TRUE(w.pickList());
+            EXPECT_EQ(selected(pick), QString::fromUtf8(c.selected));
+            EXPECT_EQ(control<QLabel>(pick, "lblBuff").text(), QString::fromUtf8(c.buffer));
+            EXPECT_EQ(shownCode(w), "40");
+        }
+        Close_Main_Window();
+    }
+}
+
+TEST_F(CboProdTest, ListsEveryProductUnderTheSearchButton)
+{
+    frmProdNew& w = openOnLast();
+    cboProd& pick = openPick(w);
+    QStringList texts;
+    for (int i = 0; i < list(pick).count(); ++i)
+        texts << list(pick).item(i)->text();
+    EXPECT_EQ(texts, QStringList({"Говядина", "Молоко", "Сухое молоко", "[без имени]"}));
+    EXPECT_EQ(list(pick).toolTip(), "Список продуктов, имеющихся в системе");
+    EXPECT_EQ(pick.size(), QSize(206, 103));
+    auto* area = qobject_cast<QMdiSubWindow*>(w.parentWidget())->parentWidget();
+    EXPECT_EQ(pick.pos(), area->mapToGlobal(Twips_Point(120 + 50, 120 + 2 * 375 + 50)));
+    EXPECT_EQ(selected(pick), "none");
+}
+
+TEST_F(CboProdTest, LosingTheFocusChoosesTheSelectedOrTheFirstProduct)
+{
+    for (const char* typed : {"сух", ""}) {
+        frmProdNew& w = openOnLast();
+        cboProd& pick = openPick(w);
+        type(list(pick), QString::fromUtf8(typed));
+        pick.close(); // as a click elsewhere closes it
+        EXPECT_FALSE(w.pickList());
+        EXPECT_EQ(shownCode(w), *typed ? "30" : "10") << typed;
+        EXPECT_TRUE(enabled(w, "cmdFirst") == (*typed != 0));
+        Close_Main_Window();
+    }
+}
+
+TEST_F(CboProdTest, DoubleClickChoosesAndEndsAdding)
+{
+    frmProdNew& w = openOnLast();
+    click(w, "cmdAdd");
+    cboProd& pick = openPick(w);
+    QListWidget& l = list(pick);
+    const QPoint at = l.visualItemRect(l.item(1)).center();
+    QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(w.pickList());
+    QTest::mouseDClick(l.viewport(), Qt::LeftButton, {}, at);
+    EXPECT_FALSE(w.pickList());
+    EXPECT_EQ(fullName(w), "Молоко");
+    EXPECT_TRUE(enabled(w, "cmdDel"));
+    EXPECT_FALSE(enabled(w, "cmdUpdate"));
+    EXPECT_EQ(storedProducts().size(), 4);
+}
+
+TEST_F(CboProdTest, WithoutProductsNothingIsChosenButTheListCloses)
+{
+    frmProdNew& w = openProducts({});
+    sink.clear();
+    cboProd& pick = openPick(w);
+    EXPECT_EQ(list(pick).count(), 0);
+    QTest::keyClick(&list(pick), Qt::Key_Return);
+    EXPECT_TRUE(w.pickList());
+    QTest::keyClick(&list(pick), Qt::Key_Backspace);
+    QTest::keyClick(&list(pick), Qt::Key_Escape);
+    EXPECT_FALSE(w.pickList());
+    EXPECT_EQ(sink.texts(), QStringList({"Продукт не обнаружен"}));
+}
+
+} // namespace

@@ -1,0 +1,321 @@
+#include "config/configuration.h"
+#include "config/settings_store.h"
+#include "data/connection_layer.h"
+#include "platform/form_loading.h"
+#include "platform/grid.h"
+#include "platform/popup_menu.h"
+#include "products/prod_columns.h"
+#include "products_window_test.h"
+
+#include <QHeaderView>
+#include <QMdiSubWindow>
+#include <QTableWidget>
+
+namespace {
+
+const QString kNotFound = QStringLiteral("Продукт не обнаружен");
+
+class FrmProdNewTest : public ProductsWindowTest {
+protected:
+    static QMdiSubWindow& frame(frmProdNew& w) { return *qobject_cast<QMdiSubWindow*>(w.parentWidget()); }
+    static QString placement()
+    {
+        QStringList values;
+        for (const char* key : {"Height", "Width", "Top", "Left"})
+            values << Get_Setting(kProdSection, QLatin1String(key), QStringLiteral("-"));
+        return values.join(' ');
+    }
+    static Grid& grid(const QWidget& w, const char* name) { return control<Grid>(w, QLatin1String(name)); }
+};
+
+TEST_F(FrmProdNewTest, OpensOnTheFirstProductAtTheDefaultPlace)
+{
+    frmProdNew& w = openProducts(threeProducts());
+    QMdiSubWindow& sub = frame(w);
+    EXPECT_EQ(sub.windowTitle(), "Продукты");
+    EXPECT_EQ(sub.geometry(), QRect(0, 0, 377, 317));
+    EXPECT_EQ(fullName(w), "Говядина");
+    EXPECT_EQ(control<QLineEdit>(w, "txtSN").text(), "Говяд.");
+    EXPECT_EQ(shownCode(w), "10");
+    EXPECT_FALSE(control<QLabel>(w, "lblCodeActProd").isVisible());
+    EXPECT_FALSE(control<QCheckBox>(w, "chkSez").isChecked());
+    for (const char* hidden : {"cboEDI", "txtEditPrice", "txtEdit2", "txtEdit", "cboEdit"})
+        EXPECT_FALSE(control<QWidget>(w, hidden).isVisible()) << hidden;
+    EXPECT_EQ(placement(), "- - - -");
+    EXPECT_TRUE(sink.texts().isEmpty());
+
+    // Opening again brings the one window forward.
+    EXPECT_EQ(&openWindow<frmProdNew>("base_prod"), &w);
+}
+
+TEST_F(FrmProdNewTest, LayoutFollowsTheSizeAndStoresThePlacement)
+{
+    frmProdNew& w = openProducts(threeProducts());
+    QMdiSubWindow& sub = frame(w);
+    sub.resize(672, 467); // 10080 x 7005 twips
+    QTest::qWait(10);
+    EXPECT_EQ(control<QLineEdit>(w, "txtFN").width(), 320);
+    EXPECT_EQ(control<QLineEdit>(w, "txtSN").x(), 336);
+    EXPECT_EQ(control<QLabel>(w, "lblSN").x(), 336);
+    EXPECT_EQ(grid(w, "sgrPrice").geometry(), QRect(8, 96, 432, 159));
+    EXPECT_EQ(grid(w, "sgrMeh").geometry(), QRect(448, 120, 211, 311));
+    EXPECT_EQ(grid(w, "sgrNac").width(), 432);
+    EXPECT_EQ(grid(w, "sgrNac").y(), control<QLabel>(w, "lblNac").geometry().bottom() + 1);
+    EXPECT_EQ(placement(), "7005 10080 0 0");
+
+    sub.resize(30, 467); // too narrow to lay out
+    QTest::qWait(10);
+    EXPECT_EQ(placement(), "7005 10080 0 0");
+    {
+        FormLoadingScope loading;
+        sub.resize(500, 400);
+    }
+    QTest::qWait(10);
+    EXPECT_EQ(placement(), "7005 10080 0 0");
+
+    sub.resize(672, 467);
+    sub.close();
+    QTest::qWait(10);
+    frmProdNew& again = openWindow<frmProdNew>("base_prod");
+    EXPECT_EQ(frame(again).size(), QSize(672, 467));
+}
+
+TEST_F(FrmProdNewTest, ButtonsAndMenuItemsFollowThePosition)
+{
+    const struct {
+        int products;
+        const char* move; // button pressed after opening
+        bool first, last, del;
+    } cases[] = {
+        {3, nullptr, false, true, true},  // first
+        {3, "cmdForw", true, true, true}, // middle
+        {3, "cmdEnd", true, false, true}, // last
+        {1, nullptr, false, false, true}, // only
+        {0, nullptr, false, false, false}, // none
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.products << " " << (c.move ? c.move : "-"));
+        QJsonArray products = threeProducts();
+        while (products.size() > c.products)
+            products.removeLast();
+        frmProdNew& w = openProducts(products);
+        if (c.move)
+            click(w, c.move);
+        const PopupMenu& menu = *w.menuForm();
+        for (const auto& [name, item, on] : {std::tuple{"cmdFirst", 2, c.first}, {"cmdBack", 3, c.first},
+                                             {"cmdForw", 4, c.last}, {"cmdEnd", 5, c.last},
+                                             {"cmdDel", 8, c.del}, {"cmdUpdate", 10, false},
+                                             {"cmdSpis", 1, true}, {"cmdAdd", 7, true}}) {
+            EXPECT_EQ(enabled(w, name), on) << name;
+            EXPECT_EQ(menu.enabled(item), on) << item;
+        }
+        for (const char* g : {"sgrPrice", "sgrMeh", "sgrNac", "chkSez"})
+            EXPECT_EQ(enabled(w, g), c.del) << g;
+        EXPECT_EQ(sink.texts(), c.products == 0 ? QStringList{kNotFound} : QStringList{});
+        Close_Main_Window();
+    }
+}
+
+TEST_F(FrmProdNewTest, AddingStoresANewLastProduct)
+{
+    frmProdNew& w = openProducts({product(3, "Соль"), product(57, "Сахар")});
+    click(w, "cmdAdd");
+    EXPECT_FALSE(enabled(w, "cmdDel"));
+    EXPECT_TRUE(enabled(w, "cmdUpdate"));
+    EXPECT_FALSE(enabled(w, "sgrPrice"));
+    EXPECT_TRUE(control<QLineEdit>(w, "txtFN").hasFocus());
+    type(control<QLineEdit>(w, "txtFN"), QStringLiteral("Перец 'Чили'"));
+    type(control<QLineEdit>(w, "txtSN"), QStringLiteral("Перец"));
+    click(w, "cmdUpdate");
+    EXPECT_EQ(storedProducts(), QStringList({"3 Соль", "57 Сахар", "58 Перец 'Чили'"}));
+    EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Out", "имя" FROM dt010 WHERE "Код" = 58)"),
+              QList<QStringList>({{"100.0", "Перец"}}));
+    EXPECT_EQ(shownCode(w), "58");
+    EXPECT_EQ(fullName(w), "Перец 'Чили'");
+    EXPECT_FALSE(enabled(w, "cmdForw"));
+    EXPECT_FALSE(enabled(w, "cmdEnd"));
+    EXPECT_TRUE(enabled(w, "cmdBack"));
+    EXPECT_TRUE(enabled(w, "cmdDel"));
+    EXPECT_FALSE(enabled(w, "cmdUpdate"));
+
+    sink.answer(MsgAnswer::Yes);
+    click(w, "cmdDel");
+    EXPECT_EQ(sink.texts(), QStringList({"Удалить продукт - 'Перец 'Чили'' ?"}));
+    EXPECT_EQ(storedProducts(), QStringList({"3 Соль", "57 Сахар"}));
+    EXPECT_EQ(shownCode(w), "57");
+}
+
+TEST_F(FrmProdNewTest, AddingEndsWithoutStoringOnANavigationCommand)
+{
+    frmProdNew& w = openProducts(threeProducts());
+    click(w, "cmdAdd");
+    type(control<QLineEdit>(w, "txtFN"), QStringLiteral("Новый"));
+    click(w, "cmdForw");
+    EXPECT_EQ(storedProducts().size(), 3);
+    EXPECT_EQ(fullName(w), "Молоко");
+    EXPECT_TRUE(enabled(w, "cmdDel"));
+    EXPECT_FALSE(enabled(w, "cmdUpdate"));
+}
+
+TEST_F(FrmProdNewTest, FirstProductOfAnEmptyTableGetsCodeOne)
+{
+    frmProdNew& w = openProducts({});
+    EXPECT_EQ(sink.texts(), QStringList({kNotFound}));
+    click(w, "cmdAdd");
+    type(control<QLineEdit>(w, "txtFN"), QStringLiteral("Соль"));
+    click(w, "cmdUpdate");
+    EXPECT_EQ(storedProducts(), QStringList({"1 Соль"}));
+    EXPECT_EQ(shownCode(w), "1");
+    EXPECT_TRUE(enabled(w, "cmdDel"));
+}
+
+TEST_F(FrmProdNewTest, ANewProductNeverTakesTheCodeOfADeletedOnesPriceLines)
+{
+    frmProdNew& w = openProducts(threeProducts());
+    click(w, "cmdEnd");
+    sink.answer(MsgAnswer::Yes);
+    click(w, "cmdDel");
+    EXPECT_EQ(shownCode(w), "20");
+    click(w, "cmdAdd");
+    type(control<QLineEdit>(w, "txtFN"), QStringLiteral("Сливки"));
+    click(w, "cmdUpdate");
+    EXPECT_EQ(shownCode(w), "31");
+    EXPECT_EQ(grid(w, "sgrPrice").rowCount(), 0);
+}
+
+TEST_F(FrmProdNewTest, DeleteAsksAboutTheShownProductWhateverIsCurrent)
+{
+    frmProdNew& w = openProducts(threeProducts());
+    Select_Base(Calc_Base);
+    sink.answer(MsgAnswer::No);
+    click(w, "cmdDel");
+    EXPECT_EQ(storedProducts().size(), 3);
+    EXPECT_EQ(shownCode(w), "10");
+
+    Select_Base(Calc_Base);
+    sink.answer(MsgAnswer::Yes);
+    click(w, "cmdDel");
+    EXPECT_EQ(sink.texts(), QStringList({"Удалить продукт - 'Говядина' ?", "Удалить продукт - 'Говядина' ?"}));
+    EXPECT_EQ(storedProducts(), QStringList({"20 Молоко", "30 Сухое молоко"}));
+    EXPECT_EQ(shownCode(w), "20");
+    EXPECT_FALSE(enabled(w, "cmdFirst"));
+}
+
+TEST_F(FrmProdNewTest, TypedNamesEnableSavingIntoTheShownProduct)
+{
+    frmProdNew& w = openProducts(threeProducts());
+    click(w, "cmdForw");
+    EXPECT_FALSE(enabled(w, "cmdUpdate"));
+    QLineEdit& txtSN = control<QLineEdit>(w, "txtSN");
+    txtSN.setFocus();
+    type(txtSN, QStringLiteral("Молоко 3,2%"));
+    EXPECT_EQ(txtSN.text(), "Молоко 3,2%"); // the old text was selected on focus
+    EXPECT_TRUE(enabled(w, "cmdUpdate"));
+    EXPECT_TRUE(w.menuForm()->enabled(10));
+
+    // The dish adding's kind of query leaves "2" elsewhere.
+    Select_Base(Prod_Base);
+    Exec_SQL(QStringLiteral(R"(SELECT * FROM dt010 WHERE "Код" = 30)"));
+    click(w, "cmdUpdate");
+    EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Код", "имя" FROM dt010 ORDER BY rowid)"),
+              QList<QStringList>({{"10", "Говяд."}, {"20", "Молоко 3,2%"}, {"30", "Мол. сух."}}));
+    EXPECT_FALSE(enabled(w, "cmdUpdate"));
+    EXPECT_FALSE(w.menuForm()->enabled(10));
+    click(w, "cmdForw");
+    EXPECT_EQ(shownCode(w), "30");
+    EXPECT_TRUE(sink.texts().isEmpty());
+}
+
+TEST_F(FrmProdNewTest, SeasonalBoxStoresOnlyTheUsersClick)
+{
+    frmProdNew& w = openProducts(threeProducts());
+    QCheckBox& chkSez = control<QCheckBox>(w, "chkSez");
+    const auto flags = [&] {
+        QStringList list;
+        for (const QStringList& row : rows(config().Prod_Base_File, R"(SELECT "l72" FROM dt010 ORDER BY rowid)"))
+            list << row.first();
+        return list.join(' ');
+    };
+    click(w, "cmdForw");
+    EXPECT_TRUE(chkSez.isChecked());
+    click(w, "cmdForw");
+    EXPECT_FALSE(chkSez.isChecked());
+    EXPECT_EQ(flags(), "0 1 0");
+
+    QTest::mouseClick(&chkSez, Qt::LeftButton);
+    EXPECT_EQ(flags(), "0 1 1");
+    QTest::mouseClick(&chkSez, Qt::LeftButton);
+    EXPECT_EQ(flags(), "0 1 0");
+}
+
+TEST_F(FrmProdNewTest, GridColumnsAndTheirStoredLayout)
+{
+    Save_Setting(kProdSection, QStringLiteral("col1"), QStringLiteral("240"));
+    Save_Setting(kProdSection, QStringLiteral("ncl2"), QStringLiteral("много"));
+    Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QStringLiteral("true"));
+    frmProdNew& w = openProducts(threeProducts());
+    Grid& price = grid(w, "sgrPrice");
+    Grid& meh = grid(w, "sgrMeh");
+    Grid& nac = grid(w, "sgrNac");
+    EXPECT_EQ(price.columnCount(), 8);
+    EXPECT_EQ(price.columnWidth(1), 240);
+    EXPECT_FALSE(price.columnVisible(price.columnIndex("kod01")));
+    EXPECT_FALSE(price.columnVisible(price.columnIndex("idd01")));
+    EXPECT_EQ(meh.columnCaption(2), "Выход, г");
+    EXPECT_EQ(nac.columnWidth(2), 50);
+    EXPECT_TRUE(price.editable() && meh.editable() && nac.editable());
+
+    price.table()->horizontalHeader()->resizeSection(1, 90);
+    meh.table()->horizontalHeader()->resizeSection(0, 120);
+    nac.table()->horizontalHeader()->resizeSection(2, 70);
+    nac.table()->horizontalHeader()->moveSection(2, 0);
+    QStringList stored;
+    for (const char* key : {"col2", "pcl1", "ncl3", "sgrNacCol1Order", "sgrNacCol2Order", "sgrNacCol3Order"})
+        stored << Get_Setting(kProdSection, QLatin1String(key), QStringLiteral("-"));
+    EXPECT_EQ(stored.join(' '), "90 120 70 2 3 1");
+}
+
+TEST_F(FrmProdNewTest, PopupMenuOpensOnTheSurfaceAndRunsTheButtons)
+{
+    frmProdNew& w = openProducts(threeProducts());
+    QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(300, 10));
+    ASSERT_EQ(popups.shown().size(), 1u);
+    EXPECT_EQ(popups.last().ownerName, "sgrNac");
+    EXPECT_EQ(popups.last().items.captions(),
+              QStringList({"&Список", "В &начало", "&Предыдущий", "С&ледующий", "В &конец", "-",
+                           "&Добавить...", "&Удалить", "-", "&Запомнить"}));
+    EXPECT_EQ(popups.last().items.enabledNumbers(), (std::vector<int>{1, 4, 5, 6, 7, 8, 9}));
+
+    // A right click on a control is not the window's.
+    QTest::mouseClick(&control<QPushButton>(w, "cmdAdd"), Qt::RightButton);
+    EXPECT_EQ(popups.shown().size(), 1u);
+
+    const struct {
+        int item;
+        QString shown;
+    } commands[] = {{5, "30"}, {3, "20"}, {2, "10"}, {4, "20"}};
+    for (const auto& c : commands) {
+        popups.choose(c.item);
+        QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(300, 10));
+        EXPECT_EQ(shownCode(w), c.shown) << c.item;
+    }
+    popups.choose(7);
+    w.setFocus();
+    QTest::keyClick(&w, Qt::Key_Menu);
+    EXPECT_FALSE(enabled(w, "cmdDel"));
+    EXPECT_TRUE(control<QLineEdit>(w, "txtFN").text().isEmpty());
+    type(control<QLineEdit>(w, "txtFN"), QStringLiteral("Кефир"));
+    popups.choose(10);
+    w.setFocus();
+    QTest::keyClick(&w, Qt::Key_Menu);
+    EXPECT_EQ(storedProducts().last(), "31 Кефир");
+    sink.answer(MsgAnswer::Yes);
+    popups.choose(8);
+    QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(300, 10));
+    EXPECT_EQ(storedProducts().size(), 3);
+    popups.choose(1);
+    QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(300, 10));
+    EXPECT_TRUE(w.pickList());
+}
+
+} // namespace
