@@ -88,6 +88,9 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsWithCaptionsAccessKeysAndShortcuts)
 
 TEST_F(MainWindowTest, ItemsOfWindowsNotBuiltAreDisabled)
 {
+    // Every window but frmMenu without a factory, whatever the table builds.
+    for (const auto& [item, window] : kWindows)
+        Register_Window(QString::fromLatin1(window), {});
     Register({"frmMenu"});
     Show_Main();
     for (const auto& [item, window] : kWindows) {

@@ -49,6 +49,7 @@ TEST_F(WindowTestHelper, OpensAWindowByItsMenuItemOrNameAndFindsItsControls)
 
 TEST_F(WindowTestHelper, AnItemWithoutAWindowOrAMissingItemFailsClearly)
 {
+    Register_Window(QStringLiteral("frmProdNew"), {});
     EXPECT_EQ(failureOf([&] { openWindow("base_prod"); }),
               "menu item \"base_prod\" is disabled: its window has no line in the window table");
     EXPECT_EQ(failureOf([&] { openNamed("frmProdNew"); }),
