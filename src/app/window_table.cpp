@@ -1,6 +1,7 @@
 #include "app/window_table.h"
 
 #include "app/main_window.h"
+#include "menu/windows/f_calc_mini.h"
 #include "products/windows/frm_prod_new.h"
 
 // One line per window, for example:
@@ -10,6 +11,7 @@
 QHash<QString, WindowFactory> Window_Table()
 {
     QHash<QString, WindowFactory> table;
+    table.insert(QStringLiteral("fCalcMini"), [](mdiMain&) { return std::make_unique<fCalcMini>(); });
     table.insert(QStringLiteral("frmProdNew"),
                  [](mdiMain& m) { return std::make_unique<frmProdNew>(m.imlMain()); });
     return table;

@@ -1,6 +1,7 @@
 #include "tools/shots/shot_table.h"
 
 #include "app/frm_about2.h"
+#include "platform/simple_tree.h"
 #include "reference/windows/frm_postavka_new.h"
 
 // To add a window: its entries below, one line or a few each.
@@ -16,6 +17,15 @@ std::vector<WindowShot> shotTable()
     const auto about = [] { return std::make_unique<frmAbout2>(); };
     const auto postavka = [] { return std::make_unique<frmPostavkaNew>(); };
     return {
+        {"fCalcMini", "", {}, {}, {}},
+        {"fCalcMini", "dish-costed", {},
+         [](QWidget& w) {
+             auto* tree = w.findChild<SimpleTree*>("tvBases");
+             tree->node(1).setExpanded(true);
+             tree->node(1).child(1).select();
+             Q_EMIT tree->doubleClicked();
+         },
+         {}},
         {"frmAbout2", "", {}, {}, about},
         // The first sample product: seasonal, with two price lines.
         {"frmProdNew", "", QSize(680, 470), {}, {}},

@@ -1,0 +1,178 @@
+#include "menu/calc_mini.h"
+
+#include "common/err_box.h"
+#include "common/errors.h"
+#include "common/numbers.h"
+#include "common/tree_keys.h"
+#include "config/configuration.h"
+#include "config/settings_catalogue.h"
+#include "data/connection_layer.h"
+#include "menu/add_bludo_to_menu.h"
+#include "menu/working_menu.h"
+#include "recipes/recipe_catalogue.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString kModule = QStringLiteral("fCalcMini");
+const QString kProcedure = QStringLiteral("Show_Calc");
+
+QString calcSetting(QStringView key)
+{
+    return readSetting(Reg::Calc, key);
+}
+
+void settingBox(const QString& text)
+{
+    Err_Box(text, kModule, kProcedure, 0);
+}
+
+// Empty for infinity or NaN.
+QVariant cellNumber(double value)
+{
+    return std::isfinite(value) ? QVariant(value) : QVariant();
+}
+
+std::optional<qint64> wholeNumber(const QString& text)
+{
+    const auto n = parseNumber(text);
+    if (!n || !std::isfinite(*n) || std::trunc(*n) != *n)
+        return std::nullopt;
+    if (std::abs(*n) > double(std::numeric_limits<qint32>::max()))
+        return std::nullopt;
+    return qint64(*n);
+}
+
+double koefPrice()
+{
+    const QString text = calcSetting(u"dKoefPrice");
+    if (text.isEmpty())
+        return 1;
+    qint32 k = 0;
+    try {
+        k = toWhole(text);
+    } catch (const AppError&) {
+    }
+    if (k != 0)
+        return k;
+    settingBox(QStringLiteral("Коэффициент цены dKoefPrice указан неверно: «%1». Принят равным 1.").arg(text));
+    return 1;
+}
+
+std::optional<double> unitKoef()
+{
+    const QString code = calcSetting(u"lCodeReCalc");
+    if (calcSetting(u"bReCalcPrice") == QLatin1String("0") || code == QLatin1String("0"))
+        return std::nullopt;
+    const auto fail = [] {
+        settingBox(QStringLiteral("Цена не пересчитана: единица пересчёта (lCodeReCalc) указана неверно."));
+        return std::nullopt;
+    };
+    const auto id = wholeNumber(code);
+    if (!id)
+        return fail();
+    Select_Base(Calc_Base);
+    if (!Exec_SQL(QStringLiteral(R"(SELECT * FROM %1 WHERE "ID" = ?)").arg(Sql_Name(config().EDI_Table)),
+                  {*id}))
+        return std::nullopt;
+    if (Rec_Count() != 1)
+        return std::nullopt;
+    const Field koef = Get_Field(QStringLiteral("Koef"));
+    std::optional<double> value;
+    try {
+        if (!koef.isEmpty())
+            value = koef.number();
+    } catch (const ConversionError&) {
+    }
+    if (!value || *value == 0 || !std::isfinite(*value))
+        return fail();
+    return value;
+}
+
+std::optional<double> vatRate()
+{
+    const auto on = wholeNumber(calcSetting(u"bNDS"));
+    if (!on || *on != 1)
+        return std::nullopt;
+    const auto rate = parseNumber(calcSetting(u"dNDS"));
+    if (!rate || *rate == 0)
+        return std::nullopt;
+    return rate;
+}
+
+CalcMiniRow totalRow(const QString& caption, const QVariant& amount)
+{
+    CalcMiniRow row;
+    row.name = caption;
+    row.sum = amount;
+    row.bold = true;
+    return row;
+}
+
+} // namespace
+
+CalcMiniSettings Read_Calc_Mini_Settings()
+{
+    CalcMiniSettings s;
+    s.k = koefPrice();
+    s.unitKoef = unitKoef();
+    s.vatRate = vatRate();
+    s.summ100bl = calcSetting(u"summ100bl");
+    s.sale1bl = calcSetting(u"sale1bl");
+    s.out = calcSetting(u"out");
+    return s;
+}
+
+std::vector<CalcMiniRow> Calc_Mini_Rows(const colBludo& lines, const CalcMiniSettings& s)
+{
+    std::vector<CalcMiniRow> rows;
+    double total = 0;
+    int number = 0;
+    for (const auto& item : lines) {
+        const clsProds& line = item->clsProds();
+        CalcMiniRow row;
+        row.number = ++number;
+        row.name = line.FullName;
+        row.norm = cellNumber(line.Brutto * 100 / s.k);
+        if (line.Brutto != 0) {
+            double price = line.En / line.Brutto * s.k;
+            if (s.unitKoef)
+                price = price / *s.unitKoef * s.k;
+            row.price = cellNumber(price);
+        }
+        row.sum = cellNumber(line.En * 100);
+        total += line.En;
+        rows.push_back(row);
+    }
+    rows.push_back(totalRow(s.summ100bl, cellNumber(total * 100)));
+    rows.push_back(totalRow(s.sale1bl, cellNumber(total)));
+    if (s.vatRate) {
+        total = total * (*s.vatRate + 100) / 100;
+        rows.push_back(totalRow(QStringLiteral("Цена с НДС"), cellNumber(total)));
+    }
+    rows.push_back(totalRow(s.out, lines.Count() > 0 ? lines.Item(1)->clsProds().out : QString()));
+    return rows;
+}
+
+std::optional<std::vector<CalcMiniRow>> Cost_Calc_Mini(WorkingMenu& menu, const QString& dishKey,
+                                                       const QString& dishText, const QString& baseKey,
+                                                       const QString& wantedOutput,
+                                                       const std::function<qint32()>& pointOfSale)
+{
+    if (!isBldKey(dishKey))
+        return std::nullopt;
+    menu.Reset_Entries(1);
+    QString table;
+    try {
+        table = Base_Table(Key_Last_Num(baseKey));
+    } catch (const AppError&) {
+        return std::nullopt; // the base is no longer in the catalogue
+    }
+    QString output = wantedOutput.isEmpty() ? QStringLiteral("0") : wantedOutput;
+    const qint32 point = pointOfSale();
+    if (!Add_Bludo_To_Menu(menu, Dish_Name_Of(dishText), table, output, 1, point, true))
+        return std::vector<CalcMiniRow>();
+    return Calc_Mini_Rows(menu.arrBludo[1], Read_Calc_Mini_Settings());
+}

@@ -1,0 +1,238 @@
+#include "menu/windows/f_calc_mini.h"
+
+#include "common/base_func.h"
+#include "common/errors.h"
+#include "common/guard.h"
+#include "common/numbers.h"
+#include "common/tree_keys.h"
+#include "config/settings_store.h"
+#include "menu/windows/real_list_box.h"
+#include "platform/grid.h"
+#include "platform/grid_layout_store.h"
+#include "platform/hourglass.h"
+#include "platform/key_codes.h"
+#include "platform/simple_tree.h"
+#include "platform/twips.h"
+#include "platform/window_placement.h"
+#include "recipes/windows/recipe_tree.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+
+namespace {
+
+const QString kName = QStringLiteral("fCalcMini");
+const QRect kDesignedPlace = Twips_Rect(60, 450, 10155, 6765);
+
+struct GridColumn {
+    const char16_t* key;
+    const char16_t* caption;
+    int width;
+    bool visible;
+    const char16_t* format;
+};
+constexpr GridColumn kColumns[] = {
+    {u"ном", u"№", 200, false, u""},         {u"сыр", u"Сырье", 300, true, u""},
+    {u"нор", u"Норма", 200, true, u"0.000"}, {u"цен", u"Цена", 200, true, u"0.000"},
+    {u"сум", u"Сумма", 200, true, u"0.000"},
+};
+
+void place(QWidget* w, const TwipsPlace& p)
+{
+    w->setGeometry(Twips_To_Pixels(p.left), Twips_To_Pixels(p.top), Twips_To_Pixels(p.width),
+                   Twips_To_Pixels(p.height));
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+// Digits, the comma, "/" and "\" and the control characters pass.
+bool outputKeyPasses(const QKeyEvent& key)
+{
+    const QString typed = key.text();
+    if (typed.isEmpty() || key.modifiers().testFlag(Qt::ControlModifier))
+        return true;
+    return Key_Num(typed.at(0).unicode(), true);
+}
+
+} // namespace
+
+fCalcMini::fCalcMini(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(kName);
+    setWindowTitle(QStringLiteral("Предварительная калькуляция"));
+    resize(kDesignedPlace.size());
+    // The font the places were designed for, the grid's too; where it is missing,
+    // one of its width rather than the wider default sans.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    setFont(font);
+
+    lblReal_ = label(this, "lblReal", QStringLiteral("Калькуляция д&ля"));
+    cboReal_ = new QComboBox(this);
+    cboReal_->setObjectName(QStringLiteral("cboReal"));
+    cboReal_->setEditable(false);
+    cboReal_->setToolTip(QStringLiteral("Для кого составляется меню"));
+    lblReal_->setBuddy(cboReal_);
+
+    lblBl_ = label(this, "lblBl", QStringLiteral("&База изделий (блюд) \"Велунта...\""));
+    tvBases_ = new SimpleTree(this);
+    tvBases_->setObjectName(QStringLiteral("tvBases"));
+    lblBl_->setBuddy(tvBases_);
+
+    lOut_ = label(this, "lOut", QStringLiteral("Выход:"));
+    tOut_ = new QLineEdit(this);
+    tOut_->setObjectName(QStringLiteral("tOut"));
+    lOut_->setBuddy(tOut_);
+
+    sCalc_ = new Grid(this);
+    sCalc_->setObjectName(QStringLiteral("sCalc"));
+
+    lblReal_->move(Twips_Point(layout_.lblReal.left, layout_.lblReal.top));
+    lblReal_->adjustSize();
+    place(cboReal_, layout_.cboReal);
+    place(lblBl_, layout_.lblBl);
+    place(tvBases_, layout_.tvBases);
+    place(lOut_, layout_.lOut);
+    place(tOut_, layout_.tOut);
+    place(sCalc_, layout_.sCalc);
+
+    tOut_->installEventFilter(this);
+    connect(tvBases_, &SimpleTree::nodeClick, this, &fCalcMini::tvBases_NodeClick);
+    connect(tvBases_, &KeyedTree::doubleClicked, this, &fCalcMini::costSelectedDish);
+    connect(tvBases_, &KeyedTree::keyPress, this, [this](int& charCode) {
+        if (charCode == KeyCode::Return)
+            costSelectedDish();
+    });
+    connect(sCalc_, &Grid::columnWidthChanged, this, [this](int column, int width) {
+        Run_Guarded([&] { Save_Col_Width(*sCalc_, kName, sCalc_->columnKey(column), width); });
+    });
+    connect(sCalc_, &Grid::columnOrderChanged, this,
+            [this] { Run_Guarded([&] { Save_Col_Orders(*sCalc_); }); });
+
+    Form_Load();
+}
+
+void fCalcMini::Form_Load()
+{
+    Run_Guarded([&] { trShowBases(*tvBases_); });
+    tvBases_NodeClick(tvBases_->selectedNode());
+    Run_Guarded([&] { Form_SGR_Calc(); });
+    Run_Guarded([&] { Load_Real_List(*cboReal_); });
+}
+
+void fCalcMini::Form_SGR_Calc()
+{
+    sCalc_->clear(true);
+    sCalc_->setRedraw(false);
+    sCalc_->setColumnHeaders(false);
+    for (const GridColumn& c : kColumns)
+        Add_Col_SGR(*sCalc_, QString::fromUtf16(c.key), QString::fromUtf16(c.caption), c.width, -1, 0,
+                    c.visible, false, QString::fromUtf16(c.format), QString());
+    sCalc_->setColumnHeaders(true);
+    Load_Col_Orders(*sCalc_);
+    const QString sortColumn = Get_Setting(kName, QStringLiteral("sCalc@SortCol"), QString());
+    if (!sortColumn.isEmpty()) {
+        int column = 1;
+        try {
+            column = toWhole(sortColumn);
+        } catch (const AppError&) {
+        }
+        Sort_SGR(sCalc_, column);
+    }
+    sCalc_->setRedraw(true);
+}
+
+void fCalcMini::Show_Calc(const std::vector<CalcMiniRow>& rows)
+{
+    sCalc_->setRedraw(false);
+    sCalc_->clear();
+    const int number = sCalc_->columnIndex(QStringLiteral("ном"));
+    const int name = sCalc_->columnIndex(QStringLiteral("сыр"));
+    const int norm = sCalc_->columnIndex(QStringLiteral("нор"));
+    const int price = sCalc_->columnIndex(QStringLiteral("цен"));
+    const int sum = sCalc_->columnIndex(QStringLiteral("сум"));
+    for (const CalcMiniRow& r : rows) {
+        const int row = sCalc_->addRow();
+        sCalc_->setCellValue(row, number, r.number);
+        sCalc_->setCellValue(row, name, r.name);
+        sCalc_->setCellValue(row, norm, r.norm);
+        sCalc_->setCellValue(row, price, r.price);
+        sCalc_->setCellValue(row, sum, r.sum);
+        if (r.bold)
+            sCalc_->setCellBold(row, name, true);
+    }
+    sCalc_->setRedraw(true);
+}
+
+void fCalcMini::showEvent(QShowEvent* event)
+{
+    // Shown first in its sub window: the designed place; no placement is kept.
+    if (!placed_) {
+        placed_ = true;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->setGeometry(kDesignedPlace);
+    }
+    QWidget::showEvent(event);
+}
+
+void fCalcMini::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void fCalcMini::Form_Resize()
+{
+    const QSize outer = Outer_Size_Twips(this);
+    Lay_Out_Calc_Mini(layout_, outer.width(), outer.height());
+    place(lblBl_, layout_.lblBl);
+    place(tvBases_, layout_.tvBases);
+    place(lOut_, layout_.lOut);
+    place(tOut_, layout_.tOut);
+    place(sCalc_, layout_.sCalc);
+}
+
+bool fCalcMini::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tOut_ && event->type() == QEvent::KeyPress)
+        return !outputKeyPasses(static_cast<QKeyEvent&>(*event));
+    return QWidget::eventFilter(watched, event);
+}
+
+void fCalcMini::tvBases_NodeClick(const TreeNode& node)
+{
+    if (!node || !isLstKey(node.key()))
+        return;
+    try {
+        trShowDishes(*tvBases_, node.key());
+    } catch (const std::exception&) {
+        // Failures of the dish list are ignored here.
+    }
+}
+
+void fCalcMini::costSelectedDish()
+{
+    Run_Guarded([&] {
+        const TreeNode node = tvBases_->selectedNode();
+        if (!node)
+            return;
+        Hourglass hourglass;
+        const TreeNode base = node.parent();
+        const auto rows =
+            Cost_Calc_Mini(menu_, node.key(), node.text(), base ? base.key() : QString(), tOut_->text(),
+                           [&] { return Get_ID_Real(*cboReal_, cboReal_->currentIndex() + 1); });
+        if (rows)
+            Show_Calc(*rows);
+    });
+}

@@ -1,0 +1,316 @@
+#include "menu/calc_mini.h"
+#include "menu/calc_mini_layout.h"
+
+#include "config/configuration.h"
+#include "config/settings_store.h"
+#include "data/connection_layer.h"
+#include "empty_bases_test.h"
+#include "menu/add_bludo_to_menu.h"
+#include "menu/reg_calc.h"
+#include "menu/working_menu.h"
+#include "recipes/recipe_catalogue.h"
+#include "sample_bases_test.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+struct Line {
+    const char16_t* name;
+    double brutto;
+    double en;
+    const char16_t* out;
+};
+
+colBludo linesOf(std::initializer_list<Line> lines)
+{
+    colBludo c;
+    for (const Line& l : lines) {
+        clsProds& p = c.Add()->clsProds();
+        p.FullName = QString::fromUtf16(l.name);
+        p.Brutto = l.brutto;
+        p.En = l.en;
+        p.out = QString::fromUtf16(l.out);
+    }
+    return c;
+}
+
+CalcMiniSettings settings(double k = 1, std::optional<double> unitKoef = {},
+                          std::optional<double> vatRate = {})
+{
+    CalcMiniSettings s;
+    s.k = k;
+    s.unitKoef = unitKoef;
+    s.vatRate = vatRate;
+    s.summ100bl = QStringLiteral("на 100");
+    s.sale1bl = QStringLiteral("одна");
+    s.out = QStringLiteral("выход");
+    return s;
+}
+
+// A cell as the test compares it: "" for empty, else the number or the text.
+QString cell(const QVariant& v)
+{
+    if (!v.isValid())
+        return {};
+    if (v.typeId() == QMetaType::Double)
+        return QString::number(v.toDouble(), 'g', 12);
+    return v.toString();
+}
+
+QStringList rowTexts(const std::vector<CalcMiniRow>& rows)
+{
+    QStringList texts;
+    for (const CalcMiniRow& r : rows)
+        texts << QStringList{cell(r.number), cell(r.name), cell(r.norm), cell(r.price), cell(r.sum),
+                             r.bold ? QStringLiteral("b") : QString()}
+                     .join('|');
+    return texts;
+}
+
+} // namespace
+
+TEST(CalcMiniRows, ProductRowsThenTotals)
+{
+    const colBludo lines = linesOf({{u"Говядина", 250, 50, u"150/50"},
+                                    {u"Лук", 0, 0, u"150/50"},
+                                    {u"Масло", 10, 2.5, u"150/50"}});
+    struct Case {
+        const char* what;
+        CalcMiniSettings s;
+        QStringList rows;
+    } cases[] = {
+        {"k 1, no VAT", settings(),
+         {"1|Говядина|25000|0.2|5000|", "2|Лук|0||0|", "3|Масло|1000|0.25|250|", "|на 100|||5250|b",
+          "|одна|||52.5|b", "|выход|||150/50|b"}},
+        {"k 1000: norms in kilograms, the price of 1000 g", settings(1000),
+         {"1|Говядина|25|200|5000|", "2|Лук|0||0|", "3|Масло|1|250|250|", "|на 100|||5250|b",
+          "|одна|||52.5|b", "|выход|||150/50|b"}},
+        {"recalculated: ÷ Koef × k, k applied twice", settings(2, 1000),
+         {"1|Говядина|12500|0.0008|5000|", "2|Лук|0||0|", "3|Масло|500|0.001|250|",
+          "|на 100|||5250|b", "|одна|||52.5|b", "|выход|||150/50|b"}},
+        {"VAT 18", settings(1, {}, 18),
+         {"1|Говядина|25000|0.2|5000|", "2|Лук|0||0|", "3|Масло|1000|0.25|250|", "|на 100|||5250|b",
+          "|одна|||52.5|b", "|Цена с НДС|||61.95|b", "|выход|||150/50|b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(rowTexts(Calc_Mini_Rows(lines, c.s)), c.rows);
+    }
+}
+
+TEST(CalcMiniRows, SumsAddUpToTheFirstTotalAndNothingIsRounded)
+{
+    const colBludo lines = linesOf({{u"a", 33.3, 1.0 / 3, u"250"}, {u"b", 7, 2.0 / 3, u"250"},
+                                    {u"c", 1e-300, 1e300, u"250"}});
+    const auto rows = Calc_Mini_Rows(linesOf({{u"a", 33.3, 1.0 / 3, u"250"}, {u"b", 7, 2.0 / 3, u"250"}}),
+                                     settings());
+    EXPECT_DOUBLE_EQ(rows[0].sum.toDouble() + rows[1].sum.toDouble(), rows[2].sum.toDouble());
+    EXPECT_DOUBLE_EQ(rows[0].norm.toDouble(), 3330);
+    EXPECT_EQ(rows.back().sum, QVariant(QStringLiteral("250")));
+
+    // An overflowing price leaves its cell empty rather than infinite.
+    const auto huge = Calc_Mini_Rows(lines, settings());
+    EXPECT_FALSE(huge[2].price.isValid());
+    for (const CalcMiniRow& r : huge) {
+        for (const QVariant& v : {r.norm, r.price, r.sum}) {
+            if (v.typeId() == QMetaType::Double) {
+                EXPECT_TRUE(std::isfinite(v.toDouble()));
+            }
+        }
+    }
+}
+
+TEST(CalcMiniLayout, StepsFollowTheWindowAndNegativeSizesAreSkipped)
+{
+    CalcMiniLayout l;
+    Lay_Out_Calc_Mini(l, 10155, 6765);
+    EXPECT_DOUBLE_EQ(l.lblBl.top, 505);
+    EXPECT_DOUBLE_EQ(l.tvBases.top, 860);
+    EXPECT_DOUBLE_EQ(l.tvBases.width, 3982);
+    EXPECT_DOUBLE_EQ(l.tvBases.height, 5255);
+    EXPECT_DOUBLE_EQ(l.lOut.left, 4202);
+    EXPECT_DOUBLE_EQ(l.tOut.left, 5037);
+    EXPECT_DOUBLE_EQ(l.sCalc.top, 1195);
+    EXPECT_DOUBLE_EQ(l.sCalc.width, 5673);
+    EXPECT_DOUBLE_EQ(l.sCalc.height, 4870);
+
+    // Too small: the tree and the grid keep their places, the labels still move.
+    CalcMiniLayout tiny;
+    const CalcMiniLayout designed;
+    Lay_Out_Calc_Mini(tiny, 100, 900);
+    EXPECT_DOUBLE_EQ(tiny.tvBases.width, designed.tvBases.width);
+    EXPECT_DOUBLE_EQ(tiny.tvBases.top, designed.tvBases.top);
+    EXPECT_DOUBLE_EQ(tiny.lOut.left, 120 + designed.tvBases.width + 100);
+    EXPECT_DOUBLE_EQ(tiny.sCalc.width, designed.tvBases.width / 2 * 3 - 300);
+    EXPECT_DOUBLE_EQ(tiny.lblBl.top, 505);
+}
+
+class CalcMiniSettingsTest : public EmptyBasesTest {
+protected:
+    void set(const char* key, const char16_t* value)
+    {
+        const QString k = QString::fromLatin1(key);
+        if (value)
+            Save_Reg(Reg::Calc, k, QString::fromUtf16(value));
+        else if (Has_Setting(QStringLiteral("Calc"), k))
+            Del_Setting(QStringLiteral("Calc"), k);
+    }
+};
+
+const QString kKoefBox = QStringLiteral(
+    "Коэффициент цены dKoefPrice указан неверно: «%1». Принят равным 1.\nfCalcMini\nShow_Calc\nКод: 0");
+const QString kUnitBox = QStringLiteral(
+    "Цена не пересчитана: единица пересчёта (lCodeReCalc) указана неверно.\nfCalcMini\nShow_Calc\nКод: 0");
+
+TEST_F(CalcMiniSettingsTest, PriceCoefficientIsAWholeNumberOtherThanZero)
+{
+    struct Case {
+        const char16_t* text; // nullptr: not stored
+        double k;
+        bool box;
+    } cases[] = {
+        {nullptr, 1, false}, {u"", 1, false},    {u"1", 1, false},  {u"1000", 1000, false},
+        {u"1,5", 2, false},  {u"2,5", 2, false}, {u"0", 1, true},   {u"0,4", 1, true},
+        {u"abc", 1, true},   {u"1.5", 1, true},  {u"-3", -3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text ? QString::fromUtf16(c.text).toStdString() : "not stored");
+        sink.clear();
+        set("dKoefPrice", c.text);
+        EXPECT_EQ(Read_Calc_Mini_Settings().k, c.k);
+        EXPECT_EQ(sink.texts(), c.box ? QStringList{kKoefBox.arg(QString::fromUtf16(c.text))} : QStringList{});
+    }
+}
+
+TEST_F(CalcMiniSettingsTest, UnitRecalculationAndVat)
+{
+    addUnit(3, QStringLiteral("кг"), 1000);
+    addUnit(4, QStringLiteral("нуль"), 0);
+    addUnit(5, QStringLiteral("пусто"), QVariant());
+    struct Case {
+        const char16_t* reCalc;
+        const char16_t* code;
+        std::optional<double> koef;
+        bool box;
+    } recalc[] = {
+        {nullptr, u"3", {}, false},  {u"0", u"3", {}, false},    {u"1", u"0", {}, false},
+        {u"1", u"3", 1000, false},   {u"да", u"3", 1000, false}, {u"1", u"9", {}, false},
+        {u"1", u"4", {}, true},      {u"1", u"5", {}, true},     {u"1", u"abc", {}, true},
+        {u"1", u"3,5", {}, true},
+    };
+    for (const Case& c : recalc) {
+        SCOPED_TRACE(QString::fromUtf16(c.code).toStdString());
+        sink.clear();
+        set("bReCalcPrice", c.reCalc);
+        set("lCodeReCalc", c.code);
+        EXPECT_EQ(Read_Calc_Mini_Settings().unitKoef, c.koef);
+        EXPECT_EQ(sink.texts(), c.box ? QStringList{kUnitBox} : QStringList{});
+    }
+
+    struct Vat {
+        const char16_t* bNDS;
+        const char16_t* dNDS;
+        std::optional<double> rate;
+    } vat[] = {
+        {nullptr, nullptr, {}}, {u"1", nullptr, 18},  {u"1", u"18", 18}, {u"1", u"10,5", 10.5},
+        {u"1", u"0", {}},       {u"1", u"abc", {}},   {u"0", u"18", {}}, {u"2", u"18", {}},
+        {u"1,5", u"18", {}},    {u"да", u"18", {}},
+    };
+    for (const Vat& c : vat) {
+        SCOPED_TRACE(c.bNDS ? QString::fromUtf16(c.bNDS).toStdString() : "not stored");
+        set("bNDS", c.bNDS);
+        set("dNDS", c.dNDS);
+        EXPECT_EQ(Read_Calc_Mini_Settings().vatRate, c.rate);
+    }
+
+    const CalcMiniSettings captions = Read_Calc_Mini_Settings();
+    EXPECT_EQ(captions.summ100bl, QStringLiteral("Общая стоимость сырьевого набора на 100 блюд"));
+    EXPECT_EQ(captions.sale1bl, QStringLiteral("Продажная цена одного блюда"));
+    EXPECT_EQ(captions.out, QStringLiteral("Выход в готовом виде"));
+}
+
+namespace {
+
+// The sample bases; dish i of base 1 as its tree node gives it.
+class CalcMiniCosting : public SampleBasesTest {
+protected:
+    static QString dishText(int i)
+    {
+        return Dish_Node_Text(Base_Dishes(Base_Table(1)).at(size_t(i - 1)));
+    }
+    static std::optional<std::vector<CalcMiniRow>> cost(WorkingMenu& menu, int dish,
+                                                       const QString& key = Dish_Node_Key(1, 1),
+                                                       const QString& base = Base_Node_Key(1))
+    {
+        return Cost_Calc_Mini(menu, key, dishText(dish), base, QString(), [] { return 1; });
+    }
+    static int registerRows()
+    {
+        Read_Reg_Calc(QString(), false);
+        return Rec_Count();
+    }
+
+    // Everything of a menu that a costing could change.
+    static QStringList snapshot(WorkingMenu& m)
+    {
+        QStringList s;
+        for (int v = 1; v <= m.Variant_Count(); ++v)
+            for (const auto& h : m.arrRation[v].colBludo())
+                s << QStringLiteral("%1:%2:%3").arg(v).arg(h->clsProds().ID, h->clsProds().FullName);
+        for (int k = 1; k <= m.arrBludo.upper(); ++k)
+            for (const auto& l : m.arrBludo[k])
+                s << QStringLiteral("%1:%2:%3:%4")
+                         .arg(k)
+                         .arg(l->clsProds().FullName)
+                         .arg(l->clsProds().En, 0, 'g', 17)
+                         .arg(l->clsProds().Num_In_Base);
+        for (int v = 1; v <= m.Variant_Count(); ++v)
+            s << m.arrMenuNames(1, v) + m.arrMenuNames(2, v);
+        return s;
+    }
+};
+
+} // namespace
+
+TEST_F(CalcMiniCosting, OwnMenuLeavesTheProcessMenuAsItWas)
+{
+    WorkingMenu& shared = Working_Menu();
+    shared.Set_Variants({QStringLiteral("Основное меню"), QStringLiteral("Банкетное меню")});
+    for (const auto& [dish, variant] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 2}}) {
+        QString output = QStringLiteral("0");
+        ASSERT_TRUE(Add_Bludo_To_Menu(Dish_Name_Of(dishText(dish)), Base_Table(1), output, variant, 1, true));
+    }
+    const QStringList before = snapshot(shared);
+
+    WorkingMenu own;
+    const int rowsBefore = registerRows();
+    const auto first = cost(own, 4);
+    const auto second = cost(own, 4);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(snapshot(shared), before);
+    EXPECT_EQ(own.Variant_Count(), 1);
+    EXPECT_EQ(own.Entry_Count(), 1);
+    EXPECT_EQ(own.arrRation[1].colBludo().Count(), 1);
+    EXPECT_EQ(rowTexts(*first), rowTexts(*second));
+    EXPECT_EQ(first->size(), size_t(own.arrBludo[1].Count() + 3));
+
+    // One register row per costing, consecutive costing numbers of one card.
+    EXPECT_EQ(registerRows(), rowsBefore + 2);
+    const clsProds& line = own.arrBludo[1].Item(1)->clsProds();
+    EXPECT_EQ(line.Num_In_Base, QStringLiteral("2"));
+}
+
+TEST_F(CalcMiniCosting, NothingHappensOffADishOrWithoutItsBase)
+{
+    WorkingMenu own;
+    const int rowsBefore = registerRows();
+    EXPECT_EQ(cost(own, 1, Base_Node_Key(1)), std::nullopt);
+    EXPECT_EQ(cost(own, 1, Dish_Node_Key(9, 1), Base_Node_Key(9)), std::nullopt);
+    EXPECT_EQ(cost(own, 1, Dish_Node_Key(1, 1), QString()), std::nullopt);
+    EXPECT_EQ(registerRows(), rowsBefore);
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join('\n').toStdString();
+}
