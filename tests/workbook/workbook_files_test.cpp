@@ -130,7 +130,8 @@ TEST_F(WorkbookFilesTest, AFailedSaveLeavesNoFile)
 TEST_F(WorkbookFilesTest, LibreOfficeReadsAndWritesTheSameWorkbooks)
 {
     const QString texts[] = {QStringLiteral("Борщ"), QStringLiteral("=1+2"), QStringLiteral("05"),
-                             QStringLiteral("12/3"), QStringLiteral(" края "), QStringLiteral("_x0041_")};
+                             QStringLiteral("12/3"), QStringLiteral(" края "), QStringLiteral("_x0041_"),
+                             QString::fromUtf8("a\x01b\x1f")};
     Workbook book = Workbook::create(QStringLiteral("Лист1"));
     int row = 1;
     for (const QString& t : texts)
@@ -139,6 +140,9 @@ TEST_F(WorkbookFilesTest, LibreOfficeReadsAndWritesTheSameWorkbooks)
     book.setNumber({2, 2}, 1234.5);
     book.setFormula({3, 2}, QStringLiteral("=\"150/50\""));
     book.setBold({1, 1}, true);
+    FormatChange grams;
+    grams.numberFormat = QStringLiteral("0.000");
+    book.format({2, 2}, grams);
     book.save(path("ours.xlsx"));
 
     QDir().mkpath(path("lo"));
@@ -148,7 +152,7 @@ TEST_F(WorkbookFilesTest, LibreOfficeReadsAndWritesTheSameWorkbooks)
     for (const QString& t : texts)
         EXPECT_EQ(csv[std::size_t(row++)].value(0), t);
     EXPECT_EQ(csv[0].value(1), "0.1");
-    EXPECT_EQ(csv[1].value(1), "1234.5");
+    EXPECT_EQ(csv[1].value(1), "1234.500");
     EXPECT_EQ(csv[2].value(1), "150/50");
 
     // a template that LibreOffice saved opens and fills

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "reports/menu_tree_keys.h"
+
+class KeyedTree;
+
+// The keys of a tree's nodes in the order of adding, with their parents' keys.
+MenuTreeKeys Menu_Tree_Keys(const KeyedTree& tree);
