@@ -15,7 +15,7 @@ double Sum_Parts(const QString& text)
         if (!part.isEmpty())
             sum += toNumber(part);
     }
-    return sum;
+    return requireFinite(sum);
 }
 
 QString Month_Name(const QVariant& month, bool genitive)

@@ -4,7 +4,8 @@
 #include <QVariant>
 
 // The number of an output written in parts: "150/50" is 200, "100\20\5" is 125.
-// A part that is not a number throws ConversionError.
+// A part that is not a number throws ConversionError, a sum too large for a
+// double OverflowError.
 double Sum_Parts(const QString& text);
 
 // The Russian month name in lower case, nominative or genitive; empty outside 1–12.

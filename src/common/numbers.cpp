@@ -38,6 +38,13 @@ double toRecipeNumber(const QString& text)
     return toNumber(s);
 }
 
+double requireFinite(double value)
+{
+    if (!std::isfinite(value))
+        throw OverflowError();
+    return value;
+}
+
 qint32 toWhole(double value)
 {
     const double r = std::nearbyint(value); // default rounding mode: half to even

@@ -17,6 +17,9 @@ double toNumber(const QString& text);
 // A recipe value: "." read as the decimal comma before conversion.
 double toRecipeNumber(const QString& text);
 
+// The value of a computation; OverflowError (6) when it is infinite or not a number.
+double requireFinite(double value);
+
 // Whole number with half-to-even rounding; ConversionError or OverflowError.
 qint32 toWhole(const QString& text);
 qint32 toWhole(double value);

@@ -34,11 +34,11 @@ QString HS_Text(const QString& output)
     if (!c)
         return {};
 
-    const double proteins = dish.Bel / *a * *c;
-    const double fats = dish.Gir / *a * *c;
-    const double carbohydrates = (dish.Kr + dish.MD) / *a * *c;
+    const double proteins = requireFinite(dish.Bel / *a * *c);
+    const double fats = requireFinite(dish.Gir / *a * *c);
+    const double carbohydrates = requireFinite((dish.Kr + dish.MD) / *a * *c);
     const double energy =
-        (dish.MD * 3.8 + dish.Bel * 4.0 + dish.Kr * 4.1 + dish.Gir * 9.0) / *a * *c;
+        requireFinite((dish.MD * 3.8 + dish.Bel * 4.0 + dish.Kr * 4.1 + dish.Gir * 9.0) / *a * *c);
     return QStringLiteral("белки - ") + formatNumber(proteins, u"0.0") + QStringLiteral(" г,")
            + QStringLiteral(" жиры - ") + formatNumber(fats, u"0.0") + QStringLiteral(" г,")
            + QStringLiteral(" углеводы - ") + formatNumber(carbohydrates, u"0.0")
@@ -57,6 +57,9 @@ QString Dish_HS_Text(int slot)
         if (const auto* conversion = dynamic_cast<const ConversionError*>(&e))
             text += QStringLiteral(" (") + conversion->text() + ')';
         Err_Box(text, kCompositionModule, kCompositionProcedure, e.number());
+        // An overflow is no "no nutrition line": what asked for it stops.
+        if (dynamic_cast<const OverflowError*>(&e))
+            throw ShownFailure();
         return {};
     }
 }

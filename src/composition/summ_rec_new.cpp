@@ -181,4 +181,8 @@ void Summ_Rec_New(int slot)
 
     if (rows.Item(dishRow)->clsProds().TN_Vid == 5)
         correctSV(rows);
+    for (int e = 1; e <= elements.upper(); ++e) {
+        for (const Nutrient& n : Nutrients())
+            requireFinite(elements[e].*n.member);
+    }
 }

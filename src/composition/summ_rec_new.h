@@ -7,7 +7,8 @@
 // complete. A dish row with TN_Vid 5 then corrects SV by its AM.
 // A recipe without a dish row, or passes that stop making progress, show an
 // error box; the result is then empty or holds what was merged.
-// A value that is not a number throws ConversionError.
+// A value that is not a number throws ConversionError; a sum too large for a
+// double OverflowError.
 void Summ_Rec_New(int slot);
 
 // Copies the header of row i of slot p into the last element of Summ_Rec.

@@ -48,6 +48,15 @@ auto converted(const QString& what, F convert) -> decltype(convert())
     }
 }
 
+// The sum of an output; a negative one is refused like one that does not convert.
+double outputSum(const QString& output)
+{
+    const double sum = Sum_Parts(output);
+    if (sum < 0)
+        throw ConversionError(output);
+    return sum;
+}
+
 QString forComponent(const QString& name)
 {
     return QStringLiteral("Для компонента: ") + name + '\n';
@@ -94,14 +103,14 @@ bool DishAdder::build(QString& output, bool registerFlag)
         return toWhole(readSetting(Reg::Calc, u"bShowHSMenu")) != 0;
     });
     converted(QStringLiteral("Глобальная наценка (GlobalNac) указана неверно:"), Get_Global_Nac);
-    double wanted = converted(QStringLiteral("Выход указан неверно:"), [&] { return Sum_Parts(output); });
+    double wanted = converted(QStringLiteral("Выход указан неверно:"), [&] { return outputSum(output); });
 
     QString baseOutput;
     QString dishCode;
     if (!readTopRow(baseOutput, dishCode))
         return false;
     const double base = converted(QStringLiteral("Выход рецептуры указан неверно:"),
-                                  [&] { return Sum_Parts(baseOutput); });
+                                  [&] { return outputSum(baseOutput); });
     if (base == 0) {
         Err_Box(QStringLiteral("Невозможно определить выход данной рецептуры"), kModule, kProcedure, 0);
         return false;
@@ -204,8 +213,9 @@ void DishAdder::fillLine(const RawRow& row, double wanted, double base, const QS
     line.Kod = row.kod;
     line.FullName = row.fullName;
     line.ShortName = row.shortName;
-    line.Brutto = row.brutto * wanted / base;
-    line.Netto = row.netto * wanted / base;
+    const QString what = forComponent(row.fullName) + QStringLiteral("масса указана неверно:");
+    line.Brutto = converted(what, [&] { return requireFinite(row.brutto * wanted / base); });
+    line.Netto = converted(what, [&] { return requireFinite(row.netto * wanted / base); });
     if (line.Brutto == 0) {
         Err_Box(QStringLiteral("Для компонента:") + line.FullName + '\n'
                     + QStringLiteral("закладка по брутто равна нулю, калькуляция невозможна!"),
@@ -230,10 +240,8 @@ void DishAdder::price(std::vector<qint32>& codes)
         qint32 code = converted(forComponent(name) + QStringLiteral("код продукта указан неверно:"),
                                 [&] { return toWhole(line.Kod.toString()); });
         codes.push_back(code);
-        const double unitPrice =
-            converted(forComponent(name) + QStringLiteral("цена или наценка не является числом:"),
-                      [&] { return Get_Price_Prod(0, code, true, point_, true); });
-        line.En = unitPrice * line.Brutto;
+        line.En = converted(forComponent(name) + QStringLiteral("цена или наценка не является числом:"),
+                            [&] { return requireFinite(Get_Price_Prod(0, code, true, point_, true) * line.Brutto); });
     }
 }
 
@@ -260,10 +268,12 @@ void DishAdder::applySeasonalYields(const std::vector<qint32>& codes)
             Err_Box(what + QStringLiteral("Имеется нулевое значение выхода"), kModule, kProcedure, 0);
             continue;
         }
-        const double brutto = line.Netto / (y / 100);
-        if (line.Brutto != 0)
-            line.En = line.En / line.Brutto * brutto;
-        line.Brutto = brutto;
+        converted(what + QStringLiteral("выход указан неверно:"), [&] {
+            const double brutto = requireFinite(line.Netto / (y / 100));
+            if (line.Brutto != 0)
+                line.En = requireFinite(line.En / line.Brutto * brutto);
+            line.Brutto = brutto;
+        });
     }
 }
 

@@ -20,12 +20,13 @@ namespace {
 const QString kModule = QStringLiteral("Работа с базой блюд");
 const QString kProcedure = QStringLiteral("Base_Bl_Read3");
 
-// How the raw products of the recipe are scaled: by wanted / base unless both are equal.
+// How the raw products of the recipe are scaled: by wanted / base unless both
+// are equal. A scaled value too large for a double throws OverflowError.
 struct Scale {
     double wanted = 1;
     double base = 1;
     bool same() const { return wanted == base; }
-    double of(double value) const { return same() ? value : value * wanted / base; }
+    double of(double value) const { return same() ? value : requireFinite(value * wanted / base); }
 };
 
 // Fills records from the current row, reporting values that do not convert.
@@ -97,7 +98,7 @@ void RowReader::fill(clsProds& p, const Scale& rawScale, const QString& output)
     else if (scale.same())
         p.out = l2;
     else
-        p.out = numberText(scale.of(value(Bl_Field(2), [&] { return Sum_Parts(l2); })));
+        p.out = numberText(value(Bl_Field(2), [&] { return scale.of(Sum_Parts(l2)); }));
 
     if (dish)
         p.Num_In_Base = l3;
@@ -105,8 +106,8 @@ void RowReader::fill(clsProds& p, const Scale& rawScale, const QString& output)
         p.Num_In_Base = l16;
     p.Expand = value(Bl_Field(25), Get_Bl_Flag);
     p.ID_Prod = Read_l13();
-    p.Brutto = scale.of(value(Bl_Field(17), Read_l17_Dbl));
-    p.Netto = scale.of(value(Bl_Field(18), Read_l18_Dbl));
+    p.Brutto = value(Bl_Field(17), [&] { return scale.of(Read_l17_Dbl()); });
+    p.Netto = value(Bl_Field(18), [&] { return scale.of(Read_l18_Dbl()); });
     if (const QString l19 = Read_l19(); !l19.isEmpty())
         p.ND = l19;
     p.ID_Price = Read_l24();
@@ -130,7 +131,7 @@ void RowReader::fillNutrients(clsProds& p, const Scale& scale)
             continue;
         const QString place = Bl_Field(23) + QStringLiteral(" (позиция ") + QString::number(position)
                               + ')';
-        Set_Nutrient(p, property, scale.of(value(place, [&] { return toRecipeNumber(entry); })));
+        Set_Nutrient(p, property, value(place, [&] { return scale.of(toRecipeNumber(entry)); }));
     }
 }
 
@@ -141,17 +142,22 @@ void noProducts()
             MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("База блюд"));
 }
 
-// The sum of an output, or nothing after a box naming the recipe.
+// The sum of an output, or nothing after a box naming the recipe; a negative
+// output is refused like one that is not a number.
 std::optional<double> outputSum(const QString& recipe, const QString& output)
 {
+    const QString named = QStringLiteral("Для рецептуры '") + recipe + QStringLiteral("' выход '") + output;
     try {
-        return Sum_Parts(output);
+        const double sum = Sum_Parts(output);
+        if (sum < 0)
+            throw ConversionError(output);
+        return sum;
     } catch (const ConversionError& e) {
-        Err_Box(QStringLiteral("Для рецептуры '") + recipe + QStringLiteral("' выход '") + output
-                    + QStringLiteral("' не является числом!"),
-                kModule, kProcedure, e.number());
-        return std::nullopt;
+        Err_Box(named + QStringLiteral("' не является числом!"), kModule, kProcedure, e.number());
+    } catch (const OverflowError& e) {
+        Err_Box(named + QStringLiteral("' вне допустимого диапазона!"), kModule, kProcedure, e.number());
     }
+    return std::nullopt;
 }
 
 // The base output: the first dish row's l2, 100 when it is empty or worth 0.

@@ -10,8 +10,9 @@
 //
 // Returns true when the recipe was read. It returns false, leaving the slot as
 // it was, when the recipe has no rows, when the wanted or the base output is no
-// number (each after its box), or when the user stops the decoding of a broken
-// text. A stored number that does not convert is shown in one box, counts as 0
+// number, negative or too large (each after its box), or when the user stops
+// the decoding of a broken text. A value too large once scaled is shown and
+// counts as 0 like a value that does not convert. A stored number that does not convert is shown in one box, counts as 0
 // and the reading goes on. A read the engine refuses throws ShownFailure after
 // its box; other engine errors go to the caller. The slot is kept.
 bool Base_Bl_Read3(const QString& recipeName, const QString& table, qint16 slot,

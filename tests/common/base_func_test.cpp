@@ -26,6 +26,15 @@ TEST(SumParts, PartThatIsNotANumberThrows)
     }
 }
 
+TEST(SumParts, SumTooLargeOverflows)
+{
+    for (const char* text : {"1E308/1E308", "-1E308\\-1E308", "1,7E308/1,7E308/0"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(Sum_Parts(QString::fromUtf8(text)), OverflowError);
+    }
+    EXPECT_DOUBLE_EQ(Sum_Parts(QStringLiteral("1E308/-1E308")), 0);
+}
+
 TEST(MonthName, NominativeGenitiveAndOutOfRange)
 {
     struct Case {

@@ -286,3 +286,17 @@ TEST_F(SummRecNew, FailureGivesAnEmptyLineAndOneBox)
     ASSERT_EQ(Summ_Rec().upper(), 1);
     EXPECT_EQ(HS_Text(QString()), QString());
 }
+
+// Sums that overflow a double stop what asked for the line after one box, so
+// that no line built on them looks computed.
+TEST_F(SummRecNew, OverflowStopsAfterOneBox)
+{
+    wholeRow(QStringLiteral("bld1"), QStringLiteral("0"), QStringLiteral("100"));
+    row(QStringLiteral("pro1"), QStringLiteral("bld1"), QStringLiteral("100")).Bel = 1.7e308;
+    row(QStringLiteral("pro2"), QStringLiteral("bld1"), QStringLiteral("100")).Bel = 1.7e308;
+
+    EXPECT_THROW(Dish_HS_Text(1), ShownFailure);
+    EXPECT_EQ(boxes(), QStringList{QStringLiteral("Химический состав блюда не подсчитан: Переполнение\n"
+                                                  "Блюдо_ХС\nSumm_Rec_New\nКод: 6")});
+    EXPECT_EQ(Summ_Rec().upper(), 1);
+}

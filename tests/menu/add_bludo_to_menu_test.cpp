@@ -314,6 +314,11 @@ TEST_F(AddBludoTest, ADishThatCannotBeCostedChangesNothing)
         {"Битый", "0", nullptr,
          errBox(QStringLiteral("Для компонента: Говядина\nмасса указана неверно: 'abc'"))},
         {"Рагу", "1,2,3", nullptr, errBox(QStringLiteral("Выход указан неверно: '1,2,3'"))},
+        {"Рагу", "-100", nullptr, errBox(QStringLiteral("Выход указан неверно: '-100'"))},
+        {"Рагу", "1E308/1E308", nullptr,
+         errBox(QStringLiteral("Выход указан неверно: (значение вне допустимого диапазона)"))},
+        {"Рагу", "1E308", nullptr,
+         errBox(QStringLiteral("Для компонента: Говядина\nмасса указана неверно: (значение вне допустимого диапазона)"))},
         {"Рагу", "0", "5%", errBox(QStringLiteral("Глобальная наценка (GlobalNac) указана неверно: '5%'"))},
     };
     // First into the empty menu, then beside an entry already there.

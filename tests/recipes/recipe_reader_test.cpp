@@ -310,11 +310,21 @@ TEST_F(RecipeReader, OutputsThatAreNoNumberStopTheRead)
     ASSERT_TRUE(read(output));
     Bl_Rec()[1].Item(1)->clsProds().FullName = "прежний";
 
-    QString bad = "двести";
-    EXPECT_FALSE(read(bad));
-    EXPECT_EQ(sink.texts(), QStringList({"Для рецептуры 'Борщ' выход 'двести' не является числом!"
-                                         "\nРабота с базой блюд\nBase_Bl_Read3\nКод: 13"}));
-    EXPECT_EQ(rec(1).FullName, "прежний");
+    // A negative output is refused like one that is not a number.
+    struct Case {
+        const char* output;
+        const char* box;
+    };
+    for (const Case& c : {Case{"двести", "' не является числом!\nРабота с базой блюд\nBase_Bl_Read3\nКод: 13"},
+                          Case{"-100", "' не является числом!\nРабота с базой блюд\nBase_Bl_Read3\nКод: 13"},
+                          Case{"1E308/1E308", "' вне допустимого диапазона!\nРабота с базой блюд\nBase_Bl_Read3\nКод: 6"}}) {
+        SCOPED_TRACE(c.output);
+        sink.clear();
+        QString bad = c.output;
+        EXPECT_FALSE(read(bad));
+        EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Для рецептуры 'Борщ' выход '") + c.output + c.box});
+        EXPECT_EQ(rec(1).FullName, "прежний");
+    }
 
     sink.clear();
     makeBorscht("2.5");
@@ -324,6 +334,24 @@ TEST_F(RecipeReader, OutputsThatAreNoNumberStopTheRead)
                                          "\nРабота с базой блюд\nBase_Bl_Read3\nКод: 13"}));
     EXPECT_EQ(count(), 3);
     EXPECT_EQ(rec(1).FullName, "прежний");
+}
+
+// A value that overflows once scaled is shown and counts 0, like one that does not convert.
+TEST_F(RecipeReader, ScaledValuesTooLargeCountAsZero)
+{
+    makeBorscht("250");
+    QString output = "1E308";
+    ASSERT_TRUE(read(output));
+    ASSERT_EQ(count(), 3);
+    EXPECT_EQ(rec(3).Brutto, 0);
+    EXPECT_EQ(rec(3).Netto, 0);
+    EXPECT_EQ(rec(3).out, "0");
+    const QString tail =
+        QStringLiteral(": значение вне допустимого диапазона. Принято 0.\nРабота с базой блюд\nBase_Bl_Read3\nКод: 6");
+    EXPECT_EQ(sink.texts(), QStringList({"Рецептура 'Борщ', строка 3, столбец l2" + tail,
+                                         "Рецептура 'Борщ', строка 3, столбец l17" + tail,
+                                         "Рецептура 'Борщ', строка 3, столбец l18" + tail,
+                                         "Рецептура 'Борщ', строка 3, столбец l23 (позиция 1)" + tail}));
 }
 
 TEST_F(RecipeReader, StoppingAtABrokenTextLeavesTheSlot)
