@@ -5,13 +5,18 @@
 #include "common/numbers.h"
 #include "composition/summ_rec.h"
 
+void Report_Missing_Parent(const clsProds& child)
+{
+    Err_Box(QStringLiteral("Не нашли 'родительский' п/ф - ") + child.ID_Prod, kCompositionModule,
+            kCompositionProcedure, 0);
+}
+
 void Add_PF_To_Parent(int index)
 {
     clsProds& child = Summ_Rec()[index];
     const int parentIndex = Find_Element(child.ID_Prod);
     if (parentIndex == 0) {
-        Err_Box(QStringLiteral("Не нашли 'родительский' п/ф - ") + child.ID_Prod, kCompositionModule,
-                kCompositionProcedure, 0);
+        Report_Missing_Parent(child);
         return;
     }
     clsProds& parent = Summ_Rec()[parentIndex];

@@ -41,6 +41,26 @@ void countChildren()
     }
 }
 
+// A semi-finished product whose parents lead back to itself (its own parent
+// among them) never reaches the dish: it gets the box of a missing parent.
+void reportCycles()
+{
+    LazyArray<clsProds>& elements = Summ_Rec();
+    const int last = elements.upper();
+    for (int e = 2; e <= last; ++e) {
+        int at = e;
+        for (int step = 0; step < last && hasParent(elements[at]); ++step) {
+            at = Find_Element(elements[at].ID_Prod);
+            if (at <= 1)
+                break; // a missing parent, or the dish: boxed where they are met
+            if (at == e) {
+                Report_Missing_Parent(elements[e]);
+                break;
+            }
+        }
+    }
+}
+
 // The semi-finished products that never reached their parent.
 void reportUnmerged()
 {
@@ -177,6 +197,7 @@ void Summ_Rec_New(int slot)
             Add_Prod_To_PF(i, slot);
     }
     countChildren();
+    reportCycles();
     runPasses(slot);
 
     if (rows.Item(dishRow)->clsProds().TN_Vid == 5)

@@ -6,7 +6,8 @@
 // gets its own percentages and is merged into its parent, until the dish is
 // complete. A dish row with TN_Vid 5 then corrects SV by its AM.
 // A recipe without a dish row, or passes that stop making progress, show an
-// error box; the result is then empty or holds what was merged.
+// error box; the result is then empty or holds what was merged. A
+// semi-finished product in a cycle of parents gets the missing parent's box.
 // A value that is not a number throws ConversionError; a sum too large for a
 // double OverflowError.
 void Summ_Rec_New(int slot);

@@ -109,15 +109,20 @@ TEST_F(SummRecNew, MissingParentsAreReportedAndTheRestIsSummed)
     }
 }
 
-TEST_F(SummRecNew, ElementsThatNeverReachTheDishAddNothingSilently)
+// Elements that never reach the dish add nothing; those whose parents lead
+// back to themselves get the box of a missing parent, one each.
+TEST_F(SummRecNew, ElementsThatNeverReachTheDishAddNothing)
 {
+    const QString box = QStringLiteral("Не нашли 'родительский' п/ф - %1\nБлюдо_ХС\nSumm_Rec_New\nКод: 0");
     struct Case {
         const char* parentOfA;
         const char* parentOfB;
+        QStringList boxes;
     } cases[] = {
-        {"pfxB", "pfxA"}, // naming each other
-        {"0", "0"},
-        {"", ""},
+        {"pfxB", "pfxA", {box.arg("pfxB"), box.arg("pfxA")}}, // naming each other
+        {"pfxA", "0", {box.arg("pfxA")}},                     // its own parent
+        {"0", "0", {}},
+        {"", "", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.parentOfA);
@@ -131,7 +136,7 @@ TEST_F(SummRecNew, ElementsThatNeverReachTheDishAddNothingSilently)
         row(QStringLiteral("pro3"), QStringLiteral("bld1"), QStringLiteral("50")).Bel = 5;
 
         Summ_Rec_New(1);
-        EXPECT_TRUE(boxes().isEmpty()) << boxes().join('|').toStdString();
+        EXPECT_EQ(boxes(), c.boxes);
         EXPECT_EQ(Summ_Rec()[1].Bel, 5);
         EXPECT_FALSE(Summ_Rec()[2].HS_Full);
         EXPECT_FALSE(Summ_Rec()[3].HS_Full);
