@@ -1,8 +1,12 @@
 #include "tools/shots/shot_table.h"
 
 #include "app/frm_about2.h"
+#include "platform/grid.h"
 #include "platform/simple_tree.h"
 #include "reference/windows/frm_postavka_new.h"
+
+#include <QScrollBar>
+#include <QTableWidget>
 
 // To add a window: its entries below, one line or a few each.
 //   {"frmMenu", "", QSize(1000, 640)},                    the window as it opens, at that size
@@ -18,12 +22,18 @@ std::vector<WindowShot> shotTable()
     const auto postavka = [] { return std::make_unique<frmPostavkaNew>(); };
     return {
         {"fCalcMini", "", {}, {}, {}},
-        {"fCalcMini", "dish-costed", {},
+        {"fCalcMini", "dish-costed", QSize(900, 700),
          [](QWidget& w) {
              auto* tree = w.findChild<SimpleTree*>("tvBases");
              tree->node(1).setExpanded(true);
              tree->node(1).child(1).select();
              Q_EMIT tree->doubleClicked();
+         },
+         {}},
+        {"fCalcMini", "amounts", QSize(900, 700),
+         [](QWidget& w) {
+             QScrollBar* bar = w.findChild<Grid*>("sCalc")->table()->horizontalScrollBar();
+             bar->setValue(bar->maximum());
          },
          {}},
         {"frmAbout2", "", {}, {}, about},

@@ -24,7 +24,7 @@ public:
     explicit fCalcMini(QWidget* parent = nullptr);
 
     // The menu the costings work on; it holds the latest costed dish.
-    const WorkingMenu& menu() const { return menu_; }
+    WorkingMenu& menu() { return menu_; }
 
     // The grid's five columns, with the remembered order and sort column; no rows.
     void Form_SGR_Calc();

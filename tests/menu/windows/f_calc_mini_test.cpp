@@ -1,0 +1,234 @@
+#include "menu/windows/f_calc_mini.h"
+
+#include "common/base_func.h"
+#include "common/tree_keys.h"
+#include "config/settings_store.h"
+#include "data/connection_layer.h"
+#include "empty_bases_test.h"
+#include "menu/reg_calc.h"
+#include "platform/grid.h"
+#include "platform/simple_tree.h"
+#include "platform/twips.h"
+#include "recipes/recipe_catalogue.h"
+#include "sample_bases_test.h"
+#include "window_test.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+int registerRows()
+{
+    Read_Reg_Calc(QString(), false);
+    return Rec_Count();
+}
+
+// What the window's controls are found by, and the user's ways of costing.
+struct CalcMiniControls {
+    explicit CalcMiniControls(fCalcMini& w)
+        : window(w), tree(control<SimpleTree>(w, "tvBases")), grid(control<Grid>(w, "sCalc")),
+          output(control<QLineEdit>(w, "tOut")), points(control<QComboBox>(w, "cboReal"))
+    {
+    }
+
+    void doubleClick(const TreeNode& node)
+    {
+        tree.scrollToItem(node.item());
+        const QPoint at = tree.visualItemRect(node.item()).center();
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
+    }
+    void pressEnter(const TreeNode& node)
+    {
+        node.select();
+        QTest::keyClick(&tree, Qt::Key_Return);
+    }
+    QStringList column(const char* key) const
+    {
+        QStringList texts;
+        const int c = grid.columnIndex(QString::fromUtf8(key));
+        for (int r = 1; r <= grid.rowCount(); ++r)
+            texts << grid.cellText(r, c);
+        return texts;
+    }
+
+    fCalcMini& window;
+    SimpleTree& tree;
+    Grid& grid;
+    QLineEdit& output;
+    QComboBox& points;
+};
+
+class CalcMiniWindow : public WindowTest<SampleBasesTest> {
+protected:
+    fCalcMini& open() { return openWindow<fCalcMini>("mnuCalcMini"); }
+};
+
+} // namespace
+
+TEST_F(CalcMiniWindow, OpensWithTheFirstBasesDishesThePointsAndAnEmptyGrid)
+{
+    fCalcMini& w = open();
+    CalcMiniControls c(w);
+    EXPECT_EQ(w.windowTitle(), "Предварительная калькуляция");
+    EXPECT_EQ(w.parentWidget()->geometry(), Twips_Rect(60, 450, 10155, 6765));
+    EXPECT_EQ(control<QLabel>(w, "lblReal").text(), "Калькуляция д&ля");
+    EXPECT_EQ(control<QLabel>(w, "lblReal").buddy(), &c.points);
+    EXPECT_EQ(control<QLabel>(w, "lblBl").text(), "&База изделий (блюд) \"Велунта...\"");
+    EXPECT_EQ(control<QLabel>(w, "lblBl").buddy(), &c.tree);
+    EXPECT_EQ(control<QLabel>(w, "lOut").text(), "Выход:");
+    EXPECT_FALSE(c.points.isEditable());
+    EXPECT_EQ(c.points.toolTip(), "Для кого составляется меню");
+    EXPECT_GT(c.points.count(), 0);
+    EXPECT_EQ(c.points.currentIndex(), 0);
+    EXPECT_TRUE(c.output.text().isEmpty());
+
+    ASSERT_GT(c.tree.count(), 1);
+    const TreeNode first = c.tree.node(1);
+    EXPECT_TRUE(isLstKey(first.key()));
+    EXPECT_GT(first.childCount(), 0);
+    EXPECT_EQ(c.tree.selectedNode(), first);
+
+    ASSERT_EQ(c.grid.columnCount(), 5);
+    QStringList captions;
+    for (int i = 1; i <= 5; ++i)
+        captions << c.grid.columnCaption(i);
+    EXPECT_EQ(captions, QStringList({"№", "Сырье", "Норма", "Цена", "Сумма"}));
+    EXPECT_FALSE(c.grid.columnVisible(1));
+    EXPECT_EQ(c.grid.columnWidth(2), 300);
+    EXPECT_EQ(c.grid.rowCount(), 0);
+    EXPECT_TRUE(sink.records().empty());
+}
+
+TEST_F(CalcMiniWindow, DoubleClickAndEnterCostTheDishAndRegisterEachCosting)
+{
+    CalcMiniControls c(open());
+    const TreeNode dish = c.tree.node(1).child(1);
+    const int before = registerRows();
+
+    c.doubleClick(dish);
+    const int products = c.window.menu().arrBludo[1].Count();
+    ASSERT_GT(products, 0);
+    ASSERT_EQ(c.grid.rowCount(), products + 3);
+    const QStringList names = c.column("сыр");
+    EXPECT_EQ(names.mid(products), QStringList({"Общая стоимость сырьевого набора на 100 блюд",
+                                                "Продажная цена одного блюда", "Выход в готовом виде"}));
+    EXPECT_TRUE(c.grid.cellBold(products + 1, 2));
+    EXPECT_FALSE(c.grid.cellBold(1, 2));
+    EXPECT_EQ(c.column("сум").last(), Dish_Output_Of(dish.text()));
+    EXPECT_EQ(c.column("нор").first().section(',', 1).size(), 3); // three decimals
+    EXPECT_EQ(registerRows(), before + 1);
+    const QString firstCosting = c.window.menu().arrBludo[1].Item(1)->clsProds().Num_In_Base;
+
+    c.pressEnter(dish);
+    EXPECT_EQ(c.grid.rowCount(), products + 3);
+    EXPECT_EQ(registerRows(), before + 2);
+    EXPECT_EQ(c.window.menu().arrBludo[1].Item(1)->clsProds().Num_In_Base.toInt(), firstCosting.toInt() + 1);
+
+    // A base node costs nothing: the grid keeps the dish.
+    c.doubleClick(c.tree.node(1));
+    c.pressEnter(c.tree.node(1));
+    EXPECT_EQ(c.grid.rowCount(), products + 3);
+    EXPECT_EQ(registerRows(), before + 2);
+    EXPECT_TRUE(sink.records().empty());
+}
+
+TEST_F(CalcMiniWindow, TheTypedOutputRescalesNormsAndSums)
+{
+    CalcMiniControls c(open());
+    const TreeNode dish = c.tree.node(1).child(1);
+    c.pressEnter(dish);
+    const auto& own = c.window.menu().arrBludo[1];
+    const double baseGross = own.Item(1)->clsProds().Brutto;
+    const double baseCost = own.Item(1)->clsProds().En;
+    const double baseOutput = Sum_Parts(Dish_Output_Of(dish.text()));
+
+    QTest::keyClicks(&c.output, "1a5");
+    QTest::sendKeyEvent(QTest::Click, &c.output, Qt::Key_unknown, QStringLiteral("б"), Qt::NoModifier);
+    QTest::keyClicks(&c.output, "0/5\\0");
+    EXPECT_EQ(c.output.text(), "150/5\\0");
+    c.output.setText("300");
+    c.pressEnter(dish);
+    const double ratio = 300 / baseOutput;
+    EXPECT_DOUBLE_EQ(c.grid.cellValue(1, 3).toDouble(), baseGross * ratio * 100);
+    EXPECT_DOUBLE_EQ(c.grid.cellValue(1, 5).toDouble(), baseCost * ratio * 100);
+    EXPECT_EQ(c.column("сум").last(), "300");
+}
+
+TEST_F(CalcMiniWindow, ARefusedDishEmptiesTheGrid)
+{
+    CalcMiniControls c(open());
+    const TreeNode dish = c.tree.node(1).child(1);
+    c.pressEnter(dish);
+    ASSERT_GT(c.grid.rowCount(), 0);
+    const int before = registerRows();
+
+    c.output.setText(",,");
+    c.pressEnter(dish);
+    ASSERT_EQ(sink.records().size(), 1u);
+    EXPECT_TRUE(sink.records()[0].text.startsWith("Выход указан неверно: ',,'")) << sink.texts().join('\n').toStdString();
+    EXPECT_EQ(c.grid.rowCount(), 0);
+    EXPECT_EQ(registerRows(), before);
+}
+
+TEST_F(CalcMiniWindow, ColumnWidthAndOrderAreRememberedForTheNextOpening)
+{
+    {
+        CalcMiniControls c(open());
+        QHeaderView* header = c.grid.table()->horizontalHeader();
+        header->resizeSection(1, 345); // "сыр", as the user drags it
+        EXPECT_EQ(Get_Setting("fCalcMini", "sCalc@сыр@Width", ""), "345");
+        header->moveSection(header->visualIndex(4), header->visualIndex(1)); // "сум" before "сыр"
+        EXPECT_EQ(Get_Setting("fCalcMini", "sCalc@сум@Order", ""), "2");
+        c.window.parentWidget()->close();
+        QCoreApplication::processEvents();
+    }
+    CalcMiniControls again(open());
+    EXPECT_EQ(again.grid.columnWidth(2), 345);
+    EXPECT_EQ(again.grid.columnPosition(QStringLiteral("сум")), 2);
+    EXPECT_EQ(again.grid.columnPosition(QStringLiteral("сыр")), 3);
+
+    // A remembered sort column leaves the costing rows in their order.
+    Save_Setting("fCalcMini", "sCalc@SortCol", "2");
+    again.window.Form_SGR_Calc();
+    again.pressEnter(again.tree.node(1).child(1));
+    EXPECT_EQ(again.column("сыр").mid(again.grid.rowCount() - 3, 1),
+              QStringList{"Общая стоимость сырьевого набора на 100 блюд"});
+}
+
+TEST_F(CalcMiniWindow, ATinyWindowSkipsTheStepsThatDoNotFit)
+{
+    CalcMiniControls c(open());
+    QWidget* sub = c.window.parentWidget();
+    sub->resize(800, 600);
+    const QRect tree = c.tree.geometry();
+    EXPECT_EQ(tree.width(), Twips_To_Pixels((Pixels_To_Twips(800) - 200) * 2 / 5.0));
+    sub->resize(40, 30);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c.tree.geometry().size(), tree.size());
+    EXPECT_TRUE(sink.records().empty());
+}
+
+namespace {
+
+class CalcMiniRefusal : public WindowTest<EmptyBasesTest> {};
+
+} // namespace
+
+TEST_F(CalcMiniRefusal, ADishWithoutProductsGivesItsBoxAndNoRows)
+{
+    addPoint(1, QStringLiteral("Буфет"));
+    addRecipeBase(QStringLiteral("Сборник"), QStringLiteral("bl01"));
+    addRecipeRow(QStringLiteral("bl01"), row({{1, "Чай"}, {2, "200"}, {13, "0"}, {15, "bld1"}, {21, "Чай"}}));
+    CalcMiniControls c(openWindow<fCalcMini>("mnuCalcMini"));
+    ASSERT_EQ(c.tree.node(1).childCount(), 1);
+    c.pressEnter(c.tree.node(1).child(1));
+    EXPECT_EQ(sink.texts(), QStringList{"В блюде нет продуктов!\nДобавление невозможно"});
+    EXPECT_EQ(c.grid.rowCount(), 0);
+    EXPECT_EQ(registerRows(), 0);
+}
