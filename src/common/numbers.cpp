@@ -59,6 +59,18 @@ qint32 toWhole(const QString& text)
     return toWhole(toNumber(text));
 }
 
+std::optional<qint32> parseWhole(const QString& text)
+{
+    const auto value = parseNumber(text);
+    if (!value)
+        return std::nullopt;
+    const double r = std::nearbyint(*value);
+    if (!std::isfinite(r) || r < std::numeric_limits<qint32>::min()
+        || r > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return static_cast<qint32>(r);
+}
+
 bool toBoolean(const QString& text)
 {
     const QString t = text.trimmed();

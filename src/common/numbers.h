@@ -24,6 +24,10 @@ double requireFinite(double value);
 qint32 toWhole(const QString& text);
 qint32 toWhole(double value);
 
+// The whole number a text holds (half to even), or nullopt when it holds no
+// number or one outside 32 bits.
+std::optional<qint32> parseWhole(const QString& text);
+
 // "True"/"False" (any case) or a number (non-zero is true); else ConversionError.
 bool toBoolean(const QString& text);
 

@@ -49,10 +49,7 @@ double singleOr(const QString& section, const QString& key, double fallback)
 
 int wholeOr(const QString& section, const QString& key, int fallback)
 {
-    const auto value = storedNumber(section, key);
-    if (!value || !(std::abs(*value) < 2147483647.5))
-        return fallback;
-    return toWhole(*value);
+    return parseWhole(Get_Setting(section, key, QString())).value_or(fallback);
 }
 
 int stateCode(Qt::WindowStates state)

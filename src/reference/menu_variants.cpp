@@ -1,0 +1,34 @@
+#include "reference/menu_variants.h"
+
+#include "common/errors.h"
+#include "config/configuration.h"
+#include "config/settings_catalogue.h"
+#include "config/settings_store.h"
+
+namespace {
+
+QString menuKey(int i)
+{
+    return QStringLiteral("Menu%1").arg(i);
+}
+
+} // namespace
+
+QStringList Read_Menu_Variants()
+{
+    Load_Menu_Types();
+    return config().Menu_Types;
+}
+
+void Save_Menu_Variants(const QStringList& names)
+{
+    if (names.size() > kMaxMenuVariants)
+        throw AppError(5, QStringLiteral("Недопустимый вызов процедуры или аргумент"));
+    for (int i = 1; i <= names.size(); ++i)
+        Save_Reg(Reg::Calc, menuKey(i), names[i - 1]);
+    for (int i = int(names.size()) + 1; i <= kMaxMenuVariants; ++i) {
+        if (!readSetting(Reg::Calc, menuKey(i)).isEmpty())
+            Del_Reg(Reg::Calc, menuKey(i));
+    }
+    Load_Menu_Types();
+}

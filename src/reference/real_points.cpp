@@ -1,0 +1,37 @@
+#include "reference/real_points.h"
+
+#include "config/configuration.h"
+#include "data/connection_layer.h"
+#include "reference/table_rows.h"
+
+namespace {
+
+QString table()
+{
+    return config().Real_Table;
+}
+
+} // namespace
+
+bool Rename_Real_Point(qint32 id, const QString& name)
+{
+    if (!Open_Row_By_Id(table(), id))
+        return false;
+    Rec_Edit();
+    Set_Field(QStringLiteral("l1"), name);
+    Rec_Update();
+    return true;
+}
+
+bool Delete_Real_Point(qint32 id)
+{
+    if (!Open_Row_By_Id(table(), id))
+        return false;
+    Rec_Delete();
+    return true;
+}
+
+qint32 Add_Real_Point(const QString& name)
+{
+    return Add_Row(table(), {{QStringLiteral("l1"), name}});
+}

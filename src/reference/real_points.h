@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Changes to the points-of-sale table (Real_Table, connection "1"), each record
+// addressed by its ID; Read_Real_List (menu/real_list.h) lists them. Names are
+// stored exactly as given and bound as values. A write the engine refuses
+// (locked or read-only file) throws to the caller; a field the engine cannot
+// take shows the box of Set_Field and the work goes on.
+
+// Renames the point; false when no record has the ID (nothing written).
+bool Rename_Real_Point(qint32 id, const QString& name);
+
+// Deletes the point (its markup rules and stored menus stay); false when no
+// record has the ID.
+bool Delete_Real_Point(qint32 id);
+
+// Adds a point of that name; the new record's ID.
+qint32 Add_Real_Point(const QString& name);

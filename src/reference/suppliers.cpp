@@ -1,0 +1,105 @@
+#include "reference/suppliers.h"
+
+#include "common/errors.h"
+#include "common/numbers.h"
+#include "config/configuration.h"
+#include "config/settings_store.h"
+#include "data/connection_layer.h"
+#include "reference/table_rows.h"
+
+
+namespace {
+
+const QString kSection = QStringLiteral("Поставщики");
+
+QString table()
+{
+    return config().Seller_Table;
+}
+
+int wholeSetting(const QString& section, const QString& key, int fallback)
+{
+    return parseWhole(Get_Setting(section, key, QString())).value_or(fallback);
+}
+
+bool flagSetting(const QString& section, const QString& key, bool fallback)
+{
+    const QString text = Get_Setting(section, key, QString());
+    try {
+        return text.isEmpty() ? fallback : toBoolean(text);
+    } catch (const AppError&) {
+        return fallback;
+    }
+}
+
+} // namespace
+
+std::vector<Supplier> Read_Suppliers()
+{
+    Select_Base(Calc_Base);
+    Exec_SQL_Or_Stop(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(Sql_Name(table())));
+    std::vector<Supplier> out;
+    const qint32 n = Rec_Count();
+    for (qint32 i = 1; i <= n; ++i) {
+        if (i > 1)
+            Rec_Next();
+        out.push_back({Get_Field(QStringLiteral("ID")).whole(),
+                       Get_Field(QStringLiteral("l1")).text(),
+                       Get_Field(QStringLiteral("l2")).text()});
+    }
+    return out;
+}
+
+qint32 Add_Supplier()
+{
+    return Add_Row(table(), {});
+}
+
+bool Delete_Supplier(qint32 id)
+{
+    if (!Open_Row_By_Id(table(), id))
+        return false;
+    Rec_Delete();
+    return true;
+}
+
+bool Set_Supplier_Text(qint32 id, SupplierText which, const QString& text)
+{
+    if (!Open_Row_By_Id(table(), id))
+        return false;
+    Rec_Edit();
+    Set_Field(which == SupplierText::Name ? QStringLiteral("l1") : QStringLiteral("l2"),
+              text.isEmpty() ? QVariant() : QVariant(text));
+    Rec_Update();
+    return true;
+}
+
+bool SupplierGridSettings::ordersApply() const
+{
+    const auto inRange = [](int p) { return p == 1 || p == 2; };
+    return inRange(col1Order) && inRange(col2Order) && col1Order != col2Order;
+}
+
+SupplierGridSettings Read_Supplier_Grid_Settings()
+{
+    SupplierGridSettings s;
+    s.col1 = wholeSetting(kSection, QStringLiteral("col1"), s.col1);
+    s.col2 = wholeSetting(kSection, QStringLiteral("col2"), s.col2);
+    s.sortCol = wholeSetting(kSection, QStringLiteral("sgrSortCol"), s.sortCol);
+    s.col1Order = wholeSetting(kSection, QStringLiteral("Col1Order"), s.col1Order);
+    s.col2Order = wholeSetting(kSection, QStringLiteral("Col2Order"), s.col2Order);
+    return s;
+}
+
+PopupLook Read_Popup_Look()
+{
+    const QString section = QStringLiteral("UserInterface");
+    PopupLook look;
+    look.officeXpStyle = flagSetting(section, QStringLiteral("OfficeXpStyle"), look.officeXpStyle);
+    look.gradientHighlight =
+        flagSetting(section, QStringLiteral("GradientHighlight"), look.gradientHighlight);
+    look.buttonHighlight =
+        flagSetting(section, QStringLiteral("ButtonHighlight"), look.buttonHighlight);
+    look.headerStyle = wholeSetting(section, QStringLiteral("HeaderStyle"), look.headerStyle);
+    return look;
+}

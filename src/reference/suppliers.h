@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+// The suppliers table (Seller_Table, connection "1"): ID, name l1, comment l2.
+// Records are addressed by ID, values bound; a write the engine refuses throws
+// to the caller.
+
+struct Supplier {
+    qint32 id = 0;
+    QString name;    // l1, empty for Null
+    QString comment; // l2, empty for Null
+};
+
+// Every supplier in table order.
+std::vector<Supplier> Read_Suppliers();
+
+// Adds a supplier without name or comment; its ID.
+qint32 Add_Supplier();
+
+// Deletes the supplier (its price lines stay); false when no record has the ID.
+bool Delete_Supplier(qint32 id);
+
+// The two texts of a supplier: column 1 its name, 2 its comment.
+enum class SupplierText { Name = 1, Comment = 2 };
+// Stores the text (the empty text as Null); false when no record has the ID.
+bool Set_Supplier_Text(qint32 id, SupplierText which, const QString& text);
+
+// The grid settings of section "Поставщики", each read as a whole number; a
+// stored text that is not one keeps the default.
+struct SupplierGridSettings {
+    int col1 = 200;     // width of column 1
+    int col2 = 200;     // width of column 2
+    int sortCol = 1;    // sgrSortCol, kept as the grid's tag
+    int col1Order = 1;  // display positions asked for
+    int col2Order = 1;
+    // Whether the two orders name two different positions among 1–2.
+    bool ordersApply() const;
+};
+SupplierGridSettings Read_Supplier_Grid_Settings();
+
+// The popup look of section UserInterface; a value that does not convert
+// keeps its default.
+struct PopupLook {
+    bool officeXpStyle = true;
+    bool gradientHighlight = false;
+    bool buttonHighlight = false;
+    int headerStyle = 1;
+};
+PopupLook Read_Popup_Look();

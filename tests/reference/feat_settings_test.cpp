@@ -1,0 +1,101 @@
+#include "reference/feat_settings.h"
+
+#include "config/configuration.h"
+#include "config/settings_store.h"
+#include "empty_bases_test.h"
+
+namespace {
+
+class FeatSettingsTest : public EmptyBasesTest {};
+
+} // namespace
+
+TEST_F(FeatSettingsTest, TextsShownOnLoadingFromAFreshAndAFilledStore)
+{
+    const FeatTexts fresh = Read_Feat_Texts();
+    EXPECT_FALSE(fresh.brutto);
+    EXPECT_EQ(fresh.summ100bl, "Общая стоимость сырьевого набора на 100 блюд");
+    EXPECT_EQ(fresh.DirTit, "УТВЕРЖДАЮ: Директор");
+    EXPECT_EQ(fresh.globalNac, "0,00");
+    EXPECT_EQ(fresh.dNDS, "18,00");
+    EXPECT_EQ(fresh.nameOrg, "");
+
+    Save_Reg(Reg::Calc, "boolProcUseInBase", "true");
+    Save_Reg(Reg::Calc, "GlobalNac", "");
+    Save_Reg(Reg::Calc, "dNDS", "20");
+    Save_Reg(Reg::User, "Name_Org", "ООО \"Ромашка\"");
+    const FeatTexts filled = Read_Feat_Texts();
+    EXPECT_TRUE(filled.brutto) << "only exactly True leaves the box unticked";
+    EXPECT_EQ(filled.globalNac, "0,00");
+    EXPECT_EQ(filled.dNDS, "20,00");
+    EXPECT_EQ(filled.nameOrg, "ООО \"Ромашка\"");
+
+    Save_Reg(Reg::Calc, "GlobalNac", "1,,2");
+    Save_Reg(Reg::Calc, "dNDS", "много");
+    const FeatTexts bad = Read_Feat_Texts();
+    EXPECT_EQ(bad.globalNac, "1,,2") << "a stored non-number is shown as stored";
+    EXPECT_EQ(bad.dNDS, "много");
+}
+
+TEST_F(FeatSettingsTest, StoredCheckValues)
+{
+    const struct {
+        const char* stored;
+        std::optional<bool> state;
+    } cases[] = {{"0", false}, {"1", true}, {"1,0", true}, {"True", false},
+                 {"да", false}, {"2", std::nullopt}, {"-1", std::nullopt}};
+    for (const auto& c : cases) {
+        Save_Reg(Reg::Calc, "bShowRUB", QString::fromUtf8(c.stored));
+        EXPECT_EQ(Stored_Check(u"bShowRUB"), c.state) << c.stored;
+    }
+    EXPECT_EQ(Stored_Check(u"bShowGroupMenu"), true) << "its default is 1";
+}
+
+TEST_F(FeatSettingsTest, NumbersOfTheMarkupAndVatBoxes)
+{
+    const struct {
+        const char* text;
+        const char* shown;
+        bool storable;
+        int upDown;
+    } cases[] = {
+        {"7", "7,00", true, 7},         {"7,456", "7,46", true, 7}, {"", "", true, 0},
+        {"1,,2", "1,,2", false, 0},     {"abc", "abc", false, 0},   {"1500", "1500,00", true, 999},
+        {"-3", "-3,00", true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(Feat_Number_Text(text), QString::fromUtf8(c.shown));
+        EXPECT_EQ(Global_Nac_Storable(text), c.storable);
+        EXPECT_EQ(Up_Down_Start(text), c.upDown);
+    }
+}
+
+TEST_F(FeatSettingsTest, APickedUnitIsStoredOnlyWhileTheTableIsAsListed)
+{
+    EXPECT_EQ(Pick_Unit(1, 0), UnitPick::NoUnits);
+    EXPECT_TRUE(sink.records().empty());
+
+    addUnit(3, "кг", 1000);
+    addUnit(5, "л", 1000);
+    EXPECT_EQ(Pick_Unit(5, 2), UnitPick::Stored);
+    EXPECT_EQ(Get_Reg(Reg::Calc, "lCodeReCalc", {}), "5");
+    EXPECT_TRUE(sink.records().empty());
+
+    const struct {
+        const char* name;
+        qint32 id;
+        int items;
+    } changed[] = {{"a unit added", 3, 1}, {"the picked unit left the table", 9, 2}};
+    for (const auto& c : changed) {
+        SCOPED_TRACE(c.name);
+        sink.clear();
+        EXPECT_EQ(Pick_Unit(c.id, c.items), UnitPick::Changed);
+        EXPECT_EQ(sink.texts(),
+                  QStringList{QStringLiteral("База ед. измерений была модифицирована!\n"
+                                             "Повторите действие\n2-%1\n\n\nКод: 0")
+                                  .arg(c.items)});
+        EXPECT_EQ(Get_Reg(Reg::Calc, "lCodeReCalc", {}), "5");
+    }
+}

@@ -1,0 +1,151 @@
+#include "reference/real_points.h"
+#include "reference/suppliers.h"
+
+#include "config/configuration.h"
+#include "config/settings_store.h"
+#include "data/connection_layer.h"
+#include "empty_bases_test.h"
+#include "fault_fixture.h"
+#include "menu/real_list.h"
+
+namespace {
+
+class ReferenceRowsTest : public EmptyBasesTest {
+protected:
+    // The points as "id name" lines, read as the window reads them.
+    static QStringList points()
+    {
+        QStringList out;
+        for (const Real_Point& p : Read_Real_List())
+            out << QStringLiteral("%1 %2").arg(p.id).arg(p.name);
+        return out;
+    }
+    static QStringList suppliers()
+    {
+        QStringList out;
+        for (const Supplier& s : Read_Suppliers())
+            out << QStringLiteral("%1 %2|%3").arg(s.id).arg(s.name, s.comment);
+        return out;
+    }
+    // Another window leaves connection "1" on a query of its own.
+    static void otherQuery() { Exec_SQL(QStringLiteral("SELECT * FROM dt105")); }
+    void calc(const QString& sql, const QVariantList& values = {})
+    {
+        write(config().Calc_Base_File, sql, values);
+    }
+};
+
+} // namespace
+
+TEST_F(ReferenceRowsTest, PointsAreChangedByIdWhateverAnotherConnectionDid)
+{
+    addPoint(1, "Столовая");
+    addPoint(2, "Буфет");
+    addPoint(3, "Кафе");
+    // Another copy of the program deletes the first point and adds one.
+    calc("DELETE FROM dt103 WHERE ID = 1");
+    calc("INSERT INTO dt103 (l1) VALUES ('Бар')");
+
+    otherQuery();
+    EXPECT_FALSE(Rename_Real_Point(1, "Ресторан")) << "gone: nothing written";
+    EXPECT_TRUE(Rename_Real_Point(3, R"(Кафе "У Мэри's")"));
+    otherQuery();
+    EXPECT_TRUE(Delete_Real_Point(2));
+    EXPECT_FALSE(Delete_Real_Point(2));
+    EXPECT_EQ(points(), QStringList({R"(3 Кафе "У Мэри's")", "4 Бар"}));
+    EXPECT_TRUE(sink.records().empty());
+}
+
+TEST_F(ReferenceRowsTest, TheLastPointDeletedThenOneAddedAndNullNames)
+{
+    addPoint(7, "Кафе");
+    calc("INSERT INTO dt103 (ID, l1) VALUES (8, NULL)");
+    EXPECT_EQ(points(), QStringList({"7 Кафе", "8 (без имени)"}));
+    EXPECT_TRUE(Delete_Real_Point(7));
+    EXPECT_TRUE(Delete_Real_Point(8));
+    EXPECT_TRUE(points().isEmpty());
+
+    const qint32 id = Add_Real_Point("  ");
+    EXPECT_EQ(id, 9) << "an ID is never given again";
+    EXPECT_EQ(points(), QStringList({"9   "}));
+}
+
+TEST_F(ReferenceRowsTest, SuppliersAreAddedEmptyEditedAndDeletedById)
+{
+    calc("INSERT INTO dt101 (ID, l1, l2) VALUES (1, 'Молочный завод', 'ежедневно')");
+    const qint32 a = Add_Supplier();
+    const qint32 b = Add_Supplier();
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 3);
+    EXPECT_EQ(suppliers(), QStringList({"1 Молочный завод|ежедневно", "2 |", "3 |"}));
+
+    otherQuery();
+    EXPECT_TRUE(Set_Supplier_Text(2, SupplierText::Name, "Хлебозавод"));
+    EXPECT_TRUE(Set_Supplier_Text(2, SupplierText::Comment, "O'Brien"));
+    EXPECT_TRUE(Set_Supplier_Text(1, SupplierText::Comment, ""));
+    Select_Base(Calc_Base);
+    Exec_SQL("SELECT l2 FROM dt101 WHERE ID = 1");
+    EXPECT_TRUE(Get_Field("l2").isNull()) << "the empty text is stored as Null";
+
+    otherQuery();
+    EXPECT_TRUE(Delete_Supplier(3));
+    EXPECT_FALSE(Delete_Supplier(3));
+    EXPECT_FALSE(Set_Supplier_Text(3, SupplierText::Name, "нет"));
+    EXPECT_EQ(Add_Supplier(), 4) << "the deleted supplier's ID is not reused";
+    EXPECT_EQ(suppliers(), QStringList({"1 Молочный завод|", "2 Хлебозавод|O'Brien", "4 |"}));
+}
+
+TEST_F(ReferenceRowsTest, ARefusedWriteReachesTheCallerAndChangesNothing)
+{
+    addPoint(1, "Столовая");
+    calc("INSERT INTO dt101 (ID, l1) VALUES (1, 'Хлебозавод')");
+    {
+        HeldLock lock(Base_Path(config().Calc_Base_File), LockLevel::Reserved);
+        ASSERT_TRUE(lock.held()) << lock.error().toStdString();
+        EXPECT_THROW(Add_Real_Point("Бар"), AppError);
+        EXPECT_THROW(Rename_Real_Point(1, "Бар"), AppError);
+        EXPECT_THROW(Delete_Supplier(1), AppError);
+        EXPECT_THROW(Add_Supplier(), AppError);
+    }
+    EXPECT_EQ(points(), QStringList({"1 Столовая"}));
+    EXPECT_EQ(suppliers(), QStringList({"1 Хлебозавод|"}));
+}
+
+TEST_F(ReferenceRowsTest, GridSettingsAndPopupLookKeepTheirDefaultsForBadTexts)
+{
+    SupplierGridSettings fresh = Read_Supplier_Grid_Settings();
+    EXPECT_EQ(fresh.col1, 200);
+    EXPECT_EQ(fresh.col2, 200);
+    EXPECT_EQ(fresh.sortCol, 1);
+    EXPECT_FALSE(fresh.ordersApply()) << "both default to 1";
+
+    const QString section = QStringLiteral("Поставщики");
+    Save_Setting(section, "col1", "150");
+    Save_Setting(section, "col2", "широко");
+    Save_Setting(section, "Col1Order", "2");
+    Save_Setting(section, "Col2Order", "1");
+    const SupplierGridSettings s = Read_Supplier_Grid_Settings();
+    EXPECT_EQ(s.col1, 150);
+    EXPECT_EQ(s.col2, 200);
+    EXPECT_TRUE(s.ordersApply());
+    for (auto [one, two] : {std::pair{1, 1}, {2, 3}, {0, 1}}) {
+        SupplierGridSettings o;
+        o.col1Order = one;
+        o.col2Order = two;
+        EXPECT_FALSE(o.ordersApply()) << one << "," << two;
+    }
+
+    const PopupLook byDefault = Read_Popup_Look();
+    EXPECT_TRUE(byDefault.officeXpStyle);
+    EXPECT_FALSE(byDefault.gradientHighlight);
+    EXPECT_EQ(byDefault.headerStyle, 1);
+    Save_Setting("UserInterface", "OfficeXpStyle", "false");
+    Save_Setting("UserInterface", "GradientHighlight", "да");
+    Save_Setting("UserInterface", "ButtonHighlight", "True");
+    Save_Setting("UserInterface", "HeaderStyle", "два");
+    const PopupLook look = Read_Popup_Look();
+    EXPECT_FALSE(look.officeXpStyle);
+    EXPECT_FALSE(look.gradientHighlight);
+    EXPECT_TRUE(look.buttonHighlight);
+    EXPECT_EQ(look.headerStyle, 1);
+}
