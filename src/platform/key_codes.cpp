@@ -34,7 +34,7 @@ int keyCodeOf(const QKeyEvent& event)
         {Qt::Key_Up, KeyCode::Up},
         {Qt::Key_Right, KeyCode::Right},
         {Qt::Key_Down, KeyCode::Down},
-        {Qt::Key_Insert, 45},
+        {Qt::Key_Insert, KeyCode::Insert},
         {Qt::Key_Delete, KeyCode::Delete},
         {Qt::Key_Menu, KeyCode::Apps},
     }};

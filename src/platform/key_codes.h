@@ -27,6 +27,7 @@ inline constexpr int Left = 37;
 inline constexpr int Up = 38;
 inline constexpr int Right = 39;
 inline constexpr int Down = 40;
+inline constexpr int Insert = 45;
 inline constexpr int Delete = 46;
 inline constexpr int Apps = 93;
 inline constexpr int F2 = 113;
