@@ -1,0 +1,98 @@
+#include "reference/windows/f_real.h"
+
+#include "common/guard.h"
+#include "common/messages.h"
+#include "menu/real_list.h"
+#include "platform/twips.h"
+#include "reference/real_points.h"
+#include "reference/windows/name_list_panel.h"
+
+namespace {
+
+constexpr int IdRole = Qt::UserRole;
+
+QListWidgetItem* newLine(QListWidget* list, const QString& name, qint32 id)
+{
+    auto* item = new QListWidgetItem(name, list);
+    item->setData(IdRole, id);
+    return item;
+}
+
+qint32 idOf(const QListWidgetItem* item)
+{
+    return item->data(IdRole).toInt();
+}
+
+} // namespace
+
+fReal::fReal(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Точки реализации"));
+    resize(Twips_To_Pixels(7515), Twips_To_Pixels(4965));
+    panel_ = new NameListPanel(this, QStringLiteral("lReal"), QPoint(0, 0), 480);
+    connect(panel_, &NameListPanel::renameAsked, this, [this](int row) {
+        Run_Guarded([&] { Rename(row); });
+    });
+    connect(panel_, &NameListPanel::deleteAsked, this, [this](int row) {
+        Run_Guarded([&] { Delete(row); });
+    });
+    connect(panel_, &NameListPanel::addAsked, this, [this] { Run_Guarded([&] { Add(); }); });
+    Run_Guarded([&] { Load_List(); });
+}
+
+void fReal::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    panel_->layout();
+}
+
+void fReal::Load_List()
+{
+    QListWidget* list = panel_->list();
+    list->clear();
+    for (const Real_Point& p : Read_Real_List())
+        newLine(list, p.name, p.id);
+    if (list->count() > 0)
+        list->setCurrentRow(0);
+}
+
+void fReal::Point_Gone()
+{
+    Msg_Box(QStringLiteral("Точка реализации не найдена в базе, список перечитан"));
+    Load_List();
+}
+
+void fReal::Rename(int row)
+{
+    QListWidgetItem* item = panel_->list()->item(row);
+    const auto answer = messages().input(QStringLiteral("Точки реализации"),
+                                         QStringLiteral("Введите новое название:"), item->text());
+    if (!answer || answer->isEmpty())
+        return;
+    if (!Rename_Real_Point(idOf(item), *answer))
+        return Point_Gone();
+    item->setText(*answer);
+}
+
+void fReal::Delete(int row)
+{
+    QListWidgetItem* item = panel_->list()->item(row);
+    if (Msg_Box(QStringLiteral("Удалить - '") + item->text() + QStringLiteral("' ?"),
+                MsgButtons::YesNo, MsgIcon::Question)
+        != MsgAnswer::Yes)
+        return;
+    if (!Delete_Real_Point(idOf(item)))
+        return Point_Gone();
+    delete item;
+}
+
+void fReal::Add()
+{
+    const auto answer = messages().input(QStringLiteral("Меню"), QStringLiteral("Введите наименование:"),
+                                         QStringLiteral("точка реализации"));
+    if (!answer || answer->isEmpty())
+        return;
+    const qint32 id = Add_Real_Point(*answer);
+    QListWidget* list = panel_->list();
+    list->setCurrentItem(newLine(list, *answer, id));
+}

@@ -1,0 +1,92 @@
+#include "reference/windows/frm_rename_menu.h"
+
+#include "common/guard.h"
+#include "common/messages.h"
+#include "platform/twips.h"
+#include "reference/menu_variants.h"
+#include "reference/windows/name_list_panel.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Меню");
+
+} // namespace
+
+frmRenameMenu::frmRenameMenu(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Варианты меню"));
+    resize(Twips_To_Pixels(6255), Twips_To_Pixels(4290));
+    panel_ = new NameListPanel(this, QStringLiteral("lMenu"), QPoint(120, 120), 600);
+    connect(panel_, &NameListPanel::renameAsked, this, [this](int row) {
+        Run_Guarded([&] { Rename(row); });
+    });
+    connect(panel_, &NameListPanel::deleteAsked, this, [this](int row) {
+        Run_Guarded([&] { Delete(row); });
+    });
+    connect(panel_, &NameListPanel::addAsked, this, [this] { Run_Guarded([&] { Add(); }); });
+    Run_Guarded([&] { Load_List(); });
+}
+
+void frmRenameMenu::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    panel_->layout();
+}
+
+QStringList frmRenameMenu::names() const
+{
+    QStringList out;
+    for (int i = 0; i < panel_->list()->count(); ++i)
+        out << panel_->list()->item(i)->text();
+    return out;
+}
+
+void frmRenameMenu::Load_List()
+{
+    QListWidget* list = panel_->list();
+    list->clear();
+    list->addItems(Read_Menu_Variants());
+    if (list->count() > 0)
+        list->setCurrentRow(0);
+}
+
+void frmRenameMenu::Rename(int row)
+{
+    QListWidgetItem* item = panel_->list()->item(row);
+    const auto answer =
+        messages().input(kTitle, QStringLiteral("Введите новое название:"), item->text());
+    if (!answer || answer->isEmpty())
+        return;
+    QStringList renamed = names();
+    renamed[row] = *answer;
+    Save_Menu_Variants(renamed);
+    item->setText(*answer);
+}
+
+void frmRenameMenu::Delete(int row)
+{
+    QListWidgetItem* item = panel_->list()->item(row);
+    if (Msg_Box(QStringLiteral("Удалить - '") + item->text() + QStringLiteral("' ?"),
+                MsgButtons::YesNo, MsgIcon::Question)
+        != MsgAnswer::Yes)
+        return;
+    QStringList kept = names();
+    kept.removeAt(row);
+    Save_Menu_Variants(kept);
+    delete item;
+}
+
+void frmRenameMenu::Add()
+{
+    if (panel_->list()->count() >= kMaxMenuVariants) {
+        Msg_Box(QStringLiteral("Можно задать не более 100 вариантов меню"));
+        return;
+    }
+    const auto answer = messages().input(kTitle, QStringLiteral("Введите наименование:"),
+                                         QStringLiteral("(наименование меню)"));
+    if (!answer || answer->isEmpty())
+        return;
+    Save_Menu_Variants(names() << *answer);
+    panel_->list()->addItem(*answer);
+    panel_->list()->setCurrentRow(panel_->list()->count() - 1);
+}

@@ -1,0 +1,79 @@
+#include "reference/windows/name_list_panel.h"
+
+#include "platform/key_codes.h"
+#include "platform/twips.h"
+#include "platform/window_placement.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+QPushButton* button(QWidget* window, const char* name, const char* caption, const char* tip,
+                    QPoint at)
+{
+    auto* b = new QPushButton(QString::fromUtf8(caption), window);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(QString::fromUtf8(tip));
+    b->setGeometry(Twips_Rect(at.x(), at.y(), 375, 375));
+    return b;
+}
+
+} // namespace
+
+NameListPanel::NameListPanel(QWidget* window, const QString& listName, QPoint buttonsAt,
+                             int listTop)
+    : QObject(window), window_(window), listTop_(listTop)
+{
+    add_ = button(window, "cAdd", "+", "Добавить новую позицию", buttonsAt);
+    del_ = button(window, "cDel", "-", "Удалить выделенное", buttonsAt + QPoint(480, 0));
+    list_ = new QListWidget(window);
+    list_->setObjectName(listName);
+    list_->setGeometry(Twips_Rect(buttonsAt.x(), listTop, 6015, 3375));
+    list_->installEventFilter(this);
+
+    connect(add_, &QPushButton::clicked, this, &NameListPanel::addAsked);
+    connect(del_, &QPushButton::clicked, this, &NameListPanel::deleteSelected);
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
+        if (selectedRow() >= 0)
+            Q_EMIT renameAsked(selectedRow());
+    });
+}
+
+int NameListPanel::selectedRow() const
+{
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    return selected.isEmpty() ? -1 : list_->row(selected.first());
+}
+
+void NameListPanel::deleteSelected()
+{
+    if (selectedRow() >= 0)
+        Q_EMIT deleteAsked(selectedRow());
+}
+
+void NameListPanel::layout()
+{
+    const QSize outer = Outer_Size_Twips(window_);
+    const int width = outer.width() - 300;
+    const int height = outer.height() - listTop_ - 500;
+    if (width > 0)
+        list_->resize(Twips_To_Pixels(width), list_->height());
+    if (height > 0)
+        list_->resize(list_->width(), Twips_To_Pixels(height));
+}
+
+bool NameListPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list_ && event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat()) {
+            const int code = keyCodeOf(*key);
+            if (code == KeyCode::Delete || code == KeyCode::Back)
+                deleteSelected();
+            else if (code == KeyCode::Insert)
+                Q_EMIT addAsked();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
