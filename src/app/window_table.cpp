@@ -3,6 +3,8 @@
 #include "app/main_window.h"
 #include "menu/windows/f_calc_mini.h"
 #include "products/windows/frm_prod_new.h"
+#include "reference/windows/f_real.h"
+#include "reference/windows/frm_rename_menu.h"
 
 // One line per window, for example:
 //   table.insert(QStringLiteral("frmMenu"),
@@ -14,5 +16,8 @@ QHash<QString, WindowFactory> Window_Table()
     table.insert(QStringLiteral("fCalcMini"), [](mdiMain&) { return std::make_unique<fCalcMini>(); });
     table.insert(QStringLiteral("frmProdNew"),
                  [](mdiMain& m) { return std::make_unique<frmProdNew>(m.imlMain()); });
+    table.insert(QStringLiteral("frmRenameMenu"),
+                 [](mdiMain&) { return std::make_unique<frmRenameMenu>(); });
+    table.insert(QStringLiteral("fReal"), [](mdiMain&) { return std::make_unique<fReal>(); });
     return table;
 }

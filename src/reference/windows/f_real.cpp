@@ -28,7 +28,6 @@ qint32 idOf(const QListWidgetItem* item)
 fReal::fReal(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Точки реализации"));
-    resize(Twips_To_Pixels(7515), Twips_To_Pixels(4965));
     panel_ = new NameListPanel(this, QStringLiteral("lReal"), QPoint(0, 0), 480);
     connect(panel_, &NameListPanel::renameAsked, this, [this](int row) {
         Run_Guarded([&] { Rename(row); });
@@ -38,6 +37,11 @@ fReal::fReal(QWidget* parent) : QWidget(parent)
     });
     connect(panel_, &NameListPanel::addAsked, this, [this] { Run_Guarded([&] { Add(); }); });
     Run_Guarded([&] { Load_List(); });
+}
+
+QSize fReal::sizeHint() const
+{
+    return Twips_Rect(0, 0, 7515, 4965).size();
 }
 
 void fReal::resizeEvent(QResizeEvent* event)

@@ -13,6 +13,9 @@ class fReal : public QWidget {
 public:
     explicit fReal(QWidget* parent = nullptr);
 
+    // The design size, which the sub window opens at.
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -15,7 +15,6 @@ const QString kTitle = QStringLiteral("Меню");
 frmRenameMenu::frmRenameMenu(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Варианты меню"));
-    resize(Twips_To_Pixels(6255), Twips_To_Pixels(4290));
     panel_ = new NameListPanel(this, QStringLiteral("lMenu"), QPoint(120, 120), 600);
     connect(panel_, &NameListPanel::renameAsked, this, [this](int row) {
         Run_Guarded([&] { Rename(row); });
@@ -25,6 +24,11 @@ frmRenameMenu::frmRenameMenu(QWidget* parent) : QWidget(parent)
     });
     connect(panel_, &NameListPanel::addAsked, this, [this] { Run_Guarded([&] { Add(); }); });
     Run_Guarded([&] { Load_List(); });
+}
+
+QSize frmRenameMenu::sizeHint() const
+{
+    return Twips_Rect(0, 0, 6255, 4290).size();
 }
 
 void frmRenameMenu::resizeEvent(QResizeEvent* event)

@@ -12,6 +12,9 @@ class frmRenameMenu : public QWidget {
 public:
     explicit frmRenameMenu(QWidget* parent = nullptr);
 
+    // The design size, which the sub window opens at.
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

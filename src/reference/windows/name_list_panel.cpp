@@ -31,13 +31,10 @@ NameListPanel::NameListPanel(QWidget* window, const QString& listName, QPoint bu
     list_->setObjectName(listName);
     list_->setGeometry(Twips_Rect(buttonsAt.x(), listTop, 6015, 3375));
     list_->installEventFilter(this);
+    list_->viewport()->installEventFilter(this);
 
     connect(add_, &QPushButton::clicked, this, &NameListPanel::addAsked);
     connect(del_, &QPushButton::clicked, this, &NameListPanel::deleteSelected);
-    connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
-        if (selectedRow() >= 0)
-            Q_EMIT renameAsked(selectedRow());
-    });
 }
 
 int NameListPanel::selectedRow() const
@@ -65,6 +62,11 @@ void NameListPanel::layout()
 
 bool NameListPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == list_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        if (selectedRow() >= 0)
+            Q_EMIT renameAsked(selectedRow());
+        return true;
+    }
     if (watched == list_ && event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat()) {

@@ -92,7 +92,7 @@ TEST_F(ListWindowsTest, MenuVariantsAreAddedRenamedAndDeletedThroughTheList)
     EXPECT_EQ(menuKeys(), QStringList({"Полдник", "Завтрак", "-", "-", "-"}));
 }
 
-TEST_F(ListWindowsTest, ListKeysWithoutASelectionCancelAndTheHundredFirstName)
+TEST_F(ListWindowsTest, ListKeysWithoutASelectionAndCancelChangeNothing)
 {
     auto& w = openWindow<frmRenameMenu>("Rename_Menu");
     auto& list = control<QListWidget>(w, "lMenu");
@@ -109,15 +109,19 @@ TEST_F(ListWindowsTest, ListKeysWithoutASelectionCancelAndTheHundredFirstName)
     EXPECT_EQ(lines(list).size(), 3);
     EXPECT_EQ(menuKeys(), QStringList({"Основное меню", "Диетическое меню", "Банкетное меню", "-", "-"}));
 
-    for (int i = 4; i <= 100; ++i) {
-        sink.answerInput(QStringLiteral("Меню %1").arg(i));
-        QTest::keyClick(&list, Qt::Key_Insert);
-    }
+}
+
+TEST_F(ListWindowsTest, AHundredAndFirstNameIsRefused)
+{
+    for (int i = 1; i <= 100; ++i)
+        Save_Reg(Reg::Calc, QStringLiteral("Menu%1").arg(i), QStringLiteral("Меню %1").arg(i));
+    auto& w = openWindow<frmRenameMenu>("Rename_Menu");
+    auto& list = control<QListWidget>(w, "lMenu");
     ASSERT_EQ(list.count(), 100);
-    sink.clear();
     QTest::keyClick(&list, Qt::Key_Insert);
     EXPECT_EQ(sink.texts(), QStringList{"Можно задать не более 100 вариантов меню"});
     EXPECT_EQ(list.count(), 100);
+    EXPECT_FALSE(Has_Setting("Calc", "Menu101"));
 }
 
 TEST_F(ListWindowsTest, PointsOfSaleAreChangedByIdAfterAnotherCopyChangedTheTable)
