@@ -18,10 +18,12 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QTableWidget>
 
 namespace {
 
@@ -97,6 +99,9 @@ fCalcMini::fCalcMini(QWidget* parent) : QWidget(parent)
 
     sCalc_ = new Grid(this);
     sCalc_->setObjectName(QStringLiteral("sCalc"));
+    // One line per row, as tall as the font needs.
+    sCalc_->table()->setWordWrap(false);
+    sCalc_->table()->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 6);
 
     lblReal_->move(Twips_Point(layout_.lblReal.left, layout_.lblReal.top));
     lblReal_->adjustSize();
