@@ -12,7 +12,7 @@ namespace {
 qint32 largest(const QString& base, const QString& table, const QString& field)
 {
     Select_Base(base);
-    Exec_SQL(QStringLiteral("SELECT MAX(%1) AS m FROM %2").arg(Sql_Name(field), Sql_Name(table)));
+    Exec_SQL_Or_Stop(QStringLiteral("SELECT MAX(%1) AS m FROM %2").arg(Sql_Name(field), Sql_Name(table)));
     return Rec_Count() > 0 ? Get_Field(QStringLiteral("m")).whole() : 0;
 }
 

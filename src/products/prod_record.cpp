@@ -45,7 +45,7 @@ ProdButtons Prod_Buttons(const ProdPosition& p)
 void Open_Prod_Table()
 {
     Select_Base(Prod_Base);
-    Exec_SQL(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(Sql_Name(config().Prod_Table)));
+    Exec_SQL_Or_Stop(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(Sql_Name(config().Prod_Table)));
 }
 
 std::optional<ActProd> Act_Prod()

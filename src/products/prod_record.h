@@ -32,7 +32,7 @@ struct ProdButtons {
 ProdButtons Prod_Buttons(const ProdPosition& position);
 
 // Makes "2" current and reopens its result on the whole products table, on its
-// first record.
+// first record. A query the engine refuses throws ShownFailure after its box.
 void Open_Prod_Table();
 
 // Makes "2" current; the current record as a product, or nullopt when there is none.

@@ -102,7 +102,7 @@ TEST_F(ProdRecordTest, AddStoresANewLastProductAndMakesItCurrent)
     Add_Prod(QStringLiteral("Сыр 'Российский'"), QStringLiteral("Сыр"));
     EXPECT_EQ(storedProducts(), QStringList({"3 а", "57 б", "58 Сыр 'Российский'"}));
     EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Out", "l72", "имя" FROM dt010 WHERE "Код" = 58)"),
-              QList<QStringList>({{"100.0", "", "Сыр"}}));
+              QList<QStringList>({{"100", "", "Сыр"}}));
     const auto shown = Act_Prod();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->code, "58");

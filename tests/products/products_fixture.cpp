@@ -4,8 +4,7 @@
 #include "data/connection_table.h"
 #include "data/program_bases.h"
 #include "tools/sample_builder.h"
-
-#include <sqlite3.h>
+#include "tools/sample_db.h"
 
 QJsonObject ProductsTest::product(int code, const QString& fullName, const QString& shortName,
                                   bool seasonal, const QList<int>& prices)
@@ -46,22 +45,13 @@ void ProductsTest::open(const QJsonArray& products, const QStringList& before)
 QList<QStringList> ProductsTest::rows(const QString& file, const QString& sql) const
 {
     QList<QStringList> result;
-    sqlite3* db = nullptr;
-    const QByteArray path = Base_Path(file).toUtf8();
-    EXPECT_EQ(sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* stmt = nullptr;
-    const QByteArray text = sql.toUtf8();
-    EXPECT_EQ(sqlite3_prepare_v2(db, text.constData(), -1, &stmt, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
-        QStringList row;
-        for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-            const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-            row << (value ? QString::fromUtf8(value) : QString());
-        }
-        result << row;
+    SampleDb db(Base_Path(file));
+    for (const QVariantList& row : db.rows(sql)) {
+        QStringList texts;
+        for (const QVariant& value : row)
+            texts << value.toString();
+        result << texts;
     }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
     return result;
 }
 

@@ -129,7 +129,7 @@ TEST_F(FrmProdNewTest, AddingStoresANewLastProduct)
     click(w, "cmdUpdate");
     EXPECT_EQ(storedProducts(), QStringList({"3 Соль", "57 Сахар", "58 Перец 'Чили'"}));
     EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Out", "имя" FROM dt010 WHERE "Код" = 58)"),
-              QList<QStringList>({{"100.0", "Перец"}}));
+              QList<QStringList>({{"100", "Перец"}}));
     EXPECT_EQ(shownCode(w), "58");
     EXPECT_EQ(fullName(w), "Перец 'Чили'");
     EXPECT_FALSE(enabled(w, "cmdForw"));
