@@ -1,11 +1,15 @@
 #include "products/prod_pick.h"
 
+#include "config/configuration.h"
 #include "data/connection_layer.h"
 #include "products/prod_record.h"
 
+// The names are read by a query of their own, then the whole table is reopened
+// in the same order: a walk over the whole records would read every field.
 std::vector<PickItem> Prod_Pick_Items()
 {
-    Open_Prod_Table();
+    Select_Base(Prod_Base);
+    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "имя2" FROM %1 ORDER BY rowid)").arg(Sql_Name(config().Prod_Table)));
     std::vector<PickItem> items;
     const qint32 count = Rec_Count();
     items.reserve(size_t(std::max(count, 0)));
@@ -16,7 +20,7 @@ std::vector<PickItem> Prod_Pick_Items()
         const QString text = name.isNull() ? QStringLiteral("[без имени]") : name.text();
         items.push_back({text, text.toLower()});
     }
-    Rec_First();
+    Open_Prod_Table();
     return items;
 }
 

@@ -52,6 +52,7 @@ cboProd::cboProd(Choice onChoice, QWidget* parent)
     list_->setToolTip(QStringLiteral("Список продуктов, имеющихся в системе"));
     list_->setGeometry(Twips_Rect(0, 0, 3085, 1230));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setUniformItemSizes(true);
     list_->installEventFilter(this);
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
         if (selectedItem() >= 0)
@@ -68,8 +69,11 @@ void cboProd::Form_Load()
 {
     list_->clear();
     Run_Guarded([&] { items_ = Prod_Pick_Items(); });
+    QStringList texts;
+    texts.reserve(qsizetype(items_.size()));
     for (const PickItem& item : items_)
-        list_->addItem(item.text);
+        texts << item.text;
+    list_->addItems(texts);
     list_->setCurrentRow(-1);
     search_.clear();
     lblBuff->clear();
