@@ -1,6 +1,8 @@
 #include "data_fixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 class OpenBase : public DataTest {
 protected:
@@ -69,4 +71,40 @@ TEST_F(OpenBase, InitBasesEmptiesTheList)
     Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
     EXPECT_EQ(connectionLayer().Conn_Table.size(), 1u);
     EXPECT_TRUE(sink.records().empty());
+}
+
+namespace {
+
+// Descriptors of this process open on the file.
+int openDescriptors(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    int n = 0;
+    for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System))
+        if (fd.symLinkTarget() == target)
+            ++n;
+    return n;
+}
+
+} // namespace
+
+// Each connection keeps its handle until the layer closes it; a file refused
+// at opening is not kept open.
+TEST_F(OpenBase, HandlesAreClosedWithTheirConnections)
+{
+    const QString calc = basePath(QStringLiteral("db101.mdb"));
+    const QString bad = basePath(QStringLiteral("bl_base.mdb"));
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("not a database").repeated(100));
+    f.close();
+
+    Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
+    ASSERT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM dt104 WHERE ID = ?"), {6}));
+    EXPECT_EQ(openDescriptors(calc), 1);
+    EXPECT_THROW(Open_Base(QStringLiteral("bl_base.mdb"), QStringLiteral("Base_ID")), AppError);
+    EXPECT_EQ(openDescriptors(bad), 0);
+
+    resetConnectionLayer();
+    EXPECT_EQ(openDescriptors(calc), 0);
 }

@@ -2,6 +2,7 @@
 
 #include "common/base_func.h"
 #include "common/tree_keys.h"
+#include "config/configuration.h"
 #include "config/settings_store.h"
 #include "data/connection_layer.h"
 #include "empty_bases_test.h"
@@ -11,6 +12,7 @@
 #include "platform/twips.h"
 #include "recipes/recipe_catalogue.h"
 #include "sample_bases_test.h"
+#include "tools/sample_db.h"
 #include "window_test.h"
 
 #include <QComboBox>
@@ -212,6 +214,19 @@ TEST_F(CalcMiniWindow, ATinyWindowSkipsTheStepsThatDoNotFit)
     QCoreApplication::processEvents();
     EXPECT_EQ(c.tree.geometry().size(), tree.size());
     EXPECT_TRUE(sink.records().empty());
+}
+
+// Without points of sale: the list's boxes, and the dish is costed without a point.
+TEST_F(CalcMiniWindow, WithoutPointsOfSaleTheDishIsStillCosted)
+{
+    SampleDb(Base_Path(config().Calc_Base_File)).exec(QStringLiteral("DELETE FROM dt103"));
+    CalcMiniControls c(open());
+    EXPECT_EQ(sink.texts(), QStringList{"Нет точек реализации\nПеред работой необходимо их добавить"});
+    EXPECT_EQ(c.points.count(), 0);
+    sink.clear();
+    c.pressEnter(c.tree.node(1).child(1));
+    EXPECT_EQ(sink.texts(), QStringList{"Ошибка, точка реализации отсутствует в списке"});
+    EXPECT_GT(c.grid.rowCount(), 3);
 }
 
 namespace {
