@@ -1,16 +1,13 @@
 #include "common/tree_keys.h"
 
+#include "common/errors.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 
-namespace {
-
-bool hasPrefix(const QString& text, QLatin1String prefix)
+bool hasKeyPrefix(const QString& text, QLatin1String prefix)
 {
     return text.size() >= 3 && QStringView(text).left(3) == prefix;
 }
-
-} // namespace
 
 QString Str4(qint64 number)
 {
@@ -22,6 +19,18 @@ QString Str4(qint64 number)
         return {};
     }
     return QString(4 - digits.size(), '0') + digits;
+}
+
+QString Node_Key(QLatin1String prefix, std::initializer_list<int> numbers)
+{
+    QString key = prefix;
+    for (int n : numbers) {
+        const QString digits = Str4(n);
+        if (digits.isEmpty())
+            throw OperationCancelled();
+        key += digits;
+    }
+    return key;
 }
 
 int Key_First_Num(const QString& key)
@@ -45,20 +54,20 @@ int Key_Last_Num(const QString& key)
 
 bool isPfxKey(const QString& text)
 {
-    return hasPrefix(text, QLatin1String("pfx"));
+    return hasKeyPrefix(text, QLatin1String("pfx"));
 }
 
 bool isBldKey(const QString& text)
 {
-    return hasPrefix(text, QLatin1String("bld"));
+    return hasKeyPrefix(text, QLatin1String("bld"));
 }
 
 bool isLstKey(const QString& text)
 {
-    return hasPrefix(text, QLatin1String("lst"));
+    return hasKeyPrefix(text, QLatin1String("lst"));
 }
 
 bool isProKey(const QString& text)
 {
-    return hasPrefix(text, QLatin1String("pro"));
+    return hasKeyPrefix(text, QLatin1String("pro"));
 }

@@ -57,6 +57,13 @@ double outputSum(const QString& output)
     return sum;
 }
 
+const QString kBadOutput = QStringLiteral("Выход указан неверно:");
+
+double wantedOutput(const QString& output)
+{
+    return converted(kBadOutput, [&] { return outputSum(output); });
+}
+
 QString forComponent(const QString& name)
 {
     return QStringLiteral("Для компонента: ") + name + '\n';
@@ -103,7 +110,7 @@ bool DishAdder::build(QString& output, bool registerFlag)
         return toWhole(readSetting(Reg::Calc, u"bShowHSMenu")) != 0;
     });
     converted(QStringLiteral("Глобальная наценка (GlobalNac) указана неверно:"), Get_Global_Nac);
-    double wanted = converted(QStringLiteral("Выход указан неверно:"), [&] { return outputSum(output); });
+    double wanted = wantedOutput(output);
 
     QString baseOutput;
     QString dishCode;
@@ -323,4 +330,15 @@ bool Add_Bludo_To_Menu(const QString& dishName, const QString& recipeTable, QStr
 {
     return Add_Bludo_To_Menu(Working_Menu(), dishName, recipeTable, output, variant, point,
                              registerFlag);
+}
+
+bool checkOutput(const QString& output)
+{
+    try {
+        wantedOutput(output);
+        return true;
+    } catch (const Stop& stop) {
+        Err_Box(stop.text, kModule, kProcedure, 0);
+    }
+    return false;
 }

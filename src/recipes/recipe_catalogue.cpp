@@ -66,14 +66,7 @@ QString Base_Node_Key(int base)
 
 QString Dish_Node_Key(int base, int dish)
 {
-    // Str4 has shown its box for a number of five digits; a shorter key would collide.
-    const QString b = Str4(base);
-    if (b.isEmpty())
-        throw OperationCancelled();
-    const QString d = Str4(dish);
-    if (d.isEmpty())
-        throw OperationCancelled();
-    return RowKind::Dish + b + d;
+    return Node_Key(QLatin1String("bld"), {base, dish});
 }
 
 QString Dish_Node_Text(const DishEntry& dish)

@@ -1,0 +1,59 @@
+#include "menu/type_ahead.h"
+
+#include <gtest/gtest.h>
+
+TEST(TypeAheadTest, TheSearchTextFollowsTheTypedCharacters)
+{
+    struct Case {
+        QString before;
+        int code;
+        QString after;
+    };
+    const Case cases[] = {
+        {"к", u'а', "ка"}, {"ка", 8, "к"}, {"", 8, ""}, {"ка", 27, ""},
+        {"ка", 13, "ка"},  {"ка", 3, "ка"}, {"ка", ' ', "ка "}, {"", u'Ё', "Ё"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(nextSearchBuffer(c.before, c.code), c.after);
+    }
+}
+
+TEST(TypeAheadTest, TheScopeFollowsTheKindAndStateOfTheSelectedNode)
+{
+    struct Case {
+        const char* key;
+        bool children, expanded;
+        SearchScope scope;
+    };
+    const Case cases[] = {
+        {"mbl0001", true, true, SearchScope::Children},
+        {"mbl0001", true, false, SearchScope::Children},
+        {"bbl00010002", true, true, SearchScope::Children},
+        {"bbl00010002", true, false, SearchScope::Siblings},
+        {"bbl00010002", false, false, SearchScope::Siblings},
+        {"blu00020003", true, true, SearchScope::Children},
+        {"blu00020003", true, false, SearchScope::Siblings},
+        {"blu00020003", false, true, SearchScope::Siblings},
+        {"pro000200030001", false, false, SearchScope::Siblings},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + (c.children ? " children" : "") + (c.expanded ? " expanded" : ""));
+        EXPECT_EQ(typeAheadScope(c.key, c.children, c.expanded), c.scope);
+    }
+}
+
+TEST(TypeAheadTest, MatchesContainTheTextInAnyLetterCase)
+{
+    const QStringList texts = {"Суп КАРТОФЕЛЬНЫЙ", "Борщ", "Каша", "Рагу", "Какао", "Щи"};
+    EXPECT_EQ(firstMatch(texts, 1, "ка"), 1);
+    EXPECT_EQ(firstMatch(texts, 2, "ка"), 3);
+    EXPECT_EQ(firstMatch(texts, 4, "Ка"), 5);
+    EXPECT_EQ(firstMatch(texts, 6, "ка"), 0);
+    EXPECT_EQ(firstMatch(texts, 4, ""), 4);
+    EXPECT_EQ(nextMatch(texts, 3, "ка"), 5);
+    EXPECT_EQ(nextMatch(texts, 5, "ка"), 0);
+    EXPECT_EQ(previousMatch(texts, 5, "ка"), 3);
+    EXPECT_EQ(previousMatch(texts, 1, "ка"), 0);
+    EXPECT_EQ(previousMatch(texts, 3, "щ"), 2);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "menu/working_menu.h"
+
+#include <QString>
+
+#include <initializer_list>
+
+// A dish entry of a known cost: one line per cost, every line's ID the group
+// (the base's display name), the header's output as given.
+inline Dish_Entry pricedEntry(const QString& dish, const QString& group,
+                               std::initializer_list<double> costs, const QString& out = "100")
+{
+    Dish_Entry e;
+    e.header.FullName = dish;
+    e.header.out = out;
+    for (double cost : costs) {
+        clsProds line;
+        line.FullName = dish;
+        line.ID = group;
+        line.En = cost;
+        e.lines.push_back(line);
+    }
+    return e;
+}
