@@ -2,6 +2,8 @@
 
 #include "app/main_window.h"
 #include "menu/windows/f_calc_mini.h"
+#include "menu/windows/frm_menu.h"
+#include "menu/working_menu.h"
 #include "products/windows/frm_prod_new.h"
 #include "reference/windows/f_real.h"
 #include "reference/windows/frm_rename_menu.h"
@@ -19,5 +21,7 @@ QHash<QString, WindowFactory> Window_Table()
     table.insert(QStringLiteral("frmRenameMenu"),
                  [](mdiMain&) { return std::make_unique<frmRenameMenu>(); });
     table.insert(QStringLiteral("fReal"), [](mdiMain&) { return std::make_unique<fReal>(); });
+    table.insert(QStringLiteral("frmMenu"),
+                 [](mdiMain& m) { return std::make_unique<frmMenu>(m.imlMainV(), Working_Menu()); });
     return table;
 }

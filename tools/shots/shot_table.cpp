@@ -2,11 +2,41 @@
 
 #include "app/frm_about2.h"
 #include "platform/grid.h"
+#include "platform/keyed_tree.h"
 #include "platform/simple_tree.h"
 #include "reference/windows/frm_postavka_new.h"
 
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+
+namespace {
+
+// frmMenu with dishes of two bases in two variants, the groups open and a
+// dish's products listed.
+void menuWithDishes(QWidget& w)
+{
+    auto& bl = *w.findChild<KeyedTree*>(QStringLiteral("trvBl"));
+    auto& menu = *w.findChild<KeyedTree*>(QStringLiteral("trvMenu"));
+    auto* add = w.findChild<QPushButton*>(QStringLiteral("cmdAdd"));
+    const auto addDish = [&](const char* dish, const char* variant) {
+        bl.node(QStringLiteral("bbl0001") + QLatin1String(dish).mid(3, 4)).select();
+        bl.node(QLatin1String(dish)).select();
+        menu.node(QLatin1String(variant)).select();
+        add->click();
+    };
+    addDish("blu00010001", "mmn0001");
+    addDish("blu00010003", "mmn0001");
+    addDish("blu00020001", "mmn0001");
+    addDish("blu00020002", "mmn0002");
+    for (int i = 1; i <= menu.count(); ++i)
+        menu.node(i).setExpanded(true);
+    bl.node(QStringLiteral("bbl00010002")).setExpanded(true);
+    bl.node(QStringLiteral("blu00020001")).select();
+    bl.node(QStringLiteral("blu00020001")).setExpanded(true);
+}
+
+} // namespace
 
 // To add a window: its entries below, one line or a few each.
 //   {"frmMenu", "", QSize(1000, 640)},                    the window as it opens, at that size
@@ -36,6 +66,8 @@ std::vector<WindowShot> shotTable()
              bar->setValue(bar->maximum());
          },
          {}},
+        {"frmMenu", "", QSize(900, 560), {}, {}},
+        {"frmMenu", "dishes-added", QSize(900, 560), menuWithDishes, {}},
         {"frmAbout2", "", {}, {}, about},
         // The first sample product: seasonal, with two price lines.
         {"frmProdNew", "", QSize(680, 470), {}, {}},

@@ -1,0 +1,317 @@
+#include "menu/windows/frm_menu.h"
+
+#include "common/base_func.h"
+#include "common/errors.h"
+#include "common/guard.h"
+#include "common/numbers.h"
+#include "config/configuration.h"
+#include "config/settings_store.h"
+#include "menu/menu_layout.h"
+#include "menu/windows/real_list_box.h"
+#include "menu/working_menu.h"
+#include "platform/hourglass.h"
+#include "platform/keyed_tree.h"
+#include "platform/popup_menu.h"
+#include "platform/twips.h"
+#include "platform/window_placement.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace {
+
+const QString kSection = QStringLiteral("Меню");
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption, QWidget* buddy)
+{
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setBuddy(buddy);
+    l->adjustSize();
+    return l;
+}
+
+template <class W>
+W* control(QWidget* parent, const char* name, const QString& toolTip, QSize size)
+{
+    auto* w = new W(parent);
+    w->setObjectName(QLatin1String(name));
+    w->setToolTip(toolTip);
+    w->resize(size);
+    return w;
+}
+
+KeyedTree* tree(QWidget* parent, const char* name)
+{
+    auto* t = new KeyedTree(parent);
+    t->setObjectName(QLatin1String(name));
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    t->setFont(font);
+    // Long entries scroll sideways rather than being cut.
+    t->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->header()->setStretchLastSection(false);
+    return t;
+}
+
+TwipsBox twipsOf(const QWidget* w)
+{
+    return {Pixels_To_Twips(w->x()), Pixels_To_Twips(w->y()), Pixels_To_Twips(w->width()),
+            Pixels_To_Twips(w->height())};
+}
+
+void place(QWidget* w, const TwipsBox& box)
+{
+    w->setGeometry(Twips_To_Pixels(box.left), Twips_To_Pixels(box.top),
+                   Twips_To_Pixels(box.width), Twips_To_Pixels(box.height));
+}
+
+// A look setting of the popup: a text that is not a Boolean leaves the look as it is.
+void readLook(const QString& key, const std::function<void(bool)>& set)
+{
+    try {
+        set(toBoolean(Get_Setting(kSection, key, QStringLiteral("False"))));
+    } catch (const ConversionError&) {
+    }
+}
+
+} // namespace
+
+frmMenu::frmMenu(const ImageList& imlMainV, WorkingMenu& menu, QWidget* parent)
+    : QWidget(parent), imlMainV_(imlMainV), menu_(menu)
+{
+    setObjectName(QStringLiteral("frmMenu"));
+    setWindowTitle(kSection);
+    buildControls();
+    connectControls();
+    dtpDate->setDate(QDate::currentDate());
+    WindowPlacement::ofMdiChild(this, {kSection, WindowStateKey::ReadAndWritten});
+}
+
+frmMenu::~frmMenu() = default;
+
+void frmMenu::buildControls()
+{
+    dtpDate = control<QDateEdit>(this, "dtpDate",
+                                 QStringLiteral("Дата на которую составляется (составлено) меню"),
+                                 {100, 21});
+    dtpDate->setCalendarPopup(true);
+    dtpDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    cboReal = control<QComboBox>(this, "cboReal", QStringLiteral("Для кого составляется меню"),
+                                 {150, 21});
+    cmdReadMenu = control<QPushButton>(this, "cmdReadMenu",
+                                       QStringLiteral("Загрузить выбранное меню"), {112, 23});
+    cmdReadMenu->setText(QStringLiteral("Загру&зить меню"));
+    cmdReadMenu->setEnabled(false); // until stored menus can be loaded
+    cboMenu = control<QComboBox>(this, "cboMenu",
+                                 QStringLiteral("список дат на которые сохранено меню"), {100, 21});
+    cboMenu->setEditable(true);
+    trvBl = tree(this, "trvBl");
+    trvMenu = tree(this, "trvMenu");
+    cmdAdd = control<QPushButton>(this, "cmdAdd", QStringLiteral("добавить рецептуру в меню"),
+                                  {25, 25});
+    cmdAdd->setText(QStringLiteral(">"));
+    cmdDel = control<QPushButton>(this, "cmdDel", QStringLiteral("удалить рецептуру из меню"),
+                                  {25, 25});
+    cmdDel->setText(QStringLiteral("<"));
+    txtOut = control<QLineEdit>(
+        this, "txtOut",
+        QStringLiteral("на какой выход пересчитать рецептуру (если не заполняется, то выход не "
+                       "пересчитывается)"),
+        {80, 20});
+
+    lblDate = label(this, "lblDate", QStringLiteral("&Дата"), dtpDate);
+    lblReal = label(this, "lblReal", QStringLiteral("д&ля"), cboReal);
+    lblBl = label(this, "lblBl", QStringLiteral("&Блюда"), trvBl);
+    lblMenu = label(this, "lblMenu", QStringLiteral("&Меню"), trvMenu);
+    lblOut = label(this, "lblOut", QStringLiteral("Пересчет на в&ыход"), txtOut);
+    LblBuff = label(this, "LblBuff", QString(), nullptr);
+    LblBuff->setEnabled(false);
+    LblBuff->resize(160, lblOut->height());
+    resize(Twips_To_Pixels(5655), Twips_To_Pixels(4755));
+}
+
+void frmMenu::connectControls()
+{
+    txtOut->installEventFilter(this);
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { Run_Guarded([this] { cmdAdd_Click(); }); });
+    connect(cmdDel, &QPushButton::clicked, this, [this] { Run_Guarded([this] { cmdDel_Click(); }); });
+
+    connect(trvBl, &KeyedTree::nodeSelected, this,
+            [this] { Run_Guarded([this] { trvBl_NodeSelected(); }); });
+    connect(trvBl, &KeyedTree::keyDown, this,
+            [this](int& code, int shift) { Run_Guarded([&] { trvBl_KeyDown(code, shift); }); });
+    connect(trvBl, &KeyedTree::keyPress, this,
+            [this](int& code) { Run_Guarded([&] { trvBl_KeyPress(code); }); });
+    connect(trvBl, &KeyedTree::gotFocus, this, [this] { Run_Guarded([this] { trvBl_GotFocus(); }); });
+
+    connect(trvMenu, &KeyedTree::nodeExpanded, this,
+            [this](TreeNode node) { Run_Guarded([&] { trvMenu_Expand(node, true); }); });
+    connect(trvMenu, &KeyedTree::nodeCollapsed, this,
+            [this](TreeNode node) { Run_Guarded([&] { trvMenu_Expand(node, false); }); });
+    connect(trvMenu, &KeyedTree::doubleClicked, this, [this] { Run_Guarded([this] { CorPrice(); }); });
+    connect(trvMenu, &KeyedTree::keyDown, this,
+            [this](int& code, int shift) { Run_Guarded([&] { trvMenu_KeyDown(code, shift); }); });
+    connect(trvMenu, &KeyedTree::mouseDown, this, [this](int button, int shift, int x, int y) {
+        Run_Guarded([&] { trvMenu_MouseDown(button, shift, x, y); });
+    });
+    // The popup opens from the mouse and key handlers only.
+    trvMenu->setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+void frmMenu::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (loaded_)
+        return;
+    loaded_ = true;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea()) {
+        connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* w) {
+            if (w == sub)
+                Form_Activate();
+        });
+        if (sub->mdiArea()->activeSubWindow() == sub)
+            Form_Activate();
+    }
+    Run_Guarded([this] { Form_Load(); });
+}
+
+void frmMenu::Form_Load()
+{
+    Hourglass wait;
+    Tree_Rebuilding = false;
+    cboMenu->clear();
+    menu_.Set_Variants(config().Menu_Types);
+    Stored_Variant_Names = QStringList{QString()};
+    Load_Menu_Menu();
+    // The dates of stored menus fill cboMenu once menus can be stored.
+    Load_Real_List(*cboReal);
+    Prepare_Tree_Bl();
+    Clear_Menu(false);
+    Prepare_Tree_Menu();
+    Expand_Memory.clear();
+}
+
+void frmMenu::Form_Activate()
+{
+    Refresh_Tree = true;
+}
+
+void frmMenu::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Run_Guarded([this] { Form_Resize(); });
+}
+
+MenuLayout frmMenu::currentLayout() const
+{
+    return {twipsOf(lblDate), twipsOf(dtpDate), twipsOf(lblReal), twipsOf(cboReal),
+            twipsOf(cmdReadMenu), twipsOf(cboMenu), twipsOf(lblBl), twipsOf(trvBl),
+            twipsOf(cmdAdd), twipsOf(cmdDel), twipsOf(lblMenu), twipsOf(trvMenu),
+            twipsOf(LblBuff), twipsOf(lblOut), twipsOf(txtOut)};
+}
+
+// The placement itself is saved by the window's placement helper.
+void frmMenu::Form_Resize()
+{
+    const QWidget* outer = parentWidget() ? parentWidget() : this;
+    MenuLayout l = currentLayout();
+    layOutMenuWindow(l, Pixels_To_Twips(outer->height()), Pixels_To_Twips(outer->width()));
+    place(lblDate, l.lblDate);
+    place(dtpDate, l.dtpDate);
+    place(lblReal, l.lblReal);
+    place(cboReal, l.cboReal);
+    place(cmdReadMenu, l.cmdReadMenu);
+    place(cboMenu, l.cboMenu);
+    place(lblBl, l.lblBl);
+    place(trvBl, l.trvBl);
+    place(cmdAdd, l.cmdAdd);
+    place(cmdDel, l.cmdDel);
+    place(lblMenu, l.lblMenu);
+    place(trvMenu, l.trvMenu);
+    place(LblBuff, l.LblBuff);
+    place(lblOut, l.lblOut);
+    place(txtOut, l.txtOut);
+}
+
+void frmMenu::Load_Menu_Menu()
+{
+    cPMenu = new PopupMenu(this);
+    cPMenu->setOwner(trvMenu);
+    connect(cPMenu, &PopupMenu::click, this, [this](int n) { Run_Guarded([&] { cPMenu_Click(n); }); });
+    cPMenu->clear();
+    try {
+        int number = 0;
+        for (const MenuPopupItem& item : menuPopupItems()) {
+            ++number;
+            const int parent = item.parentKey.isEmpty() ? item.parent : cPMenu->itemNumber(item.parentKey);
+            const MenuCommand command = menuPopupCommand(number, item.key);
+            const bool built = command == MenuCommand::None || bool(commandOf(command));
+            cPMenu->addItem(item.caption, item.helpText, parent, item.enabled && built, item.key);
+        }
+    } catch (const AppError&) {
+        // The window opens with the items added so far.
+    }
+    readLook(QStringLiteral("Popup_Meh_XP"), [this](bool on) { cPMenu->setOfficeXpStyle(on); });
+    readLook(QStringLiteral("Popup_Meh_GradientHighlight"),
+             [this](bool on) { cPMenu->setGradientHighlight(on); });
+}
+
+// One line per command; the stored menus and the exports add theirs here.
+std::function<void()> frmMenu::commandOf(MenuCommand command)
+{
+    switch (command) {
+    case MenuCommand::Clear_Menu:
+        return [this] { Clear_Menu(true); };
+    case MenuCommand::CorPrice:
+        return [this] { CorPrice(); };
+    case MenuCommand::Save_All_Menu:
+    case MenuCommand::Preview_All_Menu:
+    case MenuCommand::Calc_Prev:
+    case MenuCommand::Calc_Prev_All:
+    case MenuCommand::Preview_Select_Menu:
+    case MenuCommand::None:
+        break;
+    }
+    return {};
+}
+
+void frmMenu::cPMenu_Click(int number)
+{
+    if (const auto run = commandOf(menuPopupCommand(number, cPMenu->item(number).key)))
+        run();
+}
+
+void frmMenu::Button()
+{
+    cboReal->setEnabled(trvMenu->count() == 0 || trvMenu->node(1).childCount() == 0);
+}
+
+bool frmMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtOut && event->type() == QEvent::KeyPress)
+        return !txtOut_KeyPress(*static_cast<QKeyEvent*>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+bool frmMenu::txtOut_KeyPress(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        Run_Guarded([this] { cmdAdd_Click(); });
+        trvBl->setFocus();
+        return false;
+    }
+    // Ctrl with a letter types a control code, as Backspace does: they pass.
+    const QString typed = key.text();
+    if (typed.isEmpty() || key.modifiers().testFlag(Qt::ControlModifier))
+        return true;
+    return Key_Num(typed.at(0).unicode(), true);
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "menu/menu_popup.h"
+#include "menu/menu_tree_nodes.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class ImageList;
+class KeyedTree;
+class PopupMenu;
+class QComboBox;
+class QDateEdit;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TreeNode;
+class WorkingMenu;
+struct MenuLayout;
+struct MenuPick;
+
+// The menu window: the recipe tree on the left, the menu tree on the right,
+// the add and delete buttons between them, the date and point of sale above.
+// It works on the working menu and the images its factory hands it.
+//
+// The handlers are split by control: this file's source holds the window as a
+// whole (opening, layout, the popup menu, Button), frm_menu_recipe_tree.cpp
+// the recipe tree, frm_menu_menu_tree.cpp the menu tree and
+// frm_menu_commands.cpp the commands that change the menu.
+class frmMenu : public QWidget {
+    Q_OBJECT
+public:
+    frmMenu(const ImageList& imlMainV, WorkingMenu& menu, QWidget* parent = nullptr);
+    ~frmMenu() override;
+
+    WorkingMenu& menu() const { return menu_; }
+
+    // cboReal enabled exactly while the first variant has no children.
+    void Button();
+    // Rebuilds the menu tree from the menu, expanded nodes as remembered.
+    void Generate_Tree_Menu();
+    // With ask, only after the user's Yes: an empty menu of the settings' variants.
+    void Clear_Menu(bool ask);
+    // The price correction of the selected dish entry.
+    void CorPrice();
+
+    // The 1-based index of the node in the order of adding; −1 when absent.
+    static int GetIndexByKey(const QString& key, const KeyedTree& tree);
+    bool ShowExpandByKey(const QString& key) const { return Expand_Memory.ShowExpandByKey(key); }
+
+    // Window members the commands share.
+    QString Search_Buffer;
+    bool Refresh_Tree = false;
+    bool Tree_Rebuilding = false;
+    QString Newest_Dish_Node; // key of the entry added last
+    ExpandMemory Expand_Memory;
+    QStringList Stored_Variant_Names;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void connectControls();
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    MenuLayout currentLayout() const;
+
+    void Load_Menu_Menu();
+    void cPMenu_Click(int number);
+    // What an item of the popup runs; empty while the command is not built.
+    std::function<void()> commandOf(MenuCommand command);
+
+    // Whether the key reaches the box; Enter adds the selected dish.
+    bool txtOut_KeyPress(const QKeyEvent& key);
+
+    // Recipe tree.
+    void Prepare_Tree_Bl();
+    void trvBl_NodeSelected();
+    void Show_Spis_Prod(const TreeNode& dish);
+    void trvBl_KeyPress(int& charCode);
+    void trvBl_KeyDown(int& keyCode, int shift);
+    void trvBl_GotFocus();
+    void searchFrom(const TreeNode& selected);
+    void showSearchBuffer();
+
+    // Menu tree.
+    void Prepare_Tree_Menu();
+    void trvMenu_Expand(const TreeNode& node, bool expanded);
+    void trvMenu_KeyDown(int& keyCode, int shift);
+    void trvMenu_MouseDown(int button, int shift, int x, int y);
+    void selectMenuNode(const QString& key);
+    MenuPick pickOf(const TreeNode& node) const;
+
+    // Commands.
+    void cmdAdd_Click();
+    void Add_All_Rec_To_Menu();
+    void cmdDel_Click();
+
+    const ImageList& imlMainV_;
+    WorkingMenu& menu_;
+    bool loaded_ = false;
+
+    QLabel* lblDate = nullptr;
+    QDateEdit* dtpDate = nullptr;
+    QLabel* lblReal = nullptr;
+    QComboBox* cboReal = nullptr;
+    QPushButton* cmdReadMenu = nullptr;
+    QComboBox* cboMenu = nullptr;
+    QLabel* lblBl = nullptr;
+    KeyedTree* trvBl = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdDel = nullptr;
+    QLabel* lblMenu = nullptr;
+    KeyedTree* trvMenu = nullptr;
+    QLabel* LblBuff = nullptr;
+    QLabel* lblOut = nullptr;
+    QLineEdit* txtOut = nullptr;
+    PopupMenu* cPMenu = nullptr;
+};

@@ -1,0 +1,117 @@
+// The commands of frmMenu that change the menu: ">" (and Enter in the output
+// box), "<", clearing and the price correction.
+
+#include "common/messages.h"
+#include "menu/add_bludo_to_menu.h"
+#include "menu/menu_commands.h"
+#include "menu/windows/frm_menu.h"
+#include "menu/windows/real_list_box.h"
+#include "menu/windows/tree_nodes.h"
+#include "platform/hourglass.h"
+#include "platform/keyed_tree.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+void frmMenu::cmdAdd_Click()
+{
+    Hourglass wait;
+    const TreeNode target = trvMenu->selectedNode();
+    if (!target) {
+        Msg_Box(QStringLiteral("Необходимо выделить область вставки"), MsgButtons::Ok,
+                MsgIcon::Information, QStringLiteral("Меню"));
+        Button();
+        return;
+    }
+    TreeNode dish = trvBl->selectedNode();
+    if (!dish || !checkOutput(txtOut->text()))
+        return;
+    const qint32 point = Get_ID_Real(*cboReal, cboReal->currentIndex() + 1);
+    if (point == -1)
+        return;
+    if (isPro(dish)) {
+        dish.parent().select();
+        dish = trvBl->selectedNode();
+    }
+    if (!isBl(dish)) {
+        Add_All_Rec_To_Menu();
+        return;
+    }
+    const QString before = target.key();
+    const TreeNode parent = target.parent();
+    const int v = selectedVariant(before, parent.key(), parent ? parent.parent().key() : QString());
+    const AddOutcome outcome = addDish(menu_, dish.key(), dish.text(), v, txtOut->text(), point);
+    if (outcome == AddOutcome::NoBase)
+        return;
+    const bool added = outcome == AddOutcome::Added;
+    if (Refresh_Tree) {
+        Generate_Tree_Menu();
+        selectMenuNode(added ? Newest_Dish_Node : before);
+    }
+    if (added)
+        cboReal->setEnabled(false);
+    else
+        Button();
+}
+
+// Every dish under the selected base, or under every base of the root, into
+// the variant selected; the menu tree is rebuilt after the last one only.
+void frmMenu::Add_All_Rec_To_Menu()
+{
+    const TreeNode s = trvBl->selectedNode();
+    if (s.childCount() == 0)
+        return;
+    const QString key = s.key();
+    s.setExpanded(true);
+    Refresh_Tree = false;
+    const int n = s.childCount();
+    for (int i = 1; i <= n; ++i) {
+        trvBl->node(key).child(i).select();
+        if (i == n)
+            Refresh_Tree = true;
+        cmdAdd_Click();
+    }
+    trvBl->node(key).select();
+    Refresh_Tree = true;
+}
+
+void frmMenu::cmdDel_Click()
+{
+    Hourglass wait;
+    if (const TreeNode s = trvMenu->selectedNode()) {
+        const DeleteOutcome outcome = deleteFromMenu(menu_, pickOf(s));
+        // A group or a variant rebuilds once, after its last entry went.
+        const bool several = !outcome.select.isEmpty();
+        if (outcome.deleted && (Refresh_Tree || several))
+            Generate_Tree_Menu();
+        if (several) {
+            selectMenuNode(outcome.select);
+            Refresh_Tree = true;
+        }
+    }
+    Button();
+}
+
+void frmMenu::Clear_Menu(bool ask)
+{
+    if (!::Clear_Menu(menu_, ask))
+        return;
+    Stored_Variant_Names = QStringList{QString()};
+    Generate_Tree_Menu();
+    if (trvMenu->count() > 0)
+        trvMenu->node(1).select();
+    Button();
+}
+
+void frmMenu::CorPrice()
+{
+    const TreeNode s = trvMenu->selectedNode();
+    if (!s || !isBl(s))
+        return;
+    const QString key = s.key();
+    if (!::CorPrice(menu_, key, parentOf(parentOf(s)).key()))
+        return;
+    Generate_Tree_Menu();
+    selectMenuNode(key);
+    trvMenu->setFocus();
+}

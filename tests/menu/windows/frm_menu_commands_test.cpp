@@ -1,0 +1,211 @@
+#include "frm_menu_fixture.h"
+
+#include "common/base_func.h"
+#include "common/numbers.h"
+#include "data/connection_layer.h"
+#include "menu/calc_price_bludo.h"
+#include "menu/reg_calc.h"
+#include "menu/working_menu.h"
+#include "priced_entry.h"
+#include "platform/main_images.h"
+#include "recipes/recipe_catalogue.h"
+#include "tools/sample_db.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+class FrmMenuAddTest : public FrmMenuTest {
+protected:
+    qint32 registered()
+    {
+        Read_Reg_Calc(QString(), false);
+        return Rec_Count();
+    }
+    // "dish:k" per entry of variant v of the window's menu.
+    QStringList entries(int v)
+    {
+        QStringList out;
+        for (const auto& item : w().menu().arrRation[v].colBludo())
+            out << item->clsProds().FullName + ':' + item->clsProds().ID;
+        return out;
+    }
+    QString dishName(const QString& key) { return Dish_Name_Of(bl().node(key).text()); }
+    QComboBox& points() { return control<QComboBox>(w(), "cboReal"); }
+    void del() { QTest::mouseClick(&control<QPushButton>(w(), "cmdDel"), Qt::LeftButton); }
+};
+
+} // namespace
+
+TEST_F(FrmMenuAddTest, ADishGoesIntoTheSelectedVariantAndIsSelectedThere)
+{
+    add("blu00020001", "mmn0002");
+    const QString name = dishName("blu00020001");
+    ASSERT_EQ(entries(2), QStringList{name + ":1"}) << sink.texts().join('|').toStdString();
+    const clsProds& header = w().menu().arrRation[2].colBludo().Item(1)->clsProds();
+    EXPECT_EQ(header.out, Dish_Output_Of(bl().node("blu00020001").text()));
+    const TreeNode entry = tree().node("blu00020001");
+    EXPECT_EQ(entry.parent().key(), "smn00020001");
+    EXPECT_EQ(entry.parent().text(), "Диетическое питание");
+    EXPECT_EQ(entry.text(), name + " [" + formatNumber(Calc_Price_Bludo(w().menu(), 1, 0), u"0.00")
+                                + "] [" + header.out + "]");
+    EXPECT_EQ(selected(tree()), "blu00020001");
+    EXPECT_EQ(tree().node("mmn0001").image(), MainImage::Product);
+    EXPECT_EQ(registered(), 1);
+    EXPECT_EQ(&w().menu(), &Working_Menu());
+
+    // Into the second variant the point of sale stays locked; the first variant
+    // empty, a deletion unlocks it.
+    EXPECT_FALSE(points().isEnabled());
+    del();
+    EXPECT_TRUE(points().isEnabled());
+    EXPECT_TRUE(w().menu().Is_Empty());
+
+    // A product stands for its dish; a group and a dish entry for their variant;
+    // the same dish twice gives two entries.
+    add("pro000200010002", "mmn0001");
+    add("blu00020001", "smn00010001");
+    add("blu00020002", "blu00010002");
+    EXPECT_EQ(entries(1), QStringList({name + ":1", name + ":2", dishName("blu00020002") + ":3"}));
+    EXPECT_EQ(selected(tree()), "blu00010003");
+    EXPECT_FALSE(points().isEnabled());
+    EXPECT_EQ(registered(), 4);
+    EXPECT_TRUE(sink.texts().isEmpty());
+}
+
+TEST_F(FrmMenuAddTest, TheTypedOutputScalesTheDishAndEnterAddsIt)
+{
+    add("blu00020001", "mmn0001");
+    const double gross = w().menu().arrBludo[1].Item(1)->clsProds().Brutto;
+    const double base = Sum_Parts(w().menu().arrRation[1].colBludo().Item(1)->clsProds().out);
+
+    click(bl(), "blu00020001");
+    out().setFocus();
+    QTest::keyClicks(&out(), QByteArray::number(base * 2).replace('.', ','));
+    key(out(), Qt::Key_Return);
+    EXPECT_TRUE(bl().hasFocus());
+    ASSERT_EQ(w().menu().arrBludo.upper(), 2);
+    EXPECT_DOUBLE_EQ(w().menu().arrBludo[2].Item(1)->clsProds().Brutto, gross * 2);
+    EXPECT_EQ(selected(tree()), "blu00010002");
+}
+
+TEST_F(FrmMenuAddTest, ABaseAddsItsDishesInOrderIntoOneVariantAndTheRootEveryBase)
+{
+    click(bl(), "bbl00010003");
+    const TreeNode base = bl().node("bbl00010003");
+    QStringList names;
+    for (int i = 1; i <= base.childCount(); ++i)
+        names << Dish_Name_Of(base.child(i).text()) + ':' + QString::number(i);
+    int rebuilds = 0;
+    QObject::connect(tree().model(), &QAbstractItemModel::modelReset, [&] { ++rebuilds; });
+    add("bbl00010003", "mmn0003");
+    EXPECT_EQ(entries(3), names);
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(selected(tree()), "blu0003" + QString("%1").arg(names.size(), 4, 10, QChar('0')));
+    EXPECT_EQ(selected(bl()), "bbl00010003");
+    EXPECT_TRUE(base.isExpanded());
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join('|').toStdString();
+
+    // The root: every dish of every base, all into the variant selected.
+    w().Clear_Menu(false);
+    rebuilds = 0;
+    add("mbl0001", "mmn0002");
+    int dishes = 0;
+    for (int n = 1; n <= 3; ++n)
+        dishes += bl().node("bbl0001000" + QString::number(n)).childCount();
+    EXPECT_EQ(entries(2).size(), dishes);
+    EXPECT_TRUE(entries(1).isEmpty());
+    EXPECT_EQ(rebuilds, 3);
+    EXPECT_EQ(registered(), names.size() + dishes);
+}
+
+TEST_F(FrmMenuAddTest, AnAddThatCannotBeDoneChangesNothingAndKeepsTheSelection)
+{
+    add("blu00020001", "mmn0002");
+    ASSERT_EQ(w().menu().arrBludo.upper(), 1);
+    const qint32 rows = registered();
+    struct Case {
+        const char* name;
+        QString output;
+        QString menuKey; // empty: no selection in the menu tree
+        QStringList boxes;
+    };
+    const QString badOutput = "Выход указан неверно: '%1'\nfrmMenu\nAdd_Bludo_To_Menu\nКод: 0";
+    const Case cases[] = {
+        {"no insertion point", "", "", {"Необходимо выделить область вставки"}},
+        {"not a sum of parts", "1,2,3", "mmn0001", {badOutput.arg("1,2,3")}},
+        {"below zero", "-5", "mmn0001", {badOutput.arg("-5")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.clear();
+        click(bl(), "blu00020001");
+        if (c.menuKey.isEmpty())
+            tree().setCurrentItem(nullptr);
+        else
+            click(tree(), c.menuKey);
+        out().setText(c.output);
+        QTest::mouseClick(&control<QPushButton>(w(), "cmdAdd"), Qt::LeftButton);
+        EXPECT_EQ(sink.texts(), c.boxes);
+        EXPECT_EQ(w().menu().arrBludo.upper(), 1);
+        EXPECT_EQ(registered(), rows);
+        EXPECT_EQ(selected(tree()), c.menuKey);
+        if (c.menuKey.isEmpty()) {
+            EXPECT_EQ(sink.records().at(0).title, "Меню");
+        }
+    }
+
+    // A base checks the output once, not once per dish.
+    sink.clear();
+    out().setText("1,2,3");
+    add("bbl00010003", "mmn0001");
+    EXPECT_EQ(sink.texts(), QStringList{badOutput.arg("1,2,3")});
+
+    // A dish that cannot be costed: the variant selected before stays selected and
+    // the point of sale follows the first variant.
+    out().clear();
+    w().Clear_Menu(false);
+    SampleDb(Base_Path(config().Calc_Base_File)).exec(R"(DROP TABLE "Реестр_Калькуляций")");
+    sink.clear();
+    add("blu00020001", "mmn0002");
+    EXPECT_EQ(sink.texts().size(), 1);
+    EXPECT_TRUE(w().menu().Is_Empty());
+    EXPECT_EQ(selected(tree()), "mmn0002");
+    EXPECT_TRUE(points().isEnabled());
+
+    // No selection in the recipe tree: ">" does nothing.
+    sink.clear();
+    bl().setCurrentItem(nullptr);
+    QTest::mouseClick(&control<QPushButton>(w(), "cmdAdd"), Qt::LeftButton);
+    EXPECT_TRUE(sink.texts().isEmpty());
+}
+
+TEST_F(FrmMenuAddTest, DeletingAVariantEmptiesItAndWithoutASelectionOnlyButtonRuns)
+{
+    WorkingMenu& menu = w().menu();
+    menu.Add_Entry(1, pricedEntry("Борщ", "Супы", {1}));
+    menu.Add_Entry(2, pricedEntry("Щи", "Супы", {1}));
+    menu.Add_Entry(1, pricedEntry("Оливье", "Салаты", {1}));
+    menu.Add_Entry(1, pricedEntry("Уха", "Супы", {1}));
+    w().Generate_Tree_Menu();
+    w().Button();
+    EXPECT_FALSE(points().isEnabled());
+
+    tree().setCurrentItem(nullptr);
+    del();
+    EXPECT_EQ(menu.Entry_Count(), 4);
+
+    click(tree(), "mmn0001");
+    del();
+    EXPECT_TRUE(entries(1).isEmpty());
+    EXPECT_EQ(entries(2), QStringList{"Щи:1"});
+    EXPECT_EQ(selected(tree()), "mmn0001");
+    EXPECT_TRUE(points().isEnabled());
+    EXPECT_EQ(keys(tree()), QStringList({"mmn0001", "mmn0002", "smn00020001", "blu00020001", "mmn0003"}));
+
+    click(tree(), "blu00020001");
+    del();
+    EXPECT_TRUE(menu.Is_Empty());
+    EXPECT_TRUE(sink.texts().isEmpty());
+}

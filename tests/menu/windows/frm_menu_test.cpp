@@ -1,0 +1,226 @@
+#include "frm_menu_fixture.h"
+
+#include "config/settings_store.h"
+#include "menu/working_menu.h"
+#include "platform/main_images.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace {
+
+QMdiSubWindow& subOf(QWidget& w)
+{
+    return *qobject_cast<QMdiSubWindow*>(w.parentWidget());
+}
+
+} // namespace
+
+TEST_F(FrmMenuTest, OpensWithTheDatePointsBasesAndEmptyVariants)
+{
+    frmMenu& win = open();
+    EXPECT_EQ(subOf(win).windowTitle(), "Меню");
+    EXPECT_TRUE(win.Refresh_Tree);
+    EXPECT_EQ(control<QDateEdit>(win, "dtpDate").date(), QDate::currentDate());
+
+    const auto& points = control<QComboBox>(win, "cboReal");
+    EXPECT_EQ(points.count(), 3);
+    EXPECT_EQ(points.currentIndex(), 0);
+    EXPECT_FALSE(points.isEditable());
+    EXPECT_TRUE(points.isEnabled());
+    EXPECT_EQ(control<QComboBox>(win, "cboMenu").count(), 0);
+    EXPECT_TRUE(control<QComboBox>(win, "cboMenu").isEditable());
+    EXPECT_FALSE(control<QPushButton>(win, "cmdReadMenu").isEnabled());
+    EXPECT_FALSE(control<QLabel>(win, "LblBuff").isEnabled());
+
+    EXPECT_EQ(nodes(bl()), QStringList({"mbl0001|Основная база ВЛ", "bbl00010001|Сборник рецептур блюд",
+                                        "bbl00010002|Диетическое питание", "bbl00010003|Фирменные блюда"}));
+    EXPECT_EQ(selected(bl()), "mbl0001");
+    EXPECT_TRUE(bl().node(1).isExpanded());
+    EXPECT_EQ(bl().node(1).image(), MainImage::Root);
+    EXPECT_EQ(bl().node(2).image(), MainImage::Base);
+
+    // The variants show no image until the first rebuild.
+    EXPECT_EQ(nodes(tree()), QStringList({"mmn0001|Основное меню", "mmn0002|Диетическое меню",
+                                          "mmn0003|Банкетное меню"}));
+    EXPECT_EQ(tree().node(1).image(), 0);
+    EXPECT_EQ(selected(tree()), "mmn0001");
+    EXPECT_EQ(w().menu().Variant_Count(), 3);
+    EXPECT_TRUE(Working_Menu().Is_Empty());
+    EXPECT_TRUE(sink.texts().isEmpty());
+}
+
+TEST_F(FrmMenuTest, CaptionsToolTipsAndAccessKeys)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        QString toolTip;
+    };
+    const Case cases[] = {
+        {"lblDate", "&Дата", ""},
+        {"dtpDate", "", "Дата на которую составляется (составлено) меню"},
+        {"lblReal", "д&ля", ""},
+        {"cboReal", "", "Для кого составляется меню"},
+        {"cmdReadMenu", "Загру&зить меню", "Загрузить выбранное меню"},
+        {"cboMenu", "", "список дат на которые сохранено меню"},
+        {"lblBl", "&Блюда", ""},
+        {"cmdAdd", ">", "добавить рецептуру в меню"},
+        {"cmdDel", "<", "удалить рецептуру из меню"},
+        {"lblMenu", "&Меню", ""},
+        {"lblOut", "Пересчет на в&ыход", ""},
+        {"txtOut", "", "на какой выход пересчитать рецептуру (если не заполняется, то выход не пересчитывается)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget& widget = control<QWidget>(w(), c.name);
+        EXPECT_EQ(widget.toolTip(), c.toolTip);
+        if (auto* l = qobject_cast<QLabel*>(&widget)) {
+            EXPECT_EQ(l->text(), c.text);
+        }
+        if (auto* b = qobject_cast<QPushButton*>(&widget)) {
+            EXPECT_EQ(b->text(), c.text);
+        }
+    }
+    // A label's access key focuses its control.
+    const std::pair<const char*, const char*> buddies[] = {
+        {"lblDate", "dtpDate"}, {"lblReal", "cboReal"}, {"lblBl", "trvBl"},
+        {"lblMenu", "trvMenu"}, {"lblOut", "txtOut"},
+    };
+    for (const auto& [label, buddy] : buddies)
+        EXPECT_EQ(control<QLabel>(w(), label).buddy(), &control<QWidget>(w(), buddy)) << label;
+}
+
+TEST_F(FrmMenuTest, ThePlacementComesFromTheStoredStateAndOpeningWritesNothing)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<QString, QString>> stored;
+        QRect geometry; // pixels; ignored when maximised
+        bool maximised;
+    };
+    const Case cases[] = {
+        {"none", {}, QRect(0, 0, 377, 317), false},
+        {"normal", {{"WindowState", "0"}, {"Height", "6000"}, {"Width", "9000"}, {"Top", "300"}, {"Left", "1500"}},
+         QRect(100, 20, 600, 400), false},
+        {"minimised", {{"WindowState", "1"}}, {}, true},
+        {"maximised", {{"WindowState", "2"}}, {}, true},
+        {"not a number", {{"Width", "широко"}, {"Height", ""}}, QRect(0, 0, 377, 317), false},
+    };
+    const QStringList placementKeys = {"WindowState", "Height", "Width", "Top", "Left"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& key : placementKeys)
+            if (Has_Setting("Меню", key))
+                Del_Setting("Меню", key);
+        for (const auto& [key, value] : c.stored)
+            Save_Setting("Меню", key, value);
+        frmMenu& win = open();
+        QMdiSubWindow& sub = subOf(win);
+        EXPECT_EQ(sub.isMaximized(), c.maximised);
+        if (!c.maximised) {
+            EXPECT_EQ(sub.geometry(), c.geometry);
+        }
+        for (const QString& key : placementKeys) {
+            const bool given = std::any_of(c.stored.begin(), c.stored.end(),
+                                           [&](const auto& kv) { return kv.first == key; });
+            EXPECT_EQ(Has_Setting("Меню", key), given) << key.toStdString();
+        }
+        sub.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(FrmMenuTest, AResizeLaysOutTheTreesSideBySideAndSavesThePlacement)
+{
+    QMdiSubWindow& sub = subOf(open());
+    QTest::qWait(50);
+    sub.setGeometry(10, 20, 700, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Get_Setting("Меню", "Width", ""), "10500");
+    EXPECT_EQ(Get_Setting("Меню", "Height", ""), "7500");
+    EXPECT_EQ(Get_Setting("Меню", "Top", ""), "300");
+    EXPECT_EQ(Get_Setting("Меню", "Left", ""), "150");
+    EXPECT_EQ(Get_Setting("Меню", "WindowState", ""), "0");
+
+    const QRect left = bl().geometry(), right = tree().geometry();
+    EXPECT_EQ(left.width(), right.width());
+    EXPECT_EQ(left.top(), right.top());
+    EXPECT_EQ(left.height(), right.height());
+    const QRect add = control<QWidget>(w(), "cmdAdd").geometry();
+    EXPECT_LT(left.right(), add.left());
+    EXPECT_LT(add.right(), right.left());
+    EXPECT_LE(right.right(), w().width());
+    EXPECT_LT(left.bottom(), out().geometry().top());
+
+    // Too low for the trees (minimised): they keep their height, nothing fails.
+    sub.showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bl().height(), left.height());
+    EXPECT_EQ(Get_Setting("Меню", "WindowState", ""), "1");
+    EXPECT_TRUE(sink.texts().isEmpty());
+}
+
+TEST_F(FrmMenuTest, TheOutputBoxTakesDigitsCommasAndSlashesOnly)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString before, after;
+    };
+    const Case cases[] = {
+        {Qt::Key_1, {}, "15", "151"},       {Qt::Key_Comma, {}, "1", "1,"},
+        {Qt::Key_Slash, {}, "150", "150/"}, {Qt::Key_Backslash, {}, "150", "150\\"},
+        {Qt::Key_A, {}, "15", "15"},        {Qt::Key_Period, {}, "15", "15"},
+        {Qt::Key_Minus, {}, "15", "15"},    {Qt::Key_Space, {}, "15", "15"},
+        {Qt::Key_Backspace, {}, "15", "1"}, {Qt::Key_A, Qt::ControlModifier, "15", "15"},
+    };
+    QLineEdit& box = out();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before.toStdString() + " + " + QTest::toString(c.key));
+        box.setText(c.before);
+        box.setCursorPosition(int(c.before.size()));
+        key(box, c.key, c.modifiers);
+        EXPECT_EQ(box.text(), c.after);
+    }
+    // A Cyrillic letter and Ctrl+V, which pastes whatever the clipboard holds.
+    box.clear();
+    type(box, "150/5я0");
+    EXPECT_EQ(box.text(), "150/50");
+    QGuiApplication::clipboard()->setText("x2");
+    key(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "150/50x2");
+}
+
+TEST_F(FrmMenuTest, BasesLoadTheirDishesOnceAndDishesTheirProducts)
+{
+    click(bl(), "bbl00010002");
+    const TreeNode base = bl().node("bbl00010002");
+    const int dishes = base.childCount();
+    ASSERT_GT(dishes, 1);
+    EXPECT_FALSE(base.isExpanded());
+    const TreeNode dish = base.child(1);
+    EXPECT_EQ(dish.key(), "blu00020001");
+    EXPECT_TRUE(dish.text().contains("     ["));
+    EXPECT_EQ(dish.image(), MainImage::Dish);
+
+    click(bl(), "bbl00010001");
+    click(bl(), "bbl00010002");
+    EXPECT_EQ(base.childCount(), dishes);
+
+    click(bl(), "blu00020001");
+    ASSERT_GT(dish.childCount(), 0);
+    EXPECT_EQ(dish.child(1).key(), "pro000200010001");
+    EXPECT_EQ(dish.child(1).image(), MainImage::Product);
+    EXPECT_TRUE(dish.child(1).text().contains(QRegularExpression("     \\[\\d+,\\d{3}\\]$")))
+        << dish.child(1).text().toStdString();
+    const int products = dish.childCount();
+    click(bl(), "pro000200010001");
+    click(bl(), "blu00020001");
+    EXPECT_EQ(dish.childCount(), products);
+    EXPECT_TRUE(sink.texts().isEmpty());
+}
