@@ -74,9 +74,8 @@ std::optional<double> unitKoef()
     if (!id)
         return fail();
     Select_Base(Calc_Base);
-    if (!Exec_SQL(QStringLiteral(R"(SELECT * FROM %1 WHERE "ID" = ?)").arg(Sql_Name(config().EDI_Table)),
-                  {*id}))
-        return std::nullopt;
+    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT * FROM %1 WHERE "ID" = ?)").arg(Sql_Name(config().EDI_Table)),
+                     {*id});
     if (Rec_Count() != 1)
         return std::nullopt;
     const Field koef = Get_Field(QStringLiteral("Koef"));
@@ -174,5 +173,9 @@ std::optional<std::vector<CalcMiniRow>> Cost_Calc_Mini(WorkingMenu& menu, const 
     const qint32 point = pointOfSale();
     if (!Add_Bludo_To_Menu(menu, Dish_Name_Of(dishText), table, output, 1, point, true))
         return std::vector<CalcMiniRow>();
-    return Calc_Mini_Rows(menu.arrBludo[1], Read_Calc_Mini_Settings());
+    try {
+        return Calc_Mini_Rows(menu.arrBludo[1], Read_Calc_Mini_Settings());
+    } catch (const OperationCancelled&) {
+        return std::vector<CalcMiniRow>(); // the units table could not be read, after its box
+    }
 }

@@ -35,7 +35,8 @@ struct CalcMiniSettings {
 // Reads the settings of section Calc, and the unit of the recalculation on
 // connection "1". A dKoefPrice that is not a number or rounds to 0 gives 1, and
 // an lCodeReCalc that is not a whole number or a unit whose Koef is 0 or empty
-// gives no recalculation, each after its box.
+// gives no recalculation, each after its box. A units table that cannot be
+// read stops after the engine's box (ShownFailure).
 CalcMiniSettings Read_Calc_Mini_Settings();
 
 // The grid's rows for the product lines of a costed dish: a row per line
@@ -49,7 +50,8 @@ std::vector<CalcMiniRow> Calc_Mini_Rows(const colBludo& lines, const CalcMiniSet
 // one variant, the dish as entry 1 for the point of sale (asked for once the
 // dish's table is known), the costing entered in the register.
 // nullopt: nothing happened (not a dish node, or its base is no longer in the
-// catalogue); an empty list: the dish was refused, after its boxes.
+// catalogue); an empty list: the dish was refused, or the units table could
+// not be read, after the boxes.
 std::optional<std::vector<CalcMiniRow>> Cost_Calc_Mini(WorkingMenu& menu, const QString& dishKey,
                                                        const QString& dishText, const QString& baseKey,
                                                        const QString& wantedOutput,

@@ -233,6 +233,17 @@ TEST_F(CalcMiniSettingsTest, UnitRecalculationAndVat)
     EXPECT_EQ(captions.out, QStringLiteral("Выход в готовом виде"));
 }
 
+// A units table the engine cannot read stops the costing's settings after its one box.
+TEST_F(CalcMiniSettingsTest, AnUnreadableUnitsTableStops)
+{
+    set("bReCalcPrice", u"1");
+    set("lCodeReCalc", u"3");
+    config().EDI_Table = QStringLiteral("нет_такой");
+    EXPECT_THROW(Read_Calc_Mini_Settings(), ShownFailure);
+    ASSERT_EQ(sink.records().size(), 1u);
+    EXPECT_TRUE(sink.records()[0].text.contains(QStringLiteral("нет_такой"))) << sink.texts().join('\n').toStdString();
+}
+
 namespace {
 
 // The sample bases; dish i of base 1 as its tree node gives it.
