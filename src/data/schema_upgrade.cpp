@@ -83,6 +83,39 @@ QString findTable(sqlite3* db, const QString& name)
     throw Item_Not_Found();
 }
 
+// The stored menus are read by date and point of sale. The index only speeds
+// them up: a failure to create it shows nothing, and the next start tries again.
+QString menuIndexName(const QString& table)
+{
+    return table + QStringLiteral("_Date_ID_Real");
+}
+
+bool hasMenuIndex(sqlite3* db, const QString& table)
+{
+    try {
+        Statement stmt(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ? "
+                                          "COLLATE NOCASE"));
+        stmt.bind({menuIndexName(table)});
+        return stmt.step();
+    } catch (const AppError&) {
+        return true; // the design cannot be read now; nothing is tried for the index alone
+    }
+}
+
+void createMenuIndex(const QString& tableName)
+{
+    Base_Connection* c = Current_Connection();
+    if (!c)
+        return;
+    try {
+        const QString table = findTable(c->db, tableName);
+        Statement(c->db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (\"Date\", \"ID_Real\")")
+                             .arg(Sql_Name(menuIndexName(tableName)), Sql_Name(table)))
+            .run();
+    } catch (const AppError&) {
+    }
+}
+
 } // namespace
 
 void Check_Intact()
@@ -274,7 +307,8 @@ void Update_Struct()
     }
     Exec_SQL(QStringLiteral("SELECT * FROM ") + Sql_Name(cfg.Real_Table));
     const bool registerMissing = !tbExist(kRegisterTable);
-    if (complete && !registerMissing)
+    const bool indexMissing = menuRead && !hasMenuIndex(c->db, cfg.Menu_Table);
+    if (complete && !registerMissing && !indexMissing)
         return;
     UpgradeTransaction transaction;
     if (!transaction.begun())
@@ -284,6 +318,8 @@ void Update_Struct()
             Create_New_Fields(QString::fromUtf16(fields[i].name), cfg.Menu_Table, fields[i].type,
                               fields[i].allowEmpty);
     }
+    if (indexMissing)
+        createMenuIndex(cfg.Menu_Table);
     if (registerMissing)
         Create_Table_Reg();
     transaction.commit();

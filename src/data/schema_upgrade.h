@@ -30,9 +30,10 @@ void Create_Table_Reg();
 void Check_Intact();
 
 // Adds to the calculation database (connection "1") what it lacks: eight
-// fields of the stored-menu table and the register, in one transaction that
-// takes the write lock first. A file held by another program or not writable
-// gives one box and no change; each failed step gives one box and the others
-// go on. A stored-menu table that cannot be read gets no fields. Leaves
-// connection "1" current on all rows of the points-of-sale table.
+// fields of the stored-menu table, its index on ("Date", "ID_Real") (a
+// failure to create it shows nothing) and the register, in one transaction
+// that takes the write lock first. A file held by another program or not
+// writable gives one box and no change; each failed step gives one box and
+// the others go on. A stored-menu table that cannot be read gets no fields.
+// Leaves connection "1" current on all rows of the points-of-sale table.
 void Update_Struct();

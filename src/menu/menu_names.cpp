@@ -26,3 +26,14 @@ const QString& MenuNames::operator()(int row, int variant) const
 {
     return cells_[index(row, variant)];
 }
+
+qint32 GetIDMenuGromName(const MenuNames& arrMenuNames, const QString& strNameMenu)
+{
+    if (arrMenuNames.rows() < 1)
+        return -1;
+    for (int v = 1; v <= arrMenuNames.variants(); ++v) {
+        if (arrMenuNames(1, v).compare(strNameMenu, Qt::CaseInsensitive) == 0)
+            return v;
+    }
+    return -1;
+}

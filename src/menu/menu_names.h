@@ -26,3 +26,7 @@ private:
     int variants_ = 0;
     std::vector<QString> cells_;
 };
+
+// The first variant, from 1 upward, whose name (row 1) equals the given one
+// without regard to letter case, Cyrillic included; −1 when none does.
+qint32 GetIDMenuGromName(const MenuNames& arrMenuNames, const QString& strNameMenu);

@@ -78,6 +78,17 @@ protected:
     {
         return columnsOf(QStringLiteral("db101.mdb"), QStringLiteral("Реестр_Калькуляций"));
     }
+    // The columns of each index on the stored-menu table.
+    QStringList menuIndexes()
+    {
+        QStringList indexes;
+        for (const QVariantList& row :
+             rawRows(QStringLiteral("db101.mdb"),
+                     QStringLiteral("SELECT (SELECT group_concat(name) FROM pragma_index_info(i.name)) "
+                                    "FROM pragma_index_list('Menu') i")))
+            indexes << row[0].toString();
+        return indexes;
+    }
 };
 
 TEST_F(SchemaUpgrade, FirstStartAddsTheFieldsAndTheRegister)
@@ -88,6 +99,7 @@ TEST_F(SchemaUpgrade, FirstStartAddsTheFieldsAndTheRegister)
     EXPECT_TRUE(sink.records().empty());
     EXPECT_EQ(menuColumns(), kShipped + kAdded);
     EXPECT_EQ(registerColumns(), kRegister);
+    EXPECT_EQ(menuIndexes(), QStringList({QStringLiteral("Date,ID_Real")}));
 
     // Connection "1" is current on the points of sale.
     EXPECT_EQ(connectionLayer().Cur_Base, basePath(QStringLiteral("db101.mdb")));
@@ -240,6 +252,7 @@ TEST_F(SchemaUpgrade, AFileThatCannotBeChangedIsRefusedOnceAndCompletedByTheNext
         EXPECT_TRUE(sink.records().empty());
         EXPECT_EQ(menuColumns(), kShipped + kAdded);
         EXPECT_EQ(registerColumns(), kRegister);
+        EXPECT_EQ(menuIndexes(), QStringList({QStringLiteral("Date,ID_Real")}));
         EXPECT_EQ(Rec_Count(), 2); // connection "1" holds the points of sale
     }
 }

@@ -1,0 +1,263 @@
+#include "menu/stored_menus.h"
+
+#include "common/err_box.h"
+#include "common/errors.h"
+#include "common/messages.h"
+#include "data/connection_layer.h"
+#include "data/field_values.h"
+#include "menu/menu_table.h"
+#include "menu/working_menu.h"
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QString kModule = QStringLiteral("frmMenu");
+
+// Nothing can be read; the box has been shown.
+struct Unread {};
+
+// The entries of one group, in the order of their first rows.
+struct Group {
+    QString name;
+    std::vector<Dish_Entry> entries;
+    std::unordered_map<QString, size_t> byKey; // the entry's dish values → its position
+};
+
+class VariantReader {
+public:
+    VariantReader(const QDate& date, qint32 point, const QString& name)
+        : dateText_(Menu_Date_Text(date)), point_(point), name_(name)
+    {
+    }
+
+    // The stored entries, groups one after another. Throws Unread.
+    std::vector<Dish_Entry> read();
+
+private:
+    void readRow();
+    QString entryKey();
+    clsProds header(const QString& group, const QString& output);
+    clsProds line(const QString& group, const QString& output);
+    QString outputText();
+    // An added field's text; empty when the table lacks it or it is Null.
+    QString addedText(bool present, const QString& column);
+
+    QString dateText_;
+    qint32 point_;
+    QString name_;
+    Added_Fields fields_;
+    std::vector<Group> groups_;
+    std::unordered_map<QString, size_t> groupIndex_;
+};
+
+std::vector<Dish_Entry> VariantReader::read()
+{
+    Select_Base(Calc_Base);
+    const QString sql = Select_Variant_Sql() + QStringLiteral(" ORDER BY ") + Sql_Name(Menu_Col::ID);
+    if (!Exec_SQL(sql, {dateText_, point_, name_}))
+        throw Unread{};
+    fields_ = Added_Fields::Of_Current_Result();
+    const qint32 n = Rec_Count();
+    try {
+        for (qint32 i = 1; i <= n; ++i) {
+            if (i > 1)
+                Rec_Next();
+            readRow();
+        }
+    } catch (const AppError& e) {
+        Err_Box(QStringLiteral("Строка ") + QString::number(Rec_Num()) + QStringLiteral(" меню «") + name_
+                    + QStringLiteral("» на ") + dateText_ + QStringLiteral(" не читается: ")
+                    + e.description(),
+                kModule, QStringLiteral("ReadMenuFromBase"), e.number());
+        throw Unread{};
+    }
+    std::vector<Dish_Entry> entries;
+    for (Group& g : groups_) {
+        for (Dish_Entry& e : g.entries)
+            entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
+void VariantReader::readRow()
+{
+    const QString groupName = Get_Field(Menu_Col::BaseName).text();
+    auto [groupIt, newGroup] = groupIndex_.try_emplace(groupName, groups_.size());
+    if (newGroup)
+        groups_.push_back(Group{groupName, {}, {}});
+    Group& group = groups_[groupIt->second];
+
+    const QString output = outputText();
+    auto [entryIt, newEntry] = group.byKey.try_emplace(entryKey(), group.entries.size());
+    if (newEntry)
+        group.entries.push_back(Dish_Entry{header(groupName, output), {}});
+    group.entries[entryIt->second].lines.push_back(line(groupName, output));
+}
+
+// The stored dish values that tell one entry from another; Null differs from
+// every value, the empty text included.
+QString VariantReader::entryKey()
+{
+    QString key;
+    const auto add = [&](bool present, const QString& column) {
+        if (present) {
+            const QVariant v = Get_Field(column).value();
+            if (!v.isNull()) {
+                key += QChar(u'v') + QString::number(v.typeId()) + ':' + v.toString();
+            }
+        }
+        key += QChar(u'\x1f');
+    };
+    add(true, Menu_Col::NameBl);
+    add(fields_.Code_Dish, Menu_Col::Code_Dish);
+    add(true, Menu_Col::Out);
+    add(fields_.sOut, Menu_Col::sOut);
+    add(true, Menu_Col::Kol);
+    add(fields_.Him_Sostav, Menu_Col::Him_Sostav);
+    add(fields_.Reestr_Kod, Menu_Col::Reestr_Kod);
+    return key;
+}
+
+QString VariantReader::addedText(bool present, const QString& column)
+{
+    return present ? Get_Field(column).text() : QString();
+}
+
+// sOut when it is there, else Out as a number's text, else "0".
+QString VariantReader::outputText()
+{
+    if (fields_.sOut) {
+        const Field typed = Get_Field(Menu_Col::sOut);
+        if (!typed.isNull())
+            return typed.text();
+    }
+    const Field out = Get_Field(Menu_Col::Out);
+    return out.isNull() ? QStringLiteral("0") : out.text();
+}
+
+clsProds VariantReader::header(const QString& group, const QString& output)
+{
+    clsProds h;
+    h.FullName = Get_Field(Menu_Col::NameBl).text();
+    h.ShortName = h.FullName;
+    if (fields_.Him_Sostav) {
+        const Field nutrition = Get_Field(Menu_Col::Him_Sostav);
+        if (!nutrition.isNull())
+            h.Kod = nutrition.text();
+    }
+    h.out = output;
+    h.SV = Get_Field(Menu_Col::Kol).number();
+    const Field code = fields_.Code_Dish ? Get_Field(Menu_Col::Code_Dish) : Field(Menu_Col::Code_Dish, {});
+    h.ID_Price = code.isNull() ? QStringLiteral("0") : code.text();
+    h.ID_Prod = group;
+    return h;
+}
+
+clsProds VariantReader::line(const QString& group, const QString& output)
+{
+    clsProds l;
+    const Field kod = Get_Field(Menu_Col::KodProd);
+    l.Kod = kod.isNull() ? QVariant(0) : kod.value();
+    l.FullName = Get_Field(Menu_Col::FN).text();
+    l.ShortName = Get_Field(Menu_Col::SN).text();
+    l.Brutto = Get_Field(Menu_Col::Brutto).number();
+    l.Netto = Get_Field(Menu_Col::Netto).number();
+    l.NameND = Get_Field(Menu_Col::NameBl).text();
+    l.out = output;
+    l.ID = group;
+    l.En = Get_Field(Menu_Col::Price).number();
+    l.ID_Price = addedText(fields_.Data_Sost, Menu_Col::Data_Sost);
+    l.ID_Prod = addedText(fields_.Data_Utv, Menu_Col::Data_Utv);
+    l.Num_In_Base = addedText(fields_.Kod_Kalk, Menu_Col::Kod_Kalk);
+    l.Num_Norm = addedText(fields_.Kod_Karty, Menu_Col::Kod_Karty);
+    if (fields_.Reestr_Kod) {
+        const Field code = Get_Field(Menu_Col::Reestr_Kod);
+        if (!code.isNull())
+            l.ID_MB = code.whole();
+    }
+    return l;
+}
+
+// The text of one field in every record of the query's result; empty when
+// the query fails (after its box).
+QStringList fieldTexts(const QString& sql, const QVariantList& values, const QString& field)
+{
+    Select_Base(Calc_Base);
+    QStringList texts;
+    if (!Exec_SQL(sql, values))
+        return texts;
+    const qint32 n = Rec_Count();
+    for (qint32 i = 1; i <= n; ++i) {
+        if (i > 1)
+            Rec_Next();
+        texts << Get_Field(field).text();
+    }
+    return texts;
+}
+
+} // namespace
+
+QStringList Load_Menu_Dates()
+{
+    return fieldTexts(QStringLiteral("SELECT DISTINCT %1, %2 FROM %3 ORDER BY %1")
+                          .arg(Sql_Name(Menu_Col::Date), Sql_Name(Menu_Col::ID_Real), Menu_Table_Name()),
+                      {}, Menu_Col::Date);
+}
+
+QStringList MenuReadNames(const QDate& datDate, qint32 lngKodReal)
+{
+    // min() makes the bare column come from the first stored row of each name.
+    const QString sql =
+        QStringLiteral("SELECT %1, min(%2) FROM %3 WHERE %4 = ? AND %5 = ? AND %1 IS NOT NULL "
+                       "GROUP BY %1 COLLATE %6 ORDER BY min(%2)")
+            .arg(Sql_Name(Menu_Col::NameMenu), Sql_Name(Menu_Col::ID), Menu_Table_Name(),
+                 Sql_Name(Menu_Col::Date), Sql_Name(Menu_Col::ID_Real), kNameCollation);
+    return fieldTexts(sql, {Menu_Date_Text(datDate), lngKodReal}, Menu_Col::NameMenu);
+}
+
+void ReadMenuFromBase(WorkingMenu& menu, const QDate& datDate, qint32 lngKodReal,
+                      const QString& strName)
+{
+    const qint32 v = GetIDMenuGromName(menu.arrMenuNames, strName);
+    if (v < 1 || v > menu.Variant_Count())
+        return;
+    try {
+        for (Dish_Entry& entry : VariantReader(datDate, lngKodReal, strName).read())
+            menu.Add_Entry(v, std::move(entry));
+    } catch (const Unread&) {
+    }
+}
+
+std::optional<QDate> Stored_Menu_Date(const QString& text)
+{
+    const QDateTime d = Parse_Date_Text(text);
+    if (!d.isValid()) {
+        Msg_Box(QStringLiteral("Неверная дата меню: ") + text, MsgButtons::Ok, MsgIcon::None,
+                QStringLiteral("Меню"));
+        return std::nullopt;
+    }
+    return d.date();
+}
+
+bool Load_Stored_Menu(WorkingMenu& menu, const QDate& date, qint32 point, QStringList& names)
+{
+    names = MenuReadNames(date, point);
+    if (names.isEmpty())
+        return false;
+    std::vector<std::vector<Dish_Entry>> variants;
+    try {
+        for (const QString& name : std::as_const(names))
+            variants.push_back(VariantReader(date, point, name).read());
+    } catch (const Unread&) {
+        return false;
+    }
+    menu.Set_Variants(names);
+    for (size_t i = 0; i < variants.size(); ++i) {
+        for (Dish_Entry& entry : variants[i])
+            menu.Add_Entry(int(i) + 1, std::move(entry));
+    }
+    return true;
+}

@@ -1,0 +1,533 @@
+#include "menu/stored_menus.h"
+
+#include "config/configuration.h"
+#include "data/connection_layer.h"
+#include "data/schema_upgrade.h"
+#include "menu/add_bludo_to_menu.h"
+#include "menu/working_menu.h"
+#include "recipes/recipe_catalogue.h"
+#include "sample_bases_test.h"
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QDate kDate(2027, 1, 15);
+const QString kDateText = QStringLiteral("15.01.2027");
+const int kPoint = 3;
+
+const QStringList kColumns = {
+    "ID",    "KodProd", "Out", "sOut",     "NameBl",  "Хим_состав", "Kol",       "Price",
+    "Дата_Утв", "Дата_Сост", "Brutto", "Netto", "SN", "FN", "BaseName", "Date", "ID_Real",
+    "Code_Dish", "NameMenu", "Реестр_Код", "Код_Карты", "Код_Калькуляции"};
+
+struct DishSpec {
+    QString name;
+    QString out;
+    QString group;
+    QString code;
+    QString nutrition;
+    double sv = 0;
+    qint32 reg = 0; // 0: not in the register
+    std::vector<std::pair<int, QString>> products;
+};
+
+Dish_Entry dish(const DishSpec& d)
+{
+    Dish_Entry e;
+    e.header.FullName = d.name;
+    e.header.ShortName = d.name;
+    e.header.out = d.out;
+    e.header.ID_Price = d.code;
+    if (!d.nutrition.isEmpty())
+        e.header.Kod = d.nutrition;
+    e.header.SV = d.sv;
+    e.header.ID_Prod = d.group;
+    int i = 0;
+    for (const auto& [kod, product] : d.products) {
+        clsProds l;
+        l.Kod = QString::number(kod);
+        l.FullName = product;
+        l.ShortName = product.section(' ', 0, 0);
+        l.Brutto = 10.5 + i;
+        l.Netto = 8.25 + i;
+        l.En = 0.1 * kod + i / 3.0;
+        l.NameND = d.name;
+        l.out = d.out;
+        l.ID = d.group;
+        if (d.reg != 0) {
+            l.ID_MB = d.reg;
+            l.Num_Norm = QString::number(d.reg % 1000);
+            l.Num_In_Base = QStringLiteral("2");
+            l.ID_Prod = QStringLiteral("15.01.2027 9:05:07");
+            l.ID_Price = QStringLiteral("01.12.2026");
+        }
+        e.lines.push_back(l);
+        ++i;
+    }
+    return e;
+}
+
+// Texts compared as one printable text.
+std::string text(const QStringList& list)
+{
+    return list.join(QStringLiteral("\n---\n")).toStdString();
+}
+
+QString num(double d)
+{
+    return QString::number(d, 'g', 17);
+}
+
+// Every field of the working menu that storing and loading keep.
+QStringList describe(WorkingMenu& m)
+{
+    QStringList out;
+    for (int v = 1; v <= m.Variant_Count(); ++v) {
+        out << QStringLiteral("variant %1/%2").arg(m.arrMenuNames(1, v), m.arrMenuNames(2, v));
+        for (const auto& item : m.arrRation[v].colBludo()) {
+            const clsProds& h = item->clsProds();
+            out << QStringList{"header FullName=" + h.FullName, "ShortName=" + h.ShortName, "out=" + h.out,
+                               "SV=" + num(h.SV), "ID_Price=" + h.ID_Price, "Kod=" + Kod_Text(h),
+                               "ID_Prod=" + h.ID_Prod, "ID=" + h.ID}
+                       .join('|');
+            for (const auto& li : m.arrBludo[Entry_Number(h)]) {
+                const clsProds& l = li->clsProds();
+                out << QStringList{"  line Kod=" + l.Kod.toString(), "FullName=" + l.FullName,
+                                   "ShortName=" + l.ShortName, "Brutto=" + num(l.Brutto),
+                                   "Netto=" + num(l.Netto), "NameND=" + l.NameND, "out=" + l.out,
+                                   "ID=" + l.ID, "En=" + num(l.En), "ID_Price=" + l.ID_Price,
+                                   "ID_Prod=" + l.ID_Prod, "Num_In_Base=" + l.Num_In_Base,
+                                   "Num_Norm=" + l.Num_Norm, "ID_MB=" + QString::number(l.ID_MB)}
+                           .join('|');
+            }
+        }
+    }
+    return out;
+}
+
+// A second program on the calculation database.
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString& path)
+    {
+        sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    }
+    ~OtherProgram() { sqlite3_close(db_); }
+    bool run(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class StoredMenusTest : public SampleBasesTest {
+protected:
+    void SetUp() override
+    {
+        SampleBasesTest::SetUp();
+        sink.clear();
+    }
+
+    static WorkingMenu& menuOf(const QStringList& variants,
+                               const std::vector<std::pair<int, DishSpec>>& dishes)
+    {
+        WorkingMenu& m = Working_Menu();
+        m.Set_Variants(variants);
+        for (const auto& [v, spec] : dishes)
+            m.Add_Entry(v, dish(spec));
+        return m;
+    }
+
+    static void saveAll(WorkingMenu& m, int point = kPoint, const QDate& date = kDate)
+    {
+        Save_All_Menu(m, date, [point] { return point; });
+    }
+
+    // Every row of a table in stored order, every column by name.
+    static QStringList dump(const QString& table = QStringLiteral("Menu"))
+    {
+        Select_Base(Calc_Base);
+        Exec_SQL(QStringLiteral("SELECT * FROM ") + Sql_Name(table) + QStringLiteral(" ORDER BY ID"));
+        QStringList rows;
+        for (int i = 1; i <= Rec_Count(); ++i) {
+            if (i > 1)
+                Rec_Next();
+            QStringList row;
+            for (const QString& c : kColumns) {
+                if (flExist(c)) {
+                    const Field f = Get_Field(c);
+                    row << (f.isNull() ? QStringLiteral("Null") : f.text());
+                }
+            }
+            rows << row.join('|');
+        }
+        return rows;
+    }
+
+    static void exec(const QString& sql, const QVariantList& values = {})
+    {
+        Select_Base(Calc_Base);
+        ASSERT_TRUE(Exec_SQL(sql, values)) << sql.toStdString();
+    }
+
+    QString calcPath() const { return Base_Path(config().Calc_Base_File); }
+};
+
+const QString kMain = QStringLiteral("Основное меню");
+const QString kDiet = QStringLiteral("Диетическое меню");
+const QString kFeast = QStringLiteral("Банкетное меню");
+const QString kBook = QStringLiteral("Сборник рецептур блюд");
+const QString kDietBook = QStringLiteral("Диетическое питание");
+
+const DishSpec kBorsch{"Борщ", "250", kBook, "12", "Белки 5,2 г<Str>Жиры 3 г", 10, 70001,
+                       {{1, "Свёкла столовая"}, {2, "Капуста белокочанная"}, {3, "Картофель"}}};
+
+QString question(const QString& name)
+{
+    return name + QStringLiteral(" на ") + kDateText + QStringLiteral("\n уже существует в базе.\n Удалить его?");
+}
+
+} // namespace
+
+TEST_F(StoredMenusTest, ThreeVariantsComeBackWithEveryFieldInOrder)
+{
+    DishSpec borsch300 = kBorsch;
+    borsch300.out = QStringLiteral("300");
+    borsch300.reg = 70002;
+    borsch300.products = {{1, "Свёкла столовая"}, {4, "Морковь"}};
+    DishSpec compote1{"Компот", "200", kBook, "40", "", 0, 11, {{5, "Яблоки"}, {6, "Сахар"}}};
+    DishSpec compote2 = compote1;
+    compote2.reg = 12;
+    DishSpec borschDiet = kBorsch;
+    borschDiet.group = kDietBook;
+    borschDiet.reg = 70003;
+    borschDiet.products = {{1, "Свёкла столовая"}};
+    const QString quoted = QStringLiteral("Меню \"Лёгкое\" 'дня' <Str>");
+    const DishSpec salad{"Салат \"Оливье\" с 'горошком' <Str>", "150/50", "База 'Д' \"2\"", "", "", 0, 0,
+                         {{7, "Горошек \"Мозговой\" 'зелёный' <Str>"}}};
+    const DishSpec cutlet{"Котлета", "150/50", kBook, "7", "Белки 12 г", 2.5, 300, {{8, "Говядина"}, {9, "Хлеб"}}};
+
+    WorkingMenu& m = menuOf({kMain, quoted, kFeast}, {{1, kBorsch}, {1, borsch300}, {1, compote1},
+                                                      {1, compote2}, {1, borschDiet}, {2, salad},
+                                                      {3, cutlet}});
+    const QStringList stored = describe(m);
+    saveAll(m);
+    EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+    EXPECT_EQ(dump().size(), 13);
+
+    // The output as typed and as a number.
+    Exec_SQL(QStringLiteral("SELECT Out, sOut FROM Menu WHERE NameBl = ?"), {cutlet.name});
+    EXPECT_EQ(Get_Field(QStringLiteral("Out")).number(), 200);
+    EXPECT_EQ(Get_Field(QStringLiteral("sOut")).text(), QStringLiteral("150/50"));
+
+    m.Set_Variants({QStringLiteral("другое")});
+    m.Add_Entry(1, dish(kBorsch));
+    QStringList names;
+    ASSERT_TRUE(Load_Stored_Menu(m, kDate, kPoint, names));
+    EXPECT_EQ(text(names), text({kMain, quoted, kFeast}));
+    EXPECT_EQ(text(describe(m)), text(stored));
+    EXPECT_TRUE(sink.records().empty());
+}
+
+// Rows written before the later fields existed, in a table without them or
+// with them Null; missing values read as empty or 0.
+TEST_F(StoredMenusTest, OldRowsLoadAsTheyWereStored)
+{
+    const QString shipped = QStringLiteral(
+        "(ID INTEGER PRIMARY KEY AUTOINCREMENT, KodProd INTEGER, Out DOUBLE, NameBl TEXT, Kol DOUBLE, "
+        "Price DOUBLE, Brutto DOUBLE, Netto DOUBLE, SN TEXT, FN TEXT, BaseName TEXT, Date TEXT, "
+        "ID_Real INTEGER, NameMenu TEXT)");
+    const QVariant null;
+    const std::vector<QVariantList> rows = {
+        {81, 200, "Борщ", 5, 1.5, 20, 18, "Свёкла", "Свёкла столовая", "Сборник", kDateText, kPoint, kMain},
+        {82, 200, "Борщ", 5, 2.5, 30, 25, "Капуста", "Капуста свежая", "Сборник", kDateText, kPoint, kMain},
+        // a second entry of equal values: its lines join the first
+        {81, 200, "Борщ", 5, 1.5, 20, 18, "Свёкла", "Свёкла столовая", "Сборник", kDateText, kPoint, kMain},
+        {83, 12.5, "Соус", null, null, null, null, null, "Мука", "Сборник", kDateText, kPoint, kMain},
+        {null, null, null, 0, 1, 1, 1, "Вода", "Вода", null, kDateText, kPoint, kMain},
+        {84, 100, "Без меню", 0, 1, 1, 1, "Соль", "Соль", "Сборник", kDateText, kPoint, null},
+        {85, 100, "Другой день", 0, 1, 1, 1, "Соль", "Соль", "Сборник", "16.01.2027", kPoint, kMain},
+    };
+    const QStringList expected = {
+        "variant Основное меню/1",
+        "header FullName=Борщ|ShortName=Борщ|out=200|SV=5|ID_Price=0|Kod=|ID_Prod=Сборник|ID=1",
+        "  line Kod=81|FullName=Свёкла столовая|ShortName=Свёкла|Brutto=20|Netto=18|NameND=Борщ|out=200|"
+        "ID=Сборник|En=1.5|ID_Price=|ID_Prod=|Num_In_Base=|Num_Norm=|ID_MB=0",
+        "  line Kod=82|FullName=Капуста свежая|ShortName=Капуста|Brutto=30|Netto=25|NameND=Борщ|out=200|"
+        "ID=Сборник|En=2.5|ID_Price=|ID_Prod=|Num_In_Base=|Num_Norm=|ID_MB=0",
+        "  line Kod=81|FullName=Свёкла столовая|ShortName=Свёкла|Brutto=20|Netto=18|NameND=Борщ|out=200|"
+        "ID=Сборник|En=1.5|ID_Price=|ID_Prod=|Num_In_Base=|Num_Norm=|ID_MB=0",
+        "header FullName=Соус|ShortName=Соус|out=12,5|SV=0|ID_Price=0|Kod=|ID_Prod=Сборник|ID=2",
+        "  line Kod=83|FullName=Мука|ShortName=|Brutto=0|Netto=0|NameND=Соус|out=12,5|"
+        "ID=Сборник|En=0|ID_Price=|ID_Prod=|Num_In_Base=|Num_Norm=|ID_MB=0",
+        "header FullName=|ShortName=|out=0|SV=0|ID_Price=0|Kod=|ID_Prod=|ID=3",
+        "  line Kod=0|FullName=Вода|ShortName=Вода|Brutto=1|Netto=1|NameND=|out=0|"
+        "ID=|En=1|ID_Price=|ID_Prod=|Num_In_Base=|Num_Norm=|ID_MB=0",
+    };
+    for (const QString& table : {QStringLiteral("MenuOld"), QStringLiteral("Menu")}) {
+        SCOPED_TRACE(table.toStdString());
+        config().Menu_Table = table;
+        if (table == QStringLiteral("MenuOld"))
+            exec(QStringLiteral("CREATE TABLE MenuOld ") + shipped);
+        for (const QVariantList& r : rows)
+            exec(QStringLiteral("INSERT INTO %1 (KodProd, Out, NameBl, Kol, Price, Brutto, Netto, SN, FN, "
+                                "BaseName, Date, ID_Real, NameMenu) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)")
+                     .arg(table),
+                 r);
+        WorkingMenu& m = Working_Menu();
+        QStringList names;
+        ASSERT_TRUE(Load_Stored_Menu(m, kDate, kPoint, names));
+        EXPECT_EQ(text(names), text({kMain}));
+        EXPECT_EQ(text(describe(m)), text(expected));
+        EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+    }
+
+    // Storing into the table without the later fields leaves them out; the
+    // output then comes back as its number.
+    config().Menu_Table = QStringLiteral("MenuOld");
+    const QDate later(2027, 2, 1);
+    WorkingMenu& m = menuOf({kDiet}, {{1, {"Котлета", "150/50", kBook, "7", "Белки", 1, 5, {{8, "Говядина"}}}}});
+    saveAll(m, kPoint, later);
+    QStringList names;
+    ASSERT_TRUE(Load_Stored_Menu(m, later, kPoint, names));
+    EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+    EXPECT_EQ(text(describe(m)), text({
+                               "variant Диетическое меню/1",
+                               "header FullName=Котлета|ShortName=Котлета|out=200|SV=1|ID_Price=0|Kod=|"
+                               "ID_Prod=Сборник рецептур блюд|ID=1",
+                               "  line Kod=8|FullName=Говядина|ShortName=Говядина|Brutto=10.5|Netto=8.25|"
+                               "NameND=Котлета|out=200|ID=Сборник рецептур блюд|En=0.80000000000000004|"
+                               "ID_Price=|ID_Prod=|Num_In_Base=|Num_Norm=|ID_MB=0",
+                           }));
+}
+
+TEST_F(StoredMenusTest, ReplacingAStoredVariantAsksFirst)
+{
+    const QStringList first = [&] {
+        saveAll(menuOf({kMain}, {{1, kBorsch}}));
+        return dump();
+    }();
+    ASSERT_EQ(first.size(), 3);
+    DishSpec other = kBorsch;
+    other.products = {{9, "Хлеб"}};
+    WorkingMenu& m = menuOf({kMain}, {{1, other}});
+
+    sink.answer(MsgAnswer::No);
+    EXPECT_EQ(SaveMenuToBase(m, kDate, kPoint, 1), Store_Result::Declined);
+    ASSERT_EQ(sink.records().size(), 1u);
+    EXPECT_EQ(sink.records()[0].text, question(kMain));
+    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Удаление меню"));
+    EXPECT_EQ(sink.records()[0].icon, MsgIcon::Question);
+    EXPECT_EQ(sink.records()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(text(dump()), text(first));
+
+    sink.clear();
+    sink.answer(MsgAnswer::Yes);
+    EXPECT_EQ(SaveMenuToBase(m, kDate, kPoint, 1), Store_Result::Stored);
+    EXPECT_EQ(text(sink.texts()), text({question(kMain)}));
+    const QStringList second = dump();
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_TRUE(second[0].contains(QStringLiteral("|Хлеб|"))) << second[0].toStdString();
+}
+
+// A variant emptied after it was stored is not stored again: its old rows stay.
+TEST_F(StoredMenusTest, EmptiedVariantKeepsItsRows)
+{
+    WorkingMenu& m = menuOf({kMain, kDiet}, {{1, kBorsch}, {2, kBorsch}});
+    saveAll(m);
+    const QStringList stored = dump().filter(QStringLiteral("|Диетическое меню|"));
+    ASSERT_EQ(stored.size(), 3);
+    ASSERT_TRUE(m.Delete_Entry(2, 2));
+    sink.answer(MsgAnswer::Yes);
+    saveAll(m);
+    ASSERT_EQ(sink.records().size(), 2u);
+    EXPECT_EQ(sink.records()[0].text, question(kMain));
+    EXPECT_EQ(sink.records()[1].text, QStringLiteral("В меню: Диетическое меню\nнет рецептур"));
+    EXPECT_EQ(sink.records()[1].title, QStringLiteral("Меню"));
+    EXPECT_EQ(sink.records()[1].icon, MsgIcon::Information);
+    EXPECT_EQ(text(dump().filter(QStringLiteral("|Диетическое меню|"))), text(stored));
+}
+
+// A store that fails part-way leaves the table and the working menu as they
+// were, says so once, and stores no later variant.
+TEST_F(StoredMenusTest, FailedStoreChangesNothing)
+{
+    const QString failed = QStringLiteral("Меню «Основное меню» на 15.01.2027 не сохранено:\n%1\n"
+                                          "Ранее сохранённое меню не изменено.");
+    const QString kLocked = QStringLiteral(
+        "Таблица заблокирована: она используется другим пользователем или процессом (database is locked).");
+    struct Case {
+        const char* what;
+        std::function<void(WorkingMenu&)> spoil;
+        QString holdSql; // another program's hold on the file
+        QStringList boxes;
+    };
+    const std::vector<Case> cases = {
+        {"a row the table refuses",
+         [](WorkingMenu&) {
+             exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Menu WHEN NEW.FN = 'Сломанный' "
+                                 "BEGIN SELECT RAISE(ABORT, 'строка отвергнута'); END"));
+         },
+         {}, {question(kMain), failed.arg(QStringLiteral("строка отвергнута"))}},
+        {"an output that is no number",
+         [](WorkingMenu& m) { m.Header(1, 3)->out = QStringLiteral("1x0"); }, {},
+         {failed.arg(QStringLiteral("выход блюда «Борщ» указан неверно: '1x0'"))}},
+        {"a reader holding the file", [](WorkingMenu&) {},
+         QStringLiteral("BEGIN; SELECT count(*) FROM Menu;"),
+         {question(kMain), failed.arg(kLocked)}},
+        {"a writer holding the file", [](WorkingMenu&) {},
+         QStringLiteral("BEGIN IMMEDIATE;"),
+         {question(kMain), kLocked,
+          failed.arg(QStringLiteral("не удалось удалить ранее сохранённое меню."))}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("DELETE FROM Menu"));
+        exec(QStringLiteral("DROP TRIGGER IF EXISTS refuse"));
+        saveAll(menuOf({kMain, kDiet}, {{1, kBorsch}}), kPoint, kDate.addDays(1));
+        saveAll(menuOf({kMain, kDiet}, {{1, kBorsch}}));
+        DishSpec broken = kBorsch;
+        broken.products = {{1, "Свёкла столовая"}, {10, "Сломанный"}, {3, "Картофель"}};
+        WorkingMenu& m = menuOf({kMain, kDiet}, {{1, kBorsch}, {1, kBorsch}, {1, broken}, {1, kBorsch},
+                                                 {2, kBorsch}});
+        c.spoil(m);
+        const QStringList table = dump();
+        const QStringList menu = describe(m);
+        sink.clear();
+        sink.answer(MsgAnswer::Yes);
+        {
+            OtherProgram other(calcPath());
+            if (!c.holdSql.isEmpty()) {
+                ASSERT_TRUE(other.run(c.holdSql.toUtf8().constData()));
+            }
+            saveAll(m);
+        }
+        EXPECT_EQ(text(sink.texts()), text(c.boxes));
+        if (sink.texts() == c.boxes) {
+            EXPECT_EQ(sink.records().back().icon, MsgIcon::Critical);
+            EXPECT_EQ(sink.records().back().title, QStringLiteral("Меню"));
+        }
+        EXPECT_EQ(text(dump()), text(table));
+        EXPECT_EQ(text(describe(m)), text(menu));
+    }
+}
+
+TEST_F(StoredMenusTest, DatesAndPointsOfSale)
+{
+    WorkingMenu& m = menuOf({kMain}, {{1, kBorsch}});
+    EXPECT_TRUE(Load_Menu_Dates().isEmpty());
+    saveAll(m, 1, QDate(2010, 1, 2));
+    saveAll(m, 1, QDate(2010, 2, 1));
+    saveAll(m, 2, QDate(2010, 2, 1));
+    EXPECT_TRUE(sink.records().empty());
+    EXPECT_EQ(Load_Menu_Dates(), QStringList({"01.02.2010", "01.02.2010", "02.01.2010"}));
+
+    // Another point's date loads nothing and says nothing.
+    const QStringList before = describe(m);
+    QStringList names{QStringLiteral("прежнее")};
+    EXPECT_FALSE(Load_Stored_Menu(m, QDate(2010, 1, 2), 2, names));
+    EXPECT_TRUE(names.isEmpty());
+    EXPECT_EQ(text(describe(m)), text(before));
+    EXPECT_TRUE(Load_Stored_Menu(m, QDate(2010, 1, 2), 1, names));
+    EXPECT_TRUE(sink.records().empty());
+}
+
+TEST_F(StoredMenusTest, DateTextsOfTheList)
+{
+    struct Case {
+        QString text;
+        std::optional<QDate> date;
+    };
+    for (const Case& c : std::vector<Case>{{"15.01.2027", kDate},
+                                           {"1.2.2010", QDate(2010, 2, 1)},
+                                           {"31.02.2027", std::nullopt},
+                                           {"завтра", std::nullopt}}) {
+        sink.clear();
+        EXPECT_EQ(Stored_Menu_Date(c.text), c.date) << c.text.toStdString();
+        if (c.date) {
+            EXPECT_TRUE(sink.records().empty());
+        } else {
+            EXPECT_EQ(text(sink.texts()), text({"Неверная дата меню: " + c.text}));
+            EXPECT_EQ(sink.records().at(0).title, QStringLiteral("Меню"));
+        }
+    }
+}
+
+// Two spellings of one variant name are one stored variant.
+TEST_F(StoredMenusTest, VariantNamesDifferingInLetterCaseAreOneVariant)
+{
+    DishSpec other = kBorsch;
+    other.products = {{9, "Хлеб"}};
+    const QString upper = QStringLiteral("ОСНОВНОЕ МЕНЮ");
+    WorkingMenu& m = menuOf({kMain, upper}, {{1, kBorsch}, {2, other}});
+    sink.answer(MsgAnswer::Yes);
+    saveAll(m);
+    EXPECT_EQ(text(sink.texts()), text({question(upper)}));
+    EXPECT_EQ(dump().size(), 1);
+    QStringList names;
+    ASSERT_TRUE(Load_Stored_Menu(m, kDate, kPoint, names));
+    EXPECT_EQ(text(names), text({upper}));
+    ASSERT_EQ(m.Variant_Count(), 1);
+    EXPECT_EQ(m.arrBludo[1].Item(1)->clsProds().FullName, QStringLiteral("Хлеб"));
+}
+
+// A stored value that cannot be read stops the load after one box; the
+// working menu stays as it was.
+TEST_F(StoredMenusTest, UnreadableRowLeavesTheMenuAsItWas)
+{
+    saveAll(menuOf({kMain}, {{1, kBorsch}}));
+    exec(QStringLiteral("UPDATE Menu SET Kol = 'много' WHERE KodProd = 2"));
+    WorkingMenu& m = menuOf({kDiet}, {{1, kBorsch}});
+    const QStringList before = describe(m);
+    QStringList names;
+    EXPECT_FALSE(Load_Stored_Menu(m, kDate, kPoint, names));
+    EXPECT_EQ(text(sink.texts()), text({"Строка 2 меню «Основное меню» на 15.01.2027 не читается: "
+                                         "Несоответствие типа\nfrmMenu\nReadMenuFromBase\nКод: 13"}));
+    EXPECT_EQ(text(describe(m)), text(before));
+}
+
+// A loaded menu keeps its stored costs whatever the prices are now.
+TEST_F(StoredMenusTest, LoadedCostsAreTheStoredOnes)
+{
+    WorkingMenu& m = Working_Menu();
+    m.Set_Variants({kMain});
+    const auto add = [] {
+        QString output = QStringLiteral("200");
+        return Add_Bludo_To_Menu(QStringLiteral("Винегрет овощной"), Base_Table_By_Name(kBook), output, 1,
+                                 kPoint, true);
+    };
+    const auto costs = [&](int k) {
+        QStringList c;
+        for (const auto& item : m.arrBludo[k])
+            c << num(item->clsProds().En);
+        return c;
+    };
+    ASSERT_TRUE(add());
+    const QStringList costed = costs(1);
+    saveAll(m);
+    exec(QStringLiteral("UPDATE dt102 SET Price = Price * 3"));
+    ASSERT_TRUE(add());
+    EXPECT_NE(costs(2), costed);
+
+    QStringList names;
+    ASSERT_TRUE(Load_Stored_Menu(m, kDate, kPoint, names));
+    EXPECT_EQ(m.Entry_Count(), 1);
+    EXPECT_EQ(costs(1), costed);
+    EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+}
+
+TEST(GetIDMenuGromName, FirstVariantOfTheNameInAnyLetterCase)
+{
+    MenuNames names;
+    names.redim(10, 4);
+    const QStringList variants = {"Основное меню", "Диетическое меню", "Ёлочное меню", "диетическое МЕНЮ"};
+    for (int v = 1; v <= 4; ++v)
+        names(1, v) = variants[v - 1];
+    const std::pair<const char*, qint32> cases[] = {
+        {"Основное меню", 1}, {"ЁЛОЧНОЕ МЕНЮ", 3}, {"ДИЕТИЧЕСКОЕ меню", 2}, {"Банкетное меню", -1}, {"", -1}};
+    for (const auto& [name, v] : cases)
+        EXPECT_EQ(GetIDMenuGromName(names, QString::fromUtf8(name)), v) << name;
+}
