@@ -2,10 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace {
 
 int compareNames(void*, int leftSize, const void* left, int rightSize, const void* right)
 {
+    if (leftSize == rightSize && std::memcmp(left, right, size_t(leftSize)) == 0)
+        return 0;
     const QString a = QString::fromUtf8(static_cast<const char*>(left), leftSize);
     const QString b = QString::fromUtf8(static_cast<const char*>(right), rightSize);
     const int c = a.compare(b, Qt::CaseInsensitive);

@@ -45,6 +45,89 @@ qint64 wholeOf(const QVariant& value, const FieldKindInfo& kind)
     return qint64(n);
 }
 
+// The digits at `pos`, at least `min` and at most `max` of them; -1 when fewer.
+int digitsAt(QStringView t, qsizetype& pos, int min, int max)
+{
+    int value = 0;
+    int n = 0;
+    while (n < max && pos < t.size() && t[pos] >= u'0' && t[pos] <= u'9') {
+        value = value * 10 + (t[pos].unicode() - u'0');
+        ++pos;
+        ++n;
+    }
+    return n < min ? -1 : value;
+}
+
+bool charAt(QStringView t, qsizetype& pos, char16_t c)
+{
+    if (pos >= t.size() || t[pos] != c)
+        return false;
+    ++pos;
+    return true;
+}
+
+// The two forms dates take nearly always, read without Qt's general parser:
+// "d.M.yyyy" or "yyyy-MM-dd", then " H:mm" or " H:mm:ss" ("T" before the
+// time of the stored form too). False for any other text or an invalid date.
+bool readCommonDate(QStringView t, QDate& date, QTime& time)
+{
+    qsizetype pos = 0;
+    int y = 0, m = 0, d = 0;
+    const int first = digitsAt(t, pos, 1, 4);
+    bool stored = false;
+    if (pos == 4 && charAt(t, pos, u'-')) {
+        stored = true;
+        y = first;
+        m = digitsAt(t, pos, 2, 2);
+        if (m < 0 || !charAt(t, pos, u'-') || (d = digitsAt(t, pos, 2, 2)) < 0)
+            return false;
+    } else if (pos <= 2 && first >= 0 && charAt(t, pos, u'.')) {
+        d = first;
+        m = digitsAt(t, pos, 1, 2);
+        if (m < 0 || !charAt(t, pos, u'.') || (y = digitsAt(t, pos, 4, 4)) < 0)
+            return false;
+    } else {
+        return false;
+    }
+    date = QDate(y, m, d);
+    time = QTime(0, 0);
+    if (!date.isValid())
+        return false;
+    if (pos == t.size())
+        return true;
+    if (!charAt(t, pos, u' ') && !(stored && charAt(t, pos, u'T')))
+        return false;
+    const int h = digitsAt(t, pos, stored ? 2 : 1, 2);
+    int min = -1, sec = 0;
+    if (h < 0 || !charAt(t, pos, u':') || (min = digitsAt(t, pos, 2, 2)) < 0)
+        return false;
+    if (pos < t.size() && (!charAt(t, pos, u':') || (sec = digitsAt(t, pos, 2, 2)) < 0))
+        return false;
+    time = QTime(h, min, sec);
+    return pos == t.size() && time.isValid();
+}
+
+QString storedText(const QDate& date, const QTime& time)
+{
+    char16_t text[19];
+    const auto put = [&](int at, int value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            text[at + i] = char16_t(u'0' + value % 10);
+    };
+    put(0, date.year(), 4);
+    text[4] = u'-';
+    put(5, date.month(), 2);
+    text[7] = u'-';
+    put(8, date.day(), 2);
+    text[10] = u' ';
+    put(11, time.hour(), 2);
+    text[13] = u':';
+    put(14, time.minute(), 2);
+    text[16] = u':';
+    put(17, time.second(), 2);
+    return QString(reinterpret_cast<const QChar*>(text), 19);
+}
+
 } // namespace
 
 bool Is_Whole_Type(int typeId)
@@ -111,6 +194,10 @@ QString Stored_Date_Text(const QVariant& dateOrDateTime)
 QDateTime Parse_Stored_Date(const QString& text)
 {
     const QString t = text.trimmed();
+    QDate date;
+    QTime time;
+    if (t.contains(u'-') && readCommonDate(t, date, time))
+        return QDateTime(date, time);
     for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm",
                                "yyyy-MM-dd"}) {
         const QDateTime d = QDateTime::fromString(t, QLatin1String(format));
@@ -123,6 +210,10 @@ QDateTime Parse_Stored_Date(const QString& text)
 QDateTime Parse_Date_Text(const QString& text)
 {
     const QString t = text.trimmed();
+    QDate date;
+    QTime time;
+    if (readCommonDate(t, date, time))
+        return QDateTime(date, time);
     for (const char* format : {"d.M.yyyy H:mm:ss", "d.M.yyyy H:mm", "d.M.yyyy"}) {
         const QDateTime d = QDateTime::fromString(t, QLatin1String(format));
         if (d.isValid())
@@ -139,6 +230,15 @@ QString Date_Text(const QDateTime& value)
     if (value.time() == QTime(0, 0))
         return date;
     return date + value.toString(QStringLiteral(" H:mm:ss"));
+}
+
+QString Stored_Date_As_Text(const QVariant& stored)
+{
+    QDate date;
+    QTime time;
+    if (stored.typeId() == QMetaType::QString && readCommonDate(stored.toString().trimmed(), date, time))
+        return Date_Text(QDateTime(date, time, Qt::UTC));
+    return Value_Text(From_Stored(stored, FieldKindInfo{FieldKind::DateTime}));
 }
 
 QString Value_Text(const QVariant& value)
@@ -168,10 +268,16 @@ QVariant To_Stored(const QVariant& value, const FieldKindInfo& kind)
         return QVariant(Value_Text(value));
     case FieldKind::DateTime: {
         QDateTime d;
-        if (Is_Date_Type(value.typeId()))
+        if (Is_Date_Type(value.typeId())) {
             d = toDateTime(value);
-        else if (value.typeId() == QMetaType::QString)
+        } else if (value.typeId() == QMetaType::QString) {
+            // A text of the common forms is stored without a local date and time made of it.
+            QDate date;
+            QTime time;
+            if (readCommonDate(value.toString().trimmed(), date, time))
+                return QVariant(storedText(date, time));
             d = Parse_Date_Text(value.toString());
+        }
         if (!d.isValid())
             throw conversionError();
         return QVariant(Stored_Date_Text(d));

@@ -27,6 +27,10 @@ QDateTime Parse_Stored_Date(const QString& text);
 QDateTime Parse_Date_Text(const QString& text);
 // "dd.mm.yyyy", with " H:mm:ss" when the time of day is not midnight.
 QString Date_Text(const QDateTime& value);
+// The Date_Text of what a date/time column stores, read without making a
+// local date and time of it (which costs the time zone's rules each time);
+// a value that is no stored date reads as Value_Text reads it.
+QString Stored_Date_As_Text(const QVariant& stored);
 
 // A value as the user reads it: Null empty, numbers by the Russian rules,
 // dates as Date_Text.

@@ -241,7 +241,13 @@ void Result::setAbsolutePosition(int index)
 
 int Result::fieldIndex(const QString& name) const
 {
-    return names_.value(name.toCaseFolded(), -1);
+    // Callers ask for the same few names again and again: each is folded once.
+    const auto asked = asked_.constFind(name);
+    if (asked != asked_.cend())
+        return *asked;
+    const int index = names_.value(name.toCaseFolded(), -1);
+    asked_.insert(name, index);
+    return index;
 }
 
 bool Result::hasExactField(const QString& name) const
@@ -334,14 +340,24 @@ void Result::update()
     if (mode_ == Mode::None)
         throw AppError(Engine_Err::NoEditMode,
                        QStringLiteral("Операция Update или CancelUpdate без AddNew или Edit."));
-    QStringList names;
-    QVariantList values;
-    for (int i = 0; i < columns_.size(); ++i) {
-        if (dirty_[i] && !names.contains(Sql_Name(columns_[i].origin))) {
-            names << Sql_Name(columns_[i].origin);
-            values << buffer_[i];
+    // The columns written, each once; the same set as the last time is not worked out again.
+    if (dirty_ != writtenDirty_) {
+        writtenDirty_ = dirty_;
+        writtenNames_.clear();
+        writtenColumns_.clear();
+        for (int i = 0; i < columns_.size(); ++i) {
+            if (dirty_[i] && !writtenNames_.contains(Sql_Name(columns_[i].origin))) {
+                writtenNames_ << Sql_Name(columns_[i].origin);
+                writtenColumns_ << i;
+            }
         }
+        insertSql_.clear();
     }
+    const QStringList& names = writtenNames_;
+    QVariantList values;
+    values.reserve(writtenColumns_.size() + 1);
+    for (int i : std::as_const(writtenColumns_))
+        values << buffer_[i];
     if (mode_ == Mode::Edit) {
         if (!names.isEmpty()) {
             Statement stmt = cache_->take(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
@@ -353,14 +369,16 @@ void Result::update()
                 throw deletedError();
         }
     } else {
-        QString sql = QStringLiteral("INSERT INTO ") + Sql_Name(table_);
-        if (names.isEmpty())
-            sql += QStringLiteral(" DEFAULT VALUES");
-        else
-            sql += QStringLiteral(" (%1) VALUES (?%2)")
-                       .arg(names.join(QLatin1String(", ")),
-                            QStringLiteral(", ?").repeated(int(names.size()) - 1));
-        Statement stmt = cache_->take(sql);
+        if (insertSql_.isEmpty()) {
+            insertSql_ = QStringLiteral("INSERT INTO ") + Sql_Name(table_);
+            if (names.isEmpty())
+                insertSql_ += QStringLiteral(" DEFAULT VALUES");
+            else
+                insertSql_ += QStringLiteral(" (%1) VALUES (?%2)")
+                                  .arg(names.join(QLatin1String(", ")),
+                                       QStringLiteral(", ?").repeated(int(names.size()) - 1));
+        }
+        Statement stmt = cache_->take(insertSql_);
         stmt.bind(values);
         stmt.run();
         const bool afterLast = !onDeleted_ && pos_ >= count();

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <QVector>
@@ -80,6 +81,7 @@ private:
     std::shared_ptr<StatementCache> cache_;
     QVector<ResultColumn> columns_;
     QHash<QString, int> names_; // case-folded name → first column of that name
+    mutable QHash<QString, int> asked_; // a name as asked → fieldIndex's answer
     QString table_;             // source table of a table-backed result
     std::vector<qint64> rowids_;
     std::vector<QVector<QVariant>> rows_; // copied rows of any other result
@@ -99,4 +101,8 @@ private:
     Mode mode_ = Mode::None;
     QVector<QVariant> buffer_;
     QVector<bool> dirty_;
+    QVector<bool> writtenDirty_;   // the dirty set the next three were worked out for
+    QStringList writtenNames_;     // quoted names of the columns written
+    QVector<int> writtenColumns_;  // their positions
+    QString insertSql_;            // the INSERT of those columns; empty until needed
 };

@@ -1,6 +1,7 @@
 #include "data_fixture.h"
 
 #include "common/numbers.h"
+#include "data/field_values.h"
 
 #include <QDateTime>
 
@@ -87,6 +88,10 @@ TEST_F(Fields, ValuesMustFitTheColumnKind)
         {"Date", QStringLiteral("01.12.2026"), QStringLiteral("2026-12-01 00:00:00")},
         {"Date", QStringLiteral("1.12.2026 9:05:07"), QStringLiteral("2026-12-01 09:05:07")},
         {"Date", QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58)), QStringLiteral("2026-12-31 23:59:58")},
+        {"Date", QStringLiteral("15.01.2027 9:05"), QStringLiteral("2027-01-15 09:05:00")},
+        {"Date", QStringLiteral("2027-01-15T09:05:07"), QStringLiteral("2027-01-15 09:05:07")},
+        {"Date", QStringLiteral("31.02.2027"), {}},
+        {"Date", QStringLiteral("15.01.2027 25:00:00"), {}},
         {"Date", QStringLiteral("завтра"), {}},
         {"Date", 45000, {}},
         {"sOut", QStringLiteral(""), {}},
@@ -111,6 +116,22 @@ TEST_F(Fields, ValuesMustFitTheColumnKind)
                 QStringLiteral("Ошибка записи значения в ячейку: ") + field + '\n'));
             EXPECT_EQ(stored(field), before);
         }
+    }
+}
+
+// What a date column stores, read as the field's text would read it.
+TEST(StoredDateAsText, ReadsAsTheFieldText)
+{
+    const std::pair<QVariant, QString> cases[] = {
+        {QStringLiteral("2027-01-15 09:05:07"), QStringLiteral("15.01.2027 9:05:07")},
+        {QStringLiteral("2027-01-15 00:00:00"), QStringLiteral("15.01.2027")},
+        {QStringLiteral("2027-01-15"), QStringLiteral("15.01.2027")},
+        {QStringLiteral("не дата"), QStringLiteral("не дата")},
+        {QVariant(), QString()},
+    };
+    for (const auto& [stored, text] : cases) {
+        EXPECT_EQ(Stored_Date_As_Text(stored), text);
+        EXPECT_EQ(Stored_Date_As_Text(stored), Value_Text(From_Stored(stored, Field_Kind("DATETIME"))));
     }
 }
 
