@@ -4,16 +4,12 @@
 #include "data/connection_layer.h"
 #include "data/schema_upgrade.h"
 
-namespace {
-
-QString variantCondition()
+QString Variant_Condition()
 {
     return QStringLiteral(" WHERE %1 = ? AND %2 = ? AND %3 = ? COLLATE %4")
         .arg(Sql_Name(Menu_Col::Date), Sql_Name(Menu_Col::ID_Real), Sql_Name(Menu_Col::NameMenu),
              kNameCollation);
 }
-
-} // namespace
 
 Added_Fields Added_Fields::Of_Current_Result()
 {
@@ -36,10 +32,10 @@ QString Menu_Table_Name()
 
 QString Select_Variant_Sql()
 {
-    return QStringLiteral("SELECT * FROM ") + Menu_Table_Name() + variantCondition();
+    return QStringLiteral("SELECT * FROM ") + Menu_Table_Name() + Variant_Condition();
 }
 
 QString Delete_Variant_Sql()
 {
-    return QStringLiteral("DELETE FROM ") + Menu_Table_Name() + variantCondition();
+    return QStringLiteral("DELETE FROM ") + Menu_Table_Name() + Variant_Condition();
 }

@@ -43,8 +43,10 @@ struct Added_Fields {
     static Added_Fields Of_Current_Result();
 };
 
-// "SELECT * FROM <Menu_Table> WHERE <the rows of one variant>" with the date
-// text, the point and the name bound in that order.
+// " WHERE <the rows of one variant>" with the date text, the point and the
+// name bound in that order.
+QString Variant_Condition();
+// "SELECT * FROM <Menu_Table>" and that condition.
 QString Select_Variant_Sql();
 // "DELETE FROM …" of the same rows.
 QString Delete_Variant_Sql();

@@ -8,6 +8,7 @@
 #include "menu/menu_table.h"
 #include "menu/working_menu.h"
 
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -19,6 +20,25 @@ const QString kModule = QStringLiteral("frmMenu");
 // Nothing can be read; the box has been shown.
 struct Unread {};
 
+// The rows of a load are read in one read transaction of connection "1",
+// not each record in one of its own. Throws Unread when it cannot begin.
+class ReadingScope {
+public:
+    ReadingScope()
+    {
+        Select_Base(Calc_Base);
+        try {
+            transaction_.emplace();
+        } catch (const AppError& e) {
+            Err_Box(e.description(), kModule, QStringLiteral("ReadMenuFromBase"), e.number());
+            throw Unread{};
+        }
+    }
+
+private:
+    std::optional<Base_Transaction> transaction_;
+};
+
 // The entries of one group, in the order of their first rows.
 struct Group {
     QString name;
@@ -26,10 +46,19 @@ struct Group {
     std::unordered_map<QString, size_t> byKey; // the entry's dish values → its position
 };
 
+// Which added fields the table has; Unread after the box of a failed query.
+Added_Fields tableFields()
+{
+    Select_Base(Calc_Base);
+    if (!Exec_SQL(QStringLiteral("SELECT * FROM ") + Menu_Table_Name() + QStringLiteral(" WHERE 0")))
+        throw Unread{};
+    return Added_Fields::Of_Current_Result();
+}
+
 class VariantReader {
 public:
-    VariantReader(const QDate& date, qint32 point, const QString& name)
-        : dateText_(Menu_Date_Text(date)), point_(point), name_(name)
+    VariantReader(const QDate& date, qint32 point, const QString& name, const Added_Fields& fields)
+        : dateText_(Menu_Date_Text(date)), point_(point), name_(name), fields_(fields)
     {
     }
 
@@ -37,6 +66,7 @@ public:
     std::vector<Dish_Entry> read();
 
 private:
+    QString selectSql() const;
     void readRow();
     QString entryKey();
     clsProds header(const QString& group, const QString& output);
@@ -44,6 +74,7 @@ private:
     QString outputText();
     // An added field's text; empty when the table lacks it or it is Null.
     QString addedText(bool present, const QString& column);
+    QString addedDate(bool present, const QString& column);
 
     QString dateText_;
     qint32 point_;
@@ -56,10 +87,8 @@ private:
 std::vector<Dish_Entry> VariantReader::read()
 {
     Select_Base(Calc_Base);
-    const QString sql = Select_Variant_Sql() + QStringLiteral(" ORDER BY ") + Sql_Name(Menu_Col::ID);
-    if (!Exec_SQL(sql, {dateText_, point_, name_}))
+    if (!Exec_SQL(selectSql(), {dateText_, point_, name_}))
         throw Unread{};
-    fields_ = Added_Fields::Of_Current_Result();
     const qint32 n = Rec_Count();
     try {
         for (qint32 i = 1; i <= n; ++i) {
@@ -80,6 +109,33 @@ std::vector<Dish_Entry> VariantReader::read()
             entries.push_back(std::move(e));
     }
     return entries;
+}
+
+// The variant's rows by ID. The dates come as they are stored and are read
+// by Stored_Date_As_Text.
+QString VariantReader::selectSql() const
+{
+    QStringList columns;
+    for (const QString* c : {&Menu_Col::ID, &Menu_Col::KodProd, &Menu_Col::Out, &Menu_Col::NameBl,
+                             &Menu_Col::Kol, &Menu_Col::Price, &Menu_Col::Brutto, &Menu_Col::Netto,
+                             &Menu_Col::SN, &Menu_Col::FN, &Menu_Col::BaseName})
+        columns << Sql_Name(*c);
+    const std::pair<bool, const QString*> added[] = {
+        {fields_.sOut, &Menu_Col::sOut},          {fields_.Him_Sostav, &Menu_Col::Him_Sostav},
+        {fields_.Code_Dish, &Menu_Col::Code_Dish}, {fields_.Reestr_Kod, &Menu_Col::Reestr_Kod},
+        {fields_.Kod_Karty, &Menu_Col::Kod_Karty}, {fields_.Kod_Kalk, &Menu_Col::Kod_Kalk}};
+    for (const auto& [present, c] : added) {
+        if (present)
+            columns << Sql_Name(*c);
+    }
+    for (const auto& [present, c] : {std::pair{fields_.Data_Utv, &Menu_Col::Data_Utv},
+                                     std::pair{fields_.Data_Sost, &Menu_Col::Data_Sost}}) {
+        if (present)
+            columns << QStringLiteral("CAST(%1 AS TEXT) AS %1").arg(Sql_Name(*c));
+    }
+    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+           + Menu_Table_Name() + Variant_Condition() + QStringLiteral(" ORDER BY ")
+           + Sql_Name(Menu_Col::ID);
 }
 
 void VariantReader::readRow()
@@ -138,6 +194,11 @@ QString VariantReader::outputText()
     return out.isNull() ? QStringLiteral("0") : out.text();
 }
 
+QString VariantReader::addedDate(bool present, const QString& column)
+{
+    return present ? Stored_Date_As_Text(Get_Field(column).value()) : QString();
+}
+
 clsProds VariantReader::header(const QString& group, const QString& output)
 {
     clsProds h;
@@ -169,8 +230,8 @@ clsProds VariantReader::line(const QString& group, const QString& output)
     l.out = output;
     l.ID = group;
     l.En = Get_Field(Menu_Col::Price).number();
-    l.ID_Price = addedText(fields_.Data_Sost, Menu_Col::Data_Sost);
-    l.ID_Prod = addedText(fields_.Data_Utv, Menu_Col::Data_Utv);
+    l.ID_Price = addedDate(fields_.Data_Sost, Menu_Col::Data_Sost);
+    l.ID_Prod = addedDate(fields_.Data_Utv, Menu_Col::Data_Utv);
     l.Num_In_Base = addedText(fields_.Kod_Kalk, Menu_Col::Kod_Kalk);
     l.Num_Norm = addedText(fields_.Kod_Karty, Menu_Col::Kod_Karty);
     if (fields_.Reestr_Kod) {
@@ -224,11 +285,15 @@ void ReadMenuFromBase(WorkingMenu& menu, const QDate& datDate, qint32 lngKodReal
     const qint32 v = GetIDMenuGromName(menu.arrMenuNames, strName);
     if (v < 1 || v > menu.Variant_Count())
         return;
+    std::vector<Dish_Entry> entries;
     try {
-        for (Dish_Entry& entry : VariantReader(datDate, lngKodReal, strName).read())
-            menu.Add_Entry(v, std::move(entry));
+        ReadingScope reading;
+        entries = VariantReader(datDate, lngKodReal, strName, tableFields()).read();
     } catch (const Unread&) {
+        return;
     }
+    for (Dish_Entry& entry : entries)
+        menu.Add_Entry(v, std::move(entry));
 }
 
 std::optional<QDate> Stored_Menu_Date(const QString& text)
@@ -249,8 +314,10 @@ bool Load_Stored_Menu(WorkingMenu& menu, const QDate& date, qint32 point, QStrin
         return false;
     std::vector<std::vector<Dish_Entry>> variants;
     try {
+        ReadingScope reading;
+        const Added_Fields fields = tableFields();
         for (const QString& name : std::as_const(names))
-            variants.push_back(VariantReader(date, point, name).read());
+            variants.push_back(VariantReader(date, point, name, fields).read());
     } catch (const Unread&) {
         return false;
     }
