@@ -257,6 +257,19 @@ TEST_F(SchemaUpgrade, AFileThatCannotBeChangedIsRefusedOnceAndCompletedByTheNext
     }
 }
 
+// A base upgraded before the stored menus were indexed gets the index alone.
+TEST_F(SchemaUpgrade, MissingMenuIndexIsAdded)
+{
+    openSample();
+    Update_Struct();
+    Exec_SQL(QStringLiteral("DROP INDEX Menu_Date_ID_Real"));
+    ASSERT_TRUE(menuIndexes().isEmpty());
+    Update_Struct();
+    EXPECT_TRUE(sink.records().empty());
+    EXPECT_EQ(menuIndexes(), QStringList({QStringLiteral("Date,ID_Real")}));
+    EXPECT_EQ(menuColumns(), kShipped + kAdded);
+}
+
 TEST_F(SchemaUpgrade, ExistenceTestsCompareExactly)
 {
     makeCalc({createMenu(kShipped)});
