@@ -59,12 +59,15 @@ TEST_F(StoreKillTest, AKilledStoreLeavesTheOldRowsOrTheNew)
     ASSERT_NE(rowsA, rowsB);
 
     std::mt19937 random(20270115);
-    std::uniform_int_distribution<int> delay(0, 2 * storeMs + 10);
+    // Mostly inside the first store, which replaces what is stored now.
+    std::uniform_int_distribution<int> delay(0, storeMs + storeMs / 4 + 5);
     int seenA = 0;
     int seenB = 0;
+    QString rows = rowsA;
     for (int i = 0; i < 100; ++i) {
         QProcess probe;
-        probe.start(QStringLiteral(TARVIL_STORE_PROBE), {config().Base_Folder, settingsDir.path()});
+        probe.start(QStringLiteral(TARVIL_STORE_PROBE),
+                    {config().Base_Folder, settingsDir.path(), rows == rowsA ? "B" : "A"});
         ASSERT_TRUE(probe.waitForReadyRead(10000)) << probe.readAllStandardError().toStdString();
         ASSERT_EQ(probe.readLine().trimmed(), QByteArray("ready"));
         QThread::msleep(static_cast<unsigned long>(delay(random)));
@@ -72,7 +75,7 @@ TEST_F(StoreKillTest, AKilledStoreLeavesTheOldRowsOrTheNew)
         probe.kill();
         ASSERT_TRUE(probe.waitForFinished(10000));
 
-        const QString rows = storedRows();
+        rows = storedRows();
         ASSERT_TRUE(rows == rowsA || rows == rowsB) << "kill " << i << ": " << rows.left(200).toStdString();
         (rows == rowsA ? seenA : seenB)++;
         ASSERT_EQ(integrity(), QStringLiteral("ok")) << "kill " << i;

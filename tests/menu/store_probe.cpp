@@ -1,6 +1,6 @@
 // Stores two generated menus over each other in a loop until it is killed:
-// store-probe <base folder> <settings folder>. Prints "ready" once the
-// calculation database is open.
+// store-probe <base folder> <settings folder> <first tag, A or B>. Prints
+// "ready" once the calculation database is open and the menus are made.
 #include "common/messages.h"
 #include "config/configuration.h"
 #include "data/connection_layer.h"
@@ -32,8 +32,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() < 3) {
-        std::fprintf(stderr, "usage: store-probe <base folder> <settings folder>\n");
+    if (args.size() < 4) {
+        std::fprintf(stderr, "usage: store-probe <base folder> <settings folder> <A|B>\n");
         return 2;
     }
     YesSink sink;
@@ -52,8 +52,10 @@ int main(int argc, char** argv)
     std::printf("ready\n");
     std::fflush(stdout);
     const QDate date(2027, 1, 15);
+    WorkingMenu* first = args.at(3) == QLatin1String("B") ? &b : &a;
+    WorkingMenu* second = first == &a ? &b : &a;
     for (;;) {
-        for (WorkingMenu* m : {&a, &b}) {
+        for (WorkingMenu* m : {first, second}) {
             if (SaveMenuToBase(*m, date, 1, 1) != Store_Result::Stored)
                 return 1;
         }
