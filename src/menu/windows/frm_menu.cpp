@@ -245,6 +245,7 @@ void frmMenu::Form_Resize()
 void frmMenu::Load_Menu_Menu()
 {
     cPMenu = new PopupMenu(this);
+    cPMenu->setObjectName(QStringLiteral("cPMenu"));
     cPMenu->setOwner(trvMenu);
     connect(cPMenu, &PopupMenu::click, this, [this](int n) { Run_Guarded([&] { cPMenu_Click(n); }); });
     cPMenu->clear();

@@ -3,6 +3,7 @@
 #include "common/base_func.h"
 #include "common/numbers.h"
 #include "data/connection_layer.h"
+#include "empty_bases_test.h"
 #include "menu/calc_price_bludo.h"
 #include "menu/reg_calc.h"
 #include "menu/working_menu.h"
@@ -208,4 +209,25 @@ TEST_F(FrmMenuAddTest, DeletingAVariantEmptiesItAndWithoutASelectionOnlyButtonRu
     del();
     EXPECT_TRUE(menu.Is_Empty());
     EXPECT_TRUE(sink.texts().isEmpty());
+}
+
+namespace {
+
+class FrmMenuNoPointTest : public MenuWindowTest<EmptyBasesTest> {};
+
+} // namespace
+
+TEST_F(FrmMenuNoPointTest, WithoutAPointOfSaleTheWindowOpensAndAddsNothing)
+{
+    addRecipeBase("Супы", "bl01");
+    addRecipeRow("bl01", row({{1, "Уха"}, {2, "250"}, {13, "0"}, {15, "bld1"}, {21, "Уха"}}));
+    addRecipeRow("bl01", row({{1, "Уха"}, {13, "bld1"}, {14, "1"}, {15, "pro1"}, {17, "10"}, {21, "Рыба"}}));
+    open();
+    EXPECT_EQ(sink.texts(), QStringList{"Нет точек реализации\nПеред работой необходимо их добавить"});
+    EXPECT_EQ(control<QComboBox>(w(), "cboReal").count(), 0);
+
+    sink.clear();
+    add("blu00010001", "mmn0001");
+    EXPECT_EQ(sink.texts(), QStringList{"Ошибка, точка реализации отсутствует в списке"});
+    EXPECT_TRUE(w().menu().Is_Empty());
 }

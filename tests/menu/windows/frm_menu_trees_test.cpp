@@ -1,9 +1,11 @@
 #include "frm_menu_fixture.h"
 
+#include "config/settings_store.h"
 #include "empty_bases_test.h"
 #include "menu/working_menu.h"
 #include "priced_entry.h"
 #include "platform/main_images.h"
+#include "platform/popup_menu.h"
 
 #include <QLabel>
 
@@ -235,6 +237,16 @@ TEST_F(FrmMenuTreeTest, ThePopupHoldsItsItemsWithPriceCorrectionOnADishEntryOnly
     EXPECT_EQ(selected(tree()), "blu00010004");
     EXPECT_FALSE(rightClick("mmn0001").items.item(14).enabled);
     EXPECT_EQ(popups.shown().size(), 3u);
+}
+
+TEST_F(FrmMenuSearchTest, ThePopupsLookComesFromTheSettingsAndAnyOtherTextIsIgnored)
+{
+    Save_Setting("Меню", "Popup_Meh_XP", "True");
+    Save_Setting("Меню", "Popup_Meh_GradientHighlight", "да");
+    const PopupMenu& popup = *w().findChild<PopupMenu*>("cPMenu");
+    EXPECT_TRUE(popup.officeXpStyle());
+    EXPECT_FALSE(popup.gradientHighlight());
+    EXPECT_TRUE(sink.texts().isEmpty());
 }
 
 TEST_F(FrmMenuTreeTest, TheContextMenuKeyOpensThePopupOnceAtTheTreesCorner)
