@@ -6,6 +6,7 @@
 #include "menu/working_menu.h"
 #include "products/windows/frm_prod_new.h"
 #include "reference/windows/f_real.h"
+#include "reference/windows/frm_feat.h"
 #include "reference/windows/frm_rename_menu.h"
 
 // One line per window, for example:
@@ -20,6 +21,7 @@ QHash<QString, WindowFactory> Window_Table()
                  [](mdiMain& m) { return std::make_unique<frmProdNew>(m.imlMain()); });
     table.insert(QStringLiteral("frmRenameMenu"),
                  [](mdiMain&) { return std::make_unique<frmRenameMenu>(); });
+    table.insert(QStringLiteral("frmFeat"), [](mdiMain&) { return std::make_unique<frmFeat>(); });
     table.insert(QStringLiteral("fReal"), [](mdiMain&) { return std::make_unique<fReal>(); });
     table.insert(QStringLiteral("frmMenu"),
                  [](mdiMain& m) { return std::make_unique<frmMenu>(m.imlMainV(), Working_Menu()); });

@@ -6,6 +6,7 @@
 #include "platform/simple_tree.h"
 #include "reference/windows/frm_postavka_new.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -77,6 +78,9 @@ std::vector<WindowShot> shotTable()
                  static_cast<frmAbout2&>(w).timText_Timer();
          },
          about},
+        {"frmFeat", "", {}, {}, {}},
+        {"frmFeat", "recalculation", {},
+         [](QWidget& w) { w.findChild<QCheckBox*>("chkReCalc")->setChecked(true); }, {}},
         {"frmPostavkaNew", "", {}, {}, postavka},
         {"frmPostavkaNew", "design-size", QSize(464, 345), {}, postavka},
     };

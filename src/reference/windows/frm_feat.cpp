@@ -1,0 +1,360 @@
+#include "reference/windows/frm_feat.h"
+
+#include "common/err_box.h"
+#include "common/guard.h"
+#include "common/numbers.h"
+#include "config/settings_catalogue.h"
+#include "config/settings_store.h"
+#include "platform/number_box.h"
+#include "platform/twips.h"
+#include "platform/up_down.h"
+#include "reference/feat_settings.h"
+#include "reference/units.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace {
+
+// A scope that sets a flag and clears it at its end.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+template <class W>
+W* place(W* w, const char* name, QRect twips)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(Twips_Rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    return w;
+}
+
+// A caption wider than its designed place grows to its text.
+template <class W>
+W* fitted(W* w)
+{
+    if (w->sizeHint().width() > w->width())
+        w->resize(w->sizeHint().width(), w->height());
+    return w;
+}
+
+QLabel* label(QWidget* parent, const char* name, const char* text, QRect twips,
+              QWidget* buddy = nullptr)
+{
+    auto* l = fitted(place(new QLabel(QString::fromUtf8(text), parent), name, twips));
+    l->setBuddy(buddy);
+    return l;
+}
+
+QCheckBox* check(QWidget* parent, const char* name, const char* text, QRect twips,
+                 const char* tip = "")
+{
+    auto* c = fitted(place(new QCheckBox(QString::fromUtf8(text), parent), name, twips));
+    c->setToolTip(QString::fromUtf8(tip));
+    return c;
+}
+
+// The six captions of the costing card in the frame: label, box, top of the label.
+struct CaptionRow {
+    const char* label;
+    const char* text;
+    const char* box;
+    int top;
+};
+constexpr CaptionRow kCaptionRows[] = {
+    {"lblSumm100", "Строка - '&Общая стоимость 100 блюд':", "summ100bl", 240},
+    {"Label1", "Строка '&Продажная цена 1 блюда':", "sale1bl", 840},
+    {"Label2", "Строка - 'В&ыход в готовом виде':", "out", 1440},
+    {"Label3", "Строка - '&Зав. производством':", "ZavTit", 2040},
+    {"Label4", "Строка - '&Экономист по ценам':", "EconTit", 2640},
+    {"Label5", "Строка - '&Директор':", "DirTit", 3240},
+};
+
+struct ShowBox {
+    const char* name;
+    const char* text;
+    int top;
+    int width;
+};
+constexpr ShowBox kShowBoxes[] = {
+    {"bShowRUB", "Отображать в меню цену в формате XX р. YY к.", 6480, 4095},
+    {"bShowGroupMenu", "Показывать группы блюд в меню", 6720, 4335},
+    {"bShowHSMenu", "Показывать химический состав блюд", 6960, 4335},
+};
+
+const QString kNotANumber = QStringLiteral("Укажите числовое значение!");
+
+} // namespace
+
+frmFeat::frmFeat(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Настройки"));
+    // The designed places suit a sans serif of Arial's widths, 11 pixels high.
+    QFont small(QStringLiteral("Arial"));
+    small.setStyleHint(QFont::SansSerif);
+    small.setPixelSize(11);
+    setFont(small);
+    Build_Controls();
+    Connect_Handlers();
+    Run_Guarded([&] { Form_Load(); });
+}
+
+QSize frmFeat::sizeHint() const
+{
+    return Twips_Rect(0, 0, 5955, 7455).size();
+}
+
+void frmFeat::Build_Controls()
+{
+    chkBrutto_ = check(this, "chkBrutto",
+                       "Использовать вместо сохранности массу &брутто в базе продуктов",
+                       {120, 240, 5655, 255});
+    auto* frame = place(new QGroupBox(QStringLiteral("Шаблон калькуляции"), this), "fraCalc",
+                        {120, 600, 5775, 3975});
+    for (size_t i = 0; i < std::size(kCaptionRows); ++i) {
+        const CaptionRow& r = kCaptionRows[i];
+        auto* box = place(new QPlainTextEdit(frame), r.box, {120, r.top + 240, 5415, 285});
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setTabChangesFocus(true);
+        captions_[i] = box;
+        label(frame, r.label, r.text, {120, r.top, 5415, 255}, box);
+    }
+
+    GlobalNac_ = place(new NumberBox(this), "GlobalNac", {1560, 4680, 615, 285});
+    GlobalNac_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label(this, "lblNac", "Общая на&ценка", {120, 4680, 1335, 255}, GlobalNac_);
+    UpDown1_ = place(new UpDown(this), "UpDown1", {2160, 4680, 240, 285});
+    UpDown1_->setRange(0, 999);
+    label(this, "Label6", "%", {2640, 4680, 255, 255});
+
+    chkReCalc_ = check(this, "chkReCalc", "Пересчитывать стоимость", {120, 5040, 2535, 255},
+                       "Пересчитывать стоимость за 1 ед. в калькуляции из базовых единиц");
+    cEDI_ = place(new QComboBox(this), "cEDI", {2760, 5040, 1575, 315});
+
+    tOrgName_ = place(new QLineEdit(this), "tOrgName", {2040, 5400, 3855, 285});
+    label(this, "Label41", "Название организации", {120, 5460, 1900, 255});
+    txtName_Pop_ = place(new QLineEdit(this), "txtName_Pop", {2040, 5820, 3855, 285});
+    label(this, "Label7", "Название предприятия", {120, 5820, 1900, 255});
+
+    cNDS_ = check(this, "cNDS", "Учитывать НДС в калькуляции", {120, 6120, 2775, 255},
+                  "Добавлять величину НДС после калькуляции стоимости");
+    dNDS_ = place(new NumberBox(this), "dNDS", {3000, 6120, 735, 285});
+    dNDS_->setText(QStringLiteral("18"));
+    lPRoc_ = label(this, "lPRoc", "%", {3720, 6120, 255, 255});
+    for (size_t i = 0; i < std::size(kShowBoxes); ++i) {
+        const ShowBox& b = kShowBoxes[i];
+        showBoxes_[i] = check(this, b.name, b.text, {120, b.top, b.width, 255});
+    }
+}
+
+void frmFeat::Connect_Handlers()
+{
+    const auto guarded = [](auto handler) { return [handler] { Run_Guarded(handler); }; };
+    connect(chkBrutto_, &QCheckBox::toggled, this, guarded([this] { chkBrutto_Click(); }));
+    connect(chkReCalc_, &QCheckBox::toggled, this, guarded([this] { chkReCalc_Click(); }));
+    connect(cNDS_, &QCheckBox::toggled, this, guarded([this] { cNDS_Click(); }));
+    connect(cEDI_, &QComboBox::activated, this,
+            [this](int index) { Run_Guarded([&] { cEDI_Click(index); }); });
+    for (QCheckBox* box : showBoxes_)
+        connect(box, &QCheckBox::toggled, this, guarded([this, box] { SaveParam(box); }));
+    for (QPlainTextEdit* box : captions_)
+        connect(box, &QPlainTextEdit::textChanged, this, guarded([this, box] { SaveParam(box); }));
+    connect(GlobalNac_, &QLineEdit::textChanged, this, guarded([this] { GlobalNac_Change(); }));
+    connect(dNDS_, &QLineEdit::textChanged, this, guarded([this] { SaveParam(dNDS_); }));
+    connect(GlobalNac_, &NumberBox::left, this, guarded([this] { GlobalNac_Validate(); }));
+    connect(dNDS_, &NumberBox::left, this, guarded([this] { dNDS_Validate(); }));
+    UpDown1_->setStartFrom([this] { return Up_Down_Start(GlobalNac_->text()); });
+    connect(UpDown1_, &UpDown::changed, this, guarded([this] { UpDown1_Change(); }));
+    const auto userText = [this](QLineEdit* box, const QString& key) {
+        connect(box, &QLineEdit::textChanged, this, [this, key](const QString& text) {
+            if (!loading_)
+                Run_Guarded([&] { Save_Reg(Reg::User, key, text); });
+        });
+    };
+    userText(tOrgName_, QStringLiteral("Name_Org"));
+    userText(txtName_Pop_, QStringLiteral("Name_Pop"));
+}
+
+void frmFeat::Form_Load()
+{
+    FlagScope loading(loading_);
+    const FeatTexts t = Read_Feat_Texts();
+    chkBrutto_->setChecked(t.brutto);
+    const QString* texts[] = {&t.summ100bl, &t.sale1bl, &t.out, &t.ZavTit, &t.EconTit, &t.DirTit};
+    for (size_t i = 0; i < std::size(captions_); ++i)
+        captions_[i]->setPlainText(*texts[i]);
+    GlobalNac_->setText(t.globalNac);
+    dNDS_->setText(t.dNDS);
+    tOrgName_->setText(t.nameOrg);
+    txtName_Pop_->setText(t.namePop);
+}
+
+bool frmFeat::event(QEvent* event)
+{
+    // Put into its sub window: from then on each activation of it counts.
+    if (event->type() == QEvent::ParentChange && !activationWatched_) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+        if (sub && sub->mdiArea()) {
+            activationWatched_ = true;
+            connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this,
+                    [this, sub](QMdiSubWindow* active) {
+                        if (active == sub)
+                            Form_Activate();
+                    });
+        }
+    }
+    return QWidget::event(event);
+}
+
+void frmFeat::Form_Activate()
+{
+    // Each step on its own: a failing one is passed over.
+    const auto step = [](auto f) {
+        try {
+            f();
+        } catch (const std::exception&) {
+        }
+    };
+    step([this] {
+        auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+        if (sub && !sub->isMaximized() && !sub->isMinimized())
+            sub->resize(Twips_To_Pixels(6075), Twips_To_Pixels(7965));
+    });
+    step([this] {
+        if (const auto on = Stored_Check(u"bReCalcPrice"))
+            chkReCalc_->setChecked(*on);
+    });
+    step([this] {
+        if (const auto on = Stored_Check(u"bNDS"))
+            cNDS_->setChecked(*on);
+        cNDS_Click();
+    });
+    step([this] {
+        FlagScope loading(loading_);
+        for (size_t i = 0; i < std::size(showBoxes_); ++i) {
+            if (const auto on = Stored_Check(QString::fromLatin1(kShowBoxes[i].name)))
+                showBoxes_[i]->setChecked(*on);
+        }
+    });
+}
+
+void frmFeat::SaveParam(QWidget* control)
+{
+    if (loading_)
+        return;
+    const QString key = control->objectName();
+    if (auto* box = qobject_cast<QCheckBox*>(control))
+        saveCheckSetting(Reg::Calc, key, box->isChecked());
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(control))
+        Save_Reg(Reg::Calc, key, text->toPlainText());
+    else if (auto* line = qobject_cast<QLineEdit*>(control))
+        Save_Reg(Reg::Calc, key, line->text());
+}
+
+void frmFeat::chkBrutto_Click()
+{
+    Save_Brutto(chkBrutto_->isChecked());
+}
+
+void frmFeat::cNDS_Click()
+{
+    const bool on = cNDS_->isChecked();
+    dNDS_->setEnabled(on);
+    lPRoc_->setEnabled(on);
+    saveCheckSetting(Reg::Calc, u"bNDS", on);
+}
+
+void frmFeat::chkReCalc_Click()
+{
+    saveCheckSetting(Reg::Calc, u"bReCalcPrice", chkReCalc_->isChecked());
+    if (!chkReCalc_->isChecked()) {
+        cEDI_->setEnabled(false);
+        return;
+    }
+    cEDI_->setEnabled(true);
+    ediTag_ = parseWhole(readSetting(Reg::Calc, u"lCodeReCalc")).value_or(0);
+    Show_EDI(true);
+}
+
+void frmFeat::Show_EDI(bool preselect)
+{
+    const std::vector<Unit> units = Read_Units();
+    FlagScope loading(loading_);
+    cEDI_->clear();
+    for (const Unit& u : units)
+        cEDI_->addItem(u.pref, u.id);
+    cEDI_->setCurrentIndex(preselect ? cEDI_->findData(ediTag_) : -1);
+}
+
+void frmFeat::cEDI_Click(int index)
+{
+    if (loading_ || index < 0)
+        return;
+    const qint32 id = cEDI_->itemData(index).toInt();
+    switch (Pick_Unit(id, cEDI_->count())) {
+    case UnitPick::Stored:
+        ediTag_ = id; // a reload shows the unit now stored
+        break;
+    case UnitPick::Changed:
+        Show_EDI(true);
+        break;
+    case UnitPick::NoUnits:
+        break;
+    }
+}
+
+void frmFeat::GlobalNac_Change()
+{
+    if (Global_Nac_Storable(GlobalNac_->text()))
+        SaveParam(GlobalNac_);
+}
+
+void frmFeat::Focus_Back(NumberBox* box)
+{
+    Err_Box(kNotANumber, QString(), QString(), 0);
+    QTimer::singleShot(0, box, [this, box] {
+        // The control the user went to loses the focus: that is no leaving of it.
+        FlagScope back(refocusing_);
+        box->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void frmFeat::GlobalNac_Validate()
+{
+    if (refocusing_)
+        return;
+    if (!Global_Nac_Storable(GlobalNac_->text()))
+        return Focus_Back(GlobalNac_);
+    GlobalNac_->setText(Feat_Number_Text(GlobalNac_->text()));
+}
+
+void frmFeat::dNDS_Validate()
+{
+    if (refocusing_)
+        return;
+    if (!parseNumber(dNDS_->text()))
+        Focus_Back(dNDS_);
+    dNDS_->setText(Feat_Number_Text(dNDS_->text()));
+}
+
+void frmFeat::UpDown1_Change()
+{
+    GlobalNac_->setText(QString::number(UpDown1_->value()));
+    GlobalNac_->setFocus(Qt::OtherFocusReason);
+    GlobalNac_->selectAll();
+    SaveParam(GlobalNac_);
+}
