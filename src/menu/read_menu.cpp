@@ -310,8 +310,10 @@ std::optional<QDate> Stored_Menu_Date(const QString& text)
 bool Load_Stored_Menu(WorkingMenu& menu, const QDate& date, qint32 point, QStringList& names)
 {
     names = MenuReadNames(date, point);
-    if (names.isEmpty())
+    if (names.isEmpty()) {
+        names = QStringList{QString()};
         return false;
+    }
     std::vector<std::vector<Dish_Entry>> variants;
     try {
         ReadingScope reading;

@@ -64,7 +64,7 @@ void ReadMenuFromBase(WorkingMenu& menu, const QDate& datDate, qint32 lngKodReal
 std::optional<QDate> Stored_Menu_Date(const QString& text);
 
 // Loads the menu stored for the day and point: `names` becomes MenuReadNames;
-// with none, false and the menu unchanged. Otherwise the working menu is
+// with none, one empty name, false and the menu unchanged. Otherwise the working menu is
 // dropped without a question and gets one variant per name, each read back by
 // ReadMenuFromBase; true. A row that cannot be read leaves the menu unchanged
 // after its box (false).

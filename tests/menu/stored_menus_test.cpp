@@ -429,7 +429,7 @@ TEST_F(StoredMenusTest, DatesAndPointsOfSale)
     const QStringList before = describe(m);
     QStringList names{QStringLiteral("прежнее")};
     EXPECT_FALSE(Load_Stored_Menu(m, QDate(2010, 1, 2), 2, names));
-    EXPECT_TRUE(names.isEmpty());
+    EXPECT_EQ(names, QStringList{QString()});
     EXPECT_EQ(text(describe(m)), text(before));
     EXPECT_TRUE(Load_Stored_Menu(m, QDate(2010, 1, 2), 1, names));
     EXPECT_TRUE(sink.records().empty());

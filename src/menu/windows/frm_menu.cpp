@@ -7,6 +7,7 @@
 #include "config/configuration.h"
 #include "config/settings_store.h"
 #include "menu/menu_layout.h"
+#include "menu/stored_menus.h"
 #include "menu/windows/real_list_box.h"
 #include "menu/working_menu.h"
 #include "platform/hourglass.h"
@@ -110,7 +111,6 @@ void frmMenu::buildControls()
     cmdReadMenu = control<QPushButton>(this, "cmdReadMenu",
                                        QStringLiteral("Загрузить выбранное меню"), {112, 23});
     cmdReadMenu->setText(QStringLiteral("Загру&зить меню"));
-    cmdReadMenu->setEnabled(false); // until stored menus can be loaded
     cboMenu = control<QComboBox>(this, "cboMenu",
                                  QStringLiteral("список дат на которые сохранено меню"), {100, 21});
     cboMenu->setEditable(true);
@@ -144,6 +144,8 @@ void frmMenu::connectControls()
     txtOut->installEventFilter(this);
     connect(cmdAdd, &QPushButton::clicked, this, [this] { Run_Guarded([this] { cmdAdd_Click(); }); });
     connect(cmdDel, &QPushButton::clicked, this, [this] { Run_Guarded([this] { cmdDel_Click(); }); });
+    connect(cmdReadMenu, &QPushButton::clicked, this,
+            [this] { Run_Guarded([this] { cmdReadMenu_Click(); }); });
 
     connect(trvBl, &KeyedTree::nodeSelected, this,
             [this] { Run_Guarded([this] { trvBl_NodeSelected(); }); });
@@ -192,7 +194,10 @@ void frmMenu::Form_Load()
     menu_.Set_Variants(config().Menu_Types);
     Stored_Variant_Names = QStringList{QString()};
     Load_Menu_Menu();
-    // The dates of stored menus fill cboMenu once menus can be stored.
+    if (const QStringList dates = Load_Menu_Dates(); !dates.isEmpty()) {
+        cboMenu->addItems(dates);
+        cboMenu->setCurrentIndex(-1);
+    }
     Load_Real_List(*cboReal);
     Prepare_Tree_Bl();
     Clear_Menu(false);
@@ -275,6 +280,7 @@ std::function<void()> frmMenu::commandOf(MenuCommand command)
     case MenuCommand::CorPrice:
         return [this] { CorPrice(); };
     case MenuCommand::Save_All_Menu:
+        return [this] { Save_All_Menu(); };
     case MenuCommand::Preview_All_Menu:
     case MenuCommand::Calc_Prev:
     case MenuCommand::Calc_Prev_All:

@@ -30,7 +30,8 @@ struct MenuPick;
 // The handlers are split by control: this file's source holds the window as a
 // whole (opening, layout, the popup menu, Button), frm_menu_recipe_tree.cpp
 // the recipe tree, frm_menu_menu_tree.cpp the menu tree and
-// frm_menu_commands.cpp the commands that change the menu.
+// frm_menu_commands.cpp the commands that change the menu, frm_menu_stored.cpp
+// storing and loading menus.
 class frmMenu : public QWidget {
     Q_OBJECT
 public:
@@ -98,6 +99,10 @@ private:
     void trvMenu_MouseDown(int button, int shift, int x, int y);
     void selectMenuNode(const QString& key);
     MenuPick pickOf(const TreeNode& node) const;
+
+    // Stored menus.
+    void Save_All_Menu();
+    void cmdReadMenu_Click();
 
     // Commands.
     void cmdAdd_Click();

@@ -34,7 +34,7 @@ TEST_F(FrmMenuTest, OpensWithTheDatePointsBasesAndEmptyVariants)
     EXPECT_TRUE(points.isEnabled());
     EXPECT_EQ(control<QComboBox>(win, "cboMenu").count(), 0);
     EXPECT_TRUE(control<QComboBox>(win, "cboMenu").isEditable());
-    EXPECT_FALSE(control<QPushButton>(win, "cmdReadMenu").isEnabled());
+    EXPECT_TRUE(control<QPushButton>(win, "cmdReadMenu").isEnabled());
     EXPECT_FALSE(control<QLabel>(win, "LblBuff").isEnabled());
 
     EXPECT_EQ(nodes(bl()), QStringList({"mbl0001|Основная база ВЛ", "bbl00010001|Сборник рецептур блюд",

@@ -268,7 +268,7 @@ TEST_F(FrmMenuTreeTest, ChoicesRunTheirCommandsByNumberAndKey)
     EXPECT_EQ(w().menu().Entry_Count(), 4);
 
     // Word, and items not built: nothing at all.
-    for (int number : {4, 1, 3, 16}) {
+    for (int number : {4, 3, 16}) {
         popups.choose(number);
         rightClick("blu00010001");
     }

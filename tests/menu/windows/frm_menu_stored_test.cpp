@@ -1,0 +1,101 @@
+#include "frm_menu_fixture.h"
+
+#include "data/connection_layer.h"
+#include "menu/stored_menus.h"
+#include "menu/working_menu.h"
+#include "platform/popup_menu.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
+
+namespace {
+
+// A small menu stored before the window opens: two variants at the first
+// point of sale on 01.02.2027, one at the second on 15.01.2027.
+class FrmMenuStoredTest : public FrmMenuTest {
+protected:
+    void SetUp() override
+    {
+        FrmMenuTest::SetUp();
+        WorkingMenu stored;
+        stored.Set_Variants({QStringLiteral("Обед"), QStringLiteral("Ужин")});
+        for (int v = 1; v <= 2; ++v) {
+            Dish_Entry e;
+            e.header.FullName = v == 1 ? QStringLiteral("Борщ") : QStringLiteral("Каша");
+            e.header.out = QStringLiteral("250");
+            clsProds line;
+            line.Kod = QStringLiteral("1");
+            line.FullName = QStringLiteral("Свёкла");
+            line.En = 12.5;
+            line.Brutto = 50;
+            line.ID = QStringLiteral("Сборник рецептур блюд");
+            e.lines.push_back(line);
+            stored.Add_Entry(v, e);
+        }
+        Save_All_Menu(stored, QDate(2027, 2, 1), [] { return 1; });
+        Save_All_Menu(stored, QDate(2027, 1, 15), [] { return 2; });
+        ASSERT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+    }
+
+    QComboBox& dates() { return control<QComboBox>(w(), "cboMenu"); }
+    QDateEdit& date() { return control<QDateEdit>(w(), "dtpDate"); }
+    void load(const QString& text)
+    {
+        dates().setCurrentIndex(dates().findText(text));
+        QTest::mouseClick(&control<QPushButton>(w(), "cmdReadMenu"), Qt::LeftButton);
+    }
+    static qint32 rowsOn(const QString& dateText)
+    {
+        Select_Base(Calc_Base);
+        Exec_SQL(QStringLiteral("SELECT count(*) AS n FROM Menu WHERE Date = ?"), {dateText});
+        return Get_Field(QStringLiteral("n")).whole();
+    }
+};
+
+} // namespace
+
+TEST_F(FrmMenuStoredTest, SavedFromThePopupAndLoadedByTheButton)
+{
+    open();
+    ASSERT_EQ(dates().count(), 2);
+    EXPECT_EQ(dates().itemText(0), "01.02.2027");
+    EXPECT_EQ(dates().itemText(1), "15.01.2027");
+    EXPECT_TRUE(dates().currentText().isEmpty());
+
+    // Nothing chosen: the button does nothing.
+    QTest::mouseClick(&control<QPushButton>(w(), "cmdReadMenu"), Qt::LeftButton);
+    EXPECT_EQ(w().menu().Variant_Count(), 3);
+
+    // "&Сохранить" stores the variants that hold dishes for the window's date.
+    add("blu00020001", "mmn0002");
+    date().setDate(QDate(2027, 3, 20));
+    popups.choose(1);
+    click(tree(), "mmn0001", Qt::RightButton);
+    EXPECT_EQ(sink.texts(), QStringList({"В меню: Основное меню\nнет рецептур",
+                                         "В меню: Банкетное меню\nнет рецептур"}));
+    EXPECT_EQ(rowsOn("20.03.2027"), w().menu().arrBludo[1].Count());
+    EXPECT_GT(rowsOn("20.03.2027"), 0);
+    // Button: the first variant is empty, so the point of sale may change again.
+    EXPECT_TRUE(control<QComboBox>(w(), "cboReal").isEnabled());
+
+    // The first point's date: its two variants replace the menu.
+    sink.clear();
+    tree().node("mmn0002").select();
+    load("01.02.2027");
+    EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+    EXPECT_EQ(keys(tree()), QStringList({"mmn0001", "smn00010001", "blu00010001", "mmn0002", "smn00020001",
+                                         "blu00020002"}));
+    EXPECT_EQ(tree().node("mmn0001").text(), "Обед");
+    EXPECT_EQ(selected(tree()), "mmn0001");
+    EXPECT_EQ(date().date(), QDate(2027, 2, 1));
+    EXPECT_EQ(control<QComboBox>(w(), "cboReal").currentIndex(), 0);
+    EXPECT_EQ(w().Stored_Variant_Names, QStringList({"Обед", "Ужин"}));
+    EXPECT_EQ(w().menu().arrBludo[2].Item(1)->clsProds().En, 12.5);
+
+    // A date stored for another point of sale loads nothing.
+    load("15.01.2027");
+    EXPECT_TRUE(sink.records().empty());
+    EXPECT_EQ(w().menu().Entry_Count(), 2);
+    EXPECT_EQ(date().date(), QDate(2027, 2, 1));
+}
