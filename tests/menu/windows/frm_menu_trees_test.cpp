@@ -230,8 +230,8 @@ TEST_F(FrmMenuTreeTest, ThePopupHoldsItsItemsWithPriceCorrectionOnADishEntryOnly
     EXPECT_EQ(items.item(14).key, "CorPrice");
     EXPECT_EQ(items.item(15).key, "SelMenu");
     EXPECT_EQ(items.item(16).key, "SelMenuEx");
-    // Saving and the exports are not built yet; the Word items never are.
-    EXPECT_EQ(items.enabledNumbers(), std::vector<int>({2, 5, 6, 7, 10, 13, 15}));
+    // The exports are not built yet; the Word items never are.
+    EXPECT_EQ(items.enabledNumbers(), std::vector<int>({1, 2, 5, 6, 7, 10, 13, 15}));
 
     EXPECT_TRUE(rightClick("blu00010004").items.item(14).enabled);
     EXPECT_EQ(selected(tree()), "blu00010004");
