@@ -1,0 +1,20 @@
+#include "fuzz_input.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+void Fuzz_Fail(const char* what)
+{
+    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    std::abort();
+}
+
+RecordingSink& Fuzz_Sink()
+{
+    static RecordingSink* sink = [] {
+        static RecordingSink s;
+        setMessageSink(&s);
+        return &s;
+    }();
+    return *sink;
+}
