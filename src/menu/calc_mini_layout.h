@@ -1,13 +1,8 @@
 #pragma once
 
-// The places of the preliminary costing window's controls, in twips.
+#include "common/twips_place.h"
 
-struct TwipsPlace {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-};
+// The places of the preliminary costing window's controls, in twips.
 
 struct CalcMiniLayout {
     TwipsPlace lblReal{120, 120, 0, 0}; // sized to its text

@@ -2,7 +2,7 @@
 
 namespace {
 
-void setSize(int& size, int value)
+void setSize(double& size, double value)
 {
     if (value >= 0)
         size = value;
@@ -10,7 +10,7 @@ void setSize(int& size, int value)
 
 } // namespace
 
-void layOutMenuWindow(MenuLayout& l, int windowHeight, int windowWidth)
+void layOutMenuWindow(MenuLayout& l, double windowHeight, double windowWidth)
 {
     l.lblDate.left = 50;
     l.lblDate.top = 100;

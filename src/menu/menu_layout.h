@@ -1,18 +1,13 @@
 #pragma once
 
+#include "common/twips_place.h"
+
 // The layout of the menu window's controls, in twips: each control's place,
 // the window's outer size, and the steps that place the controls from them.
 
-struct TwipsBox {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
 struct MenuLayout {
-    TwipsBox lblDate, dtpDate, lblReal, cboReal, cmdReadMenu, cboMenu;
-    TwipsBox lblBl, trvBl, cmdAdd, cmdDel, lblMenu, trvMenu, LblBuff, lblOut, txtOut;
+    TwipsPlace lblDate, dtpDate, lblReal, cboReal, cmdReadMenu, cboMenu;
+    TwipsPlace lblBl, trvBl, cmdAdd, cmdDel, lblMenu, trvMenu, LblBuff, lblOut, txtOut;
 };
 
 // Places the controls for a window of that outer height and width: the date
@@ -20,4 +15,4 @@ struct MenuLayout {
 // ">" and "<" buttons between them, the search line and the output box below
 // the left tree. Each assignment stands alone: one that would give a
 // negative width or height is skipped and the control keeps that size.
-void layOutMenuWindow(MenuLayout& layout, int windowHeight, int windowWidth);
+void layOutMenuWindow(MenuLayout& layout, double windowHeight, double windowWidth);

@@ -1,5 +1,7 @@
 #include "platform/key_codes.h"
 
+#include "common/base_func.h"
+
 #include <QKeyEvent>
 
 #include <array>
@@ -68,4 +70,13 @@ int mouseButtonCode(Qt::MouseButton button)
     default:
         return 0;
     }
+}
+
+bool outputKeyPasses(const QKeyEvent& key)
+{
+    // Ctrl with a letter types a control code, as Backspace does.
+    const QString typed = key.text();
+    if (typed.isEmpty() || key.modifiers().testFlag(Qt::ControlModifier))
+        return true;
+    return Key_Num(typed.at(0).unicode(), true);
 }

@@ -11,6 +11,10 @@ class QKeyEvent;
 // keys without a code.
 int keyCodeOf(const QKeyEvent& event);
 
+// Whether a key may pass into a box of outputs: digits, the comma, "/" and
+// "\" (Key_Num with slashes), the control keys, and keys that type nothing.
+bool outputKeyPasses(const QKeyEvent& key);
+
 // Shift state: 1 Shift, 2 Ctrl, 4 Alt, added together.
 int shiftStateOf(Qt::KeyboardModifiers modifiers);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/twips_place.h"
+
 #include <QPoint>
 #include <QRect>
 
@@ -25,6 +27,18 @@ inline QRect Twips_Rect(double left, double top, double width, double height)
 {
     return {Twips_To_Pixels(left), Twips_To_Pixels(top), Twips_To_Pixels(width),
             Twips_To_Pixels(height)};
+}
+
+inline QRect Twips_Rect(const TwipsPlace& place)
+{
+    return Twips_Rect(place.left, place.top, place.width, place.height);
+}
+
+// The place of a rectangle of pixels, in twips.
+inline TwipsPlace Twips_Place(const QRect& pixels)
+{
+    return {double(Pixels_To_Twips(pixels.x())), double(Pixels_To_Twips(pixels.y())),
+            double(Pixels_To_Twips(pixels.width())), double(Pixels_To_Twips(pixels.height()))};
 }
 
 inline QPoint Twips_Point(double left, double top)

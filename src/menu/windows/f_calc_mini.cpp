@@ -1,6 +1,5 @@
 #include "menu/windows/f_calc_mini.h"
 
-#include "common/base_func.h"
 #include "common/errors.h"
 #include "common/guard.h"
 #include "common/numbers.h"
@@ -43,26 +42,11 @@ constexpr GridColumn kColumns[] = {
     {u"сум", u"Сумма", 200, true, u"0.000"},
 };
 
-void place(QWidget* w, const TwipsPlace& p)
-{
-    w->setGeometry(Twips_To_Pixels(p.left), Twips_To_Pixels(p.top), Twips_To_Pixels(p.width),
-                   Twips_To_Pixels(p.height));
-}
-
 QLabel* label(QWidget* parent, const char* name, const QString& caption)
 {
     auto* l = new QLabel(caption, parent);
     l->setObjectName(QLatin1String(name));
     return l;
-}
-
-// Digits, the comma, "/" and "\" and the control characters pass.
-bool outputKeyPasses(const QKeyEvent& key)
-{
-    const QString typed = key.text();
-    if (typed.isEmpty() || key.modifiers().testFlag(Qt::ControlModifier))
-        return true;
-    return Key_Num(typed.at(0).unicode(), true);
 }
 
 } // namespace
@@ -105,12 +89,12 @@ fCalcMini::fCalcMini(QWidget* parent) : QWidget(parent)
 
     lblReal_->move(Twips_Point(layout_.lblReal.left, layout_.lblReal.top));
     lblReal_->adjustSize();
-    place(cboReal_, layout_.cboReal);
-    place(lblBl_, layout_.lblBl);
-    place(tvBases_, layout_.tvBases);
-    place(lOut_, layout_.lOut);
-    place(tOut_, layout_.tOut);
-    place(sCalc_, layout_.sCalc);
+    cboReal_->setGeometry(Twips_Rect(layout_.cboReal));
+    lblBl_->setGeometry(Twips_Rect(layout_.lblBl));
+    tvBases_->setGeometry(Twips_Rect(layout_.tvBases));
+    lOut_->setGeometry(Twips_Rect(layout_.lOut));
+    tOut_->setGeometry(Twips_Rect(layout_.tOut));
+    sCalc_->setGeometry(Twips_Rect(layout_.sCalc));
 
     tOut_->installEventFilter(this);
     connect(tvBases_, &SimpleTree::nodeClick, this, &fCalcMini::tvBases_NodeClick);
@@ -201,11 +185,11 @@ void fCalcMini::Form_Resize()
 {
     const QSize outer = Outer_Size_Twips(this);
     Lay_Out_Calc_Mini(layout_, outer.width(), outer.height());
-    place(lblBl_, layout_.lblBl);
-    place(tvBases_, layout_.tvBases);
-    place(lOut_, layout_.lOut);
-    place(tOut_, layout_.tOut);
-    place(sCalc_, layout_.sCalc);
+    lblBl_->setGeometry(Twips_Rect(layout_.lblBl));
+    tvBases_->setGeometry(Twips_Rect(layout_.tvBases));
+    lOut_->setGeometry(Twips_Rect(layout_.lOut));
+    tOut_->setGeometry(Twips_Rect(layout_.tOut));
+    sCalc_->setGeometry(Twips_Rect(layout_.sCalc));
 }
 
 bool fCalcMini::eventFilter(QObject* watched, QEvent* event)

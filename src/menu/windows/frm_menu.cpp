@@ -1,6 +1,5 @@
 #include "menu/windows/frm_menu.h"
 
-#include "common/base_func.h"
 #include "common/errors.h"
 #include "common/guard.h"
 #include "common/numbers.h"
@@ -11,6 +10,7 @@
 #include "menu/windows/real_list_box.h"
 #include "menu/working_menu.h"
 #include "platform/hourglass.h"
+#include "platform/key_codes.h"
 #include "platform/keyed_tree.h"
 #include "platform/popup_menu.h"
 #include "platform/twips.h"
@@ -61,18 +61,6 @@ KeyedTree* tree(QWidget* parent, const char* name)
     t->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->header()->setStretchLastSection(false);
     return t;
-}
-
-TwipsBox twipsOf(const QWidget* w)
-{
-    return {Pixels_To_Twips(w->x()), Pixels_To_Twips(w->y()), Pixels_To_Twips(w->width()),
-            Pixels_To_Twips(w->height())};
-}
-
-void place(QWidget* w, const TwipsBox& box)
-{
-    w->setGeometry(Twips_To_Pixels(box.left), Twips_To_Pixels(box.top),
-                   Twips_To_Pixels(box.width), Twips_To_Pixels(box.height));
 }
 
 // A look setting of the popup: a text that is not a Boolean leaves the look as it is.
@@ -218,33 +206,33 @@ void frmMenu::resizeEvent(QResizeEvent* event)
 
 MenuLayout frmMenu::currentLayout() const
 {
-    return {twipsOf(lblDate), twipsOf(dtpDate), twipsOf(lblReal), twipsOf(cboReal),
-            twipsOf(cmdReadMenu), twipsOf(cboMenu), twipsOf(lblBl), twipsOf(trvBl),
-            twipsOf(cmdAdd), twipsOf(cmdDel), twipsOf(lblMenu), twipsOf(trvMenu),
-            twipsOf(LblBuff), twipsOf(lblOut), twipsOf(txtOut)};
+    return {Twips_Place(lblDate->geometry()), Twips_Place(dtpDate->geometry()), Twips_Place(lblReal->geometry()), Twips_Place(cboReal->geometry()),
+            Twips_Place(cmdReadMenu->geometry()), Twips_Place(cboMenu->geometry()), Twips_Place(lblBl->geometry()), Twips_Place(trvBl->geometry()),
+            Twips_Place(cmdAdd->geometry()), Twips_Place(cmdDel->geometry()), Twips_Place(lblMenu->geometry()), Twips_Place(trvMenu->geometry()),
+            Twips_Place(LblBuff->geometry()), Twips_Place(lblOut->geometry()), Twips_Place(txtOut->geometry())};
 }
 
 // The placement itself is saved by the window's placement helper.
 void frmMenu::Form_Resize()
 {
-    const QWidget* outer = parentWidget() ? parentWidget() : this;
+    const QSize outer = Outer_Size_Twips(this);
     MenuLayout l = currentLayout();
-    layOutMenuWindow(l, Pixels_To_Twips(outer->height()), Pixels_To_Twips(outer->width()));
-    place(lblDate, l.lblDate);
-    place(dtpDate, l.dtpDate);
-    place(lblReal, l.lblReal);
-    place(cboReal, l.cboReal);
-    place(cmdReadMenu, l.cmdReadMenu);
-    place(cboMenu, l.cboMenu);
-    place(lblBl, l.lblBl);
-    place(trvBl, l.trvBl);
-    place(cmdAdd, l.cmdAdd);
-    place(cmdDel, l.cmdDel);
-    place(lblMenu, l.lblMenu);
-    place(trvMenu, l.trvMenu);
-    place(LblBuff, l.LblBuff);
-    place(lblOut, l.lblOut);
-    place(txtOut, l.txtOut);
+    layOutMenuWindow(l, outer.height(), outer.width());
+    lblDate->setGeometry(Twips_Rect(l.lblDate));
+    dtpDate->setGeometry(Twips_Rect(l.dtpDate));
+    lblReal->setGeometry(Twips_Rect(l.lblReal));
+    cboReal->setGeometry(Twips_Rect(l.cboReal));
+    cmdReadMenu->setGeometry(Twips_Rect(l.cmdReadMenu));
+    cboMenu->setGeometry(Twips_Rect(l.cboMenu));
+    lblBl->setGeometry(Twips_Rect(l.lblBl));
+    trvBl->setGeometry(Twips_Rect(l.trvBl));
+    cmdAdd->setGeometry(Twips_Rect(l.cmdAdd));
+    cmdDel->setGeometry(Twips_Rect(l.cmdDel));
+    lblMenu->setGeometry(Twips_Rect(l.lblMenu));
+    trvMenu->setGeometry(Twips_Rect(l.trvMenu));
+    LblBuff->setGeometry(Twips_Rect(l.LblBuff));
+    lblOut->setGeometry(Twips_Rect(l.lblOut));
+    txtOut->setGeometry(Twips_Rect(l.txtOut));
 }
 
 void frmMenu::Load_Menu_Menu()
@@ -316,9 +304,5 @@ bool frmMenu::txtOut_KeyPress(const QKeyEvent& key)
         trvBl->setFocus();
         return false;
     }
-    // Ctrl with a letter types a control code, as Backspace does: they pass.
-    const QString typed = key.text();
-    if (typed.isEmpty() || key.modifiers().testFlag(Qt::ControlModifier))
-        return true;
-    return Key_Num(typed.at(0).unicode(), true);
+    return outputKeyPasses(key);
 }
