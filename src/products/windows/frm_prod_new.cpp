@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <algorithm>
 
@@ -239,8 +240,11 @@ void frmProdNew::Form_SGR()
             {sgrPrice, Price_Columns()}, {sgrMeh, Meh_Columns()}, {sgrNac, Nac_Columns()}};
         for (const auto& [g, columns] : grids) {
             g->setEditable(true);
-            for (const GridColumnSpec& c : columns)
-                g->addColumn(c);
+            for (const GridColumnSpec& c : columns) {
+                const int column = g->addColumn(c);
+                // Captions wider than their columns show their start.
+                g->table()->horizontalHeaderItem(column - 1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            }
         }
     });
 }
