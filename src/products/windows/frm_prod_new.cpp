@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +65,9 @@ Grid* grid(QWidget* parent, const char* name, const QString& tip)
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     g->setFont(font);
+    // One line per row, as tall as the font needs.
+    g->table()->setWordWrap(false);
+    g->table()->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 6);
     return g;
 }
 
@@ -167,6 +171,9 @@ void frmProdNew::connectControls()
     txtFN->installEventFilter(this);
     txtSN->installEventFilter(this);
     connect(cPMe, &PopupMenu::click, this, &frmProdNew::cPMe_Click);
+    for (QWidget* editor : std::initializer_list<QWidget*>{txtEditPrice, cboEDI, txtEdit, cboEdit, txtEdit2})
+        editor->installEventFilter(this);
+    connectGrids();
 
     connect(sgrPrice, &Grid::columnWidthChanged, this, [](int column, int width) {
         Run_Guarded([&] { Save_Prod_Col_Width(kPriceWidthKey, column, width); });
@@ -279,17 +286,52 @@ void frmProdNew::Load_Menu_Form()
 
 void frmProdNew::Load_Menu_Meh()
 {
+    cPMeh->setOwner(sgrMeh);
+    cPMeh->clear();
+    cPMeh->addItem(QStringLiteral("&Добавить"), QStringLiteral("Добавление механической обработки"));
+    cPMeh->addItem(QStringLiteral("&Удалить"), QStringLiteral("Удаление механической обработки"));
+    cPMeh->addItem(QStringLiteral("&По-умолчанию"), QStringLiteral("Установка механической обработки по-умолчанию"));
     setLook(*cPMeh);
 }
 
 void frmProdNew::Load_Menu_Nac()
 {
+    cPNac->setOwner(sgrNac);
+    cPNac->clear();
+    cPNac->addItem(QStringLiteral("&Добавить"));
+    cPNac->addItem(QStringLiteral("&Удалить"));
     setLook(*cPNac);
 }
 
-void frmProdNew::Show_Meh() {}
+void frmProdNew::placeEditor(QWidget* editor, const Grid* grid, int row, int column)
+{
+    const QRect cell = grid->cellRect(row, column);
+    const int left = Pixels_To_Twips(grid->x() + cell.x()) + 10;
+    const int top = Pixels_To_Twips(grid->y() + cell.y()) + 10 + kTwipsPerPixel;
+    const int width = Pixels_To_Twips(cell.width()) + 10;
+    const int height = qobject_cast<QComboBox*>(editor) ? Pixels_To_Twips(editor->sizeHint().height())
+                                                        : Pixels_To_Twips(cell.height()) + 10;
+    editor->setGeometry(Twips_Rect(left, top, width, height));
+    editor->raise();
+    editor->show();
+    editor->setFocus();
+}
 
-void frmProdNew::Show_Price(const QString&) {}
+bool frmProdNew::editorKey(QKeyEvent& key, Grid* grid, const QString& allowed)
+{
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        grid->endEdit();
+        return true;
+    }
+    if (key.key() == Qt::Key_Escape) {
+        grid->cancelEdit();
+        return true;
+    }
+    const QString text = key.text();
+    if (allowed.isEmpty() || text.isEmpty() || text.at(0).unicode() < 27)
+        return false;
+    return !allowed.contains(text.at(0));
+}
 
 void frmProdNew::showMenuForm()
 {
@@ -329,8 +371,25 @@ void frmProdNew::keyReleaseEvent(QKeyEvent* event)
 
 bool frmProdNew::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == txtFN || watched == txtSN) && event->type() == QEvent::FocusIn)
+    if (event->type() == QEvent::FocusIn && qobject_cast<QLineEdit*>(watched))
         select_All_Str();
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto& key = *static_cast<QKeyEvent*>(event);
+    const QString digits = QStringLiteral("0123456789,");
+    if (watched == txtEditPrice)
+        return editorKey(key, sgrPrice, digits);
+    if (watched == cboEDI)
+        return editorKey(key, sgrPrice, {});
+    if (watched == txtEdit)
+        return editorKey(key, sgrNac, digits + '-');
+    if (watched == cboEdit) {
+        if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && cboEdit->currentIndex() < 0)
+            return true;
+        return editorKey(key, sgrNac, {});
+    }
+    if (watched == txtEdit2)
+        return editorKey(key, sgrMeh, mehEditColumn_ == 2 ? digits : QString());
     return QWidget::eventFilter(watched, event);
 }
 
@@ -374,8 +433,8 @@ void frmProdNew::Show_Act_Prod()
     txtFN->setText(shown->fullName);
     txtSN->setText(shown->shortName);
     chkSez->setChecked(shown->seasonal);
-    Show_Meh();
     lblCodeActProd->setText(shown->code);
+    Show_Meh();
     Show_Price(shown->code);
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "products/meh_obr.h"
+#include "products/nac_rules.h"
+#include "products/price_lines.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -66,9 +70,31 @@ private:
     void enableCommand(QPushButton* button, int item, bool on);
     void clearGrids();
 
-    // Filled by the grids' own code.
-    void Show_Meh();
+    // The grids (frm_prod_new_price.cpp: price lines and markup rules;
+    // frm_prod_new_meh.cpp: processing losses).
+    void connectGrids();
+    // Shows the editor over the cell, as wide and high as the cell (a list keeps its height).
+    void placeEditor(QWidget* editor, const Grid* grid, int row, int column);
+    // Enter ends, Esc cancels the grid's edit; characters outside `allowed` are dropped.
+    bool editorKey(QKeyEvent& key, Grid* grid, const QString& allowed);
     void Show_Price(const QString& code);
+    void sgrPrice_BeginEdit(int row, int column, bool& cancel);
+    void sgrPrice_EndEdit(int row, int column);
+    void Show_Nac();
+    void Nac_Add();
+    void Nac_Del();
+    void sgrNac_BeginEdit(int row, int column, bool& cancel);
+    void sgrNac_EndEdit(int row, int column);
+    void sgrNac_KeyDown(int& keyCode);
+    void sgrNac_MouseUp(int button, int x, int y);
+    void cPNac_Click(int number);
+    void Show_Meh();
+    void Meh_Command(int number);
+    void sgrMeh_BeginEdit(int row, int column, bool& cancel);
+    void sgrMeh_EndEdit(int row, int column);
+    void sgrMeh_KeyDown(int& keyCode);
+    void sgrMeh_MouseUp(int button, int x, int y);
+    int selectedSlot() const;
 
     // Commands (frm_prod_new_commands.cpp).
     void cmdSpis_Click();
@@ -122,4 +148,13 @@ private:
     PopupMenu* cPNac = nullptr;
     PopupMenu* cPMeh = nullptr;
     QPointer<cboProd> pick_;
+
+    std::vector<PriceLine> priceLines_; // one per row of sgrPrice
+    std::vector<UnitItem> units_;       // the items of cboEDI
+    std::vector<NacRule> rules_;        // one per row of sgrNac; an added row has ID 0
+    std::vector<PointItem> points_;     // the items of cboEdit
+    MehView meh_;                       // what sgrMeh shows
+    bool fillingPrice_ = false;
+    QString beforeEdit_; // the edited cell's text when the edit began
+    int mehEditColumn_ = 0;
 };

@@ -1,0 +1,169 @@
+#include "products/nac_rules.h"
+
+#include "common/errors.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "config/configuration.h"
+#include "costing/price_prod.h"
+#include "data/connection_layer.h"
+#include "products/price_lines.h"
+
+#include <QDate>
+
+namespace {
+
+qint32 whole(const Field& f)
+{
+    return f.isEmpty() ? 0 : f.whole();
+}
+
+QString today()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+void noPoint()
+{
+    Msg_Box(QStringLiteral("Ошибка определения точки реализации"));
+}
+
+// Makes the rule of the product current; false when it or its point has gone
+// (or, with `point`, when that point has gone).
+bool findRule(const QString& code, qint32 ruleId, qint32 point)
+{
+    const Config& c = config();
+    Select_Base(Calc_Base);
+    if (point != 0) {
+        Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "ID" FROM %1 WHERE "ID" = ?)").arg(Sql_Name(c.Real_Table)), {point});
+        if (Rec_Count() == 0)
+            return false;
+    }
+    if (ruleId == 0)
+        return true;
+    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT * FROM %1 r WHERE r."ID" = ? AND r."KodProd" = ? AND EXISTS )"
+                                    R"((SELECT 1 FROM %2 t WHERE t."ID" = r."ID_Real"))")
+                         .arg(Sql_Name(c.Price_Table), Sql_Name(c.Real_Table)),
+                     {ruleId, code.toLongLong()});
+    return Rec_Count() > 0;
+}
+
+} // namespace
+
+std::optional<double> Base_Price(qint32 supplier, const QString& code)
+{
+    qint32 product = code.toInt();
+    try {
+        return Get_Price_Prod(supplier, product, true, 0, false);
+    } catch (const ConversionError& e) {
+        Msg_Box(QStringLiteral("Глобальная наценка (GlobalNac) указана неверно: '") + e.text() + '\'');
+        return std::nullopt;
+    }
+}
+
+std::vector<NacRule> Nac_Rules(const QString& code, std::optional<double> base)
+{
+    const Config& c = config();
+    Select_Base(Calc_Base);
+    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT r."ID", r."ID_Real", r."Nac", t."l1" FROM %1 r )"
+                                    R"(JOIN %2 t ON t."ID" = r."ID_Real" WHERE r."KodProd" = ? ORDER BY r."ID")")
+                         .arg(Sql_Name(c.Price_Table), Sql_Name(c.Real_Table)),
+                     {code.toLongLong()});
+    std::vector<NacRule> rules;
+    const qint32 count = Rec_Count();
+    for (qint32 i = 0; i < count; ++i) {
+        if (i > 0)
+            Rec_Next();
+        NacRule r;
+        r.id = whole(Get_Field(QStringLiteral("ID")));
+        r.point = whole(Get_Field(QStringLiteral("ID_Real")));
+        r.pointName = Get_Field(QStringLiteral("l1")).text();
+        const Field nac = Get_Field(QStringLiteral("Nac"));
+        const std::optional<double> markup = nac.isEmpty() ? std::nullopt : std::optional(nac.number());
+        if (markup)
+            r.nac = formatNumber(*markup, u"0.00");
+        if (base)
+            r.price = formatNumber(markup ? *base * (*markup + 100) / 100 : *base, u"0.00");
+        rules.push_back(r);
+    }
+    return rules;
+}
+
+std::vector<PointItem> Free_Points(const QString& code)
+{
+    const Config& c = config();
+    Select_Base(Calc_Base);
+    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT t."ID", t."l1" FROM %1 t WHERE NOT EXISTS )"
+                                    R"((SELECT 1 FROM %2 r WHERE r."KodProd" = ? AND r."ID_Real" = t."ID") ORDER BY t.rowid)")
+                         .arg(Sql_Name(c.Real_Table), Sql_Name(c.Price_Table)),
+                     {code.toLongLong()});
+    std::vector<PointItem> points;
+    const qint32 count = Rec_Count();
+    for (qint32 i = 0; i < count; ++i) {
+        if (i > 0)
+            Rec_Next();
+        points.push_back({whole(Get_Field(QStringLiteral("ID"))), Get_Field(QStringLiteral("l1")).text()});
+    }
+    return points;
+}
+
+qint32 Point_Count()
+{
+    Select_Base(Calc_Base);
+    Exec_SQL_Or_Stop(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(Sql_Name(config().Real_Table)));
+    return whole(Get_Field(QStringLiteral("n")));
+}
+
+std::optional<double> Markup_For_Price(const QString& price, double base)
+{
+    if (price.isEmpty()) {
+        Msg_Box(QStringLiteral("Неверное значение: ''"));
+        return std::nullopt;
+    }
+    const std::optional<double> typed = Typed_Number(price, false);
+    if (!typed)
+        return std::nullopt;
+    if (base == 0) {
+        Msg_Box(QStringLiteral("Базовая цена равна 0: наценку по цене вычислить нельзя"));
+        return std::nullopt;
+    }
+    return (*typed - base) / base * 100;
+}
+
+bool Nac_Rule_Point(const QString& code, qint32 ruleId, qint32 point)
+{
+    if (!findRule(code, ruleId, point)) {
+        noPoint();
+        return false;
+    }
+    if (ruleId == 0) {
+        Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT * FROM %1 WHERE 0)").arg(Sql_Name(config().Price_Table)));
+        Rec_AddNew();
+        Set_Field(QStringLiteral("KodProd"), code.toLongLong());
+    } else {
+        Rec_Edit();
+    }
+    Set_Field(QStringLiteral("ID_Real"), point);
+    Set_Field(QStringLiteral("Date"), today());
+    Rec_Update();
+    return true;
+}
+
+bool Nac_Rule_Markup(const QString& code, qint32 ruleId, double markup)
+{
+    if (ruleId == 0 || !findRule(code, ruleId, 0)) {
+        noPoint();
+        return false;
+    }
+    Rec_Edit();
+    Set_Field(QStringLiteral("Nac"), markup);
+    Set_Field(QStringLiteral("Date"), today());
+    Rec_Update();
+    return true;
+}
+
+void Nac_Rule_Delete(const QString& code, qint32 ruleId)
+{
+    if (ruleId == 0 || !findRule(code, ruleId, 0))
+        return;
+    Rec_Delete();
+}

@@ -1,0 +1,126 @@
+#include "products/price_lines.h"
+
+#include "common/err_box.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "config/configuration.h"
+#include "data/connection_layer.h"
+
+namespace {
+
+const QString kModule = QStringLiteral("frmProdNew");
+
+QString formatted(const Field& f)
+{
+    return f.isEmpty() ? QString() : formatNumber(f.number(), u"0.00");
+}
+
+qint32 whole(const Field& f)
+{
+    return f.isEmpty() ? 0 : f.whole();
+}
+
+void postavError(const QString& text)
+{
+    Err_Box(text, kModule, QStringLiteral("Rec_Postav"), 0);
+}
+
+} // namespace
+
+std::optional<double> Typed_Number(const QString& text, bool negativeAllowed)
+{
+    if (text.isEmpty())
+        return 0.0;
+    const auto n = parseNumber(text);
+    if (!n || (!negativeAllowed && *n < 0)) {
+        Msg_Box(QStringLiteral("Неверное значение: '") + text + '\'');
+        return std::nullopt;
+    }
+    return n;
+}
+
+std::vector<PriceLine> Price_Lines(const QString& code)
+{
+    const Config& c = config();
+    Select_Base(Calc_Base);
+    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT p."ID", p."ID_Sel", p."EdI", p."Kol", p."Price", p."Nac", p."Date", )"
+                                    R"(s."l1", u."Pref" FROM %1 p JOIN %2 s ON s."ID" = p."ID_Sel" )"
+                                    R"(JOIN %3 u ON u."ID" = p."EdI" WHERE p."KodProd" = ? ORDER BY p.rowid)")
+                         .arg(Sql_Name(c.Price_Table), Sql_Name(c.Seller_Table), Sql_Name(c.EDI_Table)),
+                     {code.toLongLong()});
+    std::vector<PriceLine> lines;
+    const qint32 count = Rec_Count();
+    for (qint32 i = 0; i < count; ++i) {
+        if (i > 0)
+            Rec_Next();
+        PriceLine l;
+        l.id = whole(Get_Field(QStringLiteral("ID")));
+        l.supplier = whole(Get_Field(QStringLiteral("ID_Sel")));
+        l.unit = whole(Get_Field(QStringLiteral("EdI")));
+        l.supplierName = Get_Field(QStringLiteral("l1")).text();
+        l.kol = Get_Field(QStringLiteral("Kol")).text();
+        l.price = formatted(Get_Field(QStringLiteral("Price")));
+        l.nac = formatted(Get_Field(QStringLiteral("Nac")));
+        l.date = Get_Field(QStringLiteral("Date")).text();
+        l.pref = Get_Field(QStringLiteral("Pref")).text();
+        lines.push_back(l);
+    }
+    return lines;
+}
+
+std::vector<UnitItem> Unit_Items()
+{
+    Select_Base(Calc_Base);
+    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "ID", "Pref" FROM %1 ORDER BY rowid)").arg(Sql_Name(config().EDI_Table)));
+    std::vector<UnitItem> units;
+    const qint32 count = Rec_Count();
+    for (qint32 i = 0; i < count; ++i) {
+        if (i > 0)
+            Rec_Next();
+        units.push_back({whole(Get_Field(QStringLiteral("ID"))), Get_Field(QStringLiteral("Pref")).text()});
+    }
+    return units;
+}
+
+Postav Rec_Postav(qint32 lineId, PriceField field, const QString& text, std::optional<qint32> unit)
+{
+    std::optional<double> number;
+    if (field != PriceField::Unit) {
+        number = Typed_Number(text, field == PriceField::Nac);
+        if (!number)
+            return Postav::BadValue;
+    } else if (!unit) {
+        postavError(QStringLiteral("Ошибка поиска ключа системы коэффициентов"));
+        return Postav::NotFound;
+    }
+    const Config& c = config();
+    Select_Base(Calc_Base);
+    // The line with its own unit, or with the chosen one.
+    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT u."ID" FROM %1 p, %2 u WHERE p."ID" = ? AND u."ID" = )")
+                             .arg(Sql_Name(c.Price_Table), Sql_Name(c.EDI_Table))
+                         + (unit ? QStringLiteral("?") : QStringLiteral(R"(p."EdI")")),
+                     unit ? QVariantList{lineId, *unit} : QVariantList{lineId});
+    if (Rec_Count() == 0) {
+        postavError(QStringLiteral("Ошибка поиска ключа системы коэффициентов"));
+        return Postav::NotFound;
+    }
+    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT * FROM %1 WHERE "ID" = ?)").arg(Sql_Name(c.Price_Table)), {lineId});
+    if (Rec_Count() == 0) {
+        postavError(QStringLiteral("Не удалось найти запись"));
+        return Postav::NotFound;
+    }
+    Rec_Edit();
+    switch (field) {
+    case PriceField::Price:
+        Set_Field(QStringLiteral("Price"), *number);
+        break;
+    case PriceField::Nac:
+        Set_Field(QStringLiteral("Nac"), *number);
+        break;
+    case PriceField::Unit:
+        Set_Field(QStringLiteral("EdI"), *unit);
+        break;
+    }
+    Rec_Update();
+    return Postav::Stored;
+}

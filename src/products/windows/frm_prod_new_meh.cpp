@@ -1,0 +1,108 @@
+// The processing grid of the products window.
+#include "products/windows/frm_prod_new.h"
+
+#include "common/guard.h"
+#include "platform/grid.h"
+#include "platform/popup_menu.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+enum MehItem { kAdd = 1, kDelete, kDefault };
+constexpr int kRightButton = 2;
+
+} // namespace
+
+void frmProdNew::Show_Meh()
+{
+    sgrMeh->clear();
+    std::optional<MehView> view;
+    Run_Guarded([&] { view = Meh_View(lblCodeActProd->text()); });
+    meh_ = view ? *view : MehView{};
+    if (!view)
+        meh_.rows.clear();
+    for (const MehRow& r : meh_.rows) {
+        const int row = sgrMeh->addRow();
+        sgrMeh->setCellValue(row, 1, r.name);
+        sgrMeh->setCellValue(row, 2, r.value);
+    }
+}
+
+// The slot of the selected row; −1 without one.
+int frmProdNew::selectedSlot() const
+{
+    const int row = sgrMeh->selectedRow();
+    return row >= 1 && row <= int(meh_.rows.size()) ? meh_.rows[size_t(row - 1)].slot : -1;
+}
+
+void frmProdNew::Meh_Command(int number)
+{
+    const QString code = lblCodeActProd->text();
+    const int slot = selectedSlot();
+    Run_Guarded([&] {
+        switch (number) {
+        case kAdd:
+            Meh_Obr_Add(code);
+            break;
+        case kDelete:
+            Del_Meh_Obr(code, slot);
+            break;
+        case kDefault:
+            Def_Meh_Obr(code, slot);
+            break;
+        default:
+            break;
+        }
+    });
+    if (number != kDefault)
+        Show_Meh();
+    sgrMeh->setFocus();
+}
+
+void frmProdNew::sgrMeh_BeginEdit(int row, int column, bool& cancel)
+{
+    if (column == 1 && meh_.kind != MehView::Kind::Variants) {
+        cancel = true;
+        return;
+    }
+    beforeEdit_ = sgrMeh->cellText(row, column);
+    mehEditColumn_ = column;
+    txtEdit2->setText(beforeEdit_);
+    placeEditor(txtEdit2, sgrMeh, row, column);
+}
+
+void frmProdNew::sgrMeh_EndEdit(int row, int column)
+{
+    const QString typed = txtEdit2->text();
+    const int slot = meh_.rows[size_t(row - 1)].slot;
+    sgrMeh->setCellValue(row, column, typed);
+    bool stored = false;
+    Run_Guarded([&] {
+        stored = column == 1 ? Meh_Set_Name(lblCodeActProd->text(), slot, typed)
+                             : Meh_Set_Value(lblCodeActProd->text(), slot, typed);
+    });
+    if (!stored)
+        sgrMeh->setCellValue(row, column, beforeEdit_);
+}
+
+void frmProdNew::sgrMeh_KeyDown(int& keyCode)
+{
+    if ((keyCode == 46 || keyCode == 8) && meh_.kind != MehView::Kind::Seasonal)
+        Meh_Command(kDelete);
+    else if (keyCode == 93)
+        sgrMeh_MouseUp(kRightButton, 0, 0);
+}
+
+// A seasonal product has no menu.
+void frmProdNew::sgrMeh_MouseUp(int button, int x, int y)
+{
+    if (button != kRightButton || chkSez->isChecked())
+        return;
+    const bool variant = meh_.kind == MehView::Kind::Variants && selectedSlot() > 0;
+    cPMeh->setEnabled(kDelete, variant);
+    cPMeh->setEnabled(kDefault, variant);
+    cPMeh->show(x, y);
+}
