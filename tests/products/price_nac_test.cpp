@@ -1,0 +1,195 @@
+#include "products/nac_rules.h"
+#include "products/price_lines.h"
+
+#include "config/configuration.h"
+#include "config/settings_store.h"
+#include "products_fixture.h"
+
+namespace {
+
+const QString kCode = QStringLiteral("10");
+
+// Product 10 with lines 1 (supplier 1, 12.345, no markup, kg), 2 (supplier 2,
+// 50, markup 10, a missing unit), 3 (a missing supplier) and 4 (supplier 2, 80,
+// empty fields, g); points 1 "Столовая", 2 "Буфет", 3 "Кафе 'Уют'".
+class PriceNacTest : public ProductsTest {
+protected:
+    void SetUp() override
+    {
+        ProductsTest::SetUp();
+        open({product(10, QStringLiteral("Говядина")), product(20, QStringLiteral("Молоко"))});
+        const QString calc = config().Calc_Base_File;
+        write(calc, QStringLiteral("DELETE FROM dt101"));
+        write(calc, QStringLiteral("DELETE FROM dt105"));
+        write(calc, QStringLiteral("INSERT INTO dt101 (ID, l1) VALUES (1, 'Ферма'), (2, 'Рынок')"));
+        write(calc, QStringLiteral("INSERT INTO dt105 (ID, Pref, Koef) VALUES (1, 'кг', 1), (2, 'г', 0.001), (3, 'кг', 1)"));
+        addLine(1, 1, 12.345, {}, 1, 10, "2026-11-23 00:00:00");
+        addLine(2, 2, 50, 10, 9, 5, "2026-11-24 00:00:00");
+        addLine(3, 7, 60, {}, 1, 5, "2026-11-25 00:00:00");
+        addLine(4, 2, 80, {}, 2, {}, {});
+        for (const auto& [id, name] : {std::pair{1, "Столовая"}, {2, "Буфет"}, {3, "Кафе 'Уют'"}})
+            addPoint(id, QString::fromUtf8(name));
+        sink.clear();
+    }
+    void addLine(int id, int supplier, const QVariant& price, const QVariant& nac, int unit, const QVariant& kol,
+                 const QVariant& date)
+    {
+        write(config().Calc_Base_File,
+              QStringLiteral(R"(INSERT INTO dt102 ("ID", "KodProd", "ID_Sel", "Price", "Nac", "EdI", "Kol", "Date") )"
+                             R"(VALUES (?, 10, ?, ?, ?, ?, ?, ?))"),
+              {id, supplier, price, nac, unit, kol, date});
+    }
+    QStringList line(int id)
+    {
+        return rows(config().Calc_Base_File,
+                    QStringLiteral(R"(SELECT "Price", "Nac", "EdI", "Kol", "Date" FROM dt102 WHERE "ID" = %1)").arg(id))
+            .value(0);
+    }
+    QStringList rules()
+    {
+        QStringList list;
+        for (const QStringList& r : rows(config().Calc_Base_File,
+                                         R"(SELECT "ID_Real", "Nac", "Date" IS NOT NULL FROM dt102 WHERE "ID_Real" IS NOT NULL ORDER BY "ID")"))
+            list << r.join(' ');
+        return list;
+    }
+};
+
+TEST_F(PriceNacTest, LinesShowWithTheirSupplierAndUnitInTableOrder)
+{
+    QStringList shown;
+    for (const PriceLine& l : Price_Lines(kCode))
+        shown << QStringList{QString::number(l.id), l.supplierName, l.kol, l.price, l.nac, l.date,
+                             QString::number(l.supplier), l.pref}
+                     .join('|');
+    EXPECT_EQ(shown, QStringList({"1|Ферма|10|12,35||23.11.2026|1|кг", "4|Рынок||80,00|||2|г"}));
+    EXPECT_TRUE(Price_Lines(QStringLiteral("20")).empty());
+}
+
+TEST_F(PriceNacTest, StoringAnEditWritesOnlyThatField)
+{
+    const struct {
+        PriceField field;
+        const char* text;
+        std::optional<qint32> unit;
+        Postav result;
+        QStringList stored; // Price Nac EdI Kol Date of line 1
+        const char* box;
+    } cases[] = {
+        {PriceField::Nac, "5", {}, Postav::Stored, {"12.345", "5", "1", "10", "2026-11-23 00:00:00"}, nullptr},
+        {PriceField::Price, "14,5", {}, Postav::Stored, {"14.5", "", "1", "10", "2026-11-23 00:00:00"}, nullptr},
+        {PriceField::Price, "", {}, Postav::Stored, {"0", "", "1", "10", "2026-11-23 00:00:00"}, nullptr},
+        {PriceField::Nac, "", {}, Postav::Stored, {"12.345", "0", "1", "10", "2026-11-23 00:00:00"}, nullptr},
+        {PriceField::Unit, "", 3, Postav::Stored, {"12.345", "", "3", "10", "2026-11-23 00:00:00"}, nullptr},
+        {PriceField::Unit, "", {}, Postav::NotFound, {"12.345", "", "1", "10", "2026-11-23 00:00:00"},
+         "Ошибка поиска ключа системы коэффициентов\nfrmProdNew\nRec_Postav\nКод: 0"},
+        {PriceField::Unit, "", 9, Postav::NotFound, {"12.345", "", "1", "10", "2026-11-23 00:00:00"},
+         "Ошибка поиска ключа системы коэффициентов\nfrmProdNew\nRec_Postav\nКод: 0"},
+        {PriceField::Price, "1,2,3", {}, Postav::BadValue, {"12.345", "", "1", "10", "2026-11-23 00:00:00"},
+         "Неверное значение: '1,2,3'"},
+        {PriceField::Nac, ",", {}, Postav::BadValue, {"12.345", "", "1", "10", "2026-11-23 00:00:00"},
+         "Неверное значение: ','"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        write(config().Calc_Base_File,
+              R"(UPDATE dt102 SET "Price" = 12.345, "Nac" = NULL, "EdI" = 1 WHERE "ID" = 1)");
+        sink.clear();
+        EXPECT_EQ(Rec_Postav(1, c.field, QString::fromUtf8(c.text), c.unit), c.result);
+        EXPECT_EQ(line(1), c.stored);
+        EXPECT_EQ(sink.texts(), c.box ? QStringList{QString::fromUtf8(c.box)} : QStringList{});
+    }
+}
+
+TEST_F(PriceNacTest, ALineGoneOrWithoutItsUnitIsNotStored)
+{
+    EXPECT_EQ(Rec_Postav(2, PriceField::Price, QStringLiteral("55")), Postav::NotFound); // unit 9 missing
+    EXPECT_EQ(Rec_Postav(99, PriceField::Price, QStringLiteral("55")), Postav::NotFound);
+    EXPECT_EQ(line(2).value(0), "50");
+    EXPECT_EQ(sink.texts().size(), 2);
+}
+
+TEST_F(PriceNacTest, UnitsAreListedByIdInTableOrder)
+{
+    QStringList units;
+    for (const UnitItem& u : Unit_Items())
+        units << QStringLiteral("%1 %2").arg(u.id).arg(u.pref);
+    EXPECT_EQ(units, QStringList({"1 кг", "2 г", "3 кг"}));
+}
+
+TEST_F(PriceNacTest, BasePriceIsTheSuppliersOneLineWithItsMarkups)
+{
+    write(config().Calc_Base_File, R"(UPDATE dt102 SET "Nac" = 10 WHERE "ID" = 1)");
+    Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"), QStringLiteral("20"));
+    EXPECT_DOUBLE_EQ(*Base_Price(1, kCode), 12.345 * 1.1 * 1.2);
+    EXPECT_DOUBLE_EQ(*Base_Price(2, kCode), 0); // two lines from supplier 2
+    EXPECT_DOUBLE_EQ(*Base_Price(5, kCode), 0); // none
+    EXPECT_DOUBLE_EQ(*Base_Price(0, kCode), 0); // several lines of any supplier
+    Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"), QStringLiteral("много"));
+    EXPECT_FALSE(Base_Price(1, kCode));
+    EXPECT_EQ(sink.texts(), QStringList({"Глобальная наценка (GlobalNac) указана неверно: 'много'"}));
+}
+
+TEST_F(PriceNacTest, RulesAreAddedMovedSetAndDeletedByTheirIds)
+{
+    // Points are free although the product has price lines (their ID_Real is Null).
+    const auto freeNames = [] {
+        QStringList names;
+        for (const PointItem& p : Free_Points(kCode))
+            names << p.name;
+        return names.join(", ");
+    };
+    EXPECT_EQ(freeNames(), "Столовая, Буфет, Кафе 'Уют'");
+    EXPECT_EQ(Point_Count(), 3);
+
+    ASSERT_TRUE(Nac_Rule_Point(kCode, 0, 3));
+    ASSERT_TRUE(Nac_Rule_Point(kCode, 0, 1));
+    EXPECT_EQ(freeNames(), "Буфет");
+    std::vector<NacRule> shown = Nac_Rules(kCode, 100);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].pointName, "Кафе 'Уют'");
+    EXPECT_EQ(shown[0].nac, "");
+    EXPECT_EQ(shown[0].price, "100,00");
+
+    ASSERT_TRUE(Nac_Rule_Markup(kCode, shown[0].id, 12.5));
+    const std::optional<double> fromPrice = Markup_For_Price(QStringLiteral("90"), 100);
+    ASSERT_TRUE(fromPrice);
+    EXPECT_DOUBLE_EQ(*fromPrice, -10);
+    ASSERT_TRUE(Nac_Rule_Markup(kCode, shown[1].id, *fromPrice));
+    shown = Nac_Rules(kCode, 100);
+    EXPECT_EQ(shown[0].nac + ' ' + shown[0].price, "12,50 112,50");
+    EXPECT_EQ(shown[1].nac + ' ' + shown[1].price, "-10,00 90,00");
+    EXPECT_EQ(Nac_Rules(kCode, std::nullopt)[0].price, "");
+
+    ASSERT_TRUE(Nac_Rule_Point(kCode, shown[0].id, 2)); // moved, markup kept
+    EXPECT_EQ(rules(), QStringList({"2 12.5 1", "1 -10 1"}));
+
+    Nac_Rule_Delete(kCode, shown[1].id);
+    Nac_Rule_Delete(kCode, 999);
+    EXPECT_EQ(rules(), QStringList({"2 12.5 1"}));
+    EXPECT_TRUE(sink.texts().isEmpty());
+}
+
+TEST_F(PriceNacTest, ARuleOrPointGoneStoresNothing)
+{
+    ASSERT_TRUE(Nac_Rule_Point(kCode, 0, 2));
+    const qint32 rule = Nac_Rules(kCode, 0).at(0).id;
+    EXPECT_FALSE(Nac_Rule_Point(kCode, 0, 9));     // no such point
+    EXPECT_FALSE(Nac_Rule_Markup(kCode, 0, 5));    // a row without a rule
+    EXPECT_FALSE(Nac_Rule_Markup(QStringLiteral("20"), rule, 5)); // another product's rule
+    write(config().Calc_Base_File, R"(DELETE FROM dt103 WHERE "ID" = 2)");
+    EXPECT_FALSE(Nac_Rule_Markup(kCode, rule, 5));
+    EXPECT_EQ(sink.texts(), QStringList(4, "Ошибка определения точки реализации"));
+    EXPECT_EQ(rules(), QStringList({"2  1"}));
+}
+
+TEST_F(PriceNacTest, APriceGivesNoMarkupWithoutABaseOrANumber)
+{
+    EXPECT_FALSE(Markup_For_Price(QStringLiteral("90"), 0));
+    EXPECT_FALSE(Markup_For_Price(QString(), 100));
+    EXPECT_FALSE(Markup_For_Price(QStringLiteral("-"), 100));
+    EXPECT_EQ(sink.texts(), QStringList({"Базовая цена равна 0: наценку по цене вычислить нельзя",
+                                         "Неверное значение: ''", "Неверное значение: '-'"}));
+}
+
+} // namespace
