@@ -11,7 +11,7 @@
 
 namespace {
 
-enum MehItem { kAdd = 1, kDelete, kDefault };
+enum MehItem { kMehAdd = 1, kMehDelete, kMehDefault };
 constexpr int kRightButton = 2;
 
 } // namespace
@@ -44,20 +44,20 @@ void frmProdNew::Meh_Command(int number)
     const int slot = selectedSlot();
     Run_Guarded([&] {
         switch (number) {
-        case kAdd:
+        case kMehAdd:
             Meh_Obr_Add(code);
             break;
-        case kDelete:
+        case kMehDelete:
             Del_Meh_Obr(code, slot);
             break;
-        case kDefault:
+        case kMehDefault:
             Def_Meh_Obr(code, slot);
             break;
         default:
             break;
         }
     });
-    if (number != kDefault)
+    if (number != kMehDefault)
         Show_Meh();
     sgrMeh->setFocus();
 }
@@ -91,7 +91,7 @@ void frmProdNew::sgrMeh_EndEdit(int row, int column)
 void frmProdNew::sgrMeh_KeyDown(int& keyCode)
 {
     if ((keyCode == 46 || keyCode == 8) && meh_.kind != MehView::Kind::Seasonal)
-        Meh_Command(kDelete);
+        Meh_Command(kMehDelete);
     else if (keyCode == 93)
         sgrMeh_MouseUp(kRightButton, 0, 0);
 }
@@ -102,7 +102,7 @@ void frmProdNew::sgrMeh_MouseUp(int button, int x, int y)
     if (button != kRightButton || chkSez->isChecked())
         return;
     const bool variant = meh_.kind == MehView::Kind::Variants && selectedSlot() > 0;
-    cPMeh->setEnabled(kDelete, variant);
-    cPMeh->setEnabled(kDefault, variant);
+    cPMeh->setEnabled(kMehDelete, variant);
+    cPMeh->setEnabled(kMehDefault, variant);
     cPMeh->show(x, y);
 }

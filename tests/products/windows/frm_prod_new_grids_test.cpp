@@ -1,0 +1,189 @@
+#include "config/configuration.h"
+#include "config/settings_store.h"
+#include "platform/grid.h"
+#include "platform/popup_menu.h"
+#include "products_window_test.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+
+namespace {
+
+// Product 10 with price lines from suppliers 1 (100, kg) and 2 (200, g), a rule at
+// point 2 of markup 10; product 20 seasonal; points 1 "Столовая", 2 "Буфет".
+class FrmProdNewGridsTest : public ProductsWindowTest {
+protected:
+    frmProdNew& openGoods()
+    {
+        QJsonArray products = {product(10, QStringLiteral("Говядина")),
+                               product(20, QStringLiteral("Капуста"), {}, true)};
+        open(products);
+        const QString calc = config().Calc_Base_File;
+        write(calc, QStringLiteral("INSERT INTO dt101 (ID, l1) VALUES (2, 'Рынок')"));
+        write(calc, QStringLiteral("INSERT INTO dt105 (ID, Pref, Koef) VALUES (2, 'г', 0.001)"));
+        write(calc, QStringLiteral(R"(INSERT INTO dt102 ("KodProd", "ID_Sel", "Price", "EdI", "Kol") VALUES (10, 1, 100, 1, 5), (10, 2, 200, 2, 1))"));
+        addPoint(1, QStringLiteral("Столовая"));
+        addPoint(2, QStringLiteral("Буфет"));
+        addRule(10, 2, 10);
+        frmProdNew& w = openWindow<frmProdNew>(QStringLiteral("base_prod"));
+        QTest::qWait(20);
+        return w;
+    }
+    static Grid& grid(const QWidget& w, const char* name) { return control<Grid>(w, QLatin1String(name)); }
+    static QStringList cells(Grid& g, int column)
+    {
+        QStringList list;
+        for (int row = 1; row <= g.rowCount(); ++row)
+            list << g.cellText(row, column);
+        return list;
+    }
+    // Starts an edit of the cell as F2 does; false when it was refused.
+    static bool edit(Grid& g, int row, int column)
+    {
+        g.selectCell(row, column);
+        return g.startEdit(row, column);
+    }
+    static void enter(QWidget& editor) { QTest::keyClick(&editor, Qt::Key_Return); }
+};
+
+TEST_F(FrmProdNewGridsTest, PriceEditsChangeTheMarkupPricesAtOnce)
+{
+    frmProdNew& w = openGoods();
+    Grid& price = grid(w, "sgrPrice");
+    Grid& nac = grid(w, "sgrNac");
+    EXPECT_EQ(cells(price, 1), QStringList({"Поставщик", "Рынок"}));
+    EXPECT_EQ(cells(price, 3), QStringList({"100,00", "200,00"}));
+    EXPECT_EQ(cells(price, 8), QStringList({"кг", "г"}));
+    EXPECT_EQ(cells(nac, 1), QStringList({"Буфет"}));
+    EXPECT_EQ(cells(nac, 3), QStringList({"110,00"}));
+
+    price.selectCell(2, 1);
+    EXPECT_EQ(cells(nac, 3), QStringList({"220,00"}));
+
+    QLineEdit& editor = control<QLineEdit>(w, "txtEditPrice");
+    ASSERT_TRUE(edit(price, 2, 3));
+    EXPECT_TRUE(editor.isVisible());
+    type(editor, QStringLiteral("3a.-0,5"));
+    EXPECT_EQ(editor.text(), "30,5");
+    enter(editor);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(price.cellText(2, 3), "30,5");
+    EXPECT_EQ(cells(nac, 3), QStringList({"33,55"}));
+    EXPECT_EQ(rows(config().Calc_Base_File, R"(SELECT "Price" FROM dt102 WHERE "ID_Sel" = 2)"),
+              QList<QStringList>({{"30.5"}}));
+
+    // Esc leaves the cell and the line.
+    ASSERT_TRUE(edit(price, 2, 4));
+    type(editor, QStringLiteral("7"));
+    QTest::keyClick(&editor, Qt::Key_Escape);
+    EXPECT_EQ(price.cellText(2, 4), "");
+    EXPECT_FALSE(edit(price, 2, 2));
+
+    // The unit list opens on the line's unit and stores the chosen one.
+    QComboBox& units = control<QComboBox>(w, "cboEDI");
+    ASSERT_TRUE(edit(price, 2, 8));
+    EXPECT_EQ(units.currentText(), "г");
+    units.setCurrentIndex(0);
+    enter(units);
+    EXPECT_EQ(price.cellText(2, 8), "кг");
+    EXPECT_EQ(rows(config().Calc_Base_File, R"(SELECT "EdI" FROM dt102 WHERE "ID_Sel" = 2)"),
+              QList<QStringList>({{"1"}}));
+    EXPECT_TRUE(sink.texts().isEmpty());
+}
+
+TEST_F(FrmProdNewGridsTest, MarkupRulesAreAddedPricedAndDeleted)
+{
+    frmProdNew& w = openGoods();
+    Grid& nac = grid(w, "sgrNac");
+    // The menu adds a row; its point list offers only the free point.
+    popups.choose(1);
+    QTest::mouseClick(nac.table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    ASSERT_EQ(nac.rowCount(), 2);
+    QComboBox& points = control<QComboBox>(w, "cboEdit");
+    ASSERT_TRUE(edit(nac, 2, 1));
+    ASSERT_EQ(points.count(), 1);
+    EXPECT_EQ(points.itemText(0), "Столовая");
+    EXPECT_EQ(points.currentIndex(), -1);
+    enter(points); // nothing chosen: nothing happens
+    EXPECT_TRUE(points.isVisible());
+    points.setCurrentIndex(0);
+    enter(points);
+    EXPECT_EQ(cells(nac, 1), QStringList({"Буфет", "Столовая"}));
+    EXPECT_EQ(cells(nac, 3), QStringList({"110,00", "100,00"}));
+
+    // A price becomes a markup.
+    QLineEdit& editor = control<QLineEdit>(w, "txtEdit");
+    ASSERT_TRUE(edit(nac, 2, 3));
+    type(editor, QStringLiteral("90"));
+    enter(editor);
+    EXPECT_EQ(cells(nac, 2), QStringList({"10,00", "-10,00"}));
+    EXPECT_EQ(cells(nac, 3), QStringList({"110,00", "90,00"}));
+
+    // All points used.
+    popups.choose(1);
+    QTest::mouseClick(nac.table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(sink.texts(), QStringList({"Все точки реализации уже использованы"}));
+
+    // The menu asks, the key does not.
+    nac.selectCell(1, 1);
+    sink.answer(MsgAnswer::No);
+    popups.choose(2);
+    QTest::mouseClick(nac.table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(sink.texts().last(), "Удалить правило реализации для 'Буфет' ?");
+    EXPECT_EQ(nac.rowCount(), 2);
+    nac.selectCell(1, 1);
+    QTest::keyClick(nac.table(), Qt::Key_Delete);
+    EXPECT_EQ(cells(nac, 1), QStringList({"Столовая"}));
+    EXPECT_EQ(rows(config().Calc_Base_File, R"(SELECT "ID_Real", "Nac" FROM dt102 WHERE "ID_Real" IS NOT NULL)"),
+              QList<QStringList>({{"1", "-10"}}));
+}
+
+TEST_F(FrmProdNewGridsTest, ProcessingVariantsAndMonths)
+{
+    frmProdNew& w = openGoods();
+    Grid& meh = grid(w, "sgrMeh");
+    EXPECT_EQ(cells(meh, 1), QStringList({"(стандартн.)"}));
+    EXPECT_FALSE(edit(meh, 1, 1));
+    popups.chooseNothing();
+    QTest::mouseClick(meh.table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(popups.last().items.captions(), QStringList({"&Добавить", "&Удалить", "&По-умолчанию"}));
+    EXPECT_EQ(popups.last().items.enabledNumbers(), std::vector<int>{1});
+
+    popups.choose(1);
+    QTest::mouseClick(meh.table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(cells(meh, 1), QStringList({"потери", "очистка"}));
+
+    QLineEdit& editor = control<QLineEdit>(w, "txtEdit2");
+    ASSERT_TRUE(edit(meh, 2, 1));
+    type(editor, QStringLiteral("мойка 2"));
+    enter(editor);
+    ASSERT_TRUE(edit(meh, 2, 2));
+    type(editor, QStringLiteral("9x5"));
+    enter(editor);
+    EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Список2", "Потери2" FROM dt010 WHERE "Код" = 10)"),
+              QList<QStringList>({{"мойка 2", "95"}}));
+
+    meh.selectCell(1, 1);
+    QTest::keyClick(meh.table(), Qt::Key_Delete);
+    EXPECT_EQ(cells(meh, 1), QStringList({"(стандартн.)"}));
+    EXPECT_EQ(cells(meh, 2), QStringList({"95,00"}));
+
+    // A seasonal product: months, no menu, no delete.
+    click(w, "cmdForw");
+    EXPECT_EQ(meh.rowCount(), 12);
+    EXPECT_EQ(meh.cellText(3, 1), "март");
+    const size_t shown = popups.shown().size();
+    QTest::mouseClick(meh.table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(popups.shown().size(), shown);
+    meh.selectCell(1, 2);
+    QTest::keyClick(meh.table(), Qt::Key_Delete);
+    EXPECT_EQ(meh.rowCount(), 12);
+
+    // Checking the box on an ordinary product shows months too.
+    click(w, "cmdBack");
+    QTest::mouseClick(&control<QCheckBox>(w, "chkSez"), Qt::LeftButton);
+    EXPECT_EQ(meh.rowCount(), 12);
+    EXPECT_TRUE(sink.texts().isEmpty());
+}
+
+} // namespace
