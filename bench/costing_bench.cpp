@@ -3,26 +3,46 @@
 // Prints the milliseconds per dish (median, worst) with the composition off
 // and on, then off on a recipe table without its index on l1, and the peak
 // memory of the process.
+//
+// On a base folder written by another program (FOLDER/DB/db101.mdb, db011.MDB,
+// bl_base.mdb):
+// tarvil-bench-costing --base FOLDER [--dishes K] [--point P] [--rounds R]
+//                      [--direct PATH | --lower-bound MICROSECONDS]
+// Each run works on a fresh copy of the folder. Dish i of K is number
+// floor(i * D / K) of the D dishes listed base by base, each by name. Prints
+// the median per dish with the composition off, on, and off on recipe tables
+// without their index on l1, the ratio of each to the lower bound (the median
+// of the program at PATH, run alternately with the indexed figure R times,
+// or the one given) and the summed cost of the dishes.
 #include "bench/bench_base.h"
 #include "common/messages.h"
+#include "common/recipe_codec.h"
 #include "config/configuration.h"
 #include "config/settings_store.h"
 #include "data/connection_layer.h"
 #include "data/program_bases.h"
 #include "menu/add_bludo_to_menu.h"
 #include "menu/working_menu.h"
+#include "recipes/recipe_catalogue.h"
 #include "tools/sample_builder.h"
 #include "tools/sample_db.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -68,12 +88,228 @@ Timing addDishes(const Sizes& sizes, std::mt19937& random)
     return timing;
 }
 
+// --- runs on a base folder
+
+struct FolderOptions {
+    QString base;
+    QString direct;
+    double lowerBound = 0; // microseconds per dish
+    int dishes = 200;
+    int point = 1;
+    int rounds = 1;
+};
+
+struct Pick {
+    QString table;
+    QString name;
+};
+
+struct FolderRun {
+    double median = 0; // microseconds per dish
+    double sum = 0;
+    int added = 0;
+};
+
+double medianOf(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// A fresh copy of the base folder, its writes on disk before the timing starts.
+QString freshCopy(const QString& from, const QString& into)
+{
+    std::filesystem::remove_all(into.toStdString());
+    std::filesystem::copy(from.toStdString(), into.toStdString(),
+                          std::filesystem::copy_options::recursive);
+    ::sync();
+    return into;
+}
+
+void connectTo(const QString& folder)
+{
+    Save_Reg(Reg::Data, QStringLiteral("Dir_book"), folder);
+    Read_Paths();
+    Init_Cells();
+    Connect_Bases();
+}
+
+std::vector<Pick> picks(int count)
+{
+    std::vector<Pick> all;
+    const int bases = int(Base_Names().size());
+    for (int n = 1; n <= bases; ++n) {
+        const QString table = Base_Table(n);
+        for (const DishEntry& dish : Base_Dishes(table))
+            all.push_back({table, dish.name});
+    }
+    std::vector<Pick> chosen;
+    const size_t d = all.size();
+    const size_t k = size_t(count);
+    for (size_t i = 0; i < k && d > 0; ++i)
+        chosen.push_back(all[k <= d ? i * d / k : i % d]);
+    return chosen;
+}
+
+FolderRun addPicks(const FolderOptions& o)
+{
+    WorkingMenu& menu = Working_Menu();
+    menu.Set_Empty_Bludo();
+    menu.Set_Variants({QStringLiteral("Основное меню")});
+    std::vector<double> times;
+    FolderRun run;
+    QElapsedTimer t;
+    for (const Pick& pick : picks(o.dishes)) {
+        QString output = QStringLiteral("0");
+        t.start();
+        run.added += Add_Bludo_To_Menu(menu, pick.name, pick.table, output, 1, o.point, true) ? 1 : 0;
+        times.push_back(double(t.nsecsElapsed()) / 1e3);
+    }
+    run.median = medianOf(times);
+    for (int k = 1; run.added > 0 && k <= menu.arrBludo.upper(); ++k) {
+        double cost = 0;
+        for (const auto& line : menu.arrBludo[k])
+            cost += line->clsProds().En;
+        run.sum += cost;
+    }
+    return run;
+}
+
+FolderRun runProgram(const FolderOptions& o, const QString& copy, const char* composition,
+                     bool dropIndexes)
+{
+    freshCopy(o.base, copy);
+    if (dropIndexes) {
+        SampleDb recipes(copy + QStringLiteral("/DB/bl_base.mdb"));
+        const auto indexes = recipes.rows(QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type = 'index' AND sql LIKE '%l1%'"));
+        for (const QVariantList& row : indexes)
+            recipes.exec(QStringLiteral("DROP INDEX ") + Sql_Name(row.at(0).toString()));
+        ::sync();
+    }
+    Save_Reg(Reg::Calc, QStringLiteral("bShowHSMenu"), QString::fromLatin1(composition));
+    connectTo(copy);
+    const FolderRun run = addPicks(o);
+    Init_Bases();
+    return run;
+}
+
+// The lower bound's median and summed cost from its output.
+FolderRun runDirect(const FolderOptions& o, const QString& copy)
+{
+    freshCopy(o.base, copy);
+    QProcess p;
+    p.start(o.direct, QStringList{QStringLiteral("--dir"), copy, QStringLiteral("--dishes"),
+                                  QString::number(o.dishes), QStringLiteral("--point"),
+                                  QString::number(o.point), QStringLiteral("--offset"),
+                                  QString::number(Codec_Offset()), QStringLiteral("--check")});
+    p.waitForFinished(-1);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    std::fputs(qPrintable(out), stdout);
+    FolderRun run;
+    const auto median = QRegularExpression(QStringLiteral(R"(median ([0-9.]+) us)")).match(out);
+    const auto sum = QRegularExpression(QStringLiteral(R"(summed cost ([0-9.eE+-]+))")).match(out);
+    if (p.exitCode() != 0 || !median.hasMatch() || !sum.hasMatch()) {
+        std::fprintf(stderr, "%s did not give its median and sum: %s\n", qPrintable(o.direct),
+                     qPrintable(QString::fromUtf8(p.readAllStandardError())));
+        std::exit(2);
+    }
+    run.median = median.captured(1).toDouble();
+    run.sum = sum.captured(1).toDouble();
+    return run;
+}
+
+void report(const char* what, const FolderRun& run, int dishes, double lowerBound, double against)
+{
+    std::printf("program: %d dishes (%d added), %s: median %.1f us/dish", dishes, run.added, what,
+                run.median);
+    if (lowerBound > 0)
+        std::printf(", ratio %.2f to the lower bound", run.median / lowerBound);
+    if (against > 0)
+        std::printf(", %.2f to the indexed figure", run.median / against);
+    std::printf("\ncheck: summed cost %.9f\n", run.sum);
+}
+
+int runOnFolder(const FolderOptions& o)
+{
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path() + QStringLiteral("/ini"));
+    RecordingSink sink;
+    setMessageSink(&sink);
+    connectTo(o.base); // reads the settings; the copies are connected to below
+    Init_Bases();
+
+    std::vector<double> lower;
+    std::vector<double> indexed;
+    FolderRun direct;
+    FolderRun off;
+    for (int round = 0; round < o.rounds; ++round) {
+        if (!o.direct.isEmpty()) {
+            direct = runDirect(o, dir.path() + QStringLiteral("/direct"));
+            lower.push_back(direct.median);
+        }
+        off = runProgram(o, dir.path() + QStringLiteral("/off"), "0", false);
+        indexed.push_back(off.median);
+        if (o.rounds > 1)
+            std::printf("round %d: program %.1f us/dish\n", round + 1, off.median);
+    }
+    const double lowerBound = lower.empty() ? o.lowerBound : medianOf(lower);
+    off.median = medianOf(indexed);
+    if (lowerBound > 0)
+        std::printf("lower bound: median %.1f us/dish\n", lowerBound);
+    report("composition off, indexed", off, o.dishes, lowerBound, 0);
+    const FolderRun on = runProgram(o, dir.path() + QStringLiteral("/on"), "1", false);
+    report("composition on, indexed", on, o.dishes, 0, off.median);
+    const FolderRun bare = runProgram(o, dir.path() + QStringLiteral("/bare"), "0", true);
+    report("composition off, without index on l1", bare, o.dishes, 0, off.median);
+
+    int status = 0;
+    if (!lower.empty()) {
+        const bool agree = std::abs(off.sum - direct.sum) < 0.005 && std::abs(bare.sum - direct.sum) < 0.005;
+        std::printf("summed costs %s the lower bound's to the kopeck\n", agree ? "agree with" : "DIFFER from");
+        status = agree ? 0 : 1;
+    }
+    for (const QString& text : sink.texts())
+        std::fprintf(stderr, "box: %s\n", qPrintable(text));
+    setMessageSink(nullptr);
+    return status;
+}
+
+std::optional<FolderOptions> folderOptions(const QStringList& args)
+{
+    if (!args.contains(QStringLiteral("--base")))
+        return std::nullopt;
+    FolderOptions o;
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        const QString& key = args.at(i);
+        const QString& value = args.at(i + 1);
+        if (key == QStringLiteral("--base"))
+            o.base = QDir(value).absolutePath();
+        else if (key == QStringLiteral("--direct"))
+            o.direct = value;
+        else if (key == QStringLiteral("--lower-bound"))
+            o.lowerBound = value.toDouble();
+        else if (key == QStringLiteral("--dishes"))
+            o.dishes = std::max(1, value.toInt());
+        else if (key == QStringLiteral("--point"))
+            o.point = value.toInt();
+        else if (key == QStringLiteral("--rounds"))
+            o.rounds = std::max(1, value.toInt());
+    }
+    return o;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
+    if (const std::optional<FolderOptions> folder = folderOptions(args))
+        return runOnFolder(*folder);
     Sizes sizes;
     int* fields[] = {&sizes.products, &sizes.recipes, &sizes.rawLines, &sizes.dishes};
     for (int i = 1; i < args.size() && i <= 4; ++i)
