@@ -7,7 +7,7 @@
 // On a base folder written by another program (FOLDER/DB/db101.mdb, db011.MDB,
 // bl_base.mdb):
 // tarvil-bench-costing --base FOLDER [--dishes K] [--point P] [--rounds R]
-//                      [--direct PATH | --lower-bound MICROSECONDS]
+//                      [--direct PATH | --lower-bound MICROSECONDS] [--phase off|on|bare]
 // Each run works on a fresh copy of the folder. Dish i of K is number
 // floor(i * D / K) of the D dishes listed base by base, each by name. Prints
 // the median per dish with the composition off, on, and off on recipe tables
@@ -97,6 +97,7 @@ struct FolderOptions {
     int dishes = 200;
     int point = 1;
     int rounds = 1;
+    QString phase; // off, on or bare alone; empty for all three
 };
 
 struct Pick {
@@ -106,6 +107,8 @@ struct Pick {
 
 struct FolderRun {
     double median = 0; // microseconds per dish
+    double user = 0;   // mean processor time per dish in the program, microseconds
+    double system = 0; // and in the kernel
     double sum = 0;
     int added = 0;
 };
@@ -117,6 +120,18 @@ double medianOf(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+rusage threadUsage()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage;
+}
+
+double microseconds(const timeval& t)
+{
+    return double(t.tv_sec) * 1e6 + double(t.tv_usec);
 }
 
 // A fresh copy of the base folder, its writes on disk before the timing starts.
@@ -162,13 +177,18 @@ FolderRun addPicks(const FolderOptions& o)
     std::vector<double> times;
     FolderRun run;
     QElapsedTimer t;
-    for (const Pick& pick : picks(o.dishes)) {
+    const std::vector<Pick> chosen = picks(o.dishes);
+    const rusage before = threadUsage();
+    for (const Pick& pick : chosen) {
         QString output = QStringLiteral("0");
         t.start();
         run.added += Add_Bludo_To_Menu(menu, pick.name, pick.table, output, 1, o.point, true) ? 1 : 0;
         times.push_back(double(t.nsecsElapsed()) / 1e3);
     }
+    const rusage after = threadUsage();
     run.median = medianOf(times);
+    run.user = (microseconds(after.ru_utime) - microseconds(before.ru_utime)) / double(chosen.size());
+    run.system = (microseconds(after.ru_stime) - microseconds(before.ru_stime)) / double(chosen.size());
     for (int k = 1; run.added > 0 && k <= menu.arrBludo.upper(); ++k) {
         double cost = 0;
         for (const auto& line : menu.arrBludo[k])
@@ -224,8 +244,8 @@ FolderRun runDirect(const FolderOptions& o, const QString& copy)
 
 void report(const char* what, const FolderRun& run, int dishes, double lowerBound, double against)
 {
-    std::printf("program: %d dishes (%d added), %s: median %.1f us/dish", dishes, run.added, what,
-                run.median);
+    std::printf("program: %d dishes (%d added), %s: median %.1f us/dish (processor %.0f, kernel %.0f)",
+                dishes, run.added, what, run.median, run.user, run.system);
     if (lowerBound > 0)
         std::printf(", ratio %.2f to the lower bound", run.median / lowerBound);
     if (against > 0)
@@ -257,14 +277,19 @@ int runOnFolder(const FolderOptions& o)
             std::printf("round %d: program %.1f us/dish\n", round + 1, off.median);
     }
     const double lowerBound = lower.empty() ? o.lowerBound : medianOf(lower);
-    off.median = medianOf(indexed);
+    off.median = medianOf(indexed); // the other figures are of the last round
     if (lowerBound > 0)
         std::printf("lower bound: median %.1f us/dish\n", lowerBound);
     report("composition off, indexed", off, o.dishes, lowerBound, 0);
-    const FolderRun on = runProgram(o, dir.path() + QStringLiteral("/on"), "1", false);
-    report("composition on, indexed", on, o.dishes, 0, off.median);
-    const FolderRun bare = runProgram(o, dir.path() + QStringLiteral("/bare"), "0", true);
-    report("composition off, without index on l1", bare, o.dishes, 0, off.median);
+    FolderRun bare = off;
+    if (o.phase.isEmpty() || o.phase == QStringLiteral("on")) {
+        const FolderRun on = runProgram(o, dir.path() + QStringLiteral("/on"), "1", false);
+        report("composition on, indexed", on, o.dishes, 0, off.median);
+    }
+    if (o.phase.isEmpty() || o.phase == QStringLiteral("bare")) {
+        bare = runProgram(o, dir.path() + QStringLiteral("/bare"), "0", true);
+        report("composition off, without index on l1", bare, o.dishes, 0, off.median);
+    }
 
     int status = 0;
     if (!lower.empty()) {
@@ -296,6 +321,8 @@ std::optional<FolderOptions> folderOptions(const QStringList& args)
             o.dishes = std::max(1, value.toInt());
         else if (key == QStringLiteral("--point"))
             o.point = value.toInt();
+        else if (key == QStringLiteral("--phase"))
+            o.phase = value;
         else if (key == QStringLiteral("--rounds"))
             o.rounds = std::max(1, value.toInt());
     }

@@ -5,6 +5,8 @@
 #include "costing/koef_edi.h"
 #include "data/connection_layer.h"
 
+#include <optional>
+
 namespace {
 
 double raised(double price, double percent)
@@ -12,9 +14,9 @@ double raised(double price, double percent)
     return (100 + percent) * price / 100;
 }
 
-} // namespace
-
-double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 point, bool unitKoef)
+// The price before the global markup; nullopt when not exactly one line matches.
+std::optional<double> pointPrice(qint32 supplier, qint32& code, bool lineMarkup, qint32 point,
+                                 bool unitKoef)
 {
     if (code == 0)
         code = 1;
@@ -29,7 +31,7 @@ double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 poi
                      .arg(table),
                  {code});
     if (Rec_Count() != 1)
-        return 0;
+        return std::nullopt;
 
     const Field stored = Get_Field(QStringLiteral("Price"));
     double price = stored.isEmpty() ? 0 : stored.number();
@@ -48,5 +50,20 @@ double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 poi
                 price = raised(price, rule.number());
         }
     }
-    return raised(unitKoef ? koef * price : price, Get_Global_Nac());
+    return unitKoef ? koef * price : price;
+}
+
+} // namespace
+
+double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 point, bool unitKoef)
+{
+    const std::optional<double> price = pointPrice(supplier, code, lineMarkup, point, unitKoef);
+    return price ? raised(*price, Get_Global_Nac()) : 0;
+}
+
+double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 point, bool unitKoef,
+                      double globalNac)
+{
+    const std::optional<double> price = pointPrice(supplier, code, lineMarkup, point, unitKoef);
+    return price ? raised(*price, globalNac) : 0;
 }

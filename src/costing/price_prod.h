@@ -13,3 +13,7 @@
 // throws ConversionError; a read the engine refuses (a locked file, a missing
 // table) throws ShownFailure after its box, so it never counts as "no line".
 double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 point, bool unitKoef);
+// The same with the global markup already read (Get_Global_Nac), for a
+// caller pricing many lines at once.
+double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 point, bool unitKoef,
+                      double globalNac);

@@ -4,6 +4,8 @@
 #include "common/errors.h"
 #include "data/statement.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 void runOn(Base_Connection& c, const char* sql)
@@ -62,4 +64,42 @@ void Base_Transaction::commit()
     if (Base_Connection* c = Connection_At(path_))
         runOn(*c, "COMMIT");
     path_.clear();
+}
+
+Read_Hold::Read_Hold(const QString& connection)
+{
+    ConnectionLayer& layer = connectionLayer();
+    bool isNumber = false;
+    const int number = connection.toInt(&isNumber);
+    if (!isNumber || number < 1 || number > int(layer.Conn_Table.size()))
+        return;
+    Base_Connection& c = layer.Conn_Table[size_t(number - 1)];
+    if (!sqlite3_get_autocommit(c.db))
+        return;
+    runOn(c, "BEGIN");
+    path_ = c.path;
+}
+
+Read_Hold::~Read_Hold()
+{
+    release();
+}
+
+void Read_Hold::release()
+{
+    if (path_.isEmpty())
+        return;
+    Base_Connection* c = Connection_At(path_);
+    path_.clear();
+    if (!c || sqlite3_get_autocommit(c->db))
+        return;
+    try {
+        runOn(*c, "COMMIT");
+    } catch (const AppError&) {
+        try {
+            runOn(*c, "ROLLBACK");
+        } catch (const AppError&) {
+            // The engine has already ended the transaction.
+        }
+    }
 }

@@ -24,3 +24,21 @@ public:
 private:
     QString path_; // empty when no transaction was begun
 };
+
+// Holds one read transaction on the connection of this name ("1", "2", …)
+// while it lives, so that the queries of one operation take the file's lock
+// once instead of once each. Does nothing when the connection is missing or
+// already in a transaction; the current connection stays as it was.
+class Read_Hold {
+public:
+    explicit Read_Hold(const QString& connection);
+    ~Read_Hold();
+    Read_Hold(const Read_Hold&) = delete;
+    Read_Hold& operator=(const Read_Hold&) = delete;
+
+    // Ends the transaction now; the destructor then does nothing.
+    void release();
+
+private:
+    QString path_; // empty when no transaction was begun
+};

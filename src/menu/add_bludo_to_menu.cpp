@@ -101,15 +101,20 @@ private:
     QString dish_;
     QString table_;
     qint32 point_;
+    double globalNac_ = 0;
     Dish_Entry entry_;
 };
 
 bool DishAdder::build(QString& output, bool registerFlag)
 {
+    // The reads of one dish share one transaction per database.
+    Read_Hold recipes(Bl_Base);
+    Read_Hold products(Prod_Base);
+    Read_Hold calc(Calc_Base);
     const bool nutrition = converted(QStringLiteral("Настройка bShowHSMenu указана неверно:"), [] {
         return toWhole(readSetting(Reg::Calc, u"bShowHSMenu")) != 0;
     });
-    converted(QStringLiteral("Глобальная наценка (GlobalNac) указана неверно:"), Get_Global_Nac);
+    globalNac_ = converted(QStringLiteral("Глобальная наценка (GlobalNac) указана неверно:"), Get_Global_Nac);
     double wanted = wantedOutput(output);
 
     QString baseOutput;
@@ -147,6 +152,9 @@ bool DishAdder::build(QString& output, bool registerFlag)
     for (clsProds& line : entry_.lines)
         line.ID = baseName;
     applySeasonalYields(codes);
+    recipes.release();
+    products.release();
+    calc.release();
     if (registerFlag)
         enterInRegister();
     return true;
@@ -248,14 +256,23 @@ void DishAdder::price(std::vector<qint32>& codes)
                                 [&] { return toWhole(line.Kod.toString()); });
         codes.push_back(code);
         line.En = converted(forComponent(name) + QStringLiteral("цена или наценка не является числом:"),
-                            [&] { return requireFinite(Get_Price_Prod(0, code, true, point_, true) * line.Brutto); });
+                            [&] { return requireFinite(Get_Price_Prod(0, code, true, point_, true, globalNac_) * line.Brutto); });
     }
 }
 
 void DishAdder::applySeasonalYields(const std::vector<qint32>& codes)
 {
     Select_Base(Prod_Base);
-    Exec_SQL_Or_Stop(QStringLiteral("SELECT * FROM ") + Sql_Name(config().Prod_Table) + kTableOrder);
+    // The products of the dish's lines, in table order as the whole table would give them.
+    QString in = QStringLiteral("?");
+    QVariantList values{codes.front()};
+    for (size_t i = 1; i < codes.size(); ++i) {
+        in += QStringLiteral(", ?");
+        values << codes[i];
+    }
+    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT * FROM %1 WHERE "Код" IN (%2))").arg(Sql_Name(config().Prod_Table), in)
+                         + kTableOrder,
+                     values);
     const QString month = QStringLiteral("Потери") + QString::number(QDate::currentDate().month());
     for (size_t i = 0; i < entry_.lines.size(); ++i) {
         clsProds& line = entry_.lines[i];

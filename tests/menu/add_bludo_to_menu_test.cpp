@@ -401,6 +401,38 @@ TEST_F(AddBludoTest, ADatabaseFailureStopsTheAddingAfterOneBox)
     EXPECT_EQ(registerRows(), rows + 1);
 }
 
+// The adding reads each database in one transaction: whatever ends it, no
+// lock is left for another program to wait on.
+TEST_F(AddBludoTest, EveryDatabaseIsFreeForAnotherProgramAfterTheAdding)
+{
+    struct Case {
+        const char* name;
+        const char* dish;
+        const char* nutrition;
+        QString priceTable; // empty: the real one
+        bool added;
+    };
+    const QString priceTable = config().Price_Table;
+    const Case cases[] = {
+        {"added", "Рагу", "0", {}, true},
+        {"added with its nutrition line", "Каша", "1", {}, true},
+        {"no products", "Соус", "0", {}, false},
+        {"a weight that does not convert", "Битый", "0", {}, false},
+        {"stopped by a refused read", "Рагу", "0", QStringLiteral("Нет_цен"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Save_Reg(Reg::Calc, QStringLiteral("bShowHSMenu"), QString::fromUtf8(c.nutrition));
+        config().Price_Table = c.priceTable.isEmpty() ? priceTable : c.priceTable;
+        EXPECT_EQ(add(QString::fromUtf8(c.dish)), c.added);
+        config().Price_Table = priceTable;
+        for (const QString& file : {config().Bl_Base_File, config().Prod_Base_File, config().Calc_Base_File}) {
+            HeldLock lock(Base_Path(file), LockLevel::Exclusive);
+            EXPECT_TRUE(lock.held()) << file.toStdString() << ": " << lock.error().toStdString();
+        }
+    }
+}
+
 TEST_F(AddBludoTest, AMissingRegisterStopsTheAddingAfterOneBox)
 {
     write(config().Calc_Base_File, QStringLiteral(R"(DROP TABLE "Реестр_Калькуляций")"));
