@@ -7,6 +7,7 @@
 #include "products/windows/frm_prod_new.h"
 #include "reference/windows/f_real.h"
 #include "reference/windows/frm_feat.h"
+#include "reference/windows/frm_postavshiki.h"
 #include "reference/windows/frm_rename_menu.h"
 
 // One line per window, for example:
@@ -22,6 +23,8 @@ QHash<QString, WindowFactory> Window_Table()
     table.insert(QStringLiteral("frmRenameMenu"),
                  [](mdiMain&) { return std::make_unique<frmRenameMenu>(); });
     table.insert(QStringLiteral("frmFeat"), [](mdiMain&) { return std::make_unique<frmFeat>(); });
+    table.insert(QStringLiteral("frmPostavshiki"),
+                 [](mdiMain&) { return std::make_unique<frmPostavshiki>(); });
     table.insert(QStringLiteral("fReal"), [](mdiMain&) { return std::make_unique<fReal>(); });
     table.insert(QStringLiteral("frmMenu"),
                  [](mdiMain& m) { return std::make_unique<frmMenu>(m.imlMainV(), Working_Menu()); });

@@ -620,6 +620,13 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == table_ && event->type() == QEvent::KeyPress)
         return keyPressed(static_cast<QKeyEvent*>(event));
+    // F2 starts an edit here rather than the main window's item of that key.
+    if (watched == table_ && event->type() == QEvent::ShortcutOverride && editable_ && !inEdit()
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2
+        && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return true;
+    }
     if (watched == table_ && event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
@@ -649,6 +656,8 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseButtonDblClick: {
             const QModelIndex index = table_->indexAt(mouse->position().toPoint());
             if (index.isValid()) {
+                // The cell becomes current first, so that moving there ends no edit.
+                table_->setCurrentCell(index.row(), index.column());
                 Q_EMIT doubleClicked(index.row() + 1, index.column() + 1);
                 startEdit(index.row() + 1, index.column() + 1);
             }

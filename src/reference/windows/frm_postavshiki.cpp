@@ -1,0 +1,225 @@
+#include "reference/windows/frm_postavshiki.h"
+
+#include "common/guard.h"
+#include "common/messages.h"
+#include "platform/grid.h"
+#include "platform/key_codes.h"
+#include "platform/popup_menu.h"
+#include "platform/twips.h"
+#include "platform/window_placement.h"
+#include "reference/suppliers.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kName = 1;
+constexpr int kComment = 2;
+constexpr int kId = 3;
+
+GridColumnSpec column(const char* key, const char* caption, int width, int alignment, bool visible)
+{
+    GridColumnSpec c;
+    c.key = QString::fromLatin1(key);
+    c.caption = QString::fromUtf8(caption);
+    c.width = width;
+    c.alignment = alignment;
+    c.visible = visible;
+    return c;
+}
+
+} // namespace
+
+frmPostavshiki::frmPostavshiki(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Поставщики"));
+    sgrPostav_ = new Grid(this);
+    sgrPostav_->setObjectName(QStringLiteral("sgrPostav"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    sgrPostav_->setFont(font);
+    txtEdit_ = new QLineEdit(this);
+    txtEdit_->setObjectName(QStringLiteral("txtEdit"));
+    txtEdit_->hide();
+    txtEdit_->installEventFilter(this);
+    cPPostav_ = new PopupMenu(this);
+
+    connect(sgrPostav_, &Grid::mouseUp, this, [this](int button, int, int x, int y) {
+        Run_Guarded([&] { sgrPostav_MouseUp(button, x, y); });
+    });
+    connect(sgrPostav_, &Grid::keyDown, this, [this](int& keyCode, int) {
+        Run_Guarded([&] { sgrPostav_KeyDown(keyCode); });
+    });
+    connect(cPPostav_, &PopupMenu::click, this,
+            [this](int item) { Run_Guarded([&] { cPPostav_Click(item); }); });
+    connect(sgrPostav_, &Grid::beginEdit, this, [this](int row, int column, int key, bool& cancel) {
+        Begin_Edit(row, column, key, cancel);
+    });
+    connect(sgrPostav_, &Grid::endingEdit, this, [this](int row, int column, const QVariant&, bool&) {
+        Run_Guarded([&] { End_Edit(row, column); });
+    });
+    connect(sgrPostav_, &Grid::editCancelled, txtEdit_, &QLineEdit::hide);
+
+    Run_Guarded([&] {
+        Form_SGR_Postav();
+        Load_Menu_Poastav();
+        Load_Data();
+    });
+}
+
+QSize frmPostavshiki::sizeHint() const
+{
+    return Twips_Rect(0, 0, 4680, 3195).size();
+}
+
+void frmPostavshiki::Form_SGR_Postav()
+{
+    const SupplierGridSettings s = Read_Supplier_Grid_Settings();
+    sgrPostav_->setRedraw(false);
+    sgrPostav_->addColumn(column("colName", "Название", s.col1, 0, true));
+    sgrPostav_->addColumn(column("colComm", "Комментарий", s.col2, 0, true));
+    sgrPostav_->addColumn(column("colID", "ID", 50, 2, false));
+    sgrPostav_->setTag(QString::number(s.sortCol));
+    if (s.ordersApply()) {
+        sgrPostav_->setColumnPosition(kName, s.col1Order);
+        sgrPostav_->setColumnPosition(kComment, s.col2Order);
+    }
+    sgrPostav_->setEditable(true);
+    sgrPostav_->setRedraw(true);
+}
+
+void frmPostavshiki::Load_Menu_Poastav()
+{
+    cPPostav_->setOwner(sgrPostav_);
+    cPPostav_->clear();
+    cPPostav_->addItem(QStringLiteral("&Добавить"));
+    cPPostav_->addItem(QStringLiteral("&Удалить"));
+    const PopupLook look = Read_Popup_Look();
+    cPPostav_->setOfficeXpStyle(look.officeXpStyle);
+    cPPostav_->setGradientHighlight(look.gradientHighlight);
+    cPPostav_->setButtonHighlight(look.buttonHighlight);
+    cPPostav_->setHeaderStyle(look.headerStyle);
+}
+
+void frmPostavshiki::Load_Data()
+{
+    const std::vector<Supplier> suppliers = Read_Suppliers();
+    if (suppliers.empty())
+        return;
+    sgrPostav_->clear();
+    for (const Supplier& s : suppliers) {
+        const int row = sgrPostav_->addRow();
+        sgrPostav_->setCellValue(row, kName, s.name);
+        sgrPostav_->setCellValue(row, kComment, s.comment);
+        sgrPostav_->setCellValue(row, kId, s.id);
+    }
+}
+
+void frmPostavshiki::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QSize outer = Outer_Size_Twips(this);
+    sgrPostav_->move(Twips_Point(100, 100));
+    const int width = outer.width() - 300;
+    const int height = outer.height() - 600;
+    if (width > 0)
+        sgrPostav_->resize(Twips_To_Pixels(width), sgrPostav_->height());
+    if (height > 0)
+        sgrPostav_->resize(sgrPostav_->width(), Twips_To_Pixels(height));
+}
+
+void frmPostavshiki::sgrPostav_MouseUp(int button, int x, int y)
+{
+    if (button != 2)
+        return;
+    cPPostav_->setEnabled(2, sgrPostav_->selectedRow() > 0);
+    cPPostav_->show(x, y);
+}
+
+void frmPostavshiki::sgrPostav_KeyDown(int keyCode)
+{
+    if (keyCode != KeyCode::Apps || sgrPostav_->selectedRow() <= 0)
+        return;
+    // The grid's place in the window, taken as a point of the grid.
+    sgrPostav_MouseUp(2, sgrPostav_->x(), sgrPostav_->y());
+}
+
+void frmPostavshiki::cPPostav_Click(int item)
+{
+    if (item == 1)
+        Add_Postav();
+    else if (item == 2)
+        Del_Postav();
+}
+
+qint32 frmPostavshiki::rowId(int row) const
+{
+    return sgrPostav_->cellText(row, kId).toInt();
+}
+
+void frmPostavshiki::Add_Postav()
+{
+    const qint32 id = Add_Supplier();
+    const int row = sgrPostav_->addRow();
+    sgrPostav_->setCellValue(row, kId, id);
+    sgrPostav_->setSelectedRow(row);
+}
+
+void frmPostavshiki::Del_Postav()
+{
+    const int row = sgrPostav_->selectedRow();
+    if (row <= 0)
+        return;
+    const QString question =
+        QStringLiteral("Удалить поставщика '") + sgrPostav_->cellText(row, kName) + QStringLiteral("'?");
+    if (Msg_Box(question, MsgButtons::YesNo, MsgIcon::Question, windowTitle()) != MsgAnswer::Yes)
+        return;
+    Delete_Supplier(rowId(row));
+    sgrPostav_->removeRow(row);
+}
+
+void frmPostavshiki::Begin_Edit(int row, int column, int charCode, bool& cancel)
+{
+    if (charCode != 0 || (column != kName && column != kComment)) {
+        cancel = true;
+        return;
+    }
+    const QRect cell = sgrPostav_->cellRect(row, column);
+    txtEdit_->setGeometry(cell.translated(sgrPostav_->pos()));
+    txtEdit_->setText(sgrPostav_->cellText(row, column));
+    txtEdit_->raise();
+    txtEdit_->show();
+    txtEdit_->setFocus();
+    txtEdit_->selectAll();
+}
+
+void frmPostavshiki::End_Edit(int row, int column)
+{
+    const QString text = txtEdit_->text();
+    const auto which = column == kName ? SupplierText::Name : SupplierText::Comment;
+    if (Set_Supplier_Text(rowId(row), which, text))
+        sgrPostav_->setCellValue(row, column, text);
+}
+
+bool frmPostavshiki::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtEdit_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            sgrPostav_->endEdit();
+            sgrPostav_->setFocus();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            sgrPostav_->cancelEdit();
+            sgrPostav_->setFocus();
+            return true;
+        }
+    }
+    if (watched == txtEdit_ && event->type() == QEvent::FocusOut && txtEdit_->isVisible()
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        sgrPostav_->cancelEdit();
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,205 @@
+#include "reference/windows/frm_postavshiki.h"
+
+#include "config/configuration.h"
+#include "config/settings_store.h"
+#include "data/connection_layer.h"
+#include "empty_bases_test.h"
+#include "platform/grid.h"
+#include "reference/suppliers.h"
+#include "window_test.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+class FrmPostavshikiTest : public WindowTest<EmptyBasesTest> {
+protected:
+    void addSupplier(int id, const QVariant& name, const QVariant& comment)
+    {
+        write(config().Calc_Base_File, "INSERT INTO dt101 (ID, l1, l2) VALUES (?, ?, ?)",
+              {id, name, comment});
+    }
+    frmPostavshiki& open() { return openWindow<frmPostavshiki>("Поставщики"); }
+
+    static QStringList rows(const Grid& g)
+    {
+        QStringList out;
+        for (int r = 1; r <= g.rowCount(); ++r)
+            out << g.cellText(r, 1) + "|" + g.cellText(r, 2) + "|" + g.cellText(r, 3);
+        return out;
+    }
+    static QStringList stored()
+    {
+        QStringList out;
+        for (const Supplier& s : Read_Suppliers())
+            out << QStringLiteral("%1|%2|%3").arg(s.name, s.comment).arg(s.id);
+        return out;
+    }
+    static QPoint cellCentre(const Grid& g, int row, int column)
+    {
+        return g.table()->visualRect(g.table()->model()->index(row - 1, column - 1)).center();
+    }
+    static void rightClick(Grid& g, QPoint at = QPoint(20, 40))
+    {
+        QTest::mouseClick(g.table()->viewport(), Qt::RightButton, {}, at);
+    }
+};
+
+} // namespace
+
+TEST_F(FrmPostavshikiTest, RowsColumnsAndTheirSettings)
+{
+    addSupplier(1, "Молочный завод", "ежедневно");
+    addSupplier(2, QVariant(), "без названия");
+    addSupplier(4, "Хлебозавод", QVariant());
+    {
+        frmPostavshiki& w = open();
+        EXPECT_EQ(w.windowTitle(), "Поставщики");
+        Grid& g = control<Grid>(w, "sgrPostav");
+        EXPECT_EQ(rows(g), QStringList({"Молочный завод|ежедневно|1", "|без названия|2",
+                                        "Хлебозавод||4"}));
+        EXPECT_EQ(g.columnKey(1), "colName");
+        EXPECT_EQ(g.columnCaption(2), "Комментарий");
+        EXPECT_EQ(g.columnWidth(1), 200);
+        EXPECT_EQ(g.columnWidth(2), 200);
+        EXPECT_EQ(g.columnWidth(3), 50);
+        EXPECT_FALSE(g.columnVisible(3));
+        EXPECT_EQ(g.columnAlignment(3), 2);
+        EXPECT_EQ(g.tag(), "1");
+        EXPECT_EQ(g.columnPosition(1), 1) << "both orders 1: the order of adding";
+        EXPECT_FALSE(control<QLineEdit>(w, "txtEdit").isVisible());
+    }
+    Close_Main_Window();
+
+    const QString section = QStringLiteral("Поставщики");
+    Save_Setting(section, "col1", "150");
+    Save_Setting(section, "col2", "узко");
+    Save_Setting(section, "sgrSortCol", "2");
+    Save_Setting(section, "Col1Order", "2");
+    Save_Setting(section, "Col2Order", "1");
+    Grid& g = control<Grid>(open(), "sgrPostav");
+    EXPECT_EQ(g.columnWidth(1), 150);
+    EXPECT_EQ(g.columnWidth(2), 200);
+    EXPECT_EQ(g.tag(), "2");
+    EXPECT_EQ(g.columnPosition(1), 2);
+    EXPECT_EQ(g.columnPosition(2), 1);
+}
+
+TEST_F(FrmPostavshikiTest, ThePopupOpensOnTheRightButtonOrTheMenuKeyWithDeleteForASelectedRow)
+{
+    frmPostavshiki& w = open();
+    Grid& g = control<Grid>(w, "sgrPostav");
+    rightClick(g);
+    ASSERT_EQ(popups.shown().size(), 1u);
+    EXPECT_EQ(popups.last().ownerName, "sgrPostav");
+    EXPECT_EQ(popups.last().items.captions(), QStringList({"&Добавить", "&Удалить"}));
+    EXPECT_EQ(popups.last().items.enabledNumbers(), std::vector<int>{1});
+
+    g.table()->setFocus();
+    QTest::keyClick(g.table(), Qt::Key_Menu);
+    QTest::mouseClick(g.table()->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
+    QTest::mouseClick(g.table()->viewport(), Qt::MiddleButton, {}, QPoint(20, 40));
+    EXPECT_EQ(popups.shown().size(), 1u) << "no selected row, or not the right button";
+
+    popups.choose(1);
+    rightClick(g);
+    ASSERT_EQ(g.rowCount(), 1);
+    g.selectCell(1, 1);
+    QTest::keyClick(g.table(), Qt::Key_Menu);
+    ASSERT_EQ(popups.shown().size(), 3u);
+    EXPECT_EQ(popups.last().items.enabledNumbers(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(popups.last().ownerPoint, g.pos()) << "at the grid's place";
+    rightClick(g, cellCentre(g, 1, 2));
+    EXPECT_EQ(popups.last().ownerPoint, g.table()->viewport()->mapTo(&g, cellCentre(g, 1, 2)));
+}
+
+TEST_F(FrmPostavshikiTest, AddingGivesEmptySelectedRowsWithTheirNewIds)
+{
+    addSupplier(1, "Молочный завод", QVariant());
+    frmPostavshiki& w = open();
+    Grid& g = control<Grid>(w, "sgrPostav");
+    for (int i = 0; i < 2; ++i) {
+        popups.choose(1);
+        rightClick(g);
+        Exec_SQL("SELECT * FROM dt105"); // another window's query on connection 1
+    }
+    EXPECT_EQ(rows(g), QStringList({"Молочный завод||1", "||2", "||3"}));
+    EXPECT_EQ(g.selectedRow(), 3);
+    EXPECT_EQ(stored(), QStringList({"Молочный завод||1", "||2", "||3"}));
+}
+
+TEST_F(FrmPostavshikiTest, NamesAndCommentsAreEnteredInPlace)
+{
+    addSupplier(1, "Молочный завод", "ежедневно");
+    addSupplier(2, "Хлебозавод", QVariant());
+    frmPostavshiki& w = open();
+    Grid& g = control<Grid>(w, "sgrPostav");
+    QLineEdit& edit = control<QLineEdit>(w, "txtEdit");
+
+    QTest::mouseDClick(g.table()->viewport(), Qt::LeftButton, {}, cellCentre(g, 2, 1));
+    EXPECT_TRUE(g.inEdit());
+    ASSERT_TRUE(edit.isVisible());
+    EXPECT_EQ(edit.text(), "Хлебозавод");
+    EXPECT_EQ(edit.geometry(), g.cellRect(2, 1).translated(g.pos()));
+    edit.setText("Хлебозавод №2");
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_FALSE(edit.isVisible());
+    EXPECT_EQ(g.cellText(2, 1), "Хлебозавод №2");
+
+    g.selectCell(1, 2);
+    g.table()->setFocus();
+    QTest::keyClick(g.table(), Qt::Key_F2);
+    ASSERT_TRUE(edit.isVisible()) << "F2 edits in the grid; it opens no products window";
+    EXPECT_EQ(mainWindow().mdiArea()->subWindowList().size(), 1);
+    edit.clear();
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(g.cellText(1, 2), "");
+
+    QTest::keyClick(g.table(), Qt::Key_F2);
+    edit.setText("забыть");
+    QTest::keyClick(&edit, Qt::Key_Escape);
+    EXPECT_FALSE(edit.isVisible());
+    EXPECT_EQ(g.cellText(1, 2), "");
+
+    g.table()->setFocus();
+    QTest::keyClick(g.table(), Qt::Key_A);
+    EXPECT_FALSE(edit.isVisible()) << "a typed key starts no edit";
+    EXPECT_EQ(stored(), QStringList({"Молочный завод||1", "Хлебозавод №2||2"}));
+    Select_Base(Calc_Base);
+    Exec_SQL("SELECT l2 FROM dt101 WHERE ID = 1");
+    EXPECT_TRUE(Get_Field("l2").isNull());
+}
+
+TEST_F(FrmPostavshikiTest, DeletingAsksWithTheNameAndRemovesByTheHiddenId)
+{
+    addSupplier(1, "Молочный завод", QVariant());
+    addSupplier(2, QVariant(), QVariant());
+    frmPostavshiki& w = open();
+    Grid& g = control<Grid>(w, "sgrPostav");
+
+    g.selectCell(2, 1);
+    sink.answer(MsgAnswer::No);
+    popups.choose(2);
+    rightClick(g, cellCentre(g, 2, 1));
+    ASSERT_EQ(sink.records().size(), 1u);
+    EXPECT_EQ(sink.records()[0].text, "Удалить поставщика ''?");
+    EXPECT_EQ(sink.records()[0].title, "Поставщики");
+    EXPECT_EQ(sink.records()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(g.rowCount(), 2);
+
+    Exec_SQL("SELECT * FROM dt105"); // another window's query on connection 1
+    g.selectCell(1, 1);
+    sink.answer(MsgAnswer::Yes);
+    popups.choose(2);
+    rightClick(g, cellCentre(g, 1, 1));
+    EXPECT_EQ(sink.texts().last(), "Удалить поставщика 'Молочный завод'?");
+    EXPECT_EQ(rows(g), QStringList({"||2"}));
+    EXPECT_EQ(stored(), QStringList({"||2"}));
+
+    popups.choose(1);
+    rightClick(g);
+    EXPECT_EQ(g.cellText(2, 3), "3") << "a deleted supplier's ID is not given again";
+}
