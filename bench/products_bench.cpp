@@ -1,8 +1,10 @@
 // The products window on a generated base:
 // tarvil-bench-products [products]
 // Prints the milliseconds (median, worst) of opening frmProdNew to its first
-// product, of one ">", of opening the filled pick list and of one search
-// keystroke in it, offscreen.
+// product, of one ">" (a product shown with its three grids), of opening the
+// filled pick list and of one search keystroke in it, of a committed price
+// edit, of a committed markup edit with its refill and of an added processing
+// variant, offscreen.
 #include "app/image_lists.h"
 #include "bench/bench_base.h"
 #include "common/messages.h"
@@ -10,17 +12,21 @@
 #include "config/settings_store.h"
 #include "data/connection_layer.h"
 #include "data/program_bases.h"
+#include "platform/grid.h"
+#include "platform/popup_items.h"
 #include "products/windows/cbo_prod.h"
 #include "products/windows/frm_prod_new.h"
 #include "tools/sample_builder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -100,7 +106,7 @@ int main(int argc, char** argv)
     window = new frmProdNew(images);
     area.addSubWindow(window)->show();
     auto* forward = window->findChild<QPushButton*>(QStringLiteral("cmdForw"));
-    measure("one \">\"", 200, [&](int) { forward->click(); });
+    measure("one \">\" with the three grids", 200, [&](int) { forward->click(); });
 
     auto* spis = window->findChild<QPushButton*>(QStringLiteral("cmdSpis"));
     measure("opening the pick list", 20, [&](int) { spis->click(); }, [&] {
@@ -114,6 +120,34 @@ int main(int argc, char** argv)
     measure("one search keystroke", 2 * int(typed.size()), [&](int i) {
         typeKey(*list, i < typed.size() ? QString(typed.at(i)) : QString());
     });
+
+    window->pickList()->close();
+
+    // Product 3: one price line and two markup rules.
+    window->findChild<QPushButton*>(QStringLiteral("cmdFirst"))->click();
+    forward->click();
+    forward->click();
+    auto* price = window->findChild<Grid*>(QStringLiteral("sgrPrice"));
+    auto* nac = window->findChild<Grid*>(QStringLiteral("sgrNac"));
+    const auto commit = [&](Grid* grid, int row, int column, const char* editor, const QString& text) {
+        grid->selectCell(row, column);
+        grid->startEdit(row, column);
+        window->findChild<QLineEdit*>(QLatin1String(editor))->setText(text);
+        grid->endEdit();
+    };
+    measure("a committed price edit", 50,
+            [&](int i) { commit(price, 1, 3, "txtEditPrice", QString::number(100 + i)); });
+    measure("a committed markup edit with its refill", 50,
+            [&](int i) { commit(nac, 1, 2, "txtEdit", QString::number(i % 30)); });
+
+    RecordingPopups popups;
+    setPopupShower(&popups);
+    auto* meh = window->findChild<Grid*>(QStringLiteral("sgrMeh"));
+    measure("an added processing variant", 10, [&](int) {
+        popups.choose(1);
+        QTest::mouseClick(meh->table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    });
+    setPopupShower(nullptr);
 
     std::printf("boxes shown: %d\n", int(sink.records().size()));
     area.closeAllSubWindows();

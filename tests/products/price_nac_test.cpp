@@ -3,6 +3,7 @@
 
 #include "config/configuration.h"
 #include "config/settings_store.h"
+#include "costing/price_prod.h"
 #include "products_fixture.h"
 
 namespace {
@@ -99,6 +100,17 @@ TEST_F(PriceNacTest, StoringAnEditWritesOnlyThatField)
         EXPECT_EQ(line(1), c.stored);
         EXPECT_EQ(sink.texts(), c.box ? QStringList{QString::fromUtf8(c.box)} : QStringList{});
     }
+}
+
+TEST_F(PriceNacTest, TheCostingReadsWhatWasStored)
+{
+    ASSERT_EQ(Rec_Postav(1, PriceField::Price, QStringLiteral("14,5")), Postav::Stored);
+    ASSERT_EQ(Rec_Postav(1, PriceField::Nac, QStringLiteral("10")), Postav::Stored);
+    qint32 code = 10;
+    EXPECT_DOUBLE_EQ(Get_Price_Prod(1, code, true, 0, false), 14.5 * 1.1);
+    ASSERT_TRUE(Nac_Rule_Point(kCode, 0, 2));
+    ASSERT_TRUE(Nac_Rule_Markup(kCode, Nac_Rules(kCode, 0).at(0).id, 20));
+    EXPECT_DOUBLE_EQ(Get_Price_Prod(1, code, true, 2, false), 14.5 * 1.1 * 1.2);
 }
 
 TEST_F(PriceNacTest, ALineGoneOrWithoutItsUnitIsNotStored)

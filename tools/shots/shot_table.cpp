@@ -72,6 +72,14 @@ std::vector<WindowShot> shotTable()
         {"frmAbout2", "", {}, {}, about},
         // The first sample product: seasonal, with two price lines.
         {"frmProdNew", "", QSize(680, 470), {}, {}},
+        // Яблоки свежие: two markup rules and two processing variants.
+        {"frmProdNew", "markup-rules", QSize(680, 470),
+         [](QWidget& w) {
+             auto* forward = w.findChild<QPushButton*>(QStringLiteral("cmdForw"));
+             for (int i = 0; i < 22; ++i)
+                 forward->click();
+         },
+         {}},
         {"frmAbout2", "credits", {},
          [](QWidget& w) {
              for (int tick = 0; tick < 80; ++tick)

@@ -91,6 +91,38 @@ TEST_F(FrmProdNewGridsTest, PriceEditsChangeTheMarkupPricesAtOnce)
     EXPECT_TRUE(sink.texts().isEmpty());
 }
 
+// Each editor drops the characters its cell does not take.
+TEST_F(FrmProdNewGridsTest, EditorsFilterTypedCharacters)
+{
+    frmProdNew& w = openGoods();
+    popups.choose(1);
+    QTest::mouseClick(grid(w, "sgrMeh").table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    const struct {
+        const char* grid;
+        int row, column;
+        const char* editor;
+        const char* expected; // after typing "1a.-2,5" and one Backspace
+    } cases[] = {
+        {"sgrPrice", 1, 3, "txtEditPrice", "12,"},
+        {"sgrPrice", 1, 4, "txtEditPrice", "12,"},
+        {"sgrNac", 1, 2, "txtEdit", "1-2,"},
+        {"sgrMeh", 1, 2, "txtEdit2", "12,"},
+        {"sgrMeh", 1, 1, "txtEdit2", "1a.-2,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.grid) + " " + std::to_string(c.column));
+        Grid& g = grid(w, c.grid);
+        QLineEdit& editor = control<QLineEdit>(w, QLatin1String(c.editor));
+        ASSERT_TRUE(edit(g, c.row, c.column));
+        type(editor, QStringLiteral("1a.-2,5"));
+        QTest::keyClick(&editor, Qt::Key_Backspace);
+        EXPECT_EQ(editor.text(), QLatin1String(c.expected));
+        QTest::keyClick(&editor, Qt::Key_Escape);
+        EXPECT_FALSE(editor.isVisible());
+    }
+    EXPECT_TRUE(sink.texts().isEmpty());
+}
+
 TEST_F(FrmProdNewGridsTest, MarkupRulesAreAddedPricedAndDeleted)
 {
     frmProdNew& w = openGoods();
