@@ -296,3 +296,27 @@ TEST_F(StartUp, UnwritableSettingsStoreKeepsTheDefaultMenuNames)
         Shut_Down();
     }
 }
+
+// A database that another program holds exclusively cannot be opened: the
+// start-up ends with the engine's one box and writes nothing.
+TEST_F(StartUp, ExclusivelyHeldDatabaseEndsTheStartUpWithOneBox)
+{
+    for (const char* file : {"db101.mdb", "db011.MDB", "bl_base.mdb"}) {
+        SCOPED_TRACE(file);
+        const QString path = basePath(bases, file);
+        const QByteArray before = File_Bytes(path);
+        sink.clear();
+        int code = 0;
+        {
+            HeldLock lock(path, LockLevel::Exclusive);
+            ASSERT_TRUE(lock.held()) << lock.error().toStdString();
+            EXPECT_FALSE(Main(options, &code));
+        }
+        EXPECT_EQ(code, 1);
+        EXPECT_EQ(sink.texts(),
+                  QStringList{QStringLiteral("Ошибка выполнения 3009:\nТаблица заблокирована: она используется "
+                                             "другим пользователем или процессом (database is locked).")});
+        EXPECT_EQ(File_Bytes(path), before);
+        Shut_Down();
+    }
+}

@@ -120,11 +120,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     Init_Cells();
     Build_Sample_Bases(config().Base_Folder, Default_Sample_Data());
     Connect_Bases();
+    // The files are thrown away: no journal on disk, no waiting for the disk.
     for (const QString& c : {Calc_Base, Prod_Base, Bl_Base}) {
         Select_Base(c);
+        Exec_SQL(QStringLiteral("PRAGMA journal_mode = MEMORY"));
         Exec_SQL(QStringLiteral("PRAGMA synchronous = OFF"));
     }
     w.recipes = std::make_unique<SampleDb>(Base_Path(config().Bl_Base_File));
+    w.recipes->exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
     w.recipes->exec(QStringLiteral("PRAGMA synchronous = OFF"));
     Create_Recipe_Table(*w.recipes, kTable);
     w.recipes->exec(QStringLiteral(R"(INSERT INTO "Base_ID" ("BD_Name", "BD_Table") VALUES (?, ?))"),
@@ -147,7 +150,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QString wanted = number(in);
     const int point = in.upTo(3);
     const bool registerFlag = in.upTo(1) == 1;
-    Save_Reg(Reg::Calc, QStringLiteral("bShowHSMenu"), in.upTo(1) ? "1" : "0");
+    // Writing the settings waits for the disk: only a change is written.
+    static int nutrition = -1;
+    if (const int on = in.upTo(1); on != nutrition) {
+        Save_Reg(Reg::Calc, QStringLiteral("bShowHSMenu"), on ? "1" : "0");
+        nutrition = on;
+    }
 
     // The reader and the composition alone.
     QString output = wanted;
