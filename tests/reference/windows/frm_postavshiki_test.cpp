@@ -4,6 +4,7 @@
 #include "config/settings_store.h"
 #include "data/connection_layer.h"
 #include "empty_bases_test.h"
+#include "fault_fixture.h"
 #include "platform/grid.h"
 #include "reference/suppliers.h"
 #include "window_test.h"
@@ -202,4 +203,26 @@ TEST_F(FrmPostavshikiTest, DeletingAsksWithTheNameAndRemovesByTheHiddenId)
     popups.choose(1);
     rightClick(g);
     EXPECT_EQ(g.cellText(2, 3), "3") << "a deleted supplier's ID is not given again";
+}
+
+TEST_F(FrmPostavshikiTest, ARefusedWriteShowsTheBoxAndLeavesTheGrid)
+{
+    addSupplier(1, "Хлебозавод", QVariant());
+    frmPostavshiki& w = open();
+    Grid& g = control<Grid>(w, "sgrPostav");
+    {
+        HeldLock lock(Base_Path(config().Calc_Base_File), LockLevel::Reserved);
+        ASSERT_TRUE(lock.held()) << lock.error().toStdString();
+        popups.choose(1);
+        rightClick(g);
+        g.selectCell(1, 1);
+        sink.answer(MsgAnswer::Yes);
+        popups.choose(2);
+        rightClick(g, cellCentre(g, 1, 1));
+    }
+    ASSERT_EQ(sink.records().size(), 3u) << "the add's box, the question, the delete's box";
+    EXPECT_TRUE(sink.records()[0].text.startsWith("Ошибка выполнения 3009"));
+    EXPECT_TRUE(sink.records()[2].text.startsWith("Ошибка выполнения 3009"));
+    EXPECT_EQ(rows(g), QStringList{"Хлебозавод||1"});
+    EXPECT_EQ(stored(), QStringList{"Хлебозавод||1"});
 }

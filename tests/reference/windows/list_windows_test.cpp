@@ -4,6 +4,7 @@
 #include "config/configuration.h"
 #include "config/settings_store.h"
 #include "empty_bases_test.h"
+#include "fault_fixture.h"
 #include "menu/real_list.h"
 #include "window_test.h"
 
@@ -196,4 +197,24 @@ TEST_F(ListWindowsTest, TheListFollowsTheWindowsSize)
     EXPECT_EQ(list.size(), QSize(600 - 20, 400 - 32 - 33));
     sub->resize(15, 40);
     EXPECT_EQ(list.size(), QSize(600 - 20, 400 - 32 - 33)) << "a size below 0 is skipped";
+}
+
+TEST_F(ListWindowsTest, ARefusedWriteShowsTheBoxAndLeavesTheList)
+{
+    addPoint(1, "Столовая");
+    auto& w = openWindow<fReal>("real");
+    auto& list = control<QListWidget>(w, "lReal");
+    {
+        HeldLock lock(Base_Path(config().Calc_Base_File), LockLevel::Reserved);
+        ASSERT_TRUE(lock.held()) << lock.error().toStdString();
+        sink.answerInput("Бар");
+        QTest::keyClick(&list, Qt::Key_Insert);
+        sink.answerInput("Ресторан");
+        doubleClick(list, 0);
+    }
+    ASSERT_EQ(sink.records().size(), 4u) << "each question, then its box";
+    EXPECT_TRUE(sink.records()[1].text.startsWith("Ошибка выполнения 3009")) << sink.records()[1].text.toStdString();
+    EXPECT_TRUE(sink.records()[3].text.startsWith("Ошибка выполнения 3009"));
+    EXPECT_EQ(lines(list), QStringList{"Столовая"});
+    EXPECT_EQ(points(), QStringList{"1 Столовая"});
 }
