@@ -15,6 +15,7 @@
 #include "platform/popup_menu.h"
 #include "platform/twips.h"
 #include "platform/window_placement.h"
+#include "reports/windows/menu_exports.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -270,9 +271,16 @@ std::function<void()> frmMenu::commandOf(MenuCommand command)
     case MenuCommand::Save_All_Menu:
         return [this] { Save_All_Menu(); };
     case MenuCommand::Preview_All_Menu:
+        return [this] {
+            MenuExports(menu_, *trvMenu, dtpDate->date()).Preview_All_Menu();
+            Button();
+        };
     case MenuCommand::Calc_Prev:
+        return [this] { MenuExports(menu_, *trvMenu, dtpDate->date()).Calc_Prev(); };
     case MenuCommand::Calc_Prev_All:
+        return [this] { MenuExports(menu_, *trvMenu, dtpDate->date()).Calc_Prev_All(); };
     case MenuCommand::Preview_Select_Menu:
+        return [this] { MenuExports(menu_, *trvMenu, dtpDate->date()).Preview_Select_Menu(); };
     case MenuCommand::None:
         break;
     }

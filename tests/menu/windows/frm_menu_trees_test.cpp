@@ -230,8 +230,8 @@ TEST_F(FrmMenuTreeTest, ThePopupHoldsItsItemsWithPriceCorrectionOnADishEntryOnly
     EXPECT_EQ(items.item(14).key, "CorPrice");
     EXPECT_EQ(items.item(15).key, "SelMenu");
     EXPECT_EQ(items.item(16).key, "SelMenuEx");
-    // The exports are not built yet; the Word items never are.
-    EXPECT_EQ(items.enabledNumbers(), std::vector<int>({1, 2, 5, 6, 7, 10, 13, 15}));
+    // The Word items are never built.
+    EXPECT_EQ(items.enabledNumbers(), std::vector<int>({1, 2, 3, 5, 6, 7, 8, 10, 11, 13, 15, 16}));
 
     EXPECT_TRUE(rightClick("blu00010004").items.item(14).enabled);
     EXPECT_EQ(selected(tree()), "blu00010004");
@@ -267,11 +267,9 @@ TEST_F(FrmMenuTreeTest, ChoicesRunTheirCommandsByNumberAndKey)
     EXPECT_EQ(sink.texts(), QStringList{"Активное меню удалится,\nпродолжить?"});
     EXPECT_EQ(w().menu().Entry_Count(), 4);
 
-    // Word, and items not built: nothing at all.
-    for (int number : {4, 3, 16}) {
-        popups.choose(number);
-        rightClick("blu00010001");
-    }
+    // Word: nothing at all.
+    popups.choose(4);
+    rightClick("blu00010001");
     EXPECT_EQ(sink.texts().size(), 1);
 
     // "Корректировка цены" by its key.

@@ -1,0 +1,85 @@
+#include "frm_menu_fixture.h"
+
+#include "menu/working_menu.h"
+#include "reports/excel_session.h"
+#include "templates/templates.h"
+#include "workbook/workbook.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Three dishes of the sample bases in two variants, the templates in place.
+class FrmMenuExportsTest : public FrmMenuTest {
+protected:
+    void SetUp() override
+    {
+        FrmMenuTest::SetUp();
+        Install_Templates(config().Base_Folder + '/' + config().Templates_Folder);
+        add("blu00010001", "mmn0001");
+        add("blu00010002", "mmn0001");
+        add("blu00020001", "mmn0002");
+        ASSERT_EQ(w().menu().Entry_Count(), 3) << sink.texts().join('|').toStdString();
+        sink.clear();
+    }
+
+    // The item chosen in the popup of a right click on the node.
+    void choose(int item, const QString& key)
+    {
+        popups.choose(item);
+        click(tree(), key, Qt::RightButton);
+    }
+
+    // The names of the opened files and the text of a cell of each.
+    QStringList opened(CellRef cell) const
+    {
+        QStringList out;
+        for (const QString& path : opener.opened)
+            out << QFileInfo(path).fileName() + '|' + Workbook::open(path).cell(cell).text;
+        return out;
+    }
+
+    QString dish(int variant, int k) { return w().menu().Header(variant, k)->FullName; }
+};
+
+} // namespace
+
+TEST_F(FrmMenuExportsTest, TheExportItemsAreEnabledAndRunTheirExports)
+{
+    choose(3, "blu00010001");
+    for (int item : {3, 8, 11, 16})
+        EXPECT_TRUE(popups.last().items.item(item).enabled) << item;
+    // one workbook per variant with dishes; dish rows from row 11
+    EXPECT_EQ(opened({11, 2}), (QStringList{"menucalc1.xlsx|" + dish(1, 1), "menucalc2.xlsx|" + dish(2, 3)}));
+
+    opener.opened.clear();
+    choose(16, "blu00020003");
+    EXPECT_EQ(opened({11, 2}), QStringList{"menucalc3.xlsx|" + dish(2, 3)});
+
+    opener.opened.clear();
+    choose(8, "blu00010002");
+    EXPECT_EQ(opened({4, 6}), QStringList{"calc1.xlsx|" + dish(1, 2)});
+
+    opener.opened.clear();
+    choose(8, "mmn0001");
+    EXPECT_EQ(opened({4, 6}), (QStringList{"calc2.xlsx|" + dish(1, 1), "calc3.xlsx|" + dish(1, 2)}));
+
+    opener.opened.clear();
+    choose(11, "smn00010001");
+    EXPECT_EQ(opened({4, 6}), (QStringList{"calc4.xlsx|" + dish(1, 1), "calc5.xlsx|" + dish(1, 2),
+                                           "calc6.xlsx|" + dish(2, 3)}));
+    EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+
+    opener.opened.clear();
+    choose(8, "smn00010001");
+    EXPECT_EQ(sink.texts(), QStringList{"Просмотр группы недоступен"});
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+TEST_F(FrmMenuExportsTest, AMissingTemplateIsToldByItsBox)
+{
+    QFile::remove(config().Base_Folder + '/' + config().Templates_Folder + "/menucalc.xltx");
+    choose(3, "mmn0001");
+    EXPECT_EQ(sink.texts(), QStringList{"Нет шаблона меню\nfrmMenu\nPreview_Menu\nКод: 0"});
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
