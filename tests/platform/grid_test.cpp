@@ -2,7 +2,9 @@
 #include "platform/grid.h"
 #include "platform/key_codes.h"
 
+#include <QAction>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -303,4 +305,31 @@ TEST(GridFocus, GotFocusOnlyWhenTheFocusComesFromAnotherControl)
     edit->setFocus();
     grid->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(focus.count(), 2);
+}
+
+TEST(GridShortcuts, AnEditableGridTakesF2FromTheWindowsItem)
+{
+    QMainWindow window;
+    auto* grid = new Grid;
+    window.setCentralWidget(grid);
+    grid->addColumn(column("a", "A"));
+    grid->addRow();
+    grid->selectCell(1, 1);
+    QAction item(&window);
+    item.setShortcut(Qt::Key_F2);
+    window.addAction(&item);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy triggered(&item, &QAction::triggered);
+    QSignalSpy begun(grid, &Grid::beginEdit);
+    grid->table()->setFocus();
+
+    QTest::keyClick(grid->table(), Qt::Key_F2);
+    EXPECT_EQ(triggered.count(), 1) << "not editable: the window's item";
+    grid->setEditable(true);
+    QTest::keyClick(grid->table(), Qt::Key_F2);
+    EXPECT_EQ(triggered.count(), 1);
+    EXPECT_EQ(begun.count(), 1);
+    EXPECT_TRUE(grid->inEdit());
 }
