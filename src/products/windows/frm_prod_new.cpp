@@ -373,6 +373,18 @@ bool frmProdNew::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn && qobject_cast<QLineEdit*>(watched))
         select_All_Str();
+    // Leaving an editor for another control drops its edit (a list's own popup keeps it).
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            if (watched == txtEditPrice || watched == cboEDI)
+                sgrPrice->cancelEdit();
+            else if (watched == txtEdit || watched == cboEdit)
+                sgrNac->cancelEdit();
+            else if (watched == txtEdit2)
+                sgrMeh->cancelEdit();
+        }
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto& key = *static_cast<QKeyEvent*>(event);

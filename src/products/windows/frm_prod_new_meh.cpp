@@ -90,10 +90,14 @@ void frmProdNew::sgrMeh_EndEdit(int row, int column)
 
 void frmProdNew::sgrMeh_KeyDown(int& keyCode)
 {
-    if ((keyCode == 46 || keyCode == 8) && meh_.kind != MehView::Kind::Seasonal)
-        Meh_Command(kMehDelete);
-    else if (keyCode == 93)
+    if (keyCode == 46 || keyCode == 8) {
+        keyCode = 0;
+        if (meh_.kind != MehView::Kind::Seasonal)
+            Meh_Command(kMehDelete);
+    } else if (keyCode == 93) {
+        keyCode = 0;
         sgrMeh_MouseUp(kRightButton, 0, 0);
+    }
 }
 
 // A seasonal product has no menu.

@@ -252,8 +252,10 @@ void frmProdNew::sgrNac_EndEdit(int row, int column)
 void frmProdNew::sgrNac_KeyDown(int& keyCode)
 {
     if (keyCode == 46 || keyCode == 8) {
+        keyCode = 0;
         Nac_Del();
     } else if (keyCode == 93) {
+        keyCode = 0;
         sgrNac_MouseUp(kRightButton, 0, 0);
     }
 }

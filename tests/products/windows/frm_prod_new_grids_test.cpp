@@ -121,6 +121,15 @@ TEST_F(FrmProdNewGridsTest, EditorsFilterTypedCharacters)
         EXPECT_FALSE(editor.isVisible());
     }
     EXPECT_TRUE(sink.texts().isEmpty());
+
+    // Leaving an editor for another control drops its edit.
+    QLineEdit& editor = control<QLineEdit>(w, "txtEditPrice");
+    ASSERT_TRUE(edit(grid(w, "sgrPrice"), 1, 3));
+    type(editor, QStringLiteral("7"));
+    control<QLineEdit>(w, "txtSN").setFocus();
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_FALSE(grid(w, "sgrPrice").inEdit());
+    EXPECT_EQ(grid(w, "sgrPrice").cellText(1, 3), "100,00");
 }
 
 TEST_F(FrmProdNewGridsTest, MarkupRulesAreAddedPricedAndDeleted)
@@ -163,6 +172,10 @@ TEST_F(FrmProdNewGridsTest, MarkupRulesAreAddedPricedAndDeleted)
     QTest::mouseClick(nac.table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(sink.texts().last(), "Удалить правило реализации для 'Буфет' ?");
     EXPECT_EQ(nac.rowCount(), 2);
+    popups.chooseNothing();
+    QTest::keyClick(nac.table(), Qt::Key_Menu);
+    EXPECT_EQ(popups.last().ownerName, "sgrNac");
+    EXPECT_EQ(popups.last().ownerPoint, QPoint(0, 0));
     nac.selectCell(1, 1);
     QTest::keyClick(nac.table(), Qt::Key_Delete);
     EXPECT_EQ(cells(nac, 1), QStringList({"Столовая"}));
