@@ -9,6 +9,7 @@
 #include "menu/working_menu.h"
 #include "recipes/recipe_catalogue.h"
 #include "reports/excel_session.h"
+#include "reports/report_folder.h"
 #include "report_fixture.h"
 #include "sample_bases_test.h"
 #include "soffice.h"
@@ -388,4 +389,48 @@ TEST_F(CostingCardTest, LibreOfficeShowsTheCardAsWritten)
     EXPECT_EQ(csv[7].value(0), "1");
     EXPECT_EQ(csv[std::size_t(8 + n)].value(0), "Наценка (15,%):");
     EXPECT_EQ(csv[std::size_t(10 + n)].value(8), "200");
+}
+
+TEST_F(CostingCardTest, AnUnreadableTemplateOrAFailedSaveIsTold)
+{
+    add(kCollection, QStringLiteral("Винегрет овощной"), 1);
+    add(kCollection, QStringLiteral("Салат из свежей капусты с морковью"), 1);
+    const QString path = config().Base_Folder + QStringLiteral("/Шаблоны/calc.xltx");
+    const QByteArray good = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("не книга");
+    }
+    // a box per dish, as for a missing template
+    Calc_Prev(menu, QStringLiteral("mmn0001"), date);
+    ASSERT_EQ(sink.records().size(), 2u);
+    EXPECT_TRUE(sink.records()[0].text.startsWith(QStringLiteral("Не удалось открыть шаблон: файл не является книгой")))
+        << sink.records()[0].text.toStdString();
+    EXPECT_TRUE(sink.records()[0].text.endsWith(QStringLiteral("\nfrmMenu\nPreview_Calc\nКод: 0")));
+    EXPECT_TRUE(objExcel().Saved().isEmpty());
+
+    // a save that fails stops the command after its one box
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(good);
+    }
+    sink.clear();
+    const QString blocked = dataFolder(QStringLiteral("blocked")) + QStringLiteral("/file");
+    {
+        QFile f(blocked);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    Set_Report_Folder(blocked);
+    Start_Excel();
+    Calc_Prev(menu, QStringLiteral("mmn0001"), date);
+    ASSERT_EQ(sink.records().size(), 1u);
+    EXPECT_TRUE(sink.records()[0].text.startsWith(QStringLiteral("Не удалось сохранить файл\n") + blocked))
+        << sink.records()[0].text.toStdString();
+    EXPECT_EQ(objExcel().Count(), 1);
+    EXPECT_TRUE(opener.opened.isEmpty());
 }
