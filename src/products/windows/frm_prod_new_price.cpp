@@ -105,11 +105,13 @@ void frmProdNew::sgrPrice_BeginEdit(int row, int column, bool& cancel)
     cboEDI->clear();
     units_.clear();
     Run_Guarded([&] { units_ = Unit_Items(); });
+    int own = -1;
     for (const UnitItem& u : units_) {
         cboEDI->addItem(u.pref);
         if (u.id == priceLines_[size_t(row - 1)].unit)
-            cboEDI->setCurrentIndex(cboEDI->count() - 1);
+            own = cboEDI->count() - 1;
     }
+    cboEDI->setCurrentIndex(own);
     placeEditor(cboEDI, sgrPrice, row, column);
 }
 

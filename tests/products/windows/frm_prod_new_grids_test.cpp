@@ -89,6 +89,15 @@ TEST_F(FrmProdNewGridsTest, PriceEditsChangeTheMarkupPricesAtOnce)
     EXPECT_EQ(rows(config().Calc_Base_File, R"(SELECT "EdI" FROM dt102 WHERE "ID_Sel" = 2)"),
               QList<QStringList>({{"1"}}));
     EXPECT_TRUE(sink.texts().isEmpty());
+
+    // No unit chosen: the cell empties and nothing is stored.
+    ASSERT_TRUE(edit(price, 2, 8));
+    units.setCurrentIndex(-1);
+    enter(units);
+    EXPECT_EQ(price.cellText(2, 8), "");
+    EXPECT_EQ(sink.texts(), QStringList({"Ошибка поиска ключа системы коэффициентов\nfrmProdNew\nRec_Postav\nКод: 0"}));
+    EXPECT_EQ(rows(config().Calc_Base_File, R"(SELECT "EdI" FROM dt102 WHERE "ID_Sel" = 2)"),
+              QList<QStringList>({{"1"}}));
 }
 
 // Each editor drops the characters its cell does not take.
