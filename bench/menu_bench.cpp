@@ -2,8 +2,9 @@
 // tarvil-bench-menu [other menus] [rounds]
 // A generated menu of 3 variants × 100 dishes × 15 lines is stored over
 // itself (the replacing question answered Yes) and loaded back; prints the
-// median and worst milliseconds of each, with the index on ("Date",
-// "ID_Real") and without it.
+// median and worst milliseconds of each (and the median processor time, which
+// leaves out the waits for the disk), with the index on ("Date", "ID_Real")
+// and without it.
 #include "common/messages.h"
 #include "config/configuration.h"
 #include "data/connection_layer.h"
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <vector>
 
@@ -33,6 +35,8 @@ constexpr int kPoint = 1;
 struct Times {
     std::vector<double> store;
     std::vector<double> load;
+    std::vector<double> storeCpu;
+    std::vector<double> loadCpu;
 };
 
 double ms(const QElapsedTimer& t)
@@ -40,10 +44,21 @@ double ms(const QElapsedTimer& t)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-void report(const char* what, std::vector<double> times)
+double cpuMs()
+{
+    return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
+}
+
+double median(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
-    std::printf("  %-5s median %7.1f ms, worst %7.1f ms\n", what, times[times.size() / 2], times.back());
+    return times[times.size() / 2];
+}
+
+void report(const char* what, const std::vector<double>& times, const std::vector<double>& cpu)
+{
+    std::printf("  %-5s median %7.1f ms, worst %7.1f ms (processor %6.1f ms)\n", what, median(times),
+                *std::max_element(times.begin(), times.end()), median(cpu));
 }
 
 // Stores the menu over its earlier copy and loads it back, `rounds` times.
@@ -56,13 +71,17 @@ Times run(WorkingMenu& menu, const QDate& date, int rounds)
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer timer;
         timer.start();
+        double cpu = cpuMs();
         Save_All_Menu(menu, date, point);
         t.store.push_back(ms(timer));
+        t.storeCpu.push_back(cpuMs() - cpu);
         QStringList names;
         timer.restart();
+        cpu = cpuMs();
         if (!Load_Stored_Menu(loaded, date, kPoint, names))
             std::fprintf(stderr, "nothing loaded\n");
         t.load.push_back(ms(timer));
+        t.loadCpu.push_back(cpuMs() - cpu);
     }
     if (loaded.Entry_Count() != kDishes * int(kVariants.size()))
         std::fprintf(stderr, "loaded %d entries\n", loaded.Entry_Count());
@@ -101,15 +120,15 @@ int main(int argc, char** argv)
 
     std::printf("with the index:\n");
     Times indexed = run(menu, date, rounds);
-    report("store", indexed.store);
-    report("load", indexed.load);
+    report("store", indexed.store, indexed.storeCpu);
+    report("load", indexed.load, indexed.loadCpu);
 
     Select_Base(Calc_Base);
     Exec_SQL(QStringLiteral("DROP INDEX ") + Sql_Name(config().Menu_Table + QStringLiteral("_Date_ID_Real")));
     std::printf("without the index:\n");
     Times plain = run(menu, date, rounds);
-    report("store", plain.store);
-    report("load", plain.load);
+    report("store", plain.store, plain.storeCpu);
+    report("load", plain.load, plain.loadCpu);
     setMessageSink(nullptr);
     return 0;
 }

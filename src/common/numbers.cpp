@@ -10,6 +10,14 @@
 
 std::optional<double> parseNumber(const QString& text)
 {
+    // Plain digits, the commonest text, are read without the general pattern.
+    if (!text.isEmpty() && text.size() <= 15
+        && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        double v = 0;
+        for (const QChar c : text)
+            v = v * 10 + (c.unicode() - u'0');
+        return v;
+    }
     static const QRegularExpression re(
         QStringLiteral(R"(^\s*([+-]?(?:\d+(?:,\d*)?|,\d+)(?:[eE][+-]?\d+)?)\s*$)"));
     const auto m = re.match(text);

@@ -222,14 +222,43 @@ QDateTime Parse_Date_Text(const QString& text)
     return Parse_Stored_Date(t);
 }
 
+namespace {
+
+// "dd.mm.yyyy", with " H:mm:ss" when the time of day is not midnight.
+QString shownText(const QDate& date, const QTime& time)
+{
+    if (date.year() < 1 || date.year() > 9999) {
+        const QDateTime d(date, time, Qt::UTC);
+        const QString day = d.toString(QStringLiteral("dd.MM.yyyy"));
+        return time == QTime(0, 0) ? day : day + d.toString(QStringLiteral(" H:mm:ss"));
+    }
+    QString text(time == QTime(0, 0) ? 10 : time.hour() < 10 ? 18 : 19, u'.');
+    const auto put = [&](int at, int value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            text[at + i] = QChar(u'0' + value % 10);
+    };
+    put(0, date.day(), 2);
+    put(3, date.month(), 2);
+    put(6, date.year(), 4);
+    if (text.size() > 10) {
+        const int h = time.hour() < 10 ? 1 : 2;
+        text[10] = u' ';
+        put(11, time.hour(), h);
+        text[11 + h] = u':';
+        put(12 + h, time.minute(), 2);
+        text[14 + h] = u':';
+        put(15 + h, time.second(), 2);
+    }
+    return text;
+}
+
+} // namespace
+
 QString Date_Text(const QDateTime& value)
 {
     if (!value.isValid())
         return QString();
-    const QString date = value.toString(QStringLiteral("dd.MM.yyyy"));
-    if (value.time() == QTime(0, 0))
-        return date;
-    return date + value.toString(QStringLiteral(" H:mm:ss"));
+    return shownText(value.date(), value.time());
 }
 
 QString Stored_Date_As_Text(const QVariant& stored)
@@ -237,7 +266,7 @@ QString Stored_Date_As_Text(const QVariant& stored)
     QDate date;
     QTime time;
     if (stored.typeId() == QMetaType::QString && readCommonDate(stored.toString().trimmed(), date, time))
-        return Date_Text(QDateTime(date, time, Qt::UTC));
+        return shownText(date, time);
     return Value_Text(From_Stored(stored, FieldKindInfo{FieldKind::DateTime}));
 }
 

@@ -46,6 +46,12 @@ struct Group {
     std::unordered_map<QString, size_t> byKey; // the entry's dish values → its position
 };
 
+// The groups of one variant, in the order of their first rows.
+struct VariantRows {
+    std::vector<Group> groups;
+    std::unordered_map<QString, size_t> byName;
+};
+
 // Which added fields the table has; Unread after the box of a failed query.
 Added_Fields tableFields()
 {
@@ -55,19 +61,29 @@ Added_Fields tableFields()
     return Added_Fields::Of_Current_Result();
 }
 
-class VariantReader {
+// Reads the stored rows of the named variants of one day and point in one
+// query by ID: the rows of one variant selected by its name, or all rows of
+// the day and point, each going to the variant its NameMenu names without
+// regard to letter case.
+class MenuReader {
 public:
-    VariantReader(const QDate& date, qint32 point, const QString& name, const Added_Fields& fields)
-        : dateText_(Menu_Date_Text(date)), point_(point), name_(name), fields_(fields)
+    enum class Rows { OfTheName, OfTheDay };
+
+    MenuReader(const QDate& date, qint32 point, const QStringList& names, Rows rows,
+               const Added_Fields& fields)
+        : dateText_(Menu_Date_Text(date)), point_(point), names_(names), byName_(rows == Rows::OfTheName),
+          fields_(fields), variants_(size_t(names.size()))
     {
+        for (qsizetype i = 0; i < names.size(); ++i)
+            variantOf_.try_emplace(names.at(i).toCaseFolded(), size_t(i));
     }
 
-    // The stored entries, groups one after another. Throws Unread.
-    std::vector<Dish_Entry> read();
+    // The entries of each variant, groups one after another. Throws Unread.
+    std::vector<std::vector<Dish_Entry>> read();
 
 private:
     QString selectSql() const;
-    void readRow();
+    void readRow(VariantRows& variant);
     QString entryKey();
     clsProds header(const QString& group, const QString& output);
     clsProds line(const QString& group, const QString& output);
@@ -78,45 +94,55 @@ private:
 
     QString dateText_;
     qint32 point_;
-    QString name_;
+    QStringList names_;
+    bool byName_; // the query selects the one variant by its name
     Added_Fields fields_;
-    std::vector<Group> groups_;
-    std::unordered_map<QString, size_t> groupIndex_;
+    std::vector<VariantRows> variants_;
+    std::unordered_map<QString, size_t> variantOf_; // a folded name → its variant
 };
 
-std::vector<Dish_Entry> VariantReader::read()
+std::vector<std::vector<Dish_Entry>> MenuReader::read()
 {
     Select_Base(Calc_Base);
-    if (!Exec_SQL(selectSql(), {dateText_, point_, name_}))
+    QVariantList values{dateText_, point_};
+    if (byName_)
+        values << names_.first();
+    if (!Exec_SQL(selectSql(), values))
         throw Unread{};
     const qint32 n = Rec_Count();
+    QString name;
     try {
         for (qint32 i = 1; i <= n; ++i) {
             if (i > 1)
                 Rec_Next();
-            readRow();
+            name = Get_Field(Menu_Col::NameMenu).text();
+            const auto v = byName_ ? variantOf_.cbegin() : variantOf_.find(name.toCaseFolded());
+            if (v != variantOf_.cend())
+                readRow(variants_[v->second]);
         }
     } catch (const AppError& e) {
-        Err_Box(QStringLiteral("Строка ") + QString::number(Rec_Num()) + QStringLiteral(" меню «") + name_
+        Err_Box(QStringLiteral("Строка ") + QString::number(Rec_Num()) + QStringLiteral(" меню «") + name
                     + QStringLiteral("» на ") + dateText_ + QStringLiteral(" не читается: ")
                     + e.description(),
                 kModule, QStringLiteral("ReadMenuFromBase"), e.number());
         throw Unread{};
     }
-    std::vector<Dish_Entry> entries;
-    for (Group& g : groups_) {
-        for (Dish_Entry& e : g.entries)
-            entries.push_back(std::move(e));
+    std::vector<std::vector<Dish_Entry>> entries(variants_.size());
+    for (size_t v = 0; v < variants_.size(); ++v) {
+        for (Group& g : variants_[v].groups) {
+            for (Dish_Entry& e : g.entries)
+                entries[v].push_back(std::move(e));
+        }
     }
     return entries;
 }
 
-// The variant's rows by ID. The dates come as they are stored and are read
-// by Stored_Date_As_Text.
-QString VariantReader::selectSql() const
+// The rows by ID: of the one variant by its name, else of the day and point.
+// The dates come as they are stored and are read by Stored_Date_As_Text.
+QString MenuReader::selectSql() const
 {
     QStringList columns;
-    for (const QString* c : {&Menu_Col::ID, &Menu_Col::KodProd, &Menu_Col::Out, &Menu_Col::NameBl,
+    for (const QString* c : {&Menu_Col::ID, &Menu_Col::NameMenu, &Menu_Col::KodProd, &Menu_Col::Out, &Menu_Col::NameBl,
                              &Menu_Col::Kol, &Menu_Col::Price, &Menu_Col::Brutto, &Menu_Col::Netto,
                              &Menu_Col::SN, &Menu_Col::FN, &Menu_Col::BaseName})
         columns << Sql_Name(*c);
@@ -133,18 +159,22 @@ QString VariantReader::selectSql() const
         if (present)
             columns << QStringLiteral("CAST(%1 AS TEXT) AS %1").arg(Sql_Name(*c));
     }
+    const QString condition =
+        byName_ ? Variant_Condition()
+                           : QStringLiteral(" WHERE %1 = ? AND %2 = ? AND %3 IS NOT NULL")
+                                 .arg(Sql_Name(Menu_Col::Date), Sql_Name(Menu_Col::ID_Real),
+                                      Sql_Name(Menu_Col::NameMenu));
     return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-           + Menu_Table_Name() + Variant_Condition() + QStringLiteral(" ORDER BY ")
-           + Sql_Name(Menu_Col::ID);
+           + Menu_Table_Name() + condition + QStringLiteral(" ORDER BY ") + Sql_Name(Menu_Col::ID);
 }
 
-void VariantReader::readRow()
+void MenuReader::readRow(VariantRows& variant)
 {
     const QString groupName = Get_Field(Menu_Col::BaseName).text();
-    auto [groupIt, newGroup] = groupIndex_.try_emplace(groupName, groups_.size());
+    auto [groupIt, newGroup] = variant.byName.try_emplace(groupName, variant.groups.size());
     if (newGroup)
-        groups_.push_back(Group{groupName, {}, {}});
-    Group& group = groups_[groupIt->second];
+        variant.groups.push_back(Group{groupName, {}, {}});
+    Group& group = variant.groups[groupIt->second];
 
     const QString output = outputText();
     auto [entryIt, newEntry] = group.byKey.try_emplace(entryKey(), group.entries.size());
@@ -155,7 +185,7 @@ void VariantReader::readRow()
 
 // The stored dish values that tell one entry from another; Null differs from
 // every value, the empty text included.
-QString VariantReader::entryKey()
+QString MenuReader::entryKey()
 {
     QString key;
     const auto add = [&](bool present, const QString& column) {
@@ -177,13 +207,13 @@ QString VariantReader::entryKey()
     return key;
 }
 
-QString VariantReader::addedText(bool present, const QString& column)
+QString MenuReader::addedText(bool present, const QString& column)
 {
     return present ? Get_Field(column).text() : QString();
 }
 
 // sOut when it is there, else Out as a number's text, else "0".
-QString VariantReader::outputText()
+QString MenuReader::outputText()
 {
     if (fields_.sOut) {
         const Field typed = Get_Field(Menu_Col::sOut);
@@ -194,12 +224,12 @@ QString VariantReader::outputText()
     return out.isNull() ? QStringLiteral("0") : out.text();
 }
 
-QString VariantReader::addedDate(bool present, const QString& column)
+QString MenuReader::addedDate(bool present, const QString& column)
 {
     return present ? Stored_Date_As_Text(Get_Field(column).value()) : QString();
 }
 
-clsProds VariantReader::header(const QString& group, const QString& output)
+clsProds MenuReader::header(const QString& group, const QString& output)
 {
     clsProds h;
     h.FullName = Get_Field(Menu_Col::NameBl).text();
@@ -217,7 +247,7 @@ clsProds VariantReader::header(const QString& group, const QString& output)
     return h;
 }
 
-clsProds VariantReader::line(const QString& group, const QString& output)
+clsProds MenuReader::line(const QString& group, const QString& output)
 {
     clsProds l;
     const Field kod = Get_Field(Menu_Col::KodProd);
@@ -285,14 +315,15 @@ void ReadMenuFromBase(WorkingMenu& menu, const QDate& datDate, qint32 lngKodReal
     const qint32 v = GetIDMenuGromName(menu.arrMenuNames, strName);
     if (v < 1 || v > menu.Variant_Count())
         return;
-    std::vector<Dish_Entry> entries;
+    std::vector<std::vector<Dish_Entry>> entries;
     try {
         ReadingScope reading;
-        entries = VariantReader(datDate, lngKodReal, strName, tableFields()).read();
+        entries = MenuReader(datDate, lngKodReal, {strName}, MenuReader::Rows::OfTheName, tableFields())
+                      .read();
     } catch (const Unread&) {
         return;
     }
-    for (Dish_Entry& entry : entries)
+    for (Dish_Entry& entry : entries.front())
         menu.Add_Entry(v, std::move(entry));
 }
 
@@ -317,9 +348,7 @@ bool Load_Stored_Menu(WorkingMenu& menu, const QDate& date, qint32 point, QStrin
     std::vector<std::vector<Dish_Entry>> variants;
     try {
         ReadingScope reading;
-        const Added_Fields fields = tableFields();
-        for (const QString& name : std::as_const(names))
-            variants.push_back(VariantReader(date, point, name, fields).read());
+        variants = MenuReader(date, point, names, MenuReader::Rows::OfTheDay, tableFields()).read();
     } catch (const Unread&) {
         return false;
     }

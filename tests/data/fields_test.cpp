@@ -125,6 +125,7 @@ TEST(StoredDateAsText, ReadsAsTheFieldText)
     const std::pair<QVariant, QString> cases[] = {
         {QStringLiteral("2027-01-15 09:05:07"), QStringLiteral("15.01.2027 9:05:07")},
         {QStringLiteral("2027-01-15 00:00:00"), QStringLiteral("15.01.2027")},
+        {QStringLiteral("2027-12-05 19:00:59"), QStringLiteral("05.12.2027 19:00:59")},
         {QStringLiteral("2027-01-15"), QStringLiteral("15.01.2027")},
         {QStringLiteral("не дата"), QStringLiteral("не дата")},
         {QVariant(), QString()},

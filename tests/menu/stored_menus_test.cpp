@@ -230,6 +230,15 @@ TEST_F(StoredMenusTest, ThreeVariantsComeBackWithEveryFieldInOrder)
     EXPECT_EQ(text(names), text({kMain, quoted, kFeast}));
     EXPECT_EQ(text(describe(m)), text(stored));
     EXPECT_TRUE(sink.records().empty());
+
+    // One variant read by its name in another letter case, into a menu of its own.
+    WorkingMenu feast;
+    feast.Set_Variants({QStringLiteral("другое"), QStringLiteral("банкетное МЕНЮ")});
+    ReadMenuFromBase(feast, kDate, kPoint, QStringLiteral("БАНКЕТНОЕ меню"));
+    ASSERT_EQ(feast.arrRation[2].colBludo().Count(), 1);
+    EXPECT_EQ(feast.arrRation[2].colBludo().Item(1)->clsProds().FullName, cutlet.name);
+    EXPECT_EQ(feast.arrBludo[1].Count(), 2);
+    EXPECT_EQ(feast.arrRation[1].colBludo().Count(), 0);
 }
 
 // Rows written before the later fields existed, in a table without them or
