@@ -63,6 +63,18 @@ int stateCode(Qt::WindowStates state)
 
 } // namespace
 
+void placeNormal(QWidget* window, const QSize& size, const QPoint& position)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(window);
+    const bool maximised = sub && sub->isMaximized();
+    if (maximised)
+        sub->showNormal();
+    window->resize(size);
+    window->move(position);
+    if (maximised)
+        sub->showMaximized();
+}
+
 QSize Outer_Size_Twips(const QWidget* window)
 {
     const QWidget* outer = qobject_cast<const QMdiSubWindow*>(window->parentWidget());
@@ -117,8 +129,8 @@ void WindowPlacement::restore()
         width = keys_.width;
     const int top = wholeOr(s, kTop, keys_.top);
     const int left = wholeOr(s, kLeft, keys_.left);
-    placed_->resize(Twips_To_Pixels(width), Twips_To_Pixels(height));
-    placed_->move(Twips_To_Pixels(left), Twips_To_Pixels(top));
+    placeNormal(placed_, QSize(Twips_To_Pixels(width), Twips_To_Pixels(height)),
+                QPoint(Twips_To_Pixels(left), Twips_To_Pixels(top)));
     if (keys_.windowState == WindowStateKey::ReadAndWritten && wholeOr(s, kWindowState, 0) != 0)
         placed_->setWindowState(placed_->windowState() | Qt::WindowMaximized);
 }

@@ -13,6 +13,12 @@
 // QMdiSubWindow holding the content widget, or the widget's own.
 QSize Outer_Size_Twips(const QWidget* window);
 
+// Gives a window its normal size and position (a top-level window placed by its
+// frame). A sub window that the MDI area has maximised, as it does with a window
+// opened while the active one is maximised, stays maximised and takes them as
+// the placement it returns to.
+void placeNormal(QWidget* window, const QSize& size, const QPoint& position);
+
 // Whether the window keeps its WindowState key: not at all, written only, or
 // also read (a stored number other than 0 opens the window maximised).
 enum class WindowStateKey { None, Written, ReadAndWritten };

@@ -132,6 +132,24 @@ TEST_F(PlacementTest, StoredStatesGiveTheGeometryAndOpeningWritesNothing)
     }
 }
 
+// The MDI area maximises a window opened while the active one is maximised: the
+// stored placement is the one it returns to, and opening still writes nothing.
+TEST_F(PlacementTest, AWindowOpenedWhileAnotherIsMaximisedKeepsItsPlacementForLater)
+{
+    QMdiSubWindow* other = area.addSubWindow(new QWidget);
+    other->showMaximized();
+    settle();
+    const Stored values{{"Height", "6000"}, {"Width", "7500"}, {"Top", "300"}, {"Left", "150"}};
+    store(kSection, values);
+
+    QMdiSubWindow* sub = open(WindowStateKey::None);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(sub->geometry(), area.viewport()->rect());
+    EXPECT_EQ(stored(kSection), values);
+    sub->showNormal();
+    EXPECT_EQ(sub->geometry(), QRect(10, 20, 500, 400));
+}
+
 TEST_F(PlacementTest, ResizingAfterOpeningWritesThePlacementInTwips)
 {
     QMdiSubWindow* sub = open(WindowStateKey::ReadAndWritten);

@@ -170,7 +170,7 @@ void fCalcMini::showEvent(QShowEvent* event)
     if (!placed_) {
         placed_ = true;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->setGeometry(kDesignedPlace);
+            placeNormal(sub, kDesignedPlace.size(), kDesignedPlace.topLeft());
     }
     QWidget::showEvent(event);
 }

@@ -19,6 +19,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTableWidget>
 #include <QTest>
 
@@ -201,6 +203,22 @@ TEST_F(CalcMiniWindow, ColumnWidthAndOrderAreRememberedForTheNextOpening)
     again.pressEnter(again.tree.node(1).child(1));
     EXPECT_EQ(again.column("сыр").mid(again.grid.rowCount() - 3, 1),
               QStringList{"Общая стоимость сырьевого набора на 100 блюд"});
+}
+
+// The MDI area maximises a window opened while the active one is maximised; the
+// designed place is then the one it returns to.
+TEST_F(CalcMiniWindow, OpenedWhileAnotherWindowIsMaximisedItIsMaximisedToo)
+{
+    QWidget* menu = openWindow<QWidget>("menu").parentWidget();
+    menu->showMaximized();
+    QTest::qWait(30);
+    auto* sub = qobject_cast<QMdiSubWindow*>(open().parentWidget());
+    ASSERT_NE(sub, nullptr);
+    QTest::qWait(30);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(sub->geometry(), sub->mdiArea()->viewport()->rect());
+    sub->showNormal();
+    EXPECT_EQ(sub->geometry(), Twips_Rect(60, 450, 10155, 6765));
 }
 
 TEST_F(CalcMiniWindow, ATinyWindowSkipsTheStepsThatDoNotFit)
