@@ -6,9 +6,8 @@
 #include "menu/add_bludo_to_menu.h"
 #include "menu/working_menu.h"
 #include "recipes/recipe_catalogue.h"
+#include "fault_fixture.h"
 #include "sample_bases_test.h"
-
-#include <sqlite3.h>
 
 #include <functional>
 #include <vector>
@@ -108,20 +107,6 @@ QStringList describe(WorkingMenu& m)
     }
     return out;
 }
-
-// A second program on the calculation database.
-class OtherProgram {
-public:
-    explicit OtherProgram(const QString& path)
-    {
-        sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-    }
-    ~OtherProgram() { sqlite3_close(db_); }
-    bool run(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-
-private:
-    sqlite3* db_ = nullptr;
-};
 
 class StoredMenusTest : public SampleBasesTest {
 protected:
@@ -371,7 +356,7 @@ TEST_F(StoredMenusTest, FailedStoreChangesNothing)
     struct Case {
         const char* what;
         std::function<void(WorkingMenu&)> spoil;
-        QString holdSql; // another program's hold on the file
+        std::optional<LockLevel> hold; // another program's lock on the file
         QStringList boxes;
     };
     const std::vector<Case> cases = {
@@ -384,11 +369,9 @@ TEST_F(StoredMenusTest, FailedStoreChangesNothing)
         {"an output that is no number",
          [](WorkingMenu& m) { m.Header(1, 3)->out = QStringLiteral("1x0"); }, {},
          {failed.arg(QStringLiteral("выход блюда «Борщ» указан неверно: '1x0'"))}},
-        {"a reader holding the file", [](WorkingMenu&) {},
-         QStringLiteral("BEGIN; SELECT count(*) FROM Menu;"),
+        {"a reader holding the file", [](WorkingMenu&) {}, LockLevel::Shared,
          {question(kMain), failed.arg(kLocked)}},
-        {"a writer holding the file", [](WorkingMenu&) {},
-         QStringLiteral("BEGIN IMMEDIATE;"),
+        {"a writer holding the file", [](WorkingMenu&) {}, LockLevel::Reserved,
          {question(kMain), kLocked,
           failed.arg(QStringLiteral("не удалось удалить ранее сохранённое меню."))}},
     };
@@ -408,9 +391,10 @@ TEST_F(StoredMenusTest, FailedStoreChangesNothing)
         sink.clear();
         sink.answer(MsgAnswer::Yes);
         {
-            OtherProgram other(calcPath());
-            if (!c.holdSql.isEmpty()) {
-                ASSERT_TRUE(other.run(c.holdSql.toUtf8().constData()));
+            std::optional<HeldLock> lock;
+            if (c.hold) {
+                lock.emplace(calcPath(), *c.hold);
+                ASSERT_TRUE(lock->held()) << lock->error().toStdString();
             }
             saveAll(m);
         }
