@@ -121,8 +121,8 @@ protected:
     {
         WorkingMenu& m = Working_Menu();
         m.Set_Variants(variants);
-        for (const auto& [v, spec] : dishes)
-            m.Add_Entry(v, dish(spec));
+        for (const auto& [v, d] : dishes)
+            m.Add_Entry(v, dish(d));
         return m;
     }
 
