@@ -303,36 +303,6 @@ void frmProdNew::Load_Menu_Nac()
     setLook(*cPNac);
 }
 
-void frmProdNew::placeEditor(QWidget* editor, const Grid* grid, int row, int column)
-{
-    const QRect cell = grid->cellRect(row, column);
-    const int left = Pixels_To_Twips(grid->x() + cell.x()) + 10;
-    const int top = Pixels_To_Twips(grid->y() + cell.y()) + 10 + kTwipsPerPixel;
-    const int width = Pixels_To_Twips(cell.width()) + 10;
-    const int height = qobject_cast<QComboBox*>(editor) ? Pixels_To_Twips(editor->sizeHint().height())
-                                                        : Pixels_To_Twips(cell.height()) + 10;
-    editor->setGeometry(Twips_Rect(left, top, width, height));
-    editor->raise();
-    editor->show();
-    editor->setFocus();
-}
-
-bool frmProdNew::editorKey(QKeyEvent& key, Grid* grid, const QString& allowed)
-{
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-        grid->endEdit();
-        return true;
-    }
-    if (key.key() == Qt::Key_Escape) {
-        grid->cancelEdit();
-        return true;
-    }
-    const QString text = key.text();
-    if (allowed.isEmpty() || text.isEmpty() || text.at(0).unicode() < 27)
-        return false;
-    return !allowed.contains(text.at(0));
-}
-
 void frmProdNew::showMenuForm()
 {
     Store_Mouse_Pos();
@@ -367,42 +337,6 @@ void frmProdNew::keyReleaseEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Menu && QApplication::focusWidget() == this)
         showMenuForm();
     QWidget::keyReleaseEvent(event);
-}
-
-bool frmProdNew::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn && qobject_cast<QLineEdit*>(watched))
-        select_All_Str();
-    // Leaving an editor for another control drops its edit (a list's own popup keeps it).
-    if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            if (watched == txtEditPrice || watched == cboEDI)
-                sgrPrice->cancelEdit();
-            else if (watched == txtEdit || watched == cboEdit)
-                sgrNac->cancelEdit();
-            else if (watched == txtEdit2)
-                sgrMeh->cancelEdit();
-        }
-    }
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    auto& key = *static_cast<QKeyEvent*>(event);
-    const QString digits = QStringLiteral("0123456789,");
-    if (watched == txtEditPrice)
-        return editorKey(key, sgrPrice, digits);
-    if (watched == cboEDI)
-        return editorKey(key, sgrPrice, {});
-    if (watched == txtEdit)
-        return editorKey(key, sgrNac, digits + '-');
-    if (watched == cboEdit) {
-        if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && cboEdit->currentIndex() < 0)
-            return true;
-        return editorKey(key, sgrNac, {});
-    }
-    if (watched == txtEdit2)
-        return editorKey(key, sgrMeh, mehEditColumn_ == 2 ? digits : QString());
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmProdNew::select_All_Str()

@@ -25,8 +25,9 @@ enum class ProdMove;
 // command finds that product again before it acts.
 //
 // This file's source holds the window as a whole (controls, opening, layout,
-// the popup menu, showing and enabling); frm_prod_new_commands.cpp the buttons,
-// the name boxes and the seasonal box.
+// the popup menus, showing and enabling); frm_prod_new_commands.cpp the buttons,
+// the name boxes and the seasonal box; frm_prod_new_editors.cpp the grids'
+// cell editors; frm_prod_new_price.cpp and frm_prod_new_meh.cpp the grids.
 class frmProdNew : public QWidget {
     Q_OBJECT
 public:
