@@ -20,6 +20,6 @@ void Add_Prod_To_PF(int row, int slot)
     element.Brutto = element.Brutto + product.Brutto;
     element.Netto = element.Netto + product.Netto;
     if (!product.out.isEmpty())
-        element.out = numberText(Sum_Parts(product.out) + Sum_Parts(element.out));
+        element.out = numberText(requireFinite(Sum_Parts(product.out) + Sum_Parts(element.out)));
     Add_Nutrients(element, product);
 }

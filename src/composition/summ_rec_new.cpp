@@ -203,7 +203,10 @@ void Summ_Rec_New(int slot)
     if (rows.Item(dishRow)->clsProds().TN_Vid == 5)
         correctSV(rows);
     for (int e = 1; e <= elements.upper(); ++e) {
+        const clsProds& element = elements[e];
+        requireFinite(element.Brutto);
+        requireFinite(element.Netto);
         for (const Nutrient& n : Nutrients())
-            requireFinite(elements[e].*n.member);
+            requireFinite(element.*n.member);
     }
 }

@@ -296,12 +296,17 @@ TEST_F(SummRecNew, FailureGivesAnEmptyLineAndOneBox)
 // that no line built on them looks computed.
 TEST_F(SummRecNew, OverflowStopsAfterOneBox)
 {
-    wholeRow(QStringLiteral("bld1"), QStringLiteral("0"), QStringLiteral("100"));
-    row(QStringLiteral("pro1"), QStringLiteral("bld1"), QStringLiteral("100")).Bel = 1.7e308;
-    row(QStringLiteral("pro2"), QStringLiteral("bld1"), QStringLiteral("100")).Bel = 1.7e308;
+    for (double clsProds::*member : {&clsProds::Bel, &clsProds::Brutto, &clsProds::Netto}) {
+        resetBlRec();
+        sink.clear();
+        wholeRow(QStringLiteral("bld1"), QStringLiteral("0"), QStringLiteral("100"));
+        wholeRow(QStringLiteral("pfxA"), QStringLiteral("bld1"), QStringLiteral("50"));
+        row(QStringLiteral("pro1"), QStringLiteral("pfxA"), QStringLiteral("100")).*member = 1.7e308;
+        row(QStringLiteral("pro2"), QStringLiteral("pfxA"), QStringLiteral("100")).*member = 1.7e308;
 
-    EXPECT_THROW(Dish_HS_Text(1), ShownFailure);
-    EXPECT_EQ(boxes(), QStringList{QStringLiteral("Химический состав блюда не подсчитан: Переполнение\n"
-                                                  "Блюдо_ХС\nSumm_Rec_New\nКод: 6")});
-    EXPECT_EQ(Summ_Rec().upper(), 1);
+        EXPECT_THROW(Dish_HS_Text(1), ShownFailure);
+        EXPECT_EQ(boxes(), QStringList{QStringLiteral("Химический состав блюда не подсчитан: Переполнение\n"
+                                                      "Блюдо_ХС\nSumm_Rec_New\nКод: 6")});
+        EXPECT_EQ(Summ_Rec().upper(), 1);
+    }
 }
