@@ -70,8 +70,8 @@ std::vector<WindowShot> shotTable()
         {"frmMenu", "", QSize(900, 560), {}, {}},
         {"frmMenu", "dishes-added", QSize(900, 560), menuWithDishes, {}},
         {"frmAbout2", "", {}, {}, about},
-        // The first sample product: seasonal, with two price lines.
-        {"frmProdNew", "", QSize(680, 470), {}, {}},
+        // The first sample product, seasonal, with two price lines, at the default size.
+        {"frmProdNew", "", {}, {}, {}},
         // Яблоки свежие: two markup rules and two processing variants.
         {"frmProdNew", "markup-rules", QSize(680, 470),
          [](QWidget& w) {

@@ -6,6 +6,7 @@
 #include "common/tree_keys.h"
 #include "config/settings_store.h"
 #include "menu/windows/real_list_box.h"
+#include "platform/design_font.h"
 #include "platform/grid.h"
 #include "platform/grid_layout_store.h"
 #include "platform/hourglass.h"
@@ -56,12 +57,8 @@ fCalcMini::fCalcMini(QWidget* parent) : QWidget(parent)
     setObjectName(kName);
     setWindowTitle(QStringLiteral("Предварительная калькуляция"));
     resize(kDesignedPlace.size());
-    // The font the places were designed for, the grid's too; where it is missing,
-    // one of its width rather than the wider default sans.
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
+    // The font the places were designed for, the grid's too.
+    const QFont font = Design_Font();
     setFont(font);
 
     lblReal_ = label(this, "lblReal", QStringLiteral("Калькуляция д&ля"));

@@ -1,6 +1,7 @@
 #include "products/windows/frm_prod_new.h"
 
 #include "common/guard.h"
+#include "platform/design_font.h"
 #include "platform/grid.h"
 #include "platform/mouse_pos.h"
 #include "platform/popup_menu.h"
@@ -62,12 +63,9 @@ Grid* grid(QWidget* parent, const char* name, const QString& tip)
     auto* g = new Grid(parent);
     g->setObjectName(QLatin1String(name));
     g->setToolTip(tip);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    g->setFont(font);
-    // One line per row, as tall as the font needs.
+    // One line per row, as tall as the window's font needs.
     g->table()->setWordWrap(false);
-    g->table()->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 6);
+    g->table()->verticalHeader()->setDefaultSectionSize(QFontMetrics(parent->font()).height() + 6);
     return g;
 }
 
@@ -78,6 +76,8 @@ frmProdNew::frmProdNew(const ImageList& imlMain, QWidget* parent) : QWidget(pare
     setObjectName(QStringLiteral("frmProdNew"));
     setWindowTitle(kProdSection);
     setFocusPolicy(Qt::ClickFocus);
+    // The font the places were designed for, the grids' too.
+    setFont(Design_Font());
     resize(Twips_To_Pixels(9885), Twips_To_Pixels(6555));
     buildControls();
     connectControls();
