@@ -8,6 +8,7 @@
 #include "config/configuration.h"
 #include "data/connection_layer.h"
 #include "data/field_values.h"
+#include "menu/menu_node_keys.h"
 #include "menu/working_menu.h"
 #include "reports/borders.h"
 #include "reports/card_settings.h"
@@ -225,11 +226,10 @@ bool Preview_Calc(WorkingMenu& menu, int lngBl, const QDate& datDate, double dDo
 
 void Calc_Prev(WorkingMenu& menu, const QString& selectedKey, const QDate& date)
 {
-    const QString prefix = selectedKey.left(3);
     try {
-        if (prefix == QLatin1String("smn")) {
+        if (isSMenu(selectedKey)) {
             Msg_Box(QStringLiteral("Просмотр группы недоступен"));
-        } else if (prefix == QLatin1String("blu")) {
+        } else if (isBl(selectedKey)) {
             Start_Excel();
             colBludo* headers = headersOfKey(menu, selectedKey);
             const int k = Key_Last_Num(selectedKey);
@@ -241,7 +241,7 @@ void Calc_Prev(WorkingMenu& menu, const QString& selectedKey, const QDate& date)
                 }
             }
             noEntryBox();
-        } else if (prefix == QLatin1String("mmn")) {
+        } else if (isMMenu(selectedKey)) {
             Start_Excel();
             colBludo* headers = headersOfKey(menu, selectedKey);
             for (int i = 1; headers && i <= headers->Count(); ++i) {
@@ -260,11 +260,11 @@ void Calc_Prev_All(WorkingMenu& menu, const MenuTreeKeys& tree, const QDate& dat
     try {
         Start_Excel();
         for (const MenuTreeNode& node : tree.nodes()) {
-            if (!node.key.startsWith(QLatin1String("blu")))
+            if (!isBl(node.key))
                 continue;
             const QString variantKey = tree.parentOf(node.parentKey);
             colBludo* headers = headersOfKey(menu, variantKey);
-            const int v = headers ? Key_First_Num(variantKey) : 0;
+            const int v = headers ? FIndex(variantKey) : 0;
             for (int i = 1; headers && i <= headers->Count(); ++i) {
                 const clsProds& h = headers->Item(i)->clsProds();
                 if (QStringLiteral("blu") + Str4(v) + Str4(Entry_Number(h)) != node.key)

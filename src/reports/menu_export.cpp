@@ -6,6 +6,7 @@
 #include "config/configuration.h"
 #include "config/settings_catalogue.h"
 #include "menu/calc_price_bludo.h"
+#include "menu/menu_node_keys.h"
 #include "menu/working_menu.h"
 #include "reports/excel_session.h"
 #include "reports/menu_entries.h"
@@ -184,13 +185,12 @@ void Preview_All_Menu(WorkingMenu& menu, const MenuTreeKeys& tree, const QDate& 
 void Preview_Select_Menu(WorkingMenu& menu, const MenuTreeKeys& tree, const QString& selectedKey,
                          const QDate& date)
 {
-    const QString prefix = selectedKey.left(3);
     QString key;
-    if (prefix == QLatin1String("blu"))
+    if (isBl(selectedKey))
         key = tree.parentOf(tree.parentOf(selectedKey));
-    else if (prefix == QLatin1String("smn"))
+    else if (isSMenu(selectedKey))
         key = tree.parentOf(selectedKey);
-    else if (prefix == QLatin1String("mmn"))
+    else if (isMMenu(selectedKey))
         key = selectedKey;
     if (!key.isEmpty())
         Preview_Menu(menu, tree, date, key);
