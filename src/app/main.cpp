@@ -2,6 +2,7 @@
 #include "common/messages.h"
 #include "platform/popup_menu.h"
 #include "platform/qt_message_sink.h"
+#include "platform/qt_translation.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(kProgramTitle);
     QApplication::setApplicationVersion(QStringLiteral(TARVIL_VERSION));
+    installQtTranslation();
 
     QtMessageSink sink;
     setMessageSink(&sink);

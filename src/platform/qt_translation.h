@@ -1,0 +1,9 @@
+#pragma once
+
+class QTranslator;
+
+// Installs Qt's own Russian texts (the buttons of the boxes, the text boxes'
+// context menu, the calendar's tool tips), so that a box asks "Да"/"Нет" and not
+// "Yes"/"No". The translator belongs to the application; null when the
+// translation file is not installed, and Qt's English texts stay.
+QTranslator* installQtTranslation();

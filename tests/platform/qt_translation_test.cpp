@@ -1,0 +1,29 @@
+#include "platform/qt_translation.h"
+
+#include "tarvil_test.h"
+
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+
+#include <memory>
+
+// The boxes' buttons read as a Russian user expects them.
+TEST(QtTranslation, TheBoxesButtonsAreRussian)
+{
+    std::unique_ptr<QTranslator> translator(installQtTranslation());
+    ASSERT_NE(translator, nullptr) << "qtbase_ru.qm not installed";
+
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok |
+                           QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), "&Да");
+    EXPECT_EQ(box.button(QMessageBox::No)->text(), "&Нет");
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text(), "OK");
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "Отмена");
+
+    // The input box's buttons.
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), "Отмена");
+}
