@@ -76,8 +76,10 @@ private:
     void connectGrids();
     // Shows the editor over the cell, as wide and high as the cell (a list keeps its height).
     void placeEditor(QWidget* editor, const Grid* grid, int row, int column);
-    // Enter ends, Esc cancels the grid's edit; characters outside `allowed` are dropped.
-    bool editorKey(QKeyEvent& key, Grid* grid, const QString& allowed);
+    // Enter ends, Esc cancels the grid's edit; a number's editor drops the
+    // characters Key_Num refuses (a markup's keeps "-"). True when the key is taken.
+    enum class EditorKeys { Any, Number, NumberOrMinus };
+    bool editorKey(QKeyEvent& key, Grid* grid, EditorKeys keys);
     void Show_Price(const QString& code);
     void sgrPrice_BeginEdit(int row, int column, bool& cancel);
     void sgrPrice_EndEdit(int row, int column);

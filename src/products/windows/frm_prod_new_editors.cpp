@@ -2,6 +2,7 @@
 // focus of its text boxes.
 #include "products/windows/frm_prod_new.h"
 
+#include "common/base_func.h"
 #include "platform/grid.h"
 #include "platform/twips.h"
 
@@ -24,7 +25,7 @@ void frmProdNew::placeEditor(QWidget* editor, const Grid* grid, int row, int col
     editor->setFocus();
 }
 
-bool frmProdNew::editorKey(QKeyEvent& key, Grid* grid, const QString& allowed)
+bool frmProdNew::editorKey(QKeyEvent& key, Grid* grid, EditorKeys keys)
 {
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
         grid->endEdit();
@@ -35,9 +36,10 @@ bool frmProdNew::editorKey(QKeyEvent& key, Grid* grid, const QString& allowed)
         return true;
     }
     const QString text = key.text();
-    if (allowed.isEmpty() || text.isEmpty() || text.at(0).unicode() < 27)
+    if (keys == EditorKeys::Any || text.isEmpty())
         return false;
-    return !allowed.contains(text.at(0));
+    const QChar c = text.at(0);
+    return !(Key_Num(c.unicode(), false) || (keys == EditorKeys::NumberOrMinus && c == '-'));
 }
 
 bool frmProdNew::eventFilter(QObject* watched, QEvent* event)
@@ -59,19 +61,18 @@ bool frmProdNew::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto& key = *static_cast<QKeyEvent*>(event);
-    const QString digits = QStringLiteral("0123456789,");
     if (watched == txtEditPrice)
-        return editorKey(key, sgrPrice, digits);
+        return editorKey(key, sgrPrice, EditorKeys::Number);
     if (watched == cboEDI)
-        return editorKey(key, sgrPrice, {});
+        return editorKey(key, sgrPrice, EditorKeys::Any);
     if (watched == txtEdit)
-        return editorKey(key, sgrNac, digits + '-');
+        return editorKey(key, sgrNac, EditorKeys::NumberOrMinus);
     if (watched == cboEdit) {
         if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && cboEdit->currentIndex() < 0)
             return true;
-        return editorKey(key, sgrNac, {});
+        return editorKey(key, sgrNac, EditorKeys::Any);
     }
     if (watched == txtEdit2)
-        return editorKey(key, sgrMeh, mehEditColumn_ == 2 ? digits : QString());
+        return editorKey(key, sgrMeh, mehEditColumn_ == 2 ? EditorKeys::Number : EditorKeys::Any);
     return QWidget::eventFilter(watched, event);
 }
