@@ -84,11 +84,16 @@ AddOutcome addDish(WorkingMenu& menu, const QString& dishKey, const QString& dis
 
 DeleteOutcome deleteFromMenu(WorkingMenu& menu, const MenuPick& selected)
 {
+    if (!isBl(selected.key))
+        return Del_Group(menu, selected);
     DeleteOutcome outcome;
-    if (isBl(selected.key)) {
-        outcome.deleted = deleteEntry(menu, selected.key, selected.grandparentKey);
-        return outcome;
-    }
+    outcome.deleted = deleteEntry(menu, selected.key, selected.grandparentKey);
+    return outcome;
+}
+
+DeleteOutcome Del_Group(WorkingMenu& menu, const MenuPick& selected)
+{
+    DeleteOutcome outcome;
     if (selected.children.empty())
         return outcome;
     if (isMMenu(selected.key)) {

@@ -44,11 +44,14 @@ struct DeleteOutcome {
 
 // The delete command. A dish entry: entry Key_Last_Num(key) of variant
 // Key_Last_Num(grandparent), renumbering the later ones; not found: the box
-// "Не удалось идентифицировать рецептуру". A group: its entries from the last
-// to the first, then its variant selected. A variant: its groups from the
-// last to the first, each as a group with its entries as they stand after the
-// later groups went, then the variant selected.
+// "Не удалось идентифицировать рецептуру". Any other node: Del_Group.
 DeleteOutcome deleteFromMenu(WorkingMenu& menu, const MenuPick& selected);
+
+// A group: its entries from the last to the first, then its variant selected.
+// A variant: its groups from the last to the first, each as a group with its
+// entries as they stand after the later groups went, then the variant
+// selected. A node without children: nothing.
+DeleteOutcome Del_Group(WorkingMenu& menu, const MenuPick& selected);
 
 // Clear_Menu: with ask, the question "Активное меню удалится,\nпродолжить?"
 // (Yes/No, title "Разработка меню"); No changes nothing and gives false.

@@ -101,10 +101,10 @@ fCalcMini::fCalcMini(QWidget* parent) : QWidget(parent)
             costSelectedDish();
     });
     connect(sCalc_, &Grid::columnWidthChanged, this, [this](int column, int width) {
-        Run_Guarded([&] { Save_Col_Width(*sCalc_, kName, sCalc_->columnKey(column), width); });
+        Run_Guarded([&] { sCalc_ColWidthChanged(column, width); });
     });
     connect(sCalc_, &Grid::columnOrderChanged, this,
-            [this] { Run_Guarded([&] { Save_Col_Orders(*sCalc_); }); });
+            [this] { Run_Guarded([&] { sCalc_ColOrderChanged(); }); });
 
     Form_Load();
 }
@@ -194,6 +194,16 @@ bool fCalcMini::eventFilter(QObject* watched, QEvent* event)
     if (watched == tOut_ && event->type() == QEvent::KeyPress)
         return !outputKeyPasses(static_cast<QKeyEvent&>(*event));
     return QWidget::eventFilter(watched, event);
+}
+
+void fCalcMini::sCalc_ColWidthChanged(int column, int width)
+{
+    Save_Col_Width(*sCalc_, kName, sCalc_->columnKey(column), width);
+}
+
+void fCalcMini::sCalc_ColOrderChanged()
+{
+    Save_Col_Orders(*sCalc_);
 }
 
 void fCalcMini::tvBases_NodeClick(const TreeNode& node)

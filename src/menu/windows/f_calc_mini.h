@@ -39,6 +39,8 @@ protected:
 private:
     void Form_Load();
     void Form_Resize();
+    void sCalc_ColWidthChanged(int column, int width);
+    void sCalc_ColOrderChanged();
     void tvBases_NodeClick(const TreeNode& node);
     void costSelectedDish();
 

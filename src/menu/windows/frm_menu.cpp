@@ -9,6 +9,7 @@
 #include "menu/stored_menus.h"
 #include "menu/windows/real_list_box.h"
 #include "menu/working_menu.h"
+#include "platform/design_font.h"
 #include "platform/hourglass.h"
 #include "platform/key_codes.h"
 #include "platform/keyed_tree.h"
@@ -54,10 +55,7 @@ KeyedTree* tree(QWidget* parent, const char* name)
 {
     auto* t = new KeyedTree(parent);
     t->setObjectName(QLatin1String(name));
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    t->setFont(font);
+    t->setFont(Design_Font());
     // Long entries scroll sideways rather than being cut.
     t->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->header()->setStretchLastSection(false);

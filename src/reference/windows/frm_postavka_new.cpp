@@ -3,6 +3,7 @@
 #include "common/guard.h"
 #include "common/numbers.h"
 #include "config/settings_store.h"
+#include "platform/design_font.h"
 #include "platform/form_loading.h"
 #include "platform/grid.h"
 #include "platform/twips.h"
@@ -71,7 +72,7 @@ frmPostavkaNew::frmPostavkaNew(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmPostavkaNew"));
     setWindowTitle(kSection);
-    // The controls' places were laid out for a small narrow font; the grid keeps the usual one.
+    // The controls' places were laid out for a small narrow font.
     QFont small = QApplication::font();
     small.setPointSizeF(7.5);
     setFont(small);
@@ -107,7 +108,7 @@ void frmPostavkaNew::buildControls()
     seller->setEditText(QStringLiteral("Combo1"));
     label(this, "Label4", QStringLiteral("Накладная"), 120, 720, 2535, 255);
     sgrNakl_ = place<Grid>(this, "sgrNakl", 120, 960, 6255, 3135);
-    sgrNakl_->setFont(QApplication::font());
+    sgrNakl_->setFont(Design_Font());
     connect(sgrNakl_, &Grid::columnWidthChanged, this, [this](int column, int width) {
         Run_Guarded([&] { sgrNakl_ColWidthChanged(column, width); });
     });

@@ -105,6 +105,8 @@ TEST_F(CalcMiniWindow, OpensWithTheFirstBasesDishesThePointsAndAnEmptyGrid)
     EXPECT_EQ(captions, QStringList({"№", "Сырье", "Норма", "Цена", "Сумма"}));
     EXPECT_FALSE(c.grid.columnVisible(1));
     EXPECT_EQ(c.grid.columnWidth(2), 300);
+    EXPECT_EQ(c.grid.font().family(), "MS Sans Serif");
+    EXPECT_EQ(c.grid.font().pointSizeF(), 8.25);
     EXPECT_EQ(c.grid.rowCount(), 0);
     EXPECT_TRUE(sink.records().empty());
 }

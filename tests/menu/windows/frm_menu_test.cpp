@@ -93,6 +93,11 @@ TEST_F(FrmMenuTest, CaptionsToolTipsAndAccessKeys)
     };
     for (const auto& [label, buddy] : buddies)
         EXPECT_EQ(control<QLabel>(w(), label).buddy(), &control<QWidget>(w(), buddy)) << label;
+    for (const char* name : {"trvBl", "trvMenu"}) {
+        const QFont font = control<QWidget>(w(), name).font();
+        EXPECT_EQ(font.family(), "MS Sans Serif") << name;
+        EXPECT_EQ(font.pointSizeF(), 8.25) << name;
+    }
 }
 
 TEST_F(FrmMenuTest, ThePlacementComesFromTheStoredStateAndOpeningWritesNothing)

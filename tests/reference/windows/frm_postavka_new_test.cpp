@@ -107,6 +107,8 @@ TEST_F(FrmPostavkaNew, ControlsCarryTheirNamesTextsAndPlaces)
     EXPECT_EQ(seller.currentText(), "Combo1");
     EXPECT_EQ(seller.count(), 0);
     EXPECT_EQ(grid().geometry(), QRect(8, 64, 417, 209));
+    EXPECT_EQ(grid().font().family(), "MS Sans Serif");
+    EXPECT_EQ(grid().font().pointSizeF(), 8.25);
 
     ASSERT_EQ(grid().columnCount(), 4);
     const std::pair<const char*, const char*> columns[] = {
