@@ -8,6 +8,7 @@
 // bl_base.mdb):
 // tarvil-bench-costing --base FOLDER [--dishes K] [--point P] [--rounds R]
 //                      [--direct PATH | --lower-bound MICROSECONDS] [--phase off|on|bare]
+//                      [--work FOLDER]
 // Each run works on a fresh copy of the folder. Dish i of K is number
 // floor(i * D / K) of the D dishes listed base by base, each by name. Prints
 // the median per dish with the composition off, on, and off on recipe tables
@@ -98,6 +99,7 @@ struct FolderOptions {
     int point = 1;
     int rounds = 1;
     QString phase; // off, on or bare alone; empty for all three
+    QString work;  // where the copies go; empty: the system's temporary folder
 };
 
 struct Pick {
@@ -255,7 +257,8 @@ void report(const char* what, const FolderRun& run, int dishes, double lowerBoun
 
 int runOnFolder(const FolderOptions& o)
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir(o.work.isEmpty() ? QDir::tempPath() + QStringLiteral("/tarvil-bench-XXXXXX")
+                                       : o.work + QStringLiteral("/tarvil-bench-XXXXXX"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path() + QStringLiteral("/ini"));
     RecordingSink sink;
     setMessageSink(&sink);
@@ -321,6 +324,8 @@ std::optional<FolderOptions> folderOptions(const QStringList& args)
             o.dishes = std::max(1, value.toInt());
         else if (key == QStringLiteral("--point"))
             o.point = value.toInt();
+        else if (key == QStringLiteral("--work"))
+            o.work = value;
         else if (key == QStringLiteral("--phase"))
             o.phase = value;
         else if (key == QStringLiteral("--rounds"))

@@ -67,6 +67,16 @@ Base_Connection* Connection_At(const QString& path)
     return nullptr;
 }
 
+Base_Connection* Connection_Numbered(const QString& name)
+{
+    ConnectionLayer& layer = connectionLayer();
+    bool isNumber = false;
+    const int number = name.toInt(&isNumber);
+    if (!isNumber || number < 1 || number > int(layer.Conn_Table.size()))
+        return nullptr;
+    return &layer.Conn_Table[size_t(number - 1)];
+}
+
 Base_Connection* Current_Connection()
 {
     Base_Connection* c = Connection_At(connectionLayer().Cur_Base);

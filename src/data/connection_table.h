@@ -2,6 +2,7 @@
 
 #include "data/db_handle.h"
 #include "data/result.h"
+#include "data/text_column_map.h"
 
 #include <QString>
 
@@ -14,6 +15,7 @@ struct Base_Connection {
     DbHandle db;
     std::shared_ptr<StatementCache> statements; // goes before the connection closes
     std::unique_ptr<Result> result;
+    TextColumnMaps textMaps;
 
     Base_Connection() = default;
     Base_Connection(Base_Connection&&) noexcept = default;
@@ -34,6 +36,8 @@ void resetConnectionLayer();
 
 // The first connection of this path; nullptr when there is none.
 Base_Connection* Connection_At(const QString& path);
+// Connection n of its number ("1", "2", …); nullptr, without a box, for any other name.
+Base_Connection* Connection_Numbered(const QString& name);
 // The first connection whose path equals Cur_Base; nullptr after the box
 // "Нет такого подключения к базе".
 Base_Connection* Current_Connection();

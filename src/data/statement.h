@@ -26,6 +26,7 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     bool isValid() const { return stmt_ != nullptr; }
+    sqlite3_stmt* handle() const { return stmt_; }
     // Prepared before a rolled-back change of design: its columns may be out of date.
     bool expired() const;
 

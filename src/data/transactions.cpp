@@ -68,16 +68,11 @@ void Base_Transaction::commit()
 
 Read_Hold::Read_Hold(const QString& connection)
 {
-    ConnectionLayer& layer = connectionLayer();
-    bool isNumber = false;
-    const int number = connection.toInt(&isNumber);
-    if (!isNumber || number < 1 || number > int(layer.Conn_Table.size()))
+    Base_Connection* c = Connection_Numbered(connection);
+    if (!c || !sqlite3_get_autocommit(c->db))
         return;
-    Base_Connection& c = layer.Conn_Table[size_t(number - 1)];
-    if (!sqlite3_get_autocommit(c.db))
-        return;
-    runOn(c, "BEGIN");
-    path_ = c.path;
+    runOn(*c, "BEGIN");
+    path_ = c->path;
 }
 
 Read_Hold::~Read_Hold()

@@ -165,7 +165,7 @@ bool DishAdder::readTopRow(QString& baseOutput, QString& dishCode)
     Select_Base(Bl_Base);
     const RecipeQuery top =
         Select_Where(QStringLiteral("l1, l3, l2"), table_,
-                     All_Of({Name_Is(dish_), Output_Given(), Dish_Link()}), kTableOrder);
+                     All_Of({Rows_Named(table_, dish_), Output_Given(), Dish_Link()}), kTableOrder);
     Exec_SQL_Or_Stop(top.sql, top.values);
     if (Rec_Count() == 0) {
         Msg_Box(QStringLiteral("Ошибка в блюде.\nВозможно для данной рецептуры не указан выход"));
@@ -182,7 +182,7 @@ bool DishAdder::readRawRows(std::vector<RawRow>& rows)
     Select_Base(Bl_Base);
     const RecipeQuery raw =
         Select_Where(QStringLiteral("l2, l3, l14, l16, l17, l18, l20, l21"), table_,
-                     All_Of({Name_Is(dish_), Kind_Is(RowKind::Raw)}), kTableOrder);
+                     All_Of({Rows_Named(table_, dish_), Kind_Is(RowKind::Raw)}), kTableOrder);
     Exec_SQL_Or_Stop(raw.sql, raw.values);
     const qint32 n = Rec_Count();
     if (n == 0) {

@@ -77,7 +77,7 @@ std::vector<NodeData> dishProductNodes(const QString& dishKey, const QString& di
         return nodes;
     const RecipeQuery products =
         Select_Where(QStringLiteral("l1, l18, l21"), table,
-                     All_Of({Name_Is(Dish_Name_Of(dishText)), Kind_Is(RowKind::Raw)}), kTableOrder);
+                     All_Of({Rows_Named(table, Dish_Name_Of(dishText)), Kind_Is(RowKind::Raw)}), kTableOrder);
     Select_Base(Bl_Base);
     Exec_SQL(products.sql, products.values);
     const qint32 count = Rec_Count();

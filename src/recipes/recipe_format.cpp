@@ -1,7 +1,9 @@
 #include "recipes/recipe_format.h"
 
+#include "common/errors.h"
 #include "common/recipe_codec.h"
 #include "config/configuration.h"
+#include "data/connection_table.h"
 #include "data/sql_text.h"
 
 #include <array>
@@ -71,6 +73,31 @@ RecipeQuery Name_Is(const QString& recipeName)
     return {QStringLiteral("l1 = ?"), {Get_Str(recipeName)}};
 }
 
+RecipeQuery Rows_Named(const QString& table, const QString& recipeName)
+{
+    const RecipeQuery named = Name_Is(recipeName);
+    Base_Connection* c = Connection_Numbered(Bl_Base);
+    if (!c)
+        return named;
+    std::optional<std::vector<qint64>> rowids;
+    try {
+        rowids = c->textMaps.rowids(*c, table, Bl_Field(1), named.values.front().toString().toUtf8());
+    } catch (const AppError&) {
+        // The query itself then meets the failure and shows its box.
+    }
+    if (!rowids)
+        return named;
+    QByteArray list = "[";
+    for (const qint64 rowid : *rowids) {
+        if (list.size() > 1)
+            list += ',';
+        list += QByteArray::number(rowid);
+    }
+    list += ']';
+    return All_Of({{QStringLiteral("rowid IN (SELECT value FROM json_each(?))"), {QString::fromLatin1(list)}},
+                   named});
+}
+
 RecipeQuery Dish_Link()
 {
     return {QStringLiteral("l13 = ?"), {Get_Str(kDishParent)}};
@@ -125,7 +152,7 @@ RecipeQuery Base_By_Name_Query(const QString& baseName)
 
 RecipeQuery Recipe_Rows_Query(const QString& table, const QString& recipeName)
 {
-    return Select_Where(QStringLiteral("*"), table, Name_Is(recipeName), kTableOrder);
+    return Select_Where(QStringLiteral("*"), table, Rows_Named(table, recipeName), kTableOrder);
 }
 
 RecipeQuery Dish_List_Query(const QString& table)

@@ -46,6 +46,11 @@ struct RecipeQuery {
 
 // A condition on a recipe table, its encoded constant bound.
 RecipeQuery Name_Is(const QString& recipeName);  // l1 = the encoded name
+// Name_Is on a table of the recipe base (connection "3"). Where no index on l1
+// serves it, the rows are also named by their rowids from the table's map of
+// names (TextColumnMaps), so that the engine reads only them; a failure to
+// read the names leaves the plain condition, for the query to meet it.
+RecipeQuery Rows_Named(const QString& table, const QString& recipeName);
 RecipeQuery Dish_Link();                         // l13 = the encoded "0"
 RecipeQuery Output_Given();                      // l2 not the empty text (Null fails too)
 RecipeQuery Kind_Is(const QString& kind);        // decoded l15 begins with the kind
