@@ -31,15 +31,12 @@ void noPoint()
 // (or, with `point`, when that point has gone).
 bool findRule(const QString& code, qint32 ruleId, qint32 point)
 {
-    const Config& c = config();
-    Select_Base(Calc_Base);
-    if (point != 0) {
-        Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "ID" FROM %1 WHERE "ID" = ?)").arg(Sql_Name(c.Real_Table)), {point});
-        if (Rec_Count() == 0)
-            return false;
-    }
+    if (point != 0 && !Point_Exists(point))
+        return false;
     if (ruleId == 0)
         return true;
+    const Config& c = config();
+    Select_Base(Calc_Base);
     Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT * FROM %1 r WHERE r."ID" = ? AND r."KodProd" = ? AND EXISTS )"
                                     R"((SELECT 1 FROM %2 t WHERE t."ID" = r."ID_Real"))")
                          .arg(Sql_Name(c.Price_Table), Sql_Name(c.Real_Table)),
@@ -111,6 +108,14 @@ qint32 Point_Count()
     Select_Base(Calc_Base);
     Exec_SQL_Or_Stop(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(Sql_Name(config().Real_Table)));
     return whole(Get_Field(QStringLiteral("n")));
+}
+
+bool Point_Exists(qint32 point)
+{
+    Select_Base(Calc_Base);
+    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "ID" FROM %1 WHERE "ID" = ?)").arg(Sql_Name(config().Real_Table)),
+                     {point});
+    return Rec_Count() > 0;
 }
 
 std::optional<double> Markup_For_Price(const QString& price, double base)

@@ -33,6 +33,8 @@ struct PointItem {
 std::vector<PointItem> Free_Points(const QString& code);
 // The number of points of sale.
 qint32 Point_Count();
+// The point of sale is still there.
+bool Point_Exists(qint32 point);
 
 // The markup that gives the price from the base; nullopt after the box when the
 // base is 0 or the price is no number.

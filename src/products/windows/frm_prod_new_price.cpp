@@ -208,11 +208,16 @@ void frmProdNew::sgrNac_BeginEdit(int row, int column, bool& cancel)
     for (const PointItem& p : points_)
         cboEdit->addItem(p.name);
     const NacRule& rule = rules_[size_t(row - 1)];
-    if (rule.id != 0) {
+    bool own = false;
+    if (rule.id != 0)
+        Run_Guarded([&] { own = Point_Exists(rule.point); });
+    if (own) {
         points_.push_back({rule.point, rule.pointName});
         cboEdit->addItem(rule.pointName);
+    } else if (!rule.pointName.isEmpty()) {
+        Msg_Box(QStringLiteral("Не обнаружена текущая точка реализации"));
     }
-    cboEdit->setCurrentIndex(rule.id != 0 ? cboEdit->count() - 1 : -1);
+    cboEdit->setCurrentIndex(own ? cboEdit->count() - 1 : -1);
     placeEditor(cboEdit, sgrNac, row, column);
 }
 

@@ -192,6 +192,20 @@ TEST_F(FrmProdNewGridsTest, MarkupRulesAreAddedPricedAndDeleted)
               QList<QStringList>({{"1", "-10"}}));
 }
 
+TEST_F(FrmProdNewGridsTest, ARowWhosePointHasGoneSaysSoAndOffersTheFreePointsOnly)
+{
+    frmProdNew& w = openGoods();
+    Grid& nac = grid(w, "sgrNac");
+    ASSERT_EQ(cells(nac, 1), QStringList({"Буфет"}));
+    write(config().Calc_Base_File, QStringLiteral(R"(DELETE FROM dt103 WHERE "ID" = 2)"));
+    QComboBox& points = control<QComboBox>(w, "cboEdit");
+    ASSERT_TRUE(edit(nac, 1, 1));
+    EXPECT_EQ(sink.texts(), QStringList({"Не обнаружена текущая точка реализации"}));
+    ASSERT_EQ(points.count(), 1);
+    EXPECT_EQ(points.itemText(0), "Столовая");
+    EXPECT_EQ(points.currentIndex(), -1);
+}
+
 TEST_F(FrmProdNewGridsTest, ProcessingVariantsAndMonths)
 {
     frmProdNew& w = openGoods();
