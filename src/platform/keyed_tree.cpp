@@ -109,6 +109,9 @@ KeyedTree::KeyedTree(QWidget* parent) : QTreeWidget(parent)
 {
     setColumnCount(1);
     header()->hide();
+    // Long entries scroll sideways rather than being cut.
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -21,8 +21,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -205,6 +208,21 @@ TEST_F(CalcMiniWindow, ColumnWidthAndOrderAreRememberedForTheNextOpening)
     again.pressEnter(again.tree.node(1).child(1));
     EXPECT_EQ(again.column("сыр").mid(again.grid.rowCount() - 3, 1),
               QStringList{"Общая стоимость сырьевого набора на 100 блюд"});
+}
+
+// At the designed size a long dish text scrolls sideways, whole, rather than being cut.
+TEST_F(CalcMiniWindow, LongDishTextsScrollSidewaysWhole)
+{
+    CalcMiniControls c(open());
+    const TreeNode base = c.tree.node(1);
+    base.setExpanded(true);
+    QCoreApplication::processEvents();
+    int widest = 0;
+    for (int i = 1; i <= base.childCount(); ++i)
+        widest = std::max(widest, c.tree.fontMetrics().horizontalAdvance(base.child(i).text()));
+    ASSERT_GT(widest, c.tree.viewport()->width()) << "the sample needs a dish wider than the tree";
+    EXPECT_GE(c.tree.columnWidth(0), widest);
+    EXPECT_GT(c.tree.horizontalScrollBar()->maximum(), 0);
 }
 
 // The MDI area maximises a window opened while the active one is maximised; the
