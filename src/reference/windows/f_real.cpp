@@ -3,7 +3,6 @@
 #include "common/guard.h"
 #include "common/messages.h"
 #include "menu/real_list.h"
-#include "platform/twips.h"
 #include "reference/real_points.h"
 #include "reference/windows/name_list_panel.h"
 
@@ -25,29 +24,11 @@ qint32 idOf(const QListWidgetItem* item)
 
 } // namespace
 
-fReal::fReal(QWidget* parent) : QWidget(parent)
+fReal::fReal(QWidget* parent)
+    : NameListWindow(parent, QStringLiteral("Точки реализации"), {7515, 4965}, QStringLiteral("lReal"),
+                     QPoint(0, 0), 480)
 {
-    setWindowTitle(QStringLiteral("Точки реализации"));
-    panel_ = new NameListPanel(this, QStringLiteral("lReal"), QPoint(0, 0), 480);
-    connect(panel_, &NameListPanel::renameAsked, this, [this](int row) {
-        Run_Guarded([&] { Rename(row); });
-    });
-    connect(panel_, &NameListPanel::deleteAsked, this, [this](int row) {
-        Run_Guarded([&] { Delete(row); });
-    });
-    connect(panel_, &NameListPanel::addAsked, this, [this] { Run_Guarded([&] { Add(); }); });
     Run_Guarded([&] { Load_List(); });
-}
-
-QSize fReal::sizeHint() const
-{
-    return Twips_Rect(0, 0, 7515, 4965).size();
-}
-
-void fReal::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    panel_->layout();
 }
 
 void fReal::Load_List()
@@ -80,11 +61,9 @@ void fReal::Rename(int row)
 
 void fReal::Delete(int row)
 {
-    QListWidgetItem* item = panel_->list()->item(row);
-    if (Msg_Box(QStringLiteral("Удалить - '") + item->text() + QStringLiteral("' ?"),
-                MsgButtons::YesNo, MsgIcon::Question)
-        != MsgAnswer::Yes)
+    if (!Confirm_Delete(row))
         return;
+    QListWidgetItem* item = panel_->list()->item(row);
     if (!Delete_Real_Point(idOf(item)))
         return Point_Gone();
     delete item;

@@ -2,7 +2,6 @@
 
 #include "common/guard.h"
 #include "common/messages.h"
-#include "platform/twips.h"
 #include "reference/menu_variants.h"
 #include "reference/windows/name_list_panel.h"
 
@@ -12,29 +11,11 @@ const QString kTitle = QStringLiteral("Меню");
 
 } // namespace
 
-frmRenameMenu::frmRenameMenu(QWidget* parent) : QWidget(parent)
+frmRenameMenu::frmRenameMenu(QWidget* parent)
+    : NameListWindow(parent, QStringLiteral("Варианты меню"), {6255, 4290}, QStringLiteral("lMenu"),
+                     QPoint(120, 120), 600)
 {
-    setWindowTitle(QStringLiteral("Варианты меню"));
-    panel_ = new NameListPanel(this, QStringLiteral("lMenu"), QPoint(120, 120), 600);
-    connect(panel_, &NameListPanel::renameAsked, this, [this](int row) {
-        Run_Guarded([&] { Rename(row); });
-    });
-    connect(panel_, &NameListPanel::deleteAsked, this, [this](int row) {
-        Run_Guarded([&] { Delete(row); });
-    });
-    connect(panel_, &NameListPanel::addAsked, this, [this] { Run_Guarded([&] { Add(); }); });
     Run_Guarded([&] { Load_List(); });
-}
-
-QSize frmRenameMenu::sizeHint() const
-{
-    return Twips_Rect(0, 0, 6255, 4290).size();
-}
-
-void frmRenameMenu::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    panel_->layout();
 }
 
 QStringList frmRenameMenu::names() const
@@ -69,11 +50,9 @@ void frmRenameMenu::Rename(int row)
 
 void frmRenameMenu::Delete(int row)
 {
-    QListWidgetItem* item = panel_->list()->item(row);
-    if (Msg_Box(QStringLiteral("Удалить - '") + item->text() + QStringLiteral("' ?"),
-                MsgButtons::YesNo, MsgIcon::Question)
-        != MsgAnswer::Yes)
+    if (!Confirm_Delete(row))
         return;
+    QListWidgetItem* item = panel_->list()->item(row);
     QStringList kept = names();
     kept.removeAt(row);
     Save_Menu_Variants(kept);

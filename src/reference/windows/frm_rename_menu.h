@@ -1,29 +1,19 @@
 #pragma once
 
-#include <QWidget>
-
-class NameListPanel;
+#include "reference/windows/name_list_window.h"
 
 // "Варианты меню": the names of the menu variants in the list lMenu, added,
 // renamed and deleted; after each change every name is saved and Menu_Types
 // reloaded. A name is kept exactly as typed; at most 100 names.
-class frmRenameMenu : public QWidget {
+class frmRenameMenu : public NameListWindow {
     Q_OBJECT
 public:
     explicit frmRenameMenu(QWidget* parent = nullptr);
 
-    // The design size, which the sub window opens at.
-    QSize sizeHint() const override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void Load_List();
-    void Rename(int row);
-    void Delete(int row);
-    void Add();
+    void Rename(int row) override;
+    void Delete(int row) override;
+    void Add() override;
     QStringList names() const;
-
-    NameListPanel* panel_;
 };

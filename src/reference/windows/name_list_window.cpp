@@ -1,0 +1,38 @@
+#include "reference/windows/name_list_window.h"
+
+#include "common/guard.h"
+#include "common/messages.h"
+#include "platform/twips.h"
+#include "reference/windows/name_list_panel.h"
+
+NameListWindow::NameListWindow(QWidget* parent, const QString& caption, QSize designTwips,
+                               const QString& listName, QPoint buttonsAt, int listTop)
+    : QWidget(parent), panel_(new NameListPanel(this, listName, buttonsAt, listTop)), designTwips_(designTwips)
+{
+    setWindowTitle(caption);
+    connect(panel_, &NameListPanel::renameAsked, this, [this](int row) {
+        Run_Guarded([&] { Rename(row); });
+    });
+    connect(panel_, &NameListPanel::deleteAsked, this, [this](int row) {
+        Run_Guarded([&] { Delete(row); });
+    });
+    connect(panel_, &NameListPanel::addAsked, this, [this] { Run_Guarded([&] { Add(); }); });
+}
+
+QSize NameListWindow::sizeHint() const
+{
+    return Twips_Rect(0, 0, designTwips_.width(), designTwips_.height()).size();
+}
+
+void NameListWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    panel_->layout();
+}
+
+bool NameListWindow::Confirm_Delete(int row) const
+{
+    return Msg_Box(QStringLiteral("Удалить - '") + panel_->list()->item(row)->text() + QStringLiteral("' ?"),
+                   MsgButtons::YesNo, MsgIcon::Question)
+           == MsgAnswer::Yes;
+}
