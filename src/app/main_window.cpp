@@ -3,6 +3,7 @@
 #include "app/child_windows.h"
 #include "app/frm_about2.h"
 #include "app/image_lists.h"
+#include "app/strip_progress.h"
 #include "platform/twips.h"
 #include "common/guard.h"
 #include "common/messages.h"
@@ -81,10 +82,18 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent)
     picture1->setSizeGripEnabled(false);
     picture1->setFixedHeight(Twips_To_Pixels(255));
     setStatusBar(picture1);
+    progress_ = std::make_unique<StripProgress>(*picture1);
+    Set_Add_Progress(progress_.get());
 
     imlMainV_ = Make_imlMainV();
     imlMain_ = Make_imlMain();
     Build_Menus();
+}
+
+mdiMain::~mdiMain()
+{
+    if (Add_Progress() == progress_.get())
+        Set_Add_Progress(nullptr);
 }
 
 void mdiMain::Build_Menus()

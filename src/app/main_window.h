@@ -5,9 +5,12 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+
 class QMdiArea;
 class QMdiSubWindow;
 class frmAbout2;
+class StripProgress;
 
 // The main window: the MDI frame in which the working windows open, with the
 // menus that open them and the image lists other windows borrow.
@@ -15,6 +18,7 @@ class mdiMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit mdiMain(QWidget* parent = nullptr);
+    ~mdiMain() override;
 
     QMdiArea* mdiArea() const { return area_; }
 
@@ -39,6 +43,7 @@ private:
     ImageList imlMainV_;
     ImageList imlMain_;
     QPointer<frmAbout2> about_;
+    std::unique_ptr<StripProgress> progress_; // of adding many dishes, in Picture1
 };
 
 // The one main window, or nullptr before the start-up creates it.

@@ -2,12 +2,14 @@
 
 #include "app/frm_about2.h"
 #include "app/image_lists.h"
+#include "menu/add_progress.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QCloseEvent>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <set>
 
@@ -251,4 +253,24 @@ TEST_F(MainWindowTest, AChildThatRefusesToCloseKeepsTheFrameOpen)
     ASSERT_NE(main->Show_Window(QStringLiteral("frmMenu")), nullptr);
     EXPECT_FALSE(main->close());
     EXPECT_TRUE(main->isVisible());
+}
+
+// While many dishes are added the strip names each one, and what waits in the
+// event loop (painting included) runs between them.
+TEST_F(MainWindowTest, TheBottomStripShowsTheProgressOfAddingManyDishes)
+{
+    Show_Main();
+    auto* strip = main->findChild<QStatusBar*>(QStringLiteral("Picture1"));
+    ASSERT_NE(strip, nullptr);
+    AddProgress* progress = Add_Progress();
+    ASSERT_NE(progress, nullptr);
+    bool served = false;
+    QTimer::singleShot(0, [&] { served = true; });
+    progress->adding(QStringLiteral("Рагу"), 3, 200);
+    EXPECT_EQ(strip->currentMessage(), QStringLiteral("Рагу — 3 из 200"));
+    EXPECT_TRUE(served);
+    progress->finished();
+    EXPECT_TRUE(strip->currentMessage().isEmpty());
+    main.reset();
+    EXPECT_EQ(Add_Progress(), nullptr);
 }

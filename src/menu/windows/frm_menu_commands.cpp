@@ -2,7 +2,10 @@
 // box), "<", clearing and the price correction.
 
 #include "common/messages.h"
+#include "common/tree_keys.h"
 #include "menu/add_bludo_to_menu.h"
+#include "menu/add_progress.h"
+#include "recipes/recipe_catalogue.h"
 #include "menu/menu_commands.h"
 #include "menu/windows/frm_menu.h"
 #include "menu/windows/real_list_box.h"
@@ -12,6 +15,23 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+
+namespace {
+
+// The dishes a ">" on a base or on the root adds; bases not yet listed are counted.
+int dishesUnder(const TreeNode& node)
+{
+    if (isBB(node.key()))
+        return node.childCount();
+    int dishes = 0;
+    for (int i = 1; i <= node.childCount(); ++i) {
+        const TreeNode base = node.child(i);
+        dishes += base.childCount() > 0 ? base.childCount() : Base_Dish_Count(Key_Last_Num(base.key()));
+    }
+    return dishes;
+}
+
+} // namespace
 
 void frmMenu::cmdAdd_Click()
 {
@@ -63,10 +83,14 @@ void frmMenu::Add_All_Rec_To_Menu()
         return;
     const QString key = s.key();
     s.setExpanded(true);
+    AddAllScope progress(dishesUnder(s));
     Refresh_Tree = false;
     const int n = s.childCount();
     for (int i = 1; i <= n; ++i) {
-        trvBl->node(key).child(i).select();
+        const TreeNode child = trvBl->node(key).child(i);
+        child.select();
+        if (isBl(child))
+            progress.adding(Dish_Name_Of(child.text()));
         if (i == n)
             Refresh_Tree = true;
         cmdAdd_Click();

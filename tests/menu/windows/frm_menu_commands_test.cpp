@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "data/connection_layer.h"
 #include "empty_bases_test.h"
+#include "menu/add_progress.h"
 #include "menu/calc_price_bludo.h"
 #include "menu/reg_calc.h"
 #include "menu/working_menu.h"
@@ -119,6 +120,51 @@ TEST_F(FrmMenuAddTest, ABaseAddsItsDishesInOrderIntoOneVariantAndTheRootEveryBas
     EXPECT_TRUE(entries(1).isEmpty());
     EXPECT_EQ(rebuilds, 3);
     EXPECT_EQ(registered(), names.size() + dishes);
+}
+
+// "dish i/n" per dish told, "end" for the end.
+struct RecordingProgress : AddProgress {
+    QStringList told;
+    void adding(const QString& dish, int i, int n) override
+    {
+        told << QStringLiteral("%1 %2/%3").arg(dish).arg(i).arg(n);
+    }
+    void finished() override { told << QStringLiteral("end"); }
+};
+
+TEST_F(FrmMenuAddTest, ABaseOrTheRootTellsEachDishWithItsNumberAmongAll)
+{
+    w();
+    AddProgress* strip = Add_Progress();
+    RecordingProgress progress;
+    Set_Add_Progress(&progress);
+    // The root first, its bases not listed yet: they are counted.
+    add("mbl0001", "mmn0002");
+    QStringList expected;
+    int total = 0;
+    for (int n = 1; n <= 3; ++n)
+        total += bl().node("bbl0001000" + QString::number(n)).childCount();
+    for (int n = 1, i = 0; n <= 3; ++n) {
+        const TreeNode base = bl().node("bbl0001000" + QString::number(n));
+        for (int d = 1; d <= base.childCount(); ++d)
+            expected << QStringLiteral("%1 %2/%3").arg(Dish_Name_Of(base.child(d).text())).arg(++i).arg(total);
+    }
+    expected << QStringLiteral("end");
+    EXPECT_EQ(progress.told, expected);
+
+    // A base by itself counts from 1; a single dish tells nothing.
+    progress.told.clear();
+    add("bbl00010002", "mmn0001");
+    const TreeNode base = bl().node("bbl00010002");
+    ASSERT_GT(base.childCount(), 1);
+    EXPECT_EQ(progress.told.size(), base.childCount() + 1);
+    EXPECT_EQ(progress.told.first(),
+              QStringLiteral("%1 1/%2").arg(Dish_Name_Of(base.child(1).text())).arg(base.childCount()));
+    EXPECT_EQ(progress.told.last(), QStringLiteral("end"));
+    progress.told.clear();
+    add("blu00020001", "mmn0001");
+    EXPECT_TRUE(progress.told.isEmpty());
+    Set_Add_Progress(strip);
 }
 
 TEST_F(FrmMenuAddTest, AnAddThatCannotBeDoneChangesNothingAndKeepsTheSelection)

@@ -1,0 +1,15 @@
+#include "app/strip_progress.h"
+
+#include <QCoreApplication>
+#include <QStatusBar>
+
+void StripProgress::adding(const QString& dish, int i, int n)
+{
+    strip_.showMessage(Add_Progress_Text(dish, i, n));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void StripProgress::finished()
+{
+    strip_.clearMessage();
+}

@@ -1,0 +1,95 @@
+#include "menu/add_progress.h"
+
+#include "common/errors.h"
+#include "config/configuration.h"
+#include "data/connection_layer.h"
+#include "data/statement.h"
+#include "recipes/recipe_format.h"
+
+#include <algorithm>
+
+namespace {
+
+AddProgress*& installed()
+{
+    static AddProgress* progress = nullptr;
+    return progress;
+}
+
+struct Count {
+    int depth = 0;
+    int done = 0;
+    int total = 0;
+};
+
+Count& count()
+{
+    static Count c;
+    return c;
+}
+
+} // namespace
+
+void Set_Add_Progress(AddProgress* progress)
+{
+    installed() = progress;
+}
+
+AddProgress* Add_Progress()
+{
+    return installed();
+}
+
+QString Add_Progress_Text(const QString& dish, int i, int n)
+{
+    return QStringLiteral("%1 — %2 из %3").arg(dish).arg(i).arg(n);
+}
+
+AddAllScope::AddAllScope(int dishes) : outer_(count().depth == 0)
+{
+    Count& c = count();
+    ++c.depth;
+    if (outer_) {
+        c.done = 0;
+        c.total = dishes;
+    }
+}
+
+AddAllScope::~AddAllScope()
+{
+    --count().depth;
+    if (outer_) {
+        if (AddProgress* p = Add_Progress())
+            p->finished();
+    }
+}
+
+void AddAllScope::adding(const QString& dish)
+{
+    Count& c = count();
+    ++c.done;
+    if (AddProgress* p = Add_Progress())
+        p->adding(dish, c.done, std::max(c.total, c.done));
+}
+
+int Base_Dish_Count(int n)
+{
+    Base_Connection* c = Connection_Numbered(Bl_Base);
+    if (!c || n < 1)
+        return 0;
+    try {
+        Statement table = c->statements->take(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT 1 OFFSET ?")
+                                                  .arg(Sql_Name(kBaseTableColumn), Sql_Name(config().Bases_Table)));
+        table.bind({n - 1});
+        if (!table.step())
+            return 0;
+        const QString name = table.column(0).toString();
+        const RecipeQuery dishes =
+            Select_Where(QStringLiteral("count(*)"), name, Kind_Anywhere(RowKind::Dish), QString());
+        Statement counted = c->statements->take(dishes.sql);
+        counted.bind(dishes.values);
+        return counted.step() ? int(counted.columnInt64(0)) : 0;
+    } catch (const AppError&) {
+        return 0;
+    }
+}
