@@ -2,6 +2,7 @@
 
 #include "common/guard.h"
 #include "common/messages.h"
+#include "platform/design_font.h"
 #include "platform/grid.h"
 #include "platform/key_codes.h"
 #include "platform/popup_menu.h"
@@ -36,14 +37,13 @@ frmPostavshiki::frmPostavshiki(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Поставщики"));
     sgrPostav_ = new Grid(this);
     sgrPostav_->setObjectName(QStringLiteral("sgrPostav"));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    sgrPostav_->setFont(font);
+    sgrPostav_->setFont(Design_Font());
     txtEdit_ = new QLineEdit(this);
     txtEdit_->setObjectName(QStringLiteral("txtEdit"));
     txtEdit_->hide();
     txtEdit_->installEventFilter(this);
     cPPostav_ = new PopupMenu(this);
+    cPPostav_->setObjectName(QStringLiteral("cPPostav"));
 
     connect(sgrPostav_, &Grid::mouseUp, this, [this](int button, int, int x, int y) {
         Run_Guarded([&] { sgrPostav_MouseUp(button, x, y); });

@@ -6,6 +6,7 @@
 #include "empty_bases_test.h"
 #include "fault_fixture.h"
 #include "platform/grid.h"
+#include "platform/popup_menu.h"
 #include "reference/suppliers.h"
 #include "window_test.h"
 
@@ -93,6 +94,9 @@ TEST_F(FrmPostavshikiTest, ThePopupOpensOnTheRightButtonOrTheMenuKeyWithDeleteFo
 {
     frmPostavshiki& w = open();
     Grid& g = control<Grid>(w, "sgrPostav");
+    EXPECT_EQ(g.font().family(), "MS Sans Serif");
+    EXPECT_EQ(g.font().pointSizeF(), 8.25);
+    control<PopupMenu>(w, "cPPostav");
     rightClick(g);
     ASSERT_EQ(popups.shown().size(), 1u);
     EXPECT_EQ(popups.last().ownerName, "sgrPostav");
