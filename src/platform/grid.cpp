@@ -164,7 +164,8 @@ int Grid::addColumn(const GridColumnSpec& column)
     columns_.insert(columns_.begin() + at, c);
 
     auto* headerItem = new QTableWidgetItem(column.caption);
-    headerItem->setTextAlignment(alignmentOf(column.alignment));
+    // A caption wider than its column shows its start, whatever the cells align to.
+    headerItem->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     table_->setHorizontalHeaderItem(at, headerItem);
     applyIcon(at + 1);
     table_->setColumnWidth(at, column.width);

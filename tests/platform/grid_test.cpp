@@ -86,6 +86,23 @@ TEST_F(GridFixture, HiddenAndFixedWidthColumns)
     EXPECT_EQ(grid.table()->columnWidth(i - 1), 200);
 }
 
+// A narrow column's caption shows its start ("Количество" in 50 pixels, not "ичество").
+TEST_F(GridFixture, CaptionsStartAtTheLeftWhateverTheCellsAlignTo)
+{
+    for (const int code : {0, 1, 2}) {
+        SCOPED_TRACE(code);
+        GridColumnSpec narrow = column("кол", "Количество", {}, 50);
+        narrow.alignment = code;
+        const int i = grid.addColumn(narrow);
+        const int row = grid.addRow();
+        grid.setCellValue(row, i, QStringLiteral("5"));
+        EXPECT_EQ(grid.table()->horizontalHeaderItem(i - 1)->textAlignment(),
+                  int(Qt::AlignLeft | Qt::AlignVCenter));
+        EXPECT_EQ(grid.table()->item(row - 1, i - 1)->textAlignment() & Qt::AlignHorizontal_Mask,
+                  int(code == 2 ? Qt::AlignRight : code == 1 ? Qt::AlignHCenter : Qt::AlignLeft));
+    }
+}
+
 TEST_F(GridFixture, CellsShowNumbersThroughTheColumnFormat)
 {
     const int row = grid.addRow();
