@@ -75,6 +75,7 @@ std::unique_ptr<Result> Result::Run(const std::shared_ptr<StatementCache>& cache
         Statement rowids = cache->take(info->rowidSql);
         rowids.bind(values);
         r->table_ = info->table;
+        r->fetchSql_ = info->fetchSql;
         const int column = info->rowidColumn;
         while (rowids.step()) {
             const qint64 rowid = rowids.columnInt64(column);
@@ -151,6 +152,8 @@ std::shared_ptr<const QueryInfo> Result::describe(StatementCache& cache, const Q
         info->table = table;
         info->rowidSql = rowidSql;
         info->rowidColumn = last;
+        info->fetchSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                             .arg(columnList(info->columns), Sql_Name(table));
         const QString schema = cache.tableSql(table);
         for (ResultColumn& c : info->columns) {
             if (c.kind.kind == FieldKind::Text && schema.contains(Not_Empty_Check(c.origin)))
@@ -272,10 +275,8 @@ void Result::requireUpdatable() const
 
 QVector<QVariant> Result::fetchRow(int index)
 {
-    if (!fetch_.isValid()) {
-        fetch_ = cache_->take(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                    .arg(columnList(columns_), Sql_Name(table_)));
-    }
+    if (!fetch_.isValid())
+        fetch_ = cache_->take(fetchSql_);
     fetch_.bindValue(1, QVariant(qlonglong(rowids_[size_t(index)])));
     const bool found = fetch_.step();
     QVector<QVariant> row;

@@ -91,6 +91,7 @@ private:
 
     int cachedIndex_ = -1;
     QVector<QVariant> cachedRow_;
+    QString fetchSql_; // reads one row of the table by its rowid
     Statement fetch_;
 
     bool ascending_ = true;            // rowids_ never decrease

@@ -20,6 +20,7 @@ struct QueryInfo {
     QString table;             // the source table; empty when the rows are copied
     QString rowidSql;
     int rowidColumn = 0;
+    QString fetchSql; // the result's columns of one row by its rowid
 };
 
 // The prepared statements of one connection, kept by their text so that the

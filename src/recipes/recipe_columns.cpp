@@ -25,6 +25,26 @@ qint16 small(const QString& text)
     return static_cast<qint16>(v);
 }
 
+// Whether the text reads as the number 0. Plain digits with one that is not 0
+// cannot (the common encoded case), which needs no parsing.
+bool readsAsZero(const QString& text)
+{
+    bool digits = !text.isEmpty();
+    bool nonZero = false;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') {
+            digits = false;
+            break;
+        }
+        nonZero = nonZero || c != u'0';
+    }
+    if (digits && nonZero)
+        return false;
+    QString stored = text;
+    stored.replace('.', ',');
+    return parseNumber(stored) == 0.0;
+}
+
 double decimal(const QString& text)
 {
     return text.isEmpty() ? 0.0 : toRecipeNumber(text);
@@ -61,11 +81,10 @@ double Read_l17_Dbl()
     const Field f = field(17);
     if (f.isNull())
         return 0;
-    QString stored = f.text();
-    stored.replace('.', ',');
-    if (parseNumber(stored) == 0.0)
+    const QString stored = f.text();
+    if (readsAsZero(stored))
         return 0;
-    return decimal(Set_Str(f.text()));
+    return decimal(Set_Str(stored));
 }
 
 double Read_l18_Dbl()
