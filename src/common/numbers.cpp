@@ -5,19 +5,57 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
+namespace {
+
+// A decimal of at most 15 digits with a sign and a comma, as the general
+// pattern reads it, converted exactly (correctly rounded, as Qt converts);
+// nullopt for any other text, which the general pattern then reads.
+std::optional<double> shortDecimal(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 17)
+        return std::nullopt;
+    char buffer[20];
+    int length = 0;
+    int digits = 0;
+    bool comma = false;
+    bool negative = false;
+    qsizetype i = 0;
+    if (text[0] == u'+' || text[0] == u'-') {
+        negative = text[0] == u'-';
+        ++i;
+    }
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            buffer[length++] = char(c);
+            ++digits;
+        } else if (c == u',' && !comma) {
+            comma = true;
+            buffer[length++] = '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || digits > 15)
+        return std::nullopt;
+    double v = 0;
+    const auto [end, error] = std::from_chars(buffer, buffer + length, v);
+    if (error != std::errc() || end != buffer + length || (negative && v == 0))
+        return std::nullopt; // a negative zero keeps the general reading
+    return negative ? -v : v;
+}
+
+} // namespace
+
 std::optional<double> parseNumber(const QString& text)
 {
-    // Plain digits, the commonest text, are read without the general pattern.
-    if (!text.isEmpty() && text.size() <= 15
-        && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
-        double v = 0;
-        for (const QChar c : text)
-            v = v * 10 + (c.unicode() - u'0');
+    // Short decimals, the commonest texts, are read without the general pattern.
+    if (const std::optional<double> v = shortDecimal(text))
         return v;
-    }
     static const QRegularExpression re(
         QStringLiteral(R"(^\s*([+-]?(?:\d+(?:,\d*)?|,\d+)(?:[eE][+-]?\d+)?)\s*$)"));
     const auto m = re.match(text);

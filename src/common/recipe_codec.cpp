@@ -87,7 +87,10 @@ int decode(const QString& encoded, QString& text)
         if (code < 0 || code > 255)
             return kBadCode;
         const char32_t ch = page.toUnicode[static_cast<size_t>(code)];
-        text += QString::fromUcs4(&ch, 1);
+        if (ch < 0x10000 && !QChar::isSurrogate(ch))
+            text += QChar(char16_t(ch));
+        else
+            text += QString::fromUcs4(&ch, 1);
     }
     return 0;
 }

@@ -15,11 +15,16 @@ TEST(Numbers, ParsesByRussianRules)
         {"0", 0.0},    {"1.5", std::nullopt},          {"", std::nullopt},
         {" ", std::nullopt},           {"1 000", std::nullopt},      {"abc", std::nullopt},
         {"1,2,3", std::nullopt},
+        // short decimals and the texts just beyond them read alike
+        {"0,1", 0.1},  {"-12,345", -12.345}, {"+3", 3.0}, {"123456789012345", 123456789012345.0},
+        {"1234567890,123456", 1234567890.123456}, {"0,30000000000000004", 0.30000000000000004},
+        {",", std::nullopt}, {"-", std::nullopt}, {"+,", std::nullopt}, {"--1", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(parseNumber(QString::fromUtf8(c.text)), c.value);
     }
+    EXPECT_TRUE(std::signbit(*parseNumber(QStringLiteral("-0,0"))));
     EXPECT_THROW(toNumber(QStringLiteral("1.5")), ConversionError);
     EXPECT_DOUBLE_EQ(toRecipeNumber(QStringLiteral("1.5")), 1.5);
 }
