@@ -215,6 +215,9 @@ TEST_F(FrmProdNewGridsTest, ProcessingVariantsAndMonths)
     popups.chooseNothing();
     QTest::mouseClick(meh.table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(popups.last().items.captions(), QStringList({"&Добавить", "&Удалить", "&По-умолчанию"}));
+    EXPECT_EQ(popups.last().items.item(1).helpText, "Добавление механической обработки");
+    EXPECT_EQ(popups.last().items.item(2).helpText, "Удаление механической обработки");
+    EXPECT_EQ(popups.last().items.item(3).helpText, "Установка механической обработки по-умолчанию");
     EXPECT_EQ(popups.last().items.enabledNumbers(), std::vector<int>{1});
 
     popups.choose(1);

@@ -7,6 +7,7 @@
 #include "products/prod_columns.h"
 #include "products_window_test.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QTableWidget>
@@ -46,6 +47,44 @@ TEST_F(FrmProdNewTest, OpensOnTheFirstProductAtTheDefaultPlace)
 
     // Opening again brings the one window forward.
     EXPECT_EQ(&openWindow<frmProdNew>("base_prod"), &w);
+}
+
+TEST_F(FrmProdNewTest, CaptionsAndToolTips)
+{
+    frmProdNew& w = openProducts(threeProducts());
+    struct Case {
+        const char* name;
+        QString caption;
+        QString toolTip;
+    };
+    const Case cases[] = {
+        {"cmdSpis", "...", "Поиск продуктов"},
+        {"cmdFirst", "<<", "к первому продукту базы"},
+        {"cmdBack", "<", "к предыдущему продукту базы"},
+        {"cmdForw", ">", "к следующему продукту базы"},
+        {"cmdEnd", ">>", "к последнему продукту базы"},
+        {"cmdAdd", "+", "добавить новый продукт"},
+        {"cmdDel", "-", "удалить выделенный продукт из базы"},
+        {"cmdUpdate", "#", "запомнить введенные изменения"},
+        {"lblFN", "Продукт (&полное наименование)", ""},
+        {"lblSN", "Продукт (&сокращенное наименование)", ""},
+        {"lblPrice", "&Цены", ""},
+        {"chkSez", "Се&зонный продукт", ""},
+        {"lblMeh", "&Мех. обработка", ""},
+        {"sgrMeh", "", "список вариантов потерь при механической обработке продукта"},
+        {"lblNac", "Правила &наценки", ""},
+        {"sgrNac", "", "список правил наценки для разных мест реализации"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget& widget = control<QWidget>(w, c.name);
+        EXPECT_EQ(widget.toolTip(), c.toolTip);
+        if (auto* l = qobject_cast<QLabel*>(&widget)) {
+            EXPECT_EQ(l->text(), c.caption);
+        } else if (auto* b = qobject_cast<QAbstractButton*>(&widget)) {
+            EXPECT_EQ(b->text(), c.caption);
+        }
+    }
 }
 
 TEST_F(FrmProdNewTest, LayoutFollowsTheSizeAndStoresThePlacement)

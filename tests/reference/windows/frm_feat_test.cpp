@@ -6,9 +6,12 @@
 #include "platform/up_down.h"
 #include "window_test.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPlainTextEdit>
@@ -64,6 +67,50 @@ protected:
 };
 
 } // namespace
+
+TEST_F(FrmFeatTest, CaptionsAndToolTips)
+{
+    frmFeat& w = open();
+    struct Case {
+        const char* name;
+        QString caption;
+        QString toolTip;
+    };
+    const Case cases[] = {
+        {"chkBrutto", "Использовать вместо сохранности массу &брутто в базе продуктов", ""},
+        {"fraCalc", "Шаблон калькуляции", ""},
+        {"lblSumm100", "Строка - '&Общая стоимость 100 блюд':", ""},
+        {"Label1", "Строка '&Продажная цена 1 блюда':", ""},
+        {"Label2", "Строка - 'В&ыход в готовом виде':", ""},
+        {"Label3", "Строка - '&Зав. производством':", ""},
+        {"Label4", "Строка - '&Экономист по ценам':", ""},
+        {"Label5", "Строка - '&Директор':", ""},
+        {"lblNac", "Общая на&ценка", ""},
+        {"Label6", "%", ""},
+        {"chkReCalc", "Пересчитывать стоимость", "Пересчитывать стоимость за 1 ед. в калькуляции из базовых единиц"},
+        {"Label41", "Название организации", ""},
+        {"Label7", "Название предприятия", ""},
+        {"cNDS", "Учитывать НДС в калькуляции", "Добавлять величину НДС после калькуляции стоимости"},
+        {"lPRoc", "%", ""},
+        {"bShowRUB", "Отображать в меню цену в формате XX р. YY к.", ""},
+        {"bShowGroupMenu", "Показывать группы блюд в меню", ""},
+        {"bShowHSMenu", "Показывать химический состав блюд", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget& widget = control<QWidget>(w, c.name);
+        EXPECT_EQ(widget.toolTip(), c.toolTip);
+        if (auto* l = qobject_cast<QLabel*>(&widget)) {
+            EXPECT_EQ(l->text(), c.caption);
+        } else if (auto* b = qobject_cast<QAbstractButton*>(&widget)) {
+            EXPECT_EQ(b->text(), c.caption);
+        } else if (auto* g = qobject_cast<QGroupBox*>(&widget)) {
+            EXPECT_EQ(g->title(), c.caption);
+        } else {
+            ADD_FAILURE() << "no caption";
+        }
+    }
+}
 
 TEST_F(FrmFeatTest, OpeningShowsTheStoreAndWritesOnlyWhatItApplies)
 {
