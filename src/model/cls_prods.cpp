@@ -2,6 +2,8 @@
 
 #include "model/subscript.h"
 
+#include <QHash>
+
 #include <array>
 
 namespace {
@@ -39,11 +41,17 @@ std::span<const Nutrient> Nutrients()
 
 int Nutrient_Index(QStringView name)
 {
-    for (int i = 0; i < kNutrientCount; ++i) {
-        if (name == QStringView(kNutrients[static_cast<size_t>(i)].name))
-            return i;
-    }
-    return -1;
+    // The first nutrient of each name, the names looked up by hash.
+    static const QHash<QStringView, int> indexes = [] {
+        QHash<QStringView, int> h;
+        for (int i = 0; i < kNutrientCount; ++i) {
+            const QStringView n(kNutrients[static_cast<size_t>(i)].name);
+            if (!h.contains(n))
+                h.insert(n, i);
+        }
+        return h;
+    }();
+    return indexes.value(name, -1);
 }
 
 double Get_Nutrient(const clsProds& record, int index)
