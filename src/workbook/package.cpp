@@ -9,6 +9,8 @@
 
 #include <zip.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -134,6 +136,11 @@ void Package::write(const QString& path) const
         zip_discard(zip);
         fail(reason);
     }
+    // the temporary file is private; the saved workbook gets the permissions of any new file
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::chmod(QFile::encodeName(tempPath).constData(), 0666 & ~mask) != 0)
+        fail(QString::fromLocal8Bit(std::strerror(errno)));
     if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(path).constData()) != 0)
         fail(QString::fromLocal8Bit(std::strerror(errno)));
 }

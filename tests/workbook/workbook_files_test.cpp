@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 class WorkbookFilesTest : public ::testing::Test {
@@ -113,6 +115,17 @@ TEST_F(WorkbookFilesTest, ABrokenTemplateSaysWhy)
             EXPECT_TRUE(e.reason().contains(QString::fromUtf8(c.reason))) << c.file << ": " << e.what();
         }
     }
+}
+
+// Saving goes through a private temporary file; the workbook must still open for the group and others.
+TEST_F(WorkbookFilesTest, ASavedWorkbookHasTheUsualPermissions)
+{
+    const mode_t old = ::umask(022);
+    Workbook::create(QStringLiteral("Лист1")).save(path("shared.xlsx"));
+    ::umask(old);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path("shared.xlsx")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
 TEST_F(WorkbookFilesTest, AFailedSaveLeavesNoFile)
