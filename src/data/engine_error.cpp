@@ -22,6 +22,12 @@ AppError Item_Not_Found()
     return AppError(Engine_Err::ItemNotFound, QStringLiteral("Элемент не найден в этой коллекции."));
 }
 
+AppError Read_Only_Result()
+{
+    return AppError(Engine_Err::ReadOnly,
+                    QStringLiteral("Невозможно обновить: результат запроса доступен только для чтения."));
+}
+
 AppError Damaged_Base(const QString& path, const QString& finding)
 {
     return AppError(Engine_Err::Damaged,

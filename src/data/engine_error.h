@@ -28,6 +28,8 @@ constexpr int UnknownFormat = 3343;
 
 AppError No_Current_Record();
 AppError Item_Not_Found();
+// 3027: a result that is not of one table cannot be changed.
+AppError Read_Only_Result();
 // 3049: the file is damaged; `finding` is the engine's word on it.
 AppError Damaged_Base(const QString& path, const QString& finding);
 

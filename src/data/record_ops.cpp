@@ -1,9 +1,9 @@
 #include "data/record_ops.h"
 
-#include "common/err_box.h"
 #include "data/connection_table.h"
 #include "data/engine_error.h"
 #include "data/field_values.h"
+#include "data/field_write.h"
 
 namespace {
 
@@ -164,16 +164,9 @@ void Set_Field(const QString& name, const QVariant& value)
         return;
     try {
         const int index = requireField(*r, name);
-        const ResultColumn& column = r->columns().at(index);
-        const QVariant stored = To_Stored(value, column.kind);
-        if (!column.allowEmpty && stored.typeId() == QMetaType::QString && stored.toString().isEmpty())
-            throw AppError(Engine_Err::EmptyText,
-                           QStringLiteral("Поле не может содержать пустую строку."));
-        r->setStoredValue(index, stored);
+        r->setStoredValue(index, Value_For_Column(r->columns().at(index), value));
     } catch (const AppError&) {
-        Err_Box(QStringLiteral("Ошибка записи значения в ячейку: ") + name + '\n'
-                    + QStringLiteral("значение: ") + Value_Text(value),
-                QString(), QString(), 0);
+        Show_Write_Failure(name, value);
     }
 }
 

@@ -12,12 +12,6 @@
 
 namespace {
 
-AppError readOnlyError()
-{
-    return AppError(Engine_Err::ReadOnly,
-                    QStringLiteral("Невозможно обновить: результат запроса доступен только для чтения."));
-}
-
 // The record is no longer in its table (deleted by another result or program).
 AppError deletedError()
 {
@@ -33,6 +27,22 @@ QString columnList(const QVector<ResultColumn>& columns)
 }
 
 } // namespace
+
+void Written_Columns(const QVector<ResultColumn>& columns, const QVector<bool>& written,
+                     QStringList& names, QVector<int>& positions)
+{
+    names.clear();
+    positions.clear();
+    for (int i = 0; i < columns.size(); ++i) {
+        if (!written[i])
+            continue;
+        const QString name = Sql_Name(columns[i].origin);
+        if (!names.contains(name)) {
+            names << name;
+            positions << i;
+        }
+    }
+}
 
 std::unique_ptr<Result> Result::Empty()
 {
@@ -270,7 +280,7 @@ void Result::requireCurrent() const
 void Result::requireUpdatable() const
 {
     if (!updatable())
-        throw readOnlyError();
+        throw Read_Only_Result();
 }
 
 QVector<QVariant> Result::fetchRow(int index)
@@ -344,14 +354,7 @@ void Result::update()
     // The columns written, each once; the same set as the last time is not worked out again.
     if (dirty_ != writtenDirty_) {
         writtenDirty_ = dirty_;
-        writtenNames_.clear();
-        writtenColumns_.clear();
-        for (int i = 0; i < columns_.size(); ++i) {
-            if (dirty_[i] && !writtenNames_.contains(Sql_Name(columns_[i].origin))) {
-                writtenNames_ << Sql_Name(columns_[i].origin);
-                writtenColumns_ << i;
-            }
-        }
+        Written_Columns(columns_, dirty_, writtenNames_, writtenColumns_);
         insertSql_.clear();
     }
     const QStringList& names = writtenNames_;
@@ -370,15 +373,8 @@ void Result::update()
                 throw deletedError();
         }
     } else {
-        if (insertSql_.isEmpty()) {
-            insertSql_ = QStringLiteral("INSERT INTO ") + Sql_Name(table_);
-            if (names.isEmpty())
-                insertSql_ += QStringLiteral(" DEFAULT VALUES");
-            else
-                insertSql_ += QStringLiteral(" (%1) VALUES (?%2)")
-                                  .arg(names.join(QLatin1String(", ")),
-                                       QStringLiteral(", ?").repeated(int(names.size()) - 1));
-        }
+        if (insertSql_.isEmpty())
+            insertSql_ = Insert_Sql(table_, names);
         Statement stmt = cache_->take(insertSql_);
         stmt.bind(values);
         stmt.run();

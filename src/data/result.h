@@ -57,6 +57,9 @@ public:
     QVariant storedValue(int column);
 
     bool updatable() const { return !table_.isEmpty(); }
+    // The source table of a table-backed result; empty for any other.
+    const QString& table() const { return table_; }
+    const std::shared_ptr<StatementCache>& statements() const { return cache_; }
     void edit();
     void addNew();
     // Writes the value into the record being edited or added; 3020 outside

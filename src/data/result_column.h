@@ -3,6 +3,8 @@
 #include "data/field_values.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 // A column of a query's result.
 struct ResultColumn {
@@ -11,3 +13,8 @@ struct ResultColumn {
     FieldKindInfo kind;
     bool allowEmpty = true; // false where the source column refuses the empty text
 };
+
+// The columns that a write of the `written` ones stores, each source column
+// once (the first of a name): their quoted names and their positions.
+void Written_Columns(const QVector<ResultColumn>& columns, const QVector<bool>& written,
+                     QStringList& names, QVector<int>& positions);

@@ -11,3 +11,13 @@ QString Not_Empty_Check(const QString& column)
 {
     return QStringLiteral("CHECK (%1 <> '')").arg(Sql_Name(column));
 }
+
+QString Insert_Sql(const QString& table, const QStringList& quotedNames)
+{
+    const QString into = QStringLiteral("INSERT INTO ") + Sql_Name(table);
+    if (quotedNames.isEmpty())
+        return into + QStringLiteral(" DEFAULT VALUES");
+    return into + QStringLiteral(" (%1) VALUES (?%2)")
+                      .arg(quotedNames.join(QLatin1String(", ")),
+                           QStringLiteral(", ?").repeated(int(quotedNames.size()) - 1));
+}

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // A table or field name quoted as an SQL identifier: "Menu", "a""b".
 QString Sql_Name(const QString& identifier);
 
 // The constraint that refuses the empty text in a column that does not allow it.
 QString Not_Empty_Check(const QString& column);
+
+// "INSERT INTO <table> (<names>) VALUES (?, …)" with one value bound per
+// name, in order; "… DEFAULT VALUES" without names. The names come quoted.
+QString Insert_Sql(const QString& table, const QStringList& quotedNames);

@@ -30,9 +30,15 @@ QString Menu_Table_Name()
     return Sql_Name(config().Menu_Table);
 }
 
-QString Select_Variant_Sql()
+QString Variant_Exists_Sql()
 {
-    return QStringLiteral("SELECT * FROM ") + Menu_Table_Name() + Variant_Condition();
+    return QStringLiteral("SELECT 1 AS Found FROM ") + Menu_Table_Name() + Variant_Condition()
+           + QStringLiteral(" LIMIT 1");
+}
+
+QString Menu_Columns_Sql()
+{
+    return QStringLiteral("SELECT * FROM ") + Menu_Table_Name() + QStringLiteral(" WHERE 0");
 }
 
 QString Delete_Variant_Sql()

@@ -46,8 +46,10 @@ struct Added_Fields {
 // " WHERE <the rows of one variant>" with the date text, the point and the
 // name bound in that order.
 QString Variant_Condition();
-// "SELECT * FROM <Menu_Table>" and that condition.
-QString Select_Variant_Sql();
+// One row (the number 1) when the variant has stored rows, none otherwise.
+QString Variant_Exists_Sql();
+// "SELECT * FROM <Menu_Table> WHERE 0": the table's columns without rows.
+QString Menu_Columns_Sql();
 // "DELETE FROM …" of the same rows.
 QString Delete_Variant_Sql();
 // The quoted table name.

@@ -56,7 +56,7 @@ struct VariantRows {
 Added_Fields tableFields()
 {
     Select_Base(Calc_Base);
-    if (!Exec_SQL(QStringLiteral("SELECT * FROM ") + Menu_Table_Name() + QStringLiteral(" WHERE 0")))
+    if (!Exec_SQL(Menu_Columns_Sql()))
         throw Unread{};
     return Added_Fields::Of_Current_Result();
 }

@@ -4,9 +4,11 @@
 #include "common/errors.h"
 #include "common/messages.h"
 #include "data/connection_layer.h"
+#include "data/row_insert.h"
 #include "menu/menu_table.h"
 #include "menu/working_menu.h"
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,8 +26,8 @@ QVariant textOrNull(const QString& text)
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
-// One row to add: the columns in the order of writing, with their values.
-using Row = std::vector<std::pair<QString, QVariant>>;
+// One row to add: the columns (names of Menu_Col) in the order of writing, with their values.
+using Row = std::vector<std::pair<const QString*, QVariant>>;
 
 class VariantStore {
 public:
@@ -77,10 +79,14 @@ Store_Result VariantStore::run()
 bool VariantStore::hasStoredRows()
 {
     Select_Base(Calc_Base);
-    if (!Exec_SQL(Select_Variant_Sql(), keys()))
-        throw Stop{QStringLiteral("не удалось прочитать ранее сохранённое меню.")};
+    const QString unread = QStringLiteral("не удалось прочитать ранее сохранённое меню.");
+    if (!Exec_SQL(Variant_Exists_Sql(), keys()))
+        throw Stop{unread};
+    const bool stored = Rec_Count() > 0;
+    if (!Exec_SQL(Menu_Columns_Sql()))
+        throw Stop{unread};
     fields_ = Added_Fields::Of_Current_Result();
-    return Rec_Count() > 0;
+    return stored;
 }
 
 void VariantStore::buildRows()
@@ -110,35 +116,35 @@ void VariantStore::addRows(const clsProds& header, const colBludo& lines)
         const clsProds& line = item->clsProds();
         Row row;
         row.reserve(21);
-        row.emplace_back(Menu_Col::KodProd, line.Kod);
-        row.emplace_back(Menu_Col::Out, output);
+        row.emplace_back(&Menu_Col::KodProd, line.Kod);
+        row.emplace_back(&Menu_Col::Out, output);
         if (fields_.sOut)
-            row.emplace_back(Menu_Col::sOut, textOrNull(header.out));
-        row.emplace_back(Menu_Col::NameBl, header.FullName);
+            row.emplace_back(&Menu_Col::sOut, textOrNull(header.out));
+        row.emplace_back(&Menu_Col::NameBl, header.FullName);
         if (fields_.Him_Sostav && !nutrition.isEmpty())
-            row.emplace_back(Menu_Col::Him_Sostav, nutrition);
-        row.emplace_back(Menu_Col::Kol, header.SV);
-        row.emplace_back(Menu_Col::Price, line.En);
+            row.emplace_back(&Menu_Col::Him_Sostav, nutrition);
+        row.emplace_back(&Menu_Col::Kol, header.SV);
+        row.emplace_back(&Menu_Col::Price, line.En);
         if (fields_.Data_Utv && !line.ID_Prod.isEmpty())
-            row.emplace_back(Menu_Col::Data_Utv, line.ID_Prod);
+            row.emplace_back(&Menu_Col::Data_Utv, line.ID_Prod);
         if (fields_.Data_Sost && !line.ID_Price.isEmpty())
-            row.emplace_back(Menu_Col::Data_Sost, line.ID_Price);
-        row.emplace_back(Menu_Col::Brutto, line.Brutto);
-        row.emplace_back(Menu_Col::Netto, line.Netto);
-        row.emplace_back(Menu_Col::SN, line.ShortName);
-        row.emplace_back(Menu_Col::FN, line.FullName);
-        row.emplace_back(Menu_Col::BaseName, line.ID);
-        row.emplace_back(Menu_Col::Date, dateText_);
-        row.emplace_back(Menu_Col::ID_Real, point_);
+            row.emplace_back(&Menu_Col::Data_Sost, line.ID_Price);
+        row.emplace_back(&Menu_Col::Brutto, line.Brutto);
+        row.emplace_back(&Menu_Col::Netto, line.Netto);
+        row.emplace_back(&Menu_Col::SN, line.ShortName);
+        row.emplace_back(&Menu_Col::FN, line.FullName);
+        row.emplace_back(&Menu_Col::BaseName, line.ID);
+        row.emplace_back(&Menu_Col::Date, dateText_);
+        row.emplace_back(&Menu_Col::ID_Real, point_);
         if (fields_.Code_Dish)
-            row.emplace_back(Menu_Col::Code_Dish, header.ID_Price);
-        row.emplace_back(Menu_Col::NameMenu, name_);
+            row.emplace_back(&Menu_Col::Code_Dish, header.ID_Price);
+        row.emplace_back(&Menu_Col::NameMenu, name_);
         if (fields_.Reestr_Kod)
-            row.emplace_back(Menu_Col::Reestr_Kod, line.ID_MB);
+            row.emplace_back(&Menu_Col::Reestr_Kod, line.ID_MB);
         if (fields_.Kod_Karty)
-            row.emplace_back(Menu_Col::Kod_Karty, textOrNull(line.Num_Norm));
+            row.emplace_back(&Menu_Col::Kod_Karty, textOrNull(line.Num_Norm));
         if (fields_.Kod_Kalk)
-            row.emplace_back(Menu_Col::Kod_Kalk, textOrNull(line.Num_In_Base));
+            row.emplace_back(&Menu_Col::Kod_Kalk, textOrNull(line.Num_In_Base));
         rows_.push_back(std::move(row));
     }
 }
@@ -159,14 +165,19 @@ void VariantStore::write()
     Base_Transaction transaction;
     if (!Exec_SQL(Delete_Variant_Sql(), keys()))
         throw Stop{QStringLiteral("не удалось удалить ранее сохранённое меню.")};
-    // A result that holds no rows now, for adding.
-    if (!Exec_SQL(Select_Variant_Sql(), keys()))
+    // The table's columns, for adding.
+    if (!Exec_SQL(Menu_Columns_Sql()))
         throw Stop{QStringLiteral("не удалось подготовить запись строк меню.")};
+    Row_Insert insert;
+    std::unordered_map<const QString*, int> columns;
     for (const Row& row : rows_) {
-        Rec_AddNew();
-        for (const auto& [column, value] : row)
-            Set_Field(column, value);
-        Rec_Update();
+        for (const auto& [name, value] : row) {
+            const auto [it, added] = columns.try_emplace(name, 0);
+            if (added)
+                it->second = insert.column(*name);
+            insert.set(it->second, value);
+        }
+        insert.add();
     }
     transaction.commit();
 }
