@@ -18,7 +18,7 @@ public:
     static Package read(const QString& path);
 
     const QByteArray* find(const std::string& name) const;
-    // Replaces a part's data, or appends a new part.
+    // Replaces the data of the named package member, or appends a new one.
     void put(const std::string& name, QByteArray data);
     void remove(const std::string& name);
     const std::vector<Part>& parts() const { return parts_; }

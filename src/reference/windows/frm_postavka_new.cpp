@@ -117,15 +117,15 @@ void frmPostavkaNew::buildControls()
 void frmPostavkaNew::Form_SGR()
 {
     for (const NaklColumn& c : kColumns) {
-        GridColumnSpec spec;
-        spec.key = QString::fromUtf16(c.key);
-        spec.caption = QString::fromUtf16(c.caption);
-        spec.alignment = kRightAligned;
-        spec.iconIndex = -1;
-        spec.visible = true;
-        spec.fixedWidth = false;
-        spec.width = storedWidth(sgrNakl_->columnCount() + 1, c.defaultWidth);
-        sgrNakl_->addColumn(spec);
+        GridColumnSpec column;
+        column.key = QString::fromUtf16(c.key);
+        column.caption = QString::fromUtf16(c.caption);
+        column.alignment = kRightAligned;
+        column.iconIndex = -1;
+        column.visible = true;
+        column.fixedWidth = false;
+        column.width = storedWidth(sgrNakl_->columnCount() + 1, c.defaultWidth);
+        sgrNakl_->addColumn(column);
     }
 }
 
