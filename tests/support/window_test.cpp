@@ -1,9 +1,14 @@
 #include "window_test.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QStringList>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 WindowTestFailure::WindowTestFailure(const QString& text) : std::runtime_error(text.toStdString()) {}
 
@@ -15,6 +20,23 @@ QString namesOf(const QWidget& window, const QMetaObject& type)
             names << child->objectName();
     names.sort();
     return names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "));
+}
+
+void expectControlTexts(const QWidget& window, std::initializer_list<ControlTexts> cases)
+{
+    for (const ControlTexts& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QWidget& widget = control<QWidget>(window, c.name);
+        EXPECT_EQ(widget.toolTip(), c.toolTip);
+        QString caption;
+        if (auto* l = qobject_cast<const QLabel*>(&widget))
+            caption = l->text();
+        else if (auto* b = qobject_cast<const QAbstractButton*>(&widget))
+            caption = b->text();
+        else if (auto* g = qobject_cast<const QGroupBox*>(&widget))
+            caption = g->title();
+        EXPECT_EQ(caption, c.caption);
+    }
 }
 
 mdiMain& showMainWindow()

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
 #include <stdexcept>
 
 // How a window test fails when what it asks for is not there; the test reports the text.
@@ -31,6 +32,16 @@ T& control(const QWidget& window, const QString& name)
                                          namesOf(window, T::staticMetaObject)));
     return *found;
 }
+
+// A control's shown caption and tool tip; the caption is a label's or a button's text or a
+// group box's title, and empty for any other control.
+struct ControlTexts {
+    const char* name;
+    QString caption;
+    QString toolTip;
+};
+// Each named control of `window` shows exactly that caption and tool tip.
+void expectControlTexts(const QWidget& window, std::initializer_list<ControlTexts> cases);
 
 // The main window, shown offscreen and active, over whatever bases the fixture opened.
 mdiMain& showMainWindow();

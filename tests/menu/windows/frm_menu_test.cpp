@@ -56,12 +56,7 @@ TEST_F(FrmMenuTest, OpensWithTheDatePointsBasesAndEmptyVariants)
 
 TEST_F(FrmMenuTest, CaptionsToolTipsAndAccessKeys)
 {
-    struct Case {
-        const char* name;
-        QString text;
-        QString toolTip;
-    };
-    const Case cases[] = {
+    expectControlTexts(w(), {
         {"lblDate", "&Дата", ""},
         {"dtpDate", "", "Дата на которую составляется (составлено) меню"},
         {"lblReal", "д&ля", ""},
@@ -74,18 +69,7 @@ TEST_F(FrmMenuTest, CaptionsToolTipsAndAccessKeys)
         {"lblMenu", "&Меню", ""},
         {"lblOut", "Пересчет на в&ыход", ""},
         {"txtOut", "", "на какой выход пересчитать рецептуру (если не заполняется, то выход не пересчитывается)"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QWidget& widget = control<QWidget>(w(), c.name);
-        EXPECT_EQ(widget.toolTip(), c.toolTip);
-        if (auto* l = qobject_cast<QLabel*>(&widget)) {
-            EXPECT_EQ(l->text(), c.text);
-        }
-        if (auto* b = qobject_cast<QPushButton*>(&widget)) {
-            EXPECT_EQ(b->text(), c.text);
-        }
-    }
+    });
     // A label's access key focuses its control.
     const std::pair<const char*, const char*> buddies[] = {
         {"lblDate", "dtpDate"}, {"lblReal", "cboReal"}, {"lblBl", "trvBl"},

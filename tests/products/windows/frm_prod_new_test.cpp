@@ -52,12 +52,7 @@ TEST_F(FrmProdNewTest, OpensOnTheFirstProductAtTheDefaultPlace)
 TEST_F(FrmProdNewTest, CaptionsAndToolTips)
 {
     frmProdNew& w = openProducts(threeProducts());
-    struct Case {
-        const char* name;
-        QString caption;
-        QString toolTip;
-    };
-    const Case cases[] = {
+    expectControlTexts(w, {
         {"cmdSpis", "...", "Поиск продуктов"},
         {"cmdFirst", "<<", "к первому продукту базы"},
         {"cmdBack", "<", "к предыдущему продукту базы"},
@@ -74,17 +69,7 @@ TEST_F(FrmProdNewTest, CaptionsAndToolTips)
         {"sgrMeh", "", "список вариантов потерь при механической обработке продукта"},
         {"lblNac", "Правила &наценки", ""},
         {"sgrNac", "", "список правил наценки для разных мест реализации"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QWidget& widget = control<QWidget>(w, c.name);
-        EXPECT_EQ(widget.toolTip(), c.toolTip);
-        if (auto* l = qobject_cast<QLabel*>(&widget)) {
-            EXPECT_EQ(l->text(), c.caption);
-        } else if (auto* b = qobject_cast<QAbstractButton*>(&widget)) {
-            EXPECT_EQ(b->text(), c.caption);
-        }
-    }
+    });
 }
 
 TEST_F(FrmProdNewTest, LayoutFollowsTheSizeAndStoresThePlacement)

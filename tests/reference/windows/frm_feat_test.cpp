@@ -71,12 +71,7 @@ protected:
 TEST_F(FrmFeatTest, CaptionsAndToolTips)
 {
     frmFeat& w = open();
-    struct Case {
-        const char* name;
-        QString caption;
-        QString toolTip;
-    };
-    const Case cases[] = {
+    expectControlTexts(w, {
         {"chkBrutto", "Использовать вместо сохранности массу &брутто в базе продуктов", ""},
         {"fraCalc", "Шаблон калькуляции", ""},
         {"lblSumm100", "Строка - '&Общая стоимость 100 блюд':", ""},
@@ -95,21 +90,7 @@ TEST_F(FrmFeatTest, CaptionsAndToolTips)
         {"bShowRUB", "Отображать в меню цену в формате XX р. YY к.", ""},
         {"bShowGroupMenu", "Показывать группы блюд в меню", ""},
         {"bShowHSMenu", "Показывать химический состав блюд", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QWidget& widget = control<QWidget>(w, c.name);
-        EXPECT_EQ(widget.toolTip(), c.toolTip);
-        if (auto* l = qobject_cast<QLabel*>(&widget)) {
-            EXPECT_EQ(l->text(), c.caption);
-        } else if (auto* b = qobject_cast<QAbstractButton*>(&widget)) {
-            EXPECT_EQ(b->text(), c.caption);
-        } else if (auto* g = qobject_cast<QGroupBox*>(&widget)) {
-            EXPECT_EQ(g->title(), c.caption);
-        } else {
-            ADD_FAILURE() << "no caption";
-        }
-    }
+    });
 }
 
 TEST_F(FrmFeatTest, OpeningShowsTheStoreAndWritesOnlyWhatItApplies)
