@@ -20,6 +20,8 @@ Row_Insert::Row_Insert()
     for (const ResultColumn& c : std::as_const(columns_))
         asked_ << c.name;
     values_.resize(columns_.size());
+    texts_.resize(columns_.size());
+    utf8_.resize(columns_.size());
     written_.fill(false, columns_.size());
 }
 
@@ -73,6 +75,22 @@ void Row_Insert::add()
         ~Reset() { s.reset(); }
     } reset{form.insert};
     for (int i = 0; i < form.positions.size(); ++i)
-        form.insert.bindValue(i + 1, values_[form.positions[i]]);
+        bindColumn(form.insert, i + 1, form.positions[i]);
     form.insert.run();
+}
+
+void Row_Insert::bindColumn(Statement& insert, int parameter, int column)
+{
+    const QVariant& value = values_[column];
+    if (value.typeId() != QMetaType::QString) {
+        insert.bindValue(parameter, value);
+        return;
+    }
+    const QString& text = *static_cast<const QString*>(value.constData());
+    QString& last = texts_[column];
+    if (text.constData() != last.constData() || text.size() != last.size()) {
+        last = text;
+        utf8_[column] = text.toUtf8();
+    }
+    insert.bindKeptText(parameter, utf8_[column]);
 }

@@ -42,6 +42,7 @@ private:
         Statement insert;
     };
     Form& formOfRow();
+    void bindColumn(Statement& insert, int parameter, int column);
 
     std::shared_ptr<StatementCache> statements_;
     QString table_;
@@ -49,5 +50,9 @@ private:
     QStringList asked_; // the names as the caller gave them, for the box; missing ones after the columns
     QVector<QVariant> values_;
     QVector<bool> written_;
+    // Each column's last text and its UTF-8 form, bound as it is kept here;
+    // the same text in the next row is not converted again.
+    QVector<QString> texts_;
+    QVector<QByteArray> utf8_;
     std::vector<Form> forms_;
 };

@@ -122,6 +122,13 @@ void Statement::bindValue(int index, const QVariant& value)
         throw Engine_Error(db_, rc);
 }
 
+void Statement::bindKeptText(int index, const QByteArray& utf8)
+{
+    const int rc = sqlite3_bind_text(stmt_, index, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+    if (rc != SQLITE_OK)
+        throw Engine_Error(db_, rc);
+}
+
 bool Statement::step()
 {
     const int rc = sqlite3_step(stmt_);

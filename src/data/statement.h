@@ -33,6 +33,8 @@ public:
     // Binds values from parameter `first` on; dates become stored date/time text.
     void bind(const QVariantList& values, int first = 1);
     void bindValue(int index, const QVariant& value);
+    // Binds UTF-8 text that the caller keeps unchanged until the statement is reset.
+    void bindKeptText(int index, const QByteArray& utf8);
 
     // Next row: true while there is one.
     bool step();

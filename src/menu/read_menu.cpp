@@ -8,6 +8,7 @@
 #include "menu/menu_table.h"
 #include "menu/working_menu.h"
 
+#include <iterator>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -99,6 +100,8 @@ private:
     Added_Fields fields_;
     std::vector<VariantRows> variants_;
     std::unordered_map<QString, size_t> variantOf_; // a folded name → its variant
+    std::vector<QVariant> lastKeyValues_; // the dish values of the row read last
+    QString lastKey_;                     // and its entry's key
 };
 
 std::vector<std::vector<Dish_Entry>> MenuReader::read()
@@ -187,23 +190,31 @@ void MenuReader::readRow(VariantRows& variant)
 // every value, the empty text included.
 QString MenuReader::entryKey()
 {
+    const std::pair<bool, const QString*> columns[] = {
+        {true, &Menu_Col::NameBl}, {fields_.Code_Dish, &Menu_Col::Code_Dish}, {true, &Menu_Col::Out},
+        {fields_.sOut, &Menu_Col::sOut}, {true, &Menu_Col::Kol}, {fields_.Him_Sostav, &Menu_Col::Him_Sostav},
+        {fields_.Reestr_Kod, &Menu_Col::Reestr_Kod}};
+    constexpr size_t n = std::size(columns);
+    QVariant values[n];
+    bool asBefore = lastKeyValues_.size() == n;
+    for (size_t i = 0; i < n; ++i) {
+        if (columns[i].first)
+            values[i] = Get_Field(*columns[i].second).value();
+        asBefore = asBefore && values[i].typeId() == lastKeyValues_[i].typeId()
+                   && values[i].isNull() == lastKeyValues_[i].isNull()
+                   && (values[i].isNull() || values[i] == lastKeyValues_[i]);
+    }
+    // The lines of an entry mostly follow one another: their key is the one of the row before.
+    if (asBefore)
+        return lastKey_;
     QString key;
-    const auto add = [&](bool present, const QString& column) {
-        if (present) {
-            const QVariant v = Get_Field(column).value();
-            if (!v.isNull()) {
-                key += QChar(u'v') + QString::number(v.typeId()) + ':' + v.toString();
-            }
-        }
+    for (const QVariant& v : values) {
+        if (!v.isNull())
+            key += QChar(u'v') + QString::number(v.typeId()) + ':' + v.toString();
         key += QChar(u'\x1f');
-    };
-    add(true, Menu_Col::NameBl);
-    add(fields_.Code_Dish, Menu_Col::Code_Dish);
-    add(true, Menu_Col::Out);
-    add(fields_.sOut, Menu_Col::sOut);
-    add(true, Menu_Col::Kol);
-    add(fields_.Him_Sostav, Menu_Col::Him_Sostav);
-    add(fields_.Reestr_Kod, Menu_Col::Reestr_Kod);
+    }
+    lastKeyValues_.assign(std::begin(values), std::end(values));
+    lastKey_ = key;
     return key;
 }
 
