@@ -112,3 +112,28 @@ TEST_F(ExecSql, ViewsAndQueriesInFromAreRead)
     }
     EXPECT_TRUE(sink.records().empty());
 }
+
+// The collation orders any two texts as QString's comparison without regard
+// to letter case orders them decoded: Cyrillic, long names, a byte order mark
+// and broken UTF-8 included.
+TEST_F(ExecSql, NameCollationOrdersAsTheStringComparison)
+{
+    const QByteArray texts[] = {
+        "", "a", "A", "b", QStringLiteral("Ёлка").toUtf8(), QStringLiteral("ёЛКА").toUtf8(),
+        QStringLiteral("Основное меню").toUtf8(), QStringLiteral("основное МЕНЮ").toUtf8(),
+        QStringLiteral("Диетическое меню").toUtf8(), QStringLiteral("Ж").repeated(300).toUtf8(),
+        QStringLiteral("ж").repeated(300).toUtf8() + "a", "\xef\xbb\xbf" "abc", "abc", "ab\xff", "ab\xd0",
+        QStringLiteral("𝔸β").toUtf8(), QStringLiteral("𝔸Β").toUtf8()};
+    for (const QByteArray& left : texts) {
+        for (const QByteArray& right : texts) {
+            SCOPED_TRACE((left + " ~ " + right).toStdString());
+            const int expected = QString::fromUtf8(left).compare(QString::fromUtf8(right), Qt::CaseInsensitive);
+            ASSERT_TRUE(Exec_SQL(QStringLiteral("SELECT CAST(?1 AS TEXT) = CAST(?2 AS TEXT) COLLATE %1 AS eq, "
+                                                "CAST(?1 AS TEXT) < CAST(?2 AS TEXT) COLLATE %1 AS lt")
+                                     .arg(kNameCollation),
+                                 {left, right}));
+            EXPECT_EQ(Get_Field(QStringLiteral("eq")).whole(), expected == 0 ? 1 : 0);
+            EXPECT_EQ(Get_Field(QStringLiteral("lt")).whole(), expected < 0 ? 1 : 0);
+        }
+    }
+}
