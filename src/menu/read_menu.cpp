@@ -62,10 +62,11 @@ Added_Fields tableFields()
     return Added_Fields::Of_Current_Result();
 }
 
-// Reads the stored rows of the named variants of one day and point in one
-// query by ID: the rows of one variant selected by its name, or all rows of
-// the day and point, each going to the variant its NameMenu names without
-// regard to letter case.
+// Reads the stored rows of one day and point in one query by ID: the rows of
+// one named variant selected by its name, or all rows of the day and point,
+// each going to the variant its NameMenu names without regard to letter
+// case, the variants named as their first rows spell them, in the order of
+// those rows.
 class MenuReader {
 public:
     enum class Rows { OfTheName, OfTheDay };
@@ -81,6 +82,10 @@ public:
 
     // The entries of each variant, groups one after another. Throws Unread.
     std::vector<std::vector<Dish_Entry>> read();
+    // The variants' names: the one given, or those the rows of the day spell.
+    const QStringList& names() const { return names_; }
+    // Some row was read before the reading failed.
+    bool rowsRead() const { return rowsRead_; }
 
 private:
     QString selectSql() const;
@@ -97,6 +102,7 @@ private:
     qint32 point_;
     QStringList names_;
     bool byName_; // the query selects the one variant by its name
+    bool rowsRead_ = false;
     Added_Fields fields_;
     std::vector<VariantRows> variants_;
     std::unordered_map<QString, size_t> variantOf_; // a folded name → its variant
@@ -118,10 +124,15 @@ std::vector<std::vector<Dish_Entry>> MenuReader::read()
         for (qint32 i = 1; i <= n; ++i) {
             if (i > 1)
                 Rec_Next();
+            rowsRead_ = true;
             name = Get_Field(Menu_Col::NameMenu).text();
-            const auto v = byName_ ? variantOf_.cbegin() : variantOf_.find(name.toCaseFolded());
-            if (v != variantOf_.cend())
-                readRow(variants_[v->second]);
+            auto v = byName_ ? variantOf_.begin() : variantOf_.find(name.toCaseFolded());
+            if (v == variantOf_.end()) {
+                v = variantOf_.try_emplace(name.toCaseFolded(), variants_.size()).first;
+                names_ << name;
+                variants_.emplace_back();
+            }
+            readRow(variants_[v->second]);
         }
     } catch (const AppError& e) {
         Err_Box(QStringLiteral("Строка ") + QString::number(Rec_Num()) + QStringLiteral(" меню «") + name
@@ -351,16 +362,20 @@ std::optional<QDate> Stored_Menu_Date(const QString& text)
 
 bool Load_Stored_Menu(WorkingMenu& menu, const QDate& date, qint32 point, QStringList& names)
 {
-    names = MenuReadNames(date, point);
-    if (names.isEmpty()) {
-        names = QStringList{QString()};
-        return false;
-    }
     std::vector<std::vector<Dish_Entry>> variants;
+    std::optional<MenuReader> reader;
     try {
         ReadingScope reading;
-        variants = MenuReader(date, point, names, MenuReader::Rows::OfTheDay, tableFields()).read();
+        reader.emplace(date, point, QStringList(), MenuReader::Rows::OfTheDay, tableFields());
+        variants = reader->read();
+        names = reader->names();
     } catch (const Unread&) {
+        // A row that cannot be read leaves the names of what is stored.
+        names = reader && reader->rowsRead() ? MenuReadNames(date, point) : QStringList();
+    }
+    if (names.isEmpty() || variants.empty()) {
+        if (names.isEmpty())
+            names = QStringList{QString()};
         return false;
     }
     menu.Set_Variants(names);
