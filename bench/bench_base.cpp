@@ -1,6 +1,10 @@
 #include "bench/bench_base.h"
 
+#include "config/configuration.h"
+#include "config/settings_store.h"
+
 #include <QJsonArray>
+#include <QSettings>
 
 #include <random>
 
@@ -108,4 +112,12 @@ QJsonObject Generated_Bench_Base(const BenchBaseSizes& sizes)
                    {"products", products},
                    {"retention", object({{"boiling", kept}, {"none", whole}})},
                    {"bases", QJsonArray{object({{"name", "Сборник"}, {"recipes", recipes}})}}});
+}
+
+void Bench_Settings(const QString& folder)
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + QStringLiteral("/ini"));
+    Save_Reg(Reg::Data, QStringLiteral("Dir_book"), folder);
+    Read_Paths();
+    Init_Cells();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QString>
 
 // A generated data set for the sample builder, large enough to time the program:
 // units, two suppliers, three points of sale, products with one price line (two
@@ -14,3 +15,7 @@ struct BenchBaseSizes {
 };
 
 QJsonObject Generated_Bench_Base(const BenchBaseSizes& sizes);
+
+// Settings of the bench's own in `folder` (never the user's), the base folder
+// pointed at `folder`, and the paths and recipe columns read from them.
+void Bench_Settings(const QString& folder);

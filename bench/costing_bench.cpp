@@ -348,12 +348,9 @@ int main(int argc, char** argv)
         *fields[i - 1] = std::max(1, args.at(i).toInt());
 
     QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path() + QStringLiteral("/ini"));
     RecordingSink sink;
     setMessageSink(&sink);
-    Save_Reg(Reg::Data, QStringLiteral("Dir_book"), dir.path());
-    Read_Paths();
-    Init_Cells();
+    Bench_Settings(dir.path());
 
     QElapsedTimer t;
     t.start();

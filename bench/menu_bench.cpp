@@ -5,6 +5,7 @@
 // median and worst milliseconds of each (and the median processor time, which
 // leaves out the waits for the disk), with the index on ("Date", "ID_Real")
 // and without it.
+#include "bench/bench_base.h"
 #include "common/messages.h"
 #include "config/configuration.h"
 #include "data/connection_layer.h"
@@ -97,11 +98,9 @@ int main(int argc, char** argv)
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
 
     QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path() + QStringLiteral("/ini"));
     RecordingSink sink; // answers the replacing question Yes
     setMessageSink(&sink);
-    Read_Paths();
-    Init_Cells();
+    Bench_Settings(dir.path());
     config().Base_Folder = dir.path() + QStringLiteral("/VL_Bases");
     Build_Sample_Bases(config().Base_Folder, Default_Sample_Data());
     Connect_Bases();

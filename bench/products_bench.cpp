@@ -78,12 +78,9 @@ int main(int argc, char** argv)
         sizes.products = std::max(1, QString::fromLocal8Bit(argv[1]).toInt());
 
     QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path() + QStringLiteral("/ini"));
     RecordingSink sink;
     setMessageSink(&sink);
-    Save_Reg(Reg::Data, QStringLiteral("Dir_book"), dir.path());
-    Read_Paths();
-    Init_Cells();
+    Bench_Settings(dir.path());
     Build_Sample_Databases(dir.path(), Generated_Bench_Base(sizes));
     Connect_Bases();
     std::printf("%d products\n", sizes.products);
