@@ -5,8 +5,13 @@
 #include "data/field_write.h"
 #include "data/result.h"
 #include "data/sql_text.h"
+#include "data/statement_cache.h"
 
-Row_Insert::Row_Insert()
+#include <sqlite3.h>
+
+#include <algorithm>
+
+Row_Insert::Row_Insert(int rowsPerInsert) : rowsPerInsert_(std::max(1, rowsPerInsert))
 {
     Base_Connection* c = Current_Connection();
     const Result* r = c ? c->result.get() : nullptr;
@@ -44,53 +49,186 @@ void Row_Insert::set(int column, const QVariant& value)
         return;
     }
     try {
-        values_[column] = Value_For_Column(columns_.at(column), value);
-        written_[column] = true;
+        keepStored(column, Value_For_Column(columns_.at(column), value));
     } catch (const AppError&) {
         Show_Write_Failure(asked_.at(column), value);
     }
 }
 
-Row_Insert::Form& Row_Insert::formOfRow()
+void Row_Insert::set(int column, const QString& text)
 {
-    for (Form& f : forms_) {
-        if (f.written == written_)
-            return f;
-    }
-    Form f;
-    f.written = written_;
-    QStringList names;
-    Written_Columns(columns_, written_, names, f.positions);
-    f.insert = statements_->take(Insert_Sql(table_, names));
-    forms_.push_back(std::move(f));
-    return forms_.back();
-}
-
-void Row_Insert::add()
-{
-    Form& form = formOfRow();
-    written_.fill(false);
-    struct Reset {
-        Statement& s;
-        ~Reset() { s.reset(); }
-    } reset{form.insert};
-    for (int i = 0; i < form.positions.size(); ++i)
-        bindColumn(form.insert, i + 1, form.positions[i]);
-    form.insert.run();
-}
-
-void Row_Insert::bindColumn(Statement& insert, int parameter, int column)
-{
-    const QVariant& value = values_[column];
-    if (value.typeId() != QMetaType::QString) {
-        insert.bindValue(parameter, value);
+    if (column < columns_.size() && columns_[column].kind.kind == FieldKind::Text
+        && (columns_[column].allowEmpty || !text.isEmpty())) {
+        keepText(column, text);
         return;
     }
-    const QString& text = *static_cast<const QString*>(value.constData());
+    set(column, QVariant(text));
+}
+
+void Row_Insert::set(int column, double number)
+{
+    if (column < columns_.size() && columns_[column].kind.kind == FieldKind::Number) {
+        Cell& c = cell(column);
+        c.kind = Cell::Kind::Number;
+        c.number = number;
+        return;
+    }
+    set(column, QVariant(number));
+}
+
+void Row_Insert::set(int column, qint32 whole)
+{
+    if (column < columns_.size()) {
+        const FieldKindInfo& kind = columns_[column].kind;
+        if (kind.kind == FieldKind::Whole && whole >= kind.minWhole && whole <= kind.maxWhole) {
+            Cell& c = cell(column);
+            c.kind = Cell::Kind::Whole;
+            c.whole = whole;
+            return;
+        }
+    }
+    set(column, QVariant(whole));
+}
+
+void Row_Insert::setNull(int column)
+{
+    if (column < columns_.size())
+        cell(column).kind = Cell::Kind::Null;
+    else
+        set(column, QVariant());
+}
+
+// The column's cell, written in this row.
+Row_Insert::Cell& Row_Insert::cell(int column)
+{
+    written_[column] = true;
+    return values_[column];
+}
+
+// A converted value as Statement::bindValue binds it.
+void Row_Insert::keepStored(int column, const QVariant& stored)
+{
+    const int type = stored.typeId();
+    if (type == QMetaType::QString) {
+        keepText(column, *static_cast<const QString*>(stored.constData()));
+        return;
+    }
+    Cell& c = cell(column);
+    if (!stored.isValid() || stored.isNull()) {
+        c.kind = Cell::Kind::Null;
+    } else if (Is_Whole_Type(type)) {
+        c.kind = Cell::Kind::Whole;
+        c.whole = stored.toLongLong();
+    } else if (Is_Number_Type(type)) {
+        c.kind = Cell::Kind::Number;
+        c.number = stored.toDouble();
+    } else {
+        c.kind = Cell::Kind::Other;
+        c.other = stored;
+    }
+}
+
+// The same text as in the column's last row is not converted again.
+void Row_Insert::keepText(int column, const QString& text)
+{
     QString& last = texts_[column];
     if (text.constData() != last.constData() || text.size() != last.size()) {
         last = text;
         utf8_[column] = text.toUtf8();
     }
-    insert.bindKeptText(parameter, utf8_[column]);
+    Cell& c = cell(column);
+    c.kind = Cell::Kind::Text;
+    c.utf8 = utf8_[column];
+}
+
+void Row_Insert::bindCell(Statement& insert, int parameter, const Cell& cell)
+{
+    switch (cell.kind) {
+    case Cell::Kind::Null:
+        insert.bindNull(parameter);
+        break;
+    case Cell::Kind::Whole:
+        insert.bindWhole(parameter, cell.whole);
+        break;
+    case Cell::Kind::Number:
+        insert.bindNumber(parameter, cell.number);
+        break;
+    case Cell::Kind::Text:
+        insert.bindKeptText(parameter, cell.utf8);
+        break;
+    case Cell::Kind::Other:
+        insert.bindValue(parameter, cell.other);
+        break;
+    }
+}
+
+int Row_Insert::formOfRow()
+{
+    for (size_t i = 0; i < forms_.size(); ++i) {
+        if (forms_[i].written == written_)
+            return int(i);
+    }
+    Form f;
+    f.written = written_;
+    Written_Columns(columns_, written_, f.names, f.positions);
+    // A batch binds no more values than the engine takes in one statement.
+    const int limit = sqlite3_limit(statements_->db(), SQLITE_LIMIT_VARIABLE_NUMBER, -1);
+    if (!f.positions.isEmpty())
+        f.rowsPerInsert = std::clamp(limit / int(f.positions.size()), 1, rowsPerInsert_);
+    f.insert = statements_->take(Insert_Sql(table_, f.names, f.rowsPerInsert));
+    forms_.push_back(std::move(f));
+    return int(forms_.size()) - 1;
+}
+
+void Row_Insert::add()
+{
+    // The values set are for this row only, whether it goes in or not.
+    struct Clear {
+        QVector<bool>& written;
+        ~Clear() { written.fill(false); }
+    } clear{written_};
+    const int form = formOfRow();
+    if (form != keptForm_)
+        runKept();
+    keptForm_ = form;
+    keepRow(forms_[form]);
+    if (keptRows_ == forms_[form].rowsPerInsert)
+        runKept();
+}
+
+void Row_Insert::finish()
+{
+    runKept();
+}
+
+void Row_Insert::keepRow(const Form& form)
+{
+    for (int position : form.positions)
+        kept_.push_back(values_[position]);
+    ++keptRows_;
+}
+
+void Row_Insert::runKept()
+{
+    if (keptRows_ == 0)
+        return;
+    Form& form = forms_[keptForm_];
+    // A last batch shorter than the others has its own statement.
+    Statement shorter;
+    if (keptRows_ != form.rowsPerInsert)
+        shorter = statements_->take(Insert_Sql(table_, form.names, keptRows_));
+    Statement& insert = shorter.isValid() ? shorter : form.insert;
+    struct Reset {
+        Row_Insert& owner;
+        Statement& s;
+        ~Reset()
+        {
+            s.reset();
+            owner.kept_.clear();
+            owner.keptRows_ = 0;
+        }
+    } reset{*this, insert};
+    for (size_t i = 0; i < kept_.size(); ++i)
+        bindCell(insert, int(i) + 1, kept_[i]);
+    insert.run();
 }

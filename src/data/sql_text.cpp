@@ -12,12 +12,16 @@ QString Not_Empty_Check(const QString& column)
     return QStringLiteral("CHECK (%1 <> '')").arg(Sql_Name(column));
 }
 
-QString Insert_Sql(const QString& table, const QStringList& quotedNames)
+QString Insert_Sql(const QString& table, const QStringList& quotedNames, int rows)
 {
     const QString into = QStringLiteral("INSERT INTO ") + Sql_Name(table);
     if (quotedNames.isEmpty())
         return into + QStringLiteral(" DEFAULT VALUES");
-    return into + QStringLiteral(" (%1) VALUES (?%2)")
-                      .arg(quotedNames.join(QLatin1String(", ")),
-                           QStringLiteral(", ?").repeated(int(quotedNames.size()) - 1));
+    const QString row = QStringLiteral("(?") + QStringLiteral(", ?").repeated(int(quotedNames.size()) - 1)
+                        + QLatin1Char(')');
+    QStringList values;
+    for (int i = 0; i < rows; ++i)
+        values << row;
+    return into + QStringLiteral(" (%1) VALUES %2")
+                      .arg(quotedNames.join(QLatin1String(", ")), values.join(QLatin1String(", ")));
 }

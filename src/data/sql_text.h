@@ -10,5 +10,6 @@ QString Sql_Name(const QString& identifier);
 QString Not_Empty_Check(const QString& column);
 
 // "INSERT INTO <table> (<names>) VALUES (?, …)" with one value bound per
-// name, in order; "… DEFAULT VALUES" without names. The names come quoted.
-QString Insert_Sql(const QString& table, const QStringList& quotedNames);
+// name, in order, for each of `rows` rows ("VALUES (?, ?), (?, ?)");
+// "… DEFAULT VALUES" without names, one row. The names come quoted.
+QString Insert_Sql(const QString& table, const QStringList& quotedNames, int rows = 1);

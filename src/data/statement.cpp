@@ -106,18 +106,45 @@ void Statement::bindValue(int index, const QVariant& value)
     const int type = value.typeId();
     int rc = SQLITE_OK;
     if (!value.isValid() || value.isNull()) {
-        rc = sqlite3_bind_null(stmt_, index);
-    } else if (Is_Whole_Type(type)) {
-        rc = sqlite3_bind_int64(stmt_, index, value.toLongLong());
-    } else if (Is_Number_Type(type)) {
-        rc = sqlite3_bind_double(stmt_, index, value.toDouble());
-    } else if (type == QMetaType::QByteArray) {
+        bindNull(index);
+        return;
+    }
+    if (Is_Whole_Type(type)) {
+        bindWhole(index, value.toLongLong());
+        return;
+    }
+    if (Is_Number_Type(type)) {
+        bindNumber(index, value.toDouble());
+        return;
+    }
+    if (type == QMetaType::QByteArray) {
         const QByteArray b = value.toByteArray();
         rc = sqlite3_bind_blob(stmt_, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
     } else {
         const QByteArray t = (Is_Date_Type(type) ? Stored_Date_Text(value) : value.toString()).toUtf8();
         rc = sqlite3_bind_text(stmt_, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
     }
+    if (rc != SQLITE_OK)
+        throw Engine_Error(db_, rc);
+}
+
+void Statement::bindNull(int index)
+{
+    const int rc = sqlite3_bind_null(stmt_, index);
+    if (rc != SQLITE_OK)
+        throw Engine_Error(db_, rc);
+}
+
+void Statement::bindWhole(int index, qint64 value)
+{
+    const int rc = sqlite3_bind_int64(stmt_, index, value);
+    if (rc != SQLITE_OK)
+        throw Engine_Error(db_, rc);
+}
+
+void Statement::bindNumber(int index, double value)
+{
+    const int rc = sqlite3_bind_double(stmt_, index, value);
     if (rc != SQLITE_OK)
         throw Engine_Error(db_, rc);
 }

@@ -33,6 +33,9 @@ public:
     // Binds values from parameter `first` on; dates become stored date/time text.
     void bind(const QVariantList& values, int first = 1);
     void bindValue(int index, const QVariant& value);
+    void bindNull(int index);
+    void bindWhole(int index, qint64 value);
+    void bindNumber(int index, double value);
     // Binds UTF-8 text that the caller keeps unchanged until the statement is reset.
     void bindKeptText(int index, const QByteArray& utf8);
 

@@ -8,26 +8,55 @@
 #include "menu/menu_table.h"
 #include "menu/working_menu.h"
 
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace {
 
 const QString kTitle = QStringLiteral("Меню");
+// Rows go into the table this many to a statement.
+constexpr int kRowsPerInsert = 50;
 
 // The store stops; `why` goes into its box.
 struct Stop {
     QString why;
 };
 
-QVariant textOrNull(const QString& text)
+// An empty text goes in as Null.
+void setTextOrNull(Row_Insert& insert, int column, const QString& text)
 {
-    return text.isEmpty() ? QVariant() : QVariant(text);
+    if (text.isEmpty())
+        insert.setNull(column);
+    else
+        insert.set(column, text);
 }
 
-// One row to add: the columns (names of Menu_Col) in the order of writing, with their values.
-using Row = std::vector<std::pair<const QString*, QVariant>>;
+// An entry to store: its header, its lines and what every row of it carries.
+struct Entry {
+    const clsProds* header;
+    const colBludo* lines;
+    double output;
+    QString nutrition;
+};
+
+// The insert's number of each column written.
+struct Columns {
+    explicit Columns(Row_Insert& insert)
+        : KodProd(insert.column(Menu_Col::KodProd)), Out(insert.column(Menu_Col::Out)),
+          sOut(insert.column(Menu_Col::sOut)), NameBl(insert.column(Menu_Col::NameBl)),
+          Him_Sostav(insert.column(Menu_Col::Him_Sostav)), Kol(insert.column(Menu_Col::Kol)),
+          Price(insert.column(Menu_Col::Price)), Data_Utv(insert.column(Menu_Col::Data_Utv)),
+          Data_Sost(insert.column(Menu_Col::Data_Sost)), Brutto(insert.column(Menu_Col::Brutto)),
+          Netto(insert.column(Menu_Col::Netto)), SN(insert.column(Menu_Col::SN)),
+          FN(insert.column(Menu_Col::FN)), BaseName(insert.column(Menu_Col::BaseName)),
+          Date(insert.column(Menu_Col::Date)), ID_Real(insert.column(Menu_Col::ID_Real)),
+          Code_Dish(insert.column(Menu_Col::Code_Dish)), NameMenu(insert.column(Menu_Col::NameMenu)),
+          Reestr_Kod(insert.column(Menu_Col::Reestr_Kod)), Kod_Karty(insert.column(Menu_Col::Kod_Karty)),
+          Kod_Kalk(insert.column(Menu_Col::Kod_Kalk))
+    {
+    }
+    int KodProd, Out, sOut, NameBl, Him_Sostav, Kol, Price, Data_Utv, Data_Sost, Brutto, Netto, SN, FN,
+        BaseName, Date, ID_Real, Code_Dish, NameMenu, Reestr_Kod, Kod_Karty, Kod_Kalk;
+};
 
 class VariantStore {
 public:
@@ -42,10 +71,10 @@ public:
 private:
     QVariantList keys() const { return {dateText_, point_, name_}; }
     bool hasStoredRows();
-    void buildRows();
-    void addRows(const clsProds& header, const colBludo& lines);
+    void checkEntries();
     bool confirmReplace();
     void write();
+    void addRows(Row_Insert& insert, const Columns& c, const Entry& entry);
     void showFailure(const QString& why);
 
     WorkingMenu& menu_;
@@ -54,14 +83,14 @@ private:
     qint32 variant_;
     QString name_;
     Added_Fields fields_;
-    std::vector<Row> rows_;
+    std::vector<Entry> entries_;
 };
 
 Store_Result VariantStore::run()
 {
     try {
         const bool stored = hasStoredRows();
-        buildRows();
+        checkEntries();
         if (stored && !confirmReplace())
             return Store_Result::Declined;
         write();
@@ -89,63 +118,23 @@ bool VariantStore::hasStoredRows()
     return stored;
 }
 
-void VariantStore::buildRows()
+// Every entry with lines, its output read: a bad one stops the store before anything is asked.
+void VariantStore::checkEntries()
 {
     const colBludo& headers = menu_.arrRation[variant_].colBludo();
     for (const auto& item : headers) {
         const clsProds& header = item->clsProds();
         const int k = Entry_Number(header);
-        if (k >= 1 && k <= menu_.arrBludo.upper())
-            addRows(header, menu_.arrBludo[k]);
-    }
-}
-
-void VariantStore::addRows(const clsProds& header, const colBludo& lines)
-{
-    if (lines.Count() == 0)
-        return;
-    double output = 0;
-    try {
-        output = Sum_Parts(header.out);
-    } catch (const AppError&) {
-        throw Stop{QStringLiteral("выход блюда «") + header.FullName + QStringLiteral("» указан неверно: '")
-                   + header.out + '\''};
-    }
-    const QString nutrition = Kod_Text(header);
-    for (const auto& item : lines) {
-        const clsProds& line = item->clsProds();
-        Row row;
-        row.reserve(21);
-        row.emplace_back(&Menu_Col::KodProd, line.Kod);
-        row.emplace_back(&Menu_Col::Out, output);
-        if (fields_.sOut)
-            row.emplace_back(&Menu_Col::sOut, textOrNull(header.out));
-        row.emplace_back(&Menu_Col::NameBl, header.FullName);
-        if (fields_.Him_Sostav && !nutrition.isEmpty())
-            row.emplace_back(&Menu_Col::Him_Sostav, nutrition);
-        row.emplace_back(&Menu_Col::Kol, header.SV);
-        row.emplace_back(&Menu_Col::Price, line.En);
-        if (fields_.Data_Utv && !line.ID_Prod.isEmpty())
-            row.emplace_back(&Menu_Col::Data_Utv, line.ID_Prod);
-        if (fields_.Data_Sost && !line.ID_Price.isEmpty())
-            row.emplace_back(&Menu_Col::Data_Sost, line.ID_Price);
-        row.emplace_back(&Menu_Col::Brutto, line.Brutto);
-        row.emplace_back(&Menu_Col::Netto, line.Netto);
-        row.emplace_back(&Menu_Col::SN, line.ShortName);
-        row.emplace_back(&Menu_Col::FN, line.FullName);
-        row.emplace_back(&Menu_Col::BaseName, line.ID);
-        row.emplace_back(&Menu_Col::Date, dateText_);
-        row.emplace_back(&Menu_Col::ID_Real, point_);
-        if (fields_.Code_Dish)
-            row.emplace_back(&Menu_Col::Code_Dish, header.ID_Price);
-        row.emplace_back(&Menu_Col::NameMenu, name_);
-        if (fields_.Reestr_Kod)
-            row.emplace_back(&Menu_Col::Reestr_Kod, line.ID_MB);
-        if (fields_.Kod_Karty)
-            row.emplace_back(&Menu_Col::Kod_Karty, textOrNull(line.Num_Norm));
-        if (fields_.Kod_Kalk)
-            row.emplace_back(&Menu_Col::Kod_Kalk, textOrNull(line.Num_In_Base));
-        rows_.push_back(std::move(row));
+        if (k < 1 || k > menu_.arrBludo.upper() || menu_.arrBludo[k].Count() == 0)
+            continue;
+        double output = 0;
+        try {
+            output = Sum_Parts(header.out);
+        } catch (const AppError&) {
+            throw Stop{QStringLiteral("выход блюда «") + header.FullName + QStringLiteral("» указан неверно: '")
+                       + header.out + '\''};
+        }
+        entries_.push_back({&header, &menu_.arrBludo[k], output, Kod_Text(header)});
     }
 }
 
@@ -168,18 +157,53 @@ void VariantStore::write()
     // The table's columns, for adding.
     if (!Exec_SQL(Menu_Columns_Sql()))
         throw Stop{QStringLiteral("не удалось подготовить запись строк меню.")};
-    Row_Insert insert;
-    std::unordered_map<const QString*, int> columns;
-    for (const Row& row : rows_) {
-        for (const auto& [name, value] : row) {
-            const auto [it, added] = columns.try_emplace(name, 0);
-            if (added)
-                it->second = insert.column(*name);
-            insert.set(it->second, value);
-        }
+    Row_Insert insert(kRowsPerInsert);
+    const Columns columns(insert);
+    for (const Entry& entry : entries_)
+        addRows(insert, columns, entry);
+    insert.finish();
+    transaction.commit();
+}
+
+// One row per line of the entry, its columns set in the order of writing.
+// An empty optional text goes in as Null (the added columns have no default),
+// so that every row writes the same columns and the rows go in by batches.
+void VariantStore::addRows(Row_Insert& insert, const Columns& c, const Entry& entry)
+{
+    const clsProds& header = *entry.header;
+    for (const auto& item : *entry.lines) {
+        const clsProds& line = item->clsProds();
+        insert.set(c.KodProd, line.Kod);
+        insert.set(c.Out, entry.output);
+        if (fields_.sOut)
+            setTextOrNull(insert, c.sOut, header.out);
+        insert.set(c.NameBl, header.FullName);
+        if (fields_.Him_Sostav)
+            setTextOrNull(insert, c.Him_Sostav, entry.nutrition);
+        insert.set(c.Kol, header.SV);
+        insert.set(c.Price, line.En);
+        if (fields_.Data_Utv)
+            setTextOrNull(insert, c.Data_Utv, line.ID_Prod);
+        if (fields_.Data_Sost)
+            setTextOrNull(insert, c.Data_Sost, line.ID_Price);
+        insert.set(c.Brutto, line.Brutto);
+        insert.set(c.Netto, line.Netto);
+        insert.set(c.SN, line.ShortName);
+        insert.set(c.FN, line.FullName);
+        insert.set(c.BaseName, line.ID);
+        insert.set(c.Date, dateText_);
+        insert.set(c.ID_Real, point_);
+        if (fields_.Code_Dish)
+            insert.set(c.Code_Dish, header.ID_Price);
+        insert.set(c.NameMenu, name_);
+        if (fields_.Reestr_Kod)
+            insert.set(c.Reestr_Kod, line.ID_MB);
+        if (fields_.Kod_Karty)
+            setTextOrNull(insert, c.Kod_Karty, line.Num_Norm);
+        if (fields_.Kod_Kalk)
+            setTextOrNull(insert, c.Kod_Kalk, line.Num_In_Base);
         insert.add();
     }
-    transaction.commit();
 }
 
 void VariantStore::showFailure(const QString& why)

@@ -4,6 +4,9 @@
 
 #include <QDateTime>
 
+#include <functional>
+#include <string>
+
 #include <utility>
 #include <vector>
 
@@ -42,6 +45,8 @@ using Values = std::vector<std::pair<QString, QVariant>>;
 // Every row comes out as the record operations would store it: values
 // converted by the column's kind, a refused one or an unknown name boxed and
 // left to the column's default, rows of different columns each with theirs.
+// Batched rows come out the same and in the order they were added, whether
+// a batch fills, breaks on other columns or ends at finish().
 TEST_F(RowInsertTest, RowsAreStoredAsTheRecordOperationsStoreThem)
 {
     const std::vector<Values> table = {
@@ -54,6 +59,10 @@ TEST_F(RowInsertTest, RowsAreStoredAsTheRecordOperationsStoreThem)
         {},
         {{"Код", QStringLiteral("12")}, {"имя", QStringLiteral("Морковь")}, {"Price", QStringLiteral("12,5")},
          {"Date", QStringLiteral("01.12.2026")}, {"sOut", QStringLiteral("150/50")}},
+        {{"Код", QStringLiteral("13")}, {"имя", QStringLiteral("Свёкла")}, {"Price", QStringLiteral("7")},
+         {"Date", QStringLiteral("02.12.2026")}, {"sOut", QStringLiteral("100")}},
+        {{"Код", QStringLiteral("14")}, {"имя", QStringLiteral("Морковь")}, {"Price", 3},
+         {"Date", QStringLiteral("03.12.2026")}, {"sOut", QStringLiteral("1/2")}},
     };
     Exec_SQL(QStringLiteral("SELECT * FROM a WHERE 0"));
     for (const Values& row : table) {
@@ -64,20 +73,105 @@ TEST_F(RowInsertTest, RowsAreStoredAsTheRecordOperationsStoreThem)
     }
     const QStringList boxes = sink.texts();
     sink.clear();
+    ASSERT_EQ(boxes.size(), 6);
 
-    Exec_SQL(QStringLiteral("SELECT * FROM b WHERE 0"));
-    Row_Insert insert;
-    for (const Values& row : table) {
-        for (const auto& [name, value] : row)
-            insert.set(insert.column(name), value);
-        insert.add();
+    for (const int rowsPerInsert : {1, 2, 50}) {
+        SCOPED_TRACE(rowsPerInsert);
+        Exec_SQL(QStringLiteral("DELETE FROM b"));
+        Exec_SQL(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = 'b'"));
+        Exec_SQL(QStringLiteral("SELECT * FROM b WHERE 0"));
+        Row_Insert insert(rowsPerInsert);
+        for (const Values& row : table) {
+            for (const auto& [name, value] : row)
+                insert.set(insert.column(name), value);
+            insert.add();
+        }
+        insert.finish();
+        EXPECT_EQ(sink.texts(), boxes);
+        sink.clear();
+        EXPECT_EQ(rows("b"), rows("a"));
+        ASSERT_EQ(rows("b").size(), qsizetype(table.size()));
+        EXPECT_EQ(rows("b")[3][7], QVariant(QStringLiteral("по умолчанию")));
+        EXPECT_EQ(Rec_Count(), 0); // the result has not changed
     }
-    EXPECT_EQ(sink.texts(), boxes);
-    EXPECT_EQ(boxes.size(), 6);
-    EXPECT_EQ(rows("b"), rows("a"));
-    ASSERT_EQ(rows("b").size(), qsizetype(table.size()));
-    EXPECT_EQ(rows("b")[3][7], QVariant(QStringLiteral("по умолчанию")));
-    EXPECT_EQ(Rec_Count(), 0); // the result has not changed
+}
+
+// The typed setters store and box exactly what a QVariant of the value does,
+// also where the column converts or refuses it.
+TEST_F(RowInsertTest, TypedValuesAreStoredAsTheirVariants)
+{
+    struct Case {
+        const char* column;
+        std::function<void(Row_Insert&, int)> typed;
+        QVariant value;
+    };
+    const auto text = [](const QString& t) { return [t](Row_Insert& i, int c) { i.set(c, t); }; };
+    const auto number = [](double n) { return [n](Row_Insert& i, int c) { i.set(c, n); }; };
+    const auto whole = [](qint32 n) { return [n](Row_Insert& i, int c) { i.set(c, n); }; };
+    const auto null = [](Row_Insert& i, int c) { i.setNull(c); };
+    const std::vector<Case> cases = {
+        {"имя", text(QStringLiteral("Морковь")), QStringLiteral("Морковь")},
+        {"имя", text(QString()), QString()},
+        {"sOut", text(QString()), QString()},                 // refused empty text
+        {"sOut", text(QStringLiteral("150/50")), QStringLiteral("150/50")},
+        {"Код", text(QStringLiteral("12")), QStringLiteral("12")}, // text made a number
+        {"Код", text(QStringLiteral("abc")), QStringLiteral("abc")},
+        {"Date", text(QStringLiteral("01.12.2026")), QStringLiteral("01.12.2026")},
+        {"Price", number(12.5), 12.5},
+        {"Код", number(12.5), 12.5}, // rounded to even
+        {"имя", number(7.25), 7.25},
+        {"l72", whole(40000), 40000}, // beyond the column's range
+        {"l72", whole(-7), -7},
+        {"Price", whole(3), 3},
+        {"Free", whole(3), 3},
+        {"Def", null, QVariant()},
+        {"Потери1", null, QVariant()}, // no such column
+        {"Потери1", whole(1), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + Value_Text(c.value).toStdString());
+        Exec_SQL(QStringLiteral("DELETE FROM a"));
+        Exec_SQL(QStringLiteral("DELETE FROM b"));
+        Exec_SQL(QStringLiteral("SELECT * FROM a WHERE 0"));
+        Row_Insert variant;
+        variant.set(variant.column(QString::fromUtf8(c.column)), c.value);
+        variant.add();
+        const QStringList boxes = sink.texts();
+        sink.clear();
+        Exec_SQL(QStringLiteral("SELECT * FROM b WHERE 0"));
+        Row_Insert typed;
+        c.typed(typed, typed.column(QString::fromUtf8(c.column)));
+        typed.add();
+        EXPECT_EQ(sink.texts(), boxes);
+        sink.clear();
+        auto stored = [this](const char* table) {
+            QList<QVariantList> r = rows(table);
+            for (QVariantList& row : r)
+                row.removeFirst(); // the ID
+            return r;
+        };
+        EXPECT_EQ(stored("b"), stored("a"));
+    }
+}
+
+// A batch goes in whole or not at all; the rows of a batch not yet run are
+// not added when the insert goes without finish().
+TEST_F(RowInsertTest, RefusedBatchAddsNoneOfItsRows)
+{
+    Exec_SQL(QStringLiteral("SELECT * FROM b WHERE 0"));
+    {
+        Row_Insert insert(3);
+        const int uniq = insert.column(QStringLiteral("Uniq"));
+        const int errors[] = {0, 0, 3022, 0, 0};
+        int n = 0;
+        for (const int value : {1, 2, 1, 3, 4}) {
+            insert.set(uniq, value);
+            EXPECT_EQ(errorOf([&] { insert.add(); }), errors[n++]) << value;
+        }
+        EXPECT_EQ(rows("b").size(), 0);
+    }
+    EXPECT_EQ(rows("b").size(), 0);
+    EXPECT_TRUE(sink.records().empty());
 }
 
 // An engine error goes to the caller and leaves the next row to be added.
