@@ -5,6 +5,7 @@
 #include "common/messages.h"
 #include "data/connection_layer.h"
 #include "data/field_values.h"
+#include "data/row_reader.h"
 #include "menu/menu_table.h"
 #include "menu/working_menu.h"
 
@@ -88,15 +89,23 @@ public:
     bool rowsRead() const { return rowsRead_; }
 
 private:
+    // The select list's position of each column read; -1 for an added field the table lacks.
+    struct Positions {
+        explicit Positions(const Row_Reader& rows);
+        int NameMenu, KodProd, Out, NameBl, Kol, Price, Brutto, Netto, SN, FN, BaseName, sOut,
+            Him_Sostav, Code_Dish, Reestr_Kod, Kod_Karty, Kod_Kalk, Data_Utv, Data_Sost;
+    };
+
     QString selectSql() const;
+    Field get(int position) const { return rows_->field(position); }
     void readRow(VariantRows& variant);
     QString entryKey();
     clsProds header(const QString& group, const QString& output);
     clsProds line(const QString& group, const QString& output);
     QString outputText();
     // An added field's text; empty when the table lacks it or it is Null.
-    QString addedText(bool present, const QString& column);
-    QString addedDate(bool present, const QString& column);
+    QString addedText(bool present, int position);
+    QString addedDate(bool present, int position);
 
     QString dateText_;
     qint32 point_;
@@ -106,6 +115,8 @@ private:
     Added_Fields fields_;
     std::vector<VariantRows> variants_;
     std::unordered_map<QString, size_t> variantOf_; // a folded name → its variant
+    std::optional<Row_Reader> rows_;
+    std::optional<Positions> at_;
     std::vector<QVariant> lastKeyValues_; // the dish values of the row read last
     QString lastKey_;                     // and its entry's key
 };
@@ -116,16 +127,19 @@ std::vector<std::vector<Dish_Entry>> MenuReader::read()
     QVariantList values{dateText_, point_};
     if (byName_)
         values << names_.first();
-    if (!Exec_SQL(selectSql(), values))
-        throw Unread{};
-    const qint32 n = Rec_Count();
-    QString name;
     try {
-        for (qint32 i = 1; i <= n; ++i) {
-            if (i > 1)
-                Rec_Next();
+        rows_.emplace(selectSql(), values);
+    } catch (const AppError& e) {
+        Msg_Base(e.description());
+        throw Unread{};
+    }
+    at_.emplace(*rows_);
+    QString name;
+    qint32 row = 1;
+    try {
+        for (; rows_->next(); ++row) {
             rowsRead_ = true;
-            name = Get_Field(Menu_Col::NameMenu).text();
+            name = get(at_->NameMenu).text();
             auto v = byName_ ? variantOf_.begin() : variantOf_.find(name.toCaseFolded());
             if (v == variantOf_.end()) {
                 v = variantOf_.try_emplace(name.toCaseFolded(), variants_.size()).first;
@@ -135,7 +149,7 @@ std::vector<std::vector<Dish_Entry>> MenuReader::read()
             readRow(variants_[v->second]);
         }
     } catch (const AppError& e) {
-        Err_Box(QStringLiteral("Строка ") + QString::number(Rec_Num()) + QStringLiteral(" меню «") + name
+        Err_Box(QStringLiteral("Строка ") + QString::number(row) + QStringLiteral(" меню «") + name
                     + QStringLiteral("» на ") + dateText_ + QStringLiteral(" не читается: ")
                     + e.description(),
                 kModule, QStringLiteral("ReadMenuFromBase"), e.number());
@@ -182,9 +196,22 @@ QString MenuReader::selectSql() const
            + Menu_Table_Name() + condition + QStringLiteral(" ORDER BY ") + Sql_Name(Menu_Col::ID);
 }
 
+MenuReader::Positions::Positions(const Row_Reader& rows)
+    : NameMenu(rows.column(Menu_Col::NameMenu)), KodProd(rows.column(Menu_Col::KodProd)),
+      Out(rows.column(Menu_Col::Out)), NameBl(rows.column(Menu_Col::NameBl)), Kol(rows.column(Menu_Col::Kol)),
+      Price(rows.column(Menu_Col::Price)), Brutto(rows.column(Menu_Col::Brutto)),
+      Netto(rows.column(Menu_Col::Netto)), SN(rows.column(Menu_Col::SN)), FN(rows.column(Menu_Col::FN)),
+      BaseName(rows.column(Menu_Col::BaseName)), sOut(rows.column(Menu_Col::sOut)),
+      Him_Sostav(rows.column(Menu_Col::Him_Sostav)), Code_Dish(rows.column(Menu_Col::Code_Dish)),
+      Reestr_Kod(rows.column(Menu_Col::Reestr_Kod)), Kod_Karty(rows.column(Menu_Col::Kod_Karty)),
+      Kod_Kalk(rows.column(Menu_Col::Kod_Kalk)), Data_Utv(rows.column(Menu_Col::Data_Utv)),
+      Data_Sost(rows.column(Menu_Col::Data_Sost))
+{
+}
+
 void MenuReader::readRow(VariantRows& variant)
 {
-    const QString groupName = Get_Field(Menu_Col::BaseName).text();
+    const QString groupName = get(at_->BaseName).text();
     auto [groupIt, newGroup] = variant.byName.try_emplace(groupName, variant.groups.size());
     if (newGroup)
         variant.groups.push_back(Group{groupName, {}, {}});
@@ -201,16 +228,16 @@ void MenuReader::readRow(VariantRows& variant)
 // every value, the empty text included.
 QString MenuReader::entryKey()
 {
-    const std::pair<bool, const QString*> columns[] = {
-        {true, &Menu_Col::NameBl}, {fields_.Code_Dish, &Menu_Col::Code_Dish}, {true, &Menu_Col::Out},
-        {fields_.sOut, &Menu_Col::sOut}, {true, &Menu_Col::Kol}, {fields_.Him_Sostav, &Menu_Col::Him_Sostav},
-        {fields_.Reestr_Kod, &Menu_Col::Reestr_Kod}};
+    const std::pair<bool, int> columns[] = {
+        {true, at_->NameBl}, {fields_.Code_Dish, at_->Code_Dish}, {true, at_->Out},
+        {fields_.sOut, at_->sOut}, {true, at_->Kol}, {fields_.Him_Sostav, at_->Him_Sostav},
+        {fields_.Reestr_Kod, at_->Reestr_Kod}};
     constexpr size_t n = std::size(columns);
     QVariant values[n];
     bool asBefore = lastKeyValues_.size() == n;
     for (size_t i = 0; i < n; ++i) {
         if (columns[i].first)
-            values[i] = Get_Field(*columns[i].second).value();
+            values[i] = get(columns[i].second).value();
         asBefore = asBefore && values[i].typeId() == lastKeyValues_[i].typeId()
                    && values[i].isNull() == lastKeyValues_[i].isNull()
                    && (values[i].isNull() || values[i] == lastKeyValues_[i]);
@@ -229,41 +256,41 @@ QString MenuReader::entryKey()
     return key;
 }
 
-QString MenuReader::addedText(bool present, const QString& column)
+QString MenuReader::addedText(bool present, int position)
 {
-    return present ? Get_Field(column).text() : QString();
+    return present ? get(position).text() : QString();
 }
 
 // sOut when it is there, else Out as a number's text, else "0".
 QString MenuReader::outputText()
 {
     if (fields_.sOut) {
-        const Field typed = Get_Field(Menu_Col::sOut);
+        const Field typed = get(at_->sOut);
         if (!typed.isNull())
             return typed.text();
     }
-    const Field out = Get_Field(Menu_Col::Out);
+    const Field out = get(at_->Out);
     return out.isNull() ? QStringLiteral("0") : out.text();
 }
 
-QString MenuReader::addedDate(bool present, const QString& column)
+QString MenuReader::addedDate(bool present, int position)
 {
-    return present ? Stored_Date_As_Text(Get_Field(column).value()) : QString();
+    return present ? Stored_Date_As_Text(get(position).value()) : QString();
 }
 
 clsProds MenuReader::header(const QString& group, const QString& output)
 {
     clsProds h;
-    h.FullName = Get_Field(Menu_Col::NameBl).text();
+    h.FullName = get(at_->NameBl).text();
     h.ShortName = h.FullName;
     if (fields_.Him_Sostav) {
-        const Field nutrition = Get_Field(Menu_Col::Him_Sostav);
+        const Field nutrition = get(at_->Him_Sostav);
         if (!nutrition.isNull())
             h.Kod = nutrition.text();
     }
     h.out = output;
-    h.SV = Get_Field(Menu_Col::Kol).number();
-    const Field code = fields_.Code_Dish ? Get_Field(Menu_Col::Code_Dish) : Field(Menu_Col::Code_Dish, {});
+    h.SV = get(at_->Kol).number();
+    const Field code = fields_.Code_Dish ? get(at_->Code_Dish) : Field(Menu_Col::Code_Dish, {});
     h.ID_Price = code.isNull() ? QStringLiteral("0") : code.text();
     h.ID_Prod = group;
     return h;
@@ -272,22 +299,22 @@ clsProds MenuReader::header(const QString& group, const QString& output)
 clsProds MenuReader::line(const QString& group, const QString& output)
 {
     clsProds l;
-    const Field kod = Get_Field(Menu_Col::KodProd);
+    const Field kod = get(at_->KodProd);
     l.Kod = kod.isNull() ? QVariant(0) : kod.value();
-    l.FullName = Get_Field(Menu_Col::FN).text();
-    l.ShortName = Get_Field(Menu_Col::SN).text();
-    l.Brutto = Get_Field(Menu_Col::Brutto).number();
-    l.Netto = Get_Field(Menu_Col::Netto).number();
-    l.NameND = Get_Field(Menu_Col::NameBl).text();
+    l.FullName = get(at_->FN).text();
+    l.ShortName = get(at_->SN).text();
+    l.Brutto = get(at_->Brutto).number();
+    l.Netto = get(at_->Netto).number();
+    l.NameND = get(at_->NameBl).text();
     l.out = output;
     l.ID = group;
-    l.En = Get_Field(Menu_Col::Price).number();
-    l.ID_Price = addedDate(fields_.Data_Sost, Menu_Col::Data_Sost);
-    l.ID_Prod = addedDate(fields_.Data_Utv, Menu_Col::Data_Utv);
-    l.Num_In_Base = addedText(fields_.Kod_Kalk, Menu_Col::Kod_Kalk);
-    l.Num_Norm = addedText(fields_.Kod_Karty, Menu_Col::Kod_Karty);
+    l.En = get(at_->Price).number();
+    l.ID_Price = addedDate(fields_.Data_Sost, at_->Data_Sost);
+    l.ID_Prod = addedDate(fields_.Data_Utv, at_->Data_Utv);
+    l.Num_In_Base = addedText(fields_.Kod_Kalk, at_->Kod_Kalk);
+    l.Num_Norm = addedText(fields_.Kod_Karty, at_->Kod_Karty);
     if (fields_.Reestr_Kod) {
-        const Field code = Get_Field(Menu_Col::Reestr_Kod);
+        const Field code = get(at_->Reestr_Kod);
         if (!code.isNull())
             l.ID_MB = code.whole();
     }

@@ -1,0 +1,91 @@
+#include "data_fixture.h"
+
+#include "data/row_reader.h"
+
+namespace {
+
+// A table of every kind of column, with values that each kind converts.
+class RowReaderTest : public DataTest {
+protected:
+    void SetUp() override
+    {
+        DataTest::SetUp();
+        makeBase(QStringLiteral("calc.db"),
+                 {QStringLiteral(R"(CREATE TABLE t ("ID" INTEGER PRIMARY KEY, "Код" INTEGER, "Имя" TEXT,
+                      "Price" DOUBLE, "Date" DATETIME, "Free", "Blob" BLOB))"),
+                  QStringLiteral("INSERT INTO t VALUES (1, 12, 'Морковь', 12.5, '2026-12-01 00:00:00', 'x', x'00ff')"),
+                  QStringLiteral("INSERT INTO t VALUES (2, NULL, NULL, 7, '2026-12-31 23:59:58', 3, NULL)"),
+                  QStringLiteral("INSERT INTO t VALUES (3, 4000000000, '', '12,5', 'не дата', 2.5, 'текст')")});
+        Open_Base(QStringLiteral("calc.db"), QStringLiteral("t"));
+    }
+};
+
+struct Read {
+    QVariant value;
+    QString text;
+    int error = 0;
+    bool operator==(const Read&) const = default;
+};
+
+void PrintTo(const Read& r, std::ostream* os)
+{
+    *os << r.value.typeName() << " " << r.text.toStdString() << " " << r.error;
+}
+
+Read readOf(const Field& f)
+{
+    Read r;
+    try {
+        r.value = f.value();
+        r.text = f.text();
+    } catch (const AppError& e) {
+        r.error = e.number();
+    }
+    return r;
+}
+
+} // namespace
+
+// Each field reads as Get_Field gives it from a result of the same query,
+// and the connection's result is left as it was.
+TEST_F(RowReaderTest, FieldsReadAsTheResultGivesThem)
+{
+    const QString sql = QStringLiteral(
+        R"(SELECT "Код", "Имя", "Price", "Date", "Free", "Blob", CAST("Date" AS TEXT) AS "Shown", "Price" * 2 AS Twice
+           FROM t WHERE ID >= ? ORDER BY ID)");
+    const QStringList names = {"Код", "Имя", "Price", "Date", "Free", "Blob", "Shown", "Twice"};
+    ASSERT_TRUE(Exec_SQL(sql, {1}));
+    std::vector<std::vector<Read>> expected;
+    for (qint32 i = 1; i <= Rec_Count(); ++i) {
+        if (i > 1)
+            Rec_Next();
+        std::vector<Read> row;
+        for (const QString& n : names)
+            row.push_back(readOf(Get_Field(n)));
+        expected.push_back(row);
+    }
+    ASSERT_EQ(expected.size(), 3u);
+    Rec_First();
+
+    Row_Reader rows(sql, {1});
+    std::vector<std::vector<Read>> read;
+    while (rows.next()) {
+        std::vector<Read> row;
+        for (const QString& n : names)
+            row.push_back(readOf(rows.field(rows.column(n.toUpper()))));
+        read.push_back(row);
+    }
+    EXPECT_EQ(read, expected);
+    EXPECT_FALSE(rows.next());
+    EXPECT_EQ(rows.column(QStringLiteral("Нет")), -1);
+    EXPECT_EQ(Rec_Count(), 3);
+    EXPECT_EQ(Rec_Num(), 1);
+    EXPECT_EQ(Get_Field(QStringLiteral("Имя")).text(), QStringLiteral("Морковь"));
+}
+
+TEST_F(RowReaderTest, AQueryThatCannotBePreparedThrows)
+{
+    EXPECT_NE(errorOf([] { Row_Reader rows(QStringLiteral("SELECT Нет FROM t"), {}); }), 0);
+    EXPECT_NE(errorOf([] { Row_Reader rows(QStringLiteral("SELECT * FROM t WHERE ID = ?"), {1, 2}); }), 0);
+    EXPECT_TRUE(sink.records().empty());
+}
