@@ -114,8 +114,8 @@ TEST_F(ExecSql, ViewsAndQueriesInFromAreRead)
 }
 
 // The collation orders any two texts as QString's comparison without regard
-// to letter case orders them decoded: Cyrillic, long names, a byte order mark
-// and broken UTF-8 included.
+// to letter case orders them decoded: Cyrillic, long names, letters whose
+// folded forms lie elsewhere, a byte order mark and broken UTF-8 included.
 TEST_F(ExecSql, NameCollationOrdersAsTheStringComparison)
 {
     const QByteArray texts[] = {
@@ -123,7 +123,10 @@ TEST_F(ExecSql, NameCollationOrdersAsTheStringComparison)
         QStringLiteral("Основное меню").toUtf8(), QStringLiteral("основное МЕНЮ").toUtf8(),
         QStringLiteral("Диетическое меню").toUtf8(), QStringLiteral("Ж").repeated(300).toUtf8(),
         QStringLiteral("ж").repeated(300).toUtf8() + "a", "\xef\xbb\xbf" "abc", "abc", "ab\xff", "ab\xd0",
-        QStringLiteral("𝔸β").toUtf8(), QStringLiteral("𝔸Β").toUtf8()};
+        QStringLiteral("𝔸β").toUtf8(), QStringLiteral("𝔸Β").toUtf8(), "B", "_", "k",
+        QStringLiteral("\u212A").toUtf8(), QStringLiteral("\u01C5").toUtf8(), QStringLiteral("\u01C6").toUtf8(),
+        QStringLiteral("\u00B5").toUtf8(), QStringLiteral("\u03BC").toUtf8(), QStringLiteral("ß").toUtf8(), "ss",
+        QStringLiteral("меню\uFFFD").toUtf8(), "\xc0\x80", "\xe0\x80\x80"};
     for (const QByteArray& left : texts) {
         for (const QByteArray& right : texts) {
             SCOPED_TRACE((left + " ~ " + right).toStdString());
