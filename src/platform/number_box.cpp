@@ -1,21 +1,24 @@
 #include "platform/number_box.h"
 
-#include "common/base_func.h"
-
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
 
-NumberBox::NumberBox(QWidget* parent, bool allowSlash) : QLineEdit(parent), allowSlash_(allowSlash)
-{
-}
+NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent) {}
 
 void NumberBox::keyPressEvent(QKeyEvent* event)
 {
     const QString typed = event->text();
-    if (!typed.isEmpty() && !Key_Num(typed.at(0).unicode(), allowSlash_)) {
-        event->accept();
-        return;
+    if (!typed.isEmpty()) {
+        const int typedCode = typed.at(0).unicode();
+        int keyAscii = typedCode;
+        Q_EMIT keyPress(keyAscii);
+        if (keyAscii != typedCode) {
+            event->accept();
+            if (keyAscii > 0 && keyAscii <= 0xFFFF && QChar(char16_t(keyAscii)).isPrint())
+                insert(QString(QChar(char16_t(keyAscii))));
+            return;
+        }
     }
     QLineEdit::keyPressEvent(event);
 }
@@ -26,7 +29,7 @@ void NumberBox::focusInEvent(QFocusEvent* event)
     // After QLineEdit's own handling, which may place the cursor on a click.
     QTimer::singleShot(0, this, [this] {
         if (hasFocus())
-            selectAll();
+            Q_EMIT gotFocus();
     });
 }
 

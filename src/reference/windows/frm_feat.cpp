@@ -1,11 +1,13 @@
 #include "reference/windows/frm_feat.h"
 
+#include "common/base_func.h"
 #include "common/err_box.h"
 #include "common/guard.h"
 #include "common/numbers.h"
 #include "config/settings_catalogue.h"
 #include "config/settings_store.h"
 #include "platform/number_box.h"
+#include "platform/select_all_text.h"
 #include "platform/twips.h"
 #include "platform/up_down.h"
 #include "reference/feat_settings.h"
@@ -175,18 +177,18 @@ void frmFeat::Connect_Handlers()
         connect(box, &QPlainTextEdit::textChanged, this, guarded([this, box] { SaveParam(box); }));
     connect(GlobalNac_, &QLineEdit::textChanged, this, guarded([this] { GlobalNac_Change(); }));
     connect(dNDS_, &QLineEdit::textChanged, this, guarded([this] { SaveParam(dNDS_); }));
+    connect(GlobalNac_, &NumberBox::gotFocus, this, guarded([this] { GlobalNac_GotFocus(); }));
+    connect(dNDS_, &NumberBox::gotFocus, this, guarded([this] { dNDS_GotFocus(); }));
+    connect(GlobalNac_, &NumberBox::keyPress, this, [this](int& KeyAscii) { GlobalNac_KeyPress(KeyAscii); },
+            Qt::DirectConnection);
+    connect(dNDS_, &NumberBox::keyPress, this, [this](int& KeyAscii) { dNDS_KeyPress(KeyAscii); },
+            Qt::DirectConnection);
     connect(GlobalNac_, &NumberBox::left, this, guarded([this] { GlobalNac_Validate(); }));
     connect(dNDS_, &NumberBox::left, this, guarded([this] { dNDS_Validate(); }));
     UpDown1_->setStartFrom([this] { return Up_Down_Start(GlobalNac_->text()); });
     connect(UpDown1_, &UpDown::changed, this, guarded([this] { UpDown1_Change(); }));
-    const auto userText = [this](QLineEdit* box, const QString& key) {
-        connect(box, &QLineEdit::textChanged, this, [this, key](const QString& text) {
-            if (!loading_)
-                Run_Guarded([&] { Save_Reg(Reg::User, key, text); });
-        });
-    };
-    userText(tOrgName_, QStringLiteral("Name_Org"));
-    userText(txtName_Pop_, QStringLiteral("Name_Pop"));
+    connect(tOrgName_, &QLineEdit::textChanged, this, guarded([this] { tOrgName_Change(); }));
+    connect(txtName_Pop_, &QLineEdit::textChanged, this, guarded([this] { txtName_Pop_Change(); }));
 }
 
 void frmFeat::Form_Load()
@@ -315,6 +317,49 @@ void frmFeat::cEDI_Click(int index)
     case UnitPick::NoUnits:
         break;
     }
+}
+
+namespace {
+
+// Control characters, digits and the comma pass; any other key is dropped.
+void Drop_Unless_Number_Key(int& KeyAscii)
+{
+    if (!Key_Num(KeyAscii, false))
+        KeyAscii = 0;
+}
+
+} // namespace
+
+void frmFeat::tOrgName_Change()
+{
+    if (!loading_)
+        Save_Reg(Reg::User, QStringLiteral("Name_Org"), tOrgName_->text());
+}
+
+void frmFeat::txtName_Pop_Change()
+{
+    if (!loading_)
+        Save_Reg(Reg::User, QStringLiteral("Name_Pop"), txtName_Pop_->text());
+}
+
+void frmFeat::GlobalNac_GotFocus()
+{
+    Select_All_Text();
+}
+
+void frmFeat::GlobalNac_KeyPress(int& KeyAscii)
+{
+    Drop_Unless_Number_Key(KeyAscii);
+}
+
+void frmFeat::dNDS_GotFocus()
+{
+    Select_All_Text();
+}
+
+void frmFeat::dNDS_KeyPress(int& KeyAscii)
+{
+    Drop_Unless_Number_Key(KeyAscii);
 }
 
 void frmFeat::GlobalNac_Change()

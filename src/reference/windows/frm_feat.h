@@ -38,6 +38,13 @@ private:
     void chkReCalc_Click();
     void cEDI_Click(int index);
     void cNDS_Click();
+    void tOrgName_Change();
+    void txtName_Pop_Change();
+    // The whole text is selected; a typed key passes only when Key_Num lets it.
+    void GlobalNac_GotFocus();
+    void GlobalNac_KeyPress(int& KeyAscii);
+    void dNDS_GotFocus();
+    void dNDS_KeyPress(int& KeyAscii);
     void GlobalNac_Change();
     void GlobalNac_Validate();
     void dNDS_Validate();

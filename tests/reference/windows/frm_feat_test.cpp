@@ -211,8 +211,13 @@ TEST_F(FrmFeatTest, MarkupAndVatBoxesTakeNumbersOnly)
     QLineEdit& nac = control<QLineEdit>(w, "GlobalNac");
     QLineEdit& nds = control<QLineEdit>(w, "dNDS");
     control<QCheckBox>(w, "cNDS").setChecked(true);
+    for (QLineEdit* box : {&nds, &nac}) {
+        box->setFocus();
+        settle();
+        ASSERT_FALSE(box->text().isEmpty());
+        EXPECT_EQ(box->selectedText(), box->text()) << "the focus selects the whole text";
+    }
 
-    nac.setFocus();
     nac.clear();
     QTest::keyClicks(&nac, "7a.");
     EXPECT_EQ(nac.text(), "7") << "a letter and a point are refused";
