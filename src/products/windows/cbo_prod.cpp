@@ -54,15 +54,17 @@ cboProd::cboProd(Choice onChoice, QWidget* parent)
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
     list_->installEventFilter(this);
-    connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
-        if (selectedItem() >= 0)
-            choose(selectedItem());
-    });
+    connect(list_, &QListWidget::itemDoubleClicked, this, &cboProd::cboProd_DblClick);
 
     lblBuff = new QLabel(this);
     lblBuff->setObjectName(QStringLiteral("lblBuff"));
     lblBuff->setGeometry(Twips_Rect(0, 1320, 3015, 255));
     lblBuff->setAttribute(Qt::WA_TranslucentBackground);
+}
+
+cboProd::~cboProd()
+{
+    Form_Terminate();
 }
 
 void cboProd::Form_Load()
@@ -142,11 +144,50 @@ void cboProd::choose(int item)
     close();
 }
 
-// Losing the focus chooses the selected item, or the first product.
-void cboProd::closeEvent(QCloseEvent* event)
+void cboProd::cboProd_DblClick()
+{
+    if (selectedItem() >= 0)
+        choose(selectedItem());
+}
+
+// Chooses the selected item, or the first product.
+void cboProd::cboProd_LostFocus()
 {
     const int selected = selectedItem();
     deliver(selected >= 0 ? selected : 0);
+}
+
+// Closing a closed list does nothing.
+void cboProd::Form_LostFocus()
+{
+    close();
+}
+
+// Nothing to release: the list deletes itself once closed.
+void cboProd::Form_Unload()
+{
+}
+
+// Nothing to release: Qt frees the controls with the window.
+void cboProd::Form_Terminate()
+{
+}
+
+// The window losing its focus, where the platform activates a popup (elsewhere
+// Qt closes the popup itself).
+bool cboProd::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowDeactivate)
+        Form_LostFocus();
+    return QFrame::event(event);
+}
+
+// Qt closes the popup when the user clicks elsewhere or turns to another
+// window: the list has lost its focus. After a choice that chooses nothing more.
+void cboProd::closeEvent(QCloseEvent* event)
+{
+    cboProd_LostFocus();
+    Form_Unload();
     QFrame::closeEvent(event);
 }
 

@@ -20,6 +20,7 @@ class cboProd : public QFrame {
 public:
     using Choice = std::function<void(int position)>;
     explicit cboProd(Choice onChoice, QWidget* parent = nullptr);
+    ~cboProd() override;
 
     // Fills the list from the products table.
     void Form_Load();
@@ -27,6 +28,7 @@ public:
     const QString& searchText() const { return search_.text(); }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -36,6 +38,11 @@ private:
     bool cboProd_KeyPress(QChar c);
     void cboProd_KeyUp(int keyCode);
     void cboProd_GotFocus();
+    void cboProd_DblClick();
+    void cboProd_LostFocus();
+    void Form_LostFocus();
+    void Form_Unload();
+    void Form_Terminate();
     // Hands the item's product over once; choose() also closes the list.
     void deliver(int item);
     void choose(int item);

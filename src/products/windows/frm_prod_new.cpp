@@ -3,7 +3,6 @@
 #include "common/guard.h"
 #include "platform/design_font.h"
 #include "platform/grid.h"
-#include "platform/mouse_pos.h"
 #include "platform/popup_menu.h"
 #include "platform/select_all_text.h"
 #include "platform/twips.h"
@@ -14,15 +13,11 @@
 #include "products/prod_record.h"
 #include "products/windows/cbo_prod.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -166,8 +161,8 @@ void frmProdNew::connectControls()
     connect(cmdUpdate, &QPushButton::clicked, this, &frmProdNew::cmdUpdate_Click);
     connect(cmdDel, &QPushButton::clicked, this, &frmProdNew::cmdDel_Click);
     connect(chkSez, &QCheckBox::clicked, this, &frmProdNew::chkSez_Click);
-    connect(txtFN, &QLineEdit::textEdited, this, &frmProdNew::txtName_Change);
-    connect(txtSN, &QLineEdit::textEdited, this, &frmProdNew::txtName_Change);
+    connect(txtFN, &QLineEdit::textEdited, this, &frmProdNew::txtFN_Change);
+    connect(txtSN, &QLineEdit::textEdited, this, &frmProdNew::txtSN_Change);
     txtFN->installEventFilter(this);
     txtSN->installEventFilter(this);
     connect(cPMe, &PopupMenu::click, this, &frmProdNew::cPMe_Click);
@@ -254,89 +249,6 @@ void frmProdNew::Form_SGR()
             }
         }
     });
-}
-
-void frmProdNew::setLook(PopupMenu& menu) const
-{
-    ProdPopupLook look;
-    Run_Guarded([&] { look = Prod_Popup_Look(); });
-    menu.setOfficeXpStyle(look.officeXpStyle);
-    menu.setGradientHighlight(look.gradientHighlight);
-}
-
-void frmProdNew::Load_Menu_Form()
-{
-    cPMe->setOwner(sgrNac);
-    cPMe->setImageList(&imlMain_);
-    cPMe->clear();
-    const QString captions[] = {QStringLiteral("&Список"),   QStringLiteral("В &начало"),
-                                QStringLiteral("&Предыдущий"), QStringLiteral("С&ледующий"),
-                                QStringLiteral("В &конец"),   QStringLiteral("-"),
-                                QStringLiteral("&Добавить..."), QStringLiteral("&Удалить"),
-                                QStringLiteral("-"),          QStringLiteral("&Запомнить")};
-    int number = 0;
-    for (const QString& caption : captions) {
-        PopupItem item;
-        item.caption = caption;
-        item.itemData = ++number;
-        cPMe->addItem(item);
-    }
-    setLook(*cPMe);
-}
-
-void frmProdNew::Load_Menu_Meh()
-{
-    cPMeh->setOwner(sgrMeh);
-    cPMeh->clear();
-    cPMeh->addItem(QStringLiteral("&Добавить"), QStringLiteral("Добавление механической обработки"));
-    cPMeh->addItem(QStringLiteral("&Удалить"), QStringLiteral("Удаление механической обработки"));
-    cPMeh->addItem(QStringLiteral("&По-умолчанию"), QStringLiteral("Установка механической обработки по-умолчанию"));
-    setLook(*cPMeh);
-}
-
-void frmProdNew::Load_Menu_Nac()
-{
-    cPNac->setOwner(sgrNac);
-    cPNac->clear();
-    cPNac->addItem(QStringLiteral("&Добавить"));
-    cPNac->addItem(QStringLiteral("&Удалить"));
-    setLook(*cPNac);
-}
-
-void frmProdNew::showMenuForm()
-{
-    Store_Mouse_Pos();
-    cPMe->showAtScreen(Mouse_Pos());
-}
-
-void frmProdNew::cPMe_Click(int number)
-{
-    switch (number) {
-    case kSpis: cmdSpis_Click(); break;
-    case kFirst: cmdFirst_Click(); break;
-    case kBack: cmdBack_Click(); break;
-    case kForw: cmdForw_Click(); break;
-    case kEnd: cmdEnd_Click(); break;
-    case kAdd: cmdAdd_Click(); break;
-    case kDel: cmdDel_Click(); break;
-    case kUpdate: cmdUpdate_Click(); break;
-    default: break;
-    }
-}
-
-// A right click on the window's own surface, not on a control.
-void frmProdNew::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::RightButton && !childAt(event->position().toPoint()))
-        showMenuForm();
-    QWidget::mouseReleaseEvent(event);
-}
-
-void frmProdNew::keyReleaseEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Menu && QApplication::focusWidget() == this)
-        showMenuForm();
-    QWidget::keyReleaseEvent(event);
 }
 
 void frmProdNew::select_All_Str()

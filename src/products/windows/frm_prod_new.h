@@ -13,6 +13,8 @@ class ImageList;
 class PopupMenu;
 class QCheckBox;
 class QComboBox;
+class QFocusEvent;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,9 +27,10 @@ enum class ProdMove;
 // command finds that product again before it acts.
 //
 // This file's source holds the window as a whole (controls, opening, layout,
-// the popup menus, showing and enabling); frm_prod_new_commands.cpp the buttons,
-// the name boxes and the seasonal box; frm_prod_new_editors.cpp the grids'
-// cell editors; frm_prod_new_price.cpp and frm_prod_new_meh.cpp the grids.
+// showing and enabling); frm_prod_new_menu.cpp the popup menus and the
+// window's own mouse and keys; frm_prod_new_commands.cpp the buttons, the name
+// boxes and the seasonal box; frm_prod_new_editors.cpp the grids' cell editors;
+// frm_prod_new_price.cpp and frm_prod_new_meh.cpp the grids.
 class frmProdNew : public QWidget {
     Q_OBJECT
 public:
@@ -64,6 +67,9 @@ private:
     void setLook(PopupMenu& menu) const;
     void showMenuForm();
     void cPMe_Click(int number);
+    // Button and key codes of key_codes.h.
+    void Form_MouseUp(int button);
+    void Form_KeyUp(int keyCode);
 
     void sgr_Enabed(bool on);
     void select_All_Str();
@@ -76,13 +82,33 @@ private:
     void connectGrids();
     // Shows the editor over the cell, as wide and high as the cell (a list keeps its height).
     void placeEditor(QWidget* editor, const Grid* grid, int row, int column);
-    // Enter ends, Esc cancels the grid's edit; a number's editor drops the
-    // characters Key_Num refuses (a markup's keeps "-"). True when the key is taken.
-    enum class EditorKeys { Any, Number, NumberOrMinus };
-    bool editorKey(QKeyEvent& key, Grid* grid, EditorKeys keys);
+    // Runs the focus handler of a name box or an editor.
+    void controlGotFocus(QObject* control);
+    // Leaving an editor for another control drops its edit.
+    void editorLostFocus(QObject* editor, const QFocusEvent& focus);
+    // Runs an editor's key-down and key-press handlers; true when they drop the key.
+    bool editorKeyPress(QObject* editor, const QKeyEvent& key);
+    // Enter ends, Esc cancels the grid's edit; either key is then dropped.
+    static void editorKeyDown(int& keyCode, Grid& grid);
+    // Drops (sets to 0) a typed character Key_Num refuses; with minus, "-" passes.
+    static void numberKeyPress(int& KeyAscii, bool minus);
+    void txtEditPrice_GotFocus();
+    void txtEditPrice_KeyDown(int& keyCode);
+    void txtEditPrice_KeyPress(int& KeyAscii);
+    void cboEDI_KeyDown(int& keyCode);
+    void txtEdit_GotFocus();
+    void txtEdit_KeyDown(int& keyCode);
+    void txtEdit_KeyPress(int& KeyAscii);
+    void cboEdit_KeyDown(int& keyCode);
+    void txtEdit2_GotFocus();
+    void txtEdit2_KeyDown(int& keyCode);
+    void txtEdit2_KeyPress(int& KeyAscii);
+    // Selects cell (1, 1) of a grid that has rows and no selected cell.
+    static void selectFirstCell(Grid& grid);
     void Show_Price(const QString& code);
     void sgrPrice_BeginEdit(int row, int column, bool& cancel);
     void sgrPrice_EndEdit(int row, int column);
+    void sgrPrice_GotFocus();
     void Show_Nac();
     void Nac_Add();
     void Nac_Del();
@@ -90,13 +116,15 @@ private:
     void sgrNac_EndEdit(int row, int column);
     void sgrNac_KeyDown(int& keyCode);
     void sgrNac_MouseUp(int button, int x, int y);
+    void sgrNac_GotFocus();
     void cPNac_Click(int number);
     void Show_Meh();
-    void Meh_Command(int number);
+    void cPMeh_Click(int number);
     void sgrMeh_BeginEdit(int row, int column, bool& cancel);
     void sgrMeh_EndEdit(int row, int column);
     void sgrMeh_KeyDown(int& keyCode);
     void sgrMeh_MouseUp(int button, int x, int y);
+    void sgrMeh_GotFocus();
     int selectedSlot() const;
 
     // Commands (frm_prod_new_commands.cpp).
@@ -109,7 +137,10 @@ private:
     void cmdUpdate_Click();
     void cmdDel_Click();
     void chkSez_Click();
-    void txtName_Change();
+    void txtFN_Change();
+    void txtFN_GotFocus();
+    void txtSN_Change();
+    void txtSN_GotFocus();
     void pickChosen(int position);
     // Finds the shown product, moves from it, and shows where the products stand.
     void navigate(ProdMove move);

@@ -121,7 +121,22 @@ void frmProdNew::chkSez_Click()
     Show_Meh();
 }
 
-void frmProdNew::txtName_Change()
+void frmProdNew::txtFN_Change()
 {
     enableCommand(cmdUpdate, kUpdate, true);
+}
+
+void frmProdNew::txtFN_GotFocus()
+{
+    select_All_Str();
+}
+
+void frmProdNew::txtSN_Change()
+{
+    enableCommand(cmdUpdate, kUpdate, true);
+}
+
+void frmProdNew::txtSN_GotFocus()
+{
+    select_All_Str();
 }

@@ -4,12 +4,15 @@
 
 #include "common/base_func.h"
 #include "platform/grid.h"
+#include "platform/key_codes.h"
 #include "platform/twips.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <utility>
 
 void frmProdNew::placeEditor(QWidget* editor, const Grid* grid, int row, int column)
 {
@@ -25,54 +28,168 @@ void frmProdNew::placeEditor(QWidget* editor, const Grid* grid, int row, int col
     editor->setFocus();
 }
 
-bool frmProdNew::editorKey(QKeyEvent& key, Grid* grid, EditorKeys keys)
-{
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-        grid->endEdit();
-        return true;
-    }
-    if (key.key() == Qt::Key_Escape) {
-        grid->cancelEdit();
-        return true;
-    }
-    const QString text = key.text();
-    if (keys == EditorKeys::Any || text.isEmpty())
-        return false;
-    const QChar c = text.at(0);
-    return !(Key_Num(c.unicode(), false) || (keys == EditorKeys::NumberOrMinus && c == '-'));
-}
-
 bool frmProdNew::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && qobject_cast<QLineEdit*>(watched))
-        select_All_Str();
-    // Leaving an editor for another control drops its edit (a list's own popup keeps it).
-    if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            if (watched == txtEditPrice || watched == cboEDI)
-                sgrPrice->cancelEdit();
-            else if (watched == txtEdit || watched == cboEdit)
-                sgrNac->cancelEdit();
-            else if (watched == txtEdit2)
-                sgrMeh->cancelEdit();
-        }
-    }
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    auto& key = *static_cast<QKeyEvent*>(event);
-    if (watched == txtEditPrice)
-        return editorKey(key, sgrPrice, EditorKeys::Number);
-    if (watched == cboEDI)
-        return editorKey(key, sgrPrice, EditorKeys::Any);
-    if (watched == txtEdit)
-        return editorKey(key, sgrNac, EditorKeys::NumberOrMinus);
-    if (watched == cboEdit) {
-        if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && cboEdit->currentIndex() < 0)
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        controlGotFocus(watched);
+        break;
+    case QEvent::FocusOut:
+        editorLostFocus(watched, static_cast<const QFocusEvent&>(*event));
+        break;
+    case QEvent::KeyPress:
+        if (editorKeyPress(watched, static_cast<const QKeyEvent&>(*event)))
             return true;
-        return editorKey(key, sgrNac, EditorKeys::Any);
+        break;
+    default:
+        break;
     }
-    if (watched == txtEdit2)
-        return editorKey(key, sgrMeh, mehEditColumn_ == 2 ? EditorKeys::Number : EditorKeys::Any);
     return QWidget::eventFilter(watched, event);
+}
+
+void frmProdNew::controlGotFocus(QObject* control)
+{
+    using Handler = void (frmProdNew::*)();
+    const std::pair<QObject*, Handler> handlers[] = {
+        {txtFN, &frmProdNew::txtFN_GotFocus},
+        {txtSN, &frmProdNew::txtSN_GotFocus},
+        {txtEditPrice, &frmProdNew::txtEditPrice_GotFocus},
+        {txtEdit, &frmProdNew::txtEdit_GotFocus},
+        {txtEdit2, &frmProdNew::txtEdit2_GotFocus},
+    };
+    for (const auto& [watched, handler] : handlers)
+        if (watched == control)
+            (this->*handler)();
+}
+
+// A list's own popup keeps the edit.
+void frmProdNew::editorLostFocus(QObject* editor, const QFocusEvent& focus)
+{
+    if (focus.reason() == Qt::PopupFocusReason || focus.reason() == Qt::ActiveWindowFocusReason)
+        return;
+    if (editor == txtEditPrice || editor == cboEDI)
+        sgrPrice->cancelEdit();
+    else if (editor == txtEdit || editor == cboEdit)
+        sgrNac->cancelEdit();
+    else if (editor == txtEdit2)
+        sgrMeh->cancelEdit();
+}
+
+// The key-down handler sees every key, the key-press handler the character a
+// key types (Delete types none, though its text is the DEL character).
+bool frmProdNew::editorKeyPress(QObject* editor, const QKeyEvent& key)
+{
+    using Handler = void (frmProdNew::*)(int&);
+    const struct {
+        QObject* editor;
+        Handler keyDown;
+        Handler keyPress; // null for a list
+    } handlers[] = {
+        {txtEditPrice, &frmProdNew::txtEditPrice_KeyDown, &frmProdNew::txtEditPrice_KeyPress},
+        {cboEDI, &frmProdNew::cboEDI_KeyDown, nullptr},
+        {txtEdit, &frmProdNew::txtEdit_KeyDown, &frmProdNew::txtEdit_KeyPress},
+        {cboEdit, &frmProdNew::cboEdit_KeyDown, nullptr},
+        {txtEdit2, &frmProdNew::txtEdit2_KeyDown, &frmProdNew::txtEdit2_KeyPress},
+    };
+    for (const auto& h : handlers) {
+        if (h.editor != editor)
+            continue;
+        const int code = keyCodeOf(key);
+        int keyCode = code;
+        (this->*h.keyDown)(keyCode);
+        if (code != 0 && keyCode == 0)
+            return true;
+        const QString text = key.text();
+        if (!h.keyPress || text.isEmpty() || key.key() == Qt::Key_Delete)
+            return false;
+        int KeyAscii = text.at(0).unicode();
+        (this->*h.keyPress)(KeyAscii);
+        return KeyAscii == 0;
+    }
+    return false;
+}
+
+void frmProdNew::editorKeyDown(int& keyCode, Grid& grid)
+{
+    if (keyCode == KeyCode::Return) {
+        keyCode = 0;
+        grid.endEdit();
+    } else if (keyCode == KeyCode::Escape) {
+        keyCode = 0;
+        grid.cancelEdit();
+    }
+}
+
+void frmProdNew::numberKeyPress(int& KeyAscii, bool minus)
+{
+    if (!Key_Num(KeyAscii, false) && !(minus && KeyAscii == '-'))
+        KeyAscii = 0;
+}
+
+// --- getting the focus selects the whole text
+
+void frmProdNew::txtEditPrice_GotFocus()
+{
+    select_All_Str();
+}
+
+void frmProdNew::txtEdit_GotFocus()
+{
+    select_All_Str();
+}
+
+void frmProdNew::txtEdit2_GotFocus()
+{
+    select_All_Str();
+}
+
+// --- keys down: each editor ends or cancels its own grid's edit
+
+void frmProdNew::txtEditPrice_KeyDown(int& keyCode)
+{
+    editorKeyDown(keyCode, *sgrPrice);
+}
+
+// Enter ends the edit also with no unit chosen.
+void frmProdNew::cboEDI_KeyDown(int& keyCode)
+{
+    editorKeyDown(keyCode, *sgrPrice);
+}
+
+// Enter with no point chosen does nothing.
+void frmProdNew::cboEdit_KeyDown(int& keyCode)
+{
+    if (keyCode == KeyCode::Return && cboEdit->currentIndex() < 0)
+        keyCode = 0;
+    else
+        editorKeyDown(keyCode, *sgrNac);
+}
+
+void frmProdNew::txtEdit_KeyDown(int& keyCode)
+{
+    editorKeyDown(keyCode, *sgrNac);
+}
+
+void frmProdNew::txtEdit2_KeyDown(int& keyCode)
+{
+    editorKeyDown(keyCode, *sgrMeh);
+}
+
+// --- typed characters: a price takes a number, a markup a number or "-"
+
+void frmProdNew::txtEditPrice_KeyPress(int& KeyAscii)
+{
+    numberKeyPress(KeyAscii, false);
+}
+
+void frmProdNew::txtEdit_KeyPress(int& KeyAscii)
+{
+    numberKeyPress(KeyAscii, true);
+}
+
+// A processing name takes any text, its value a number.
+void frmProdNew::txtEdit2_KeyPress(int& KeyAscii)
+{
+    if (mehEditColumn_ == 2)
+        numberKeyPress(KeyAscii, false);
 }

@@ -38,7 +38,7 @@ int frmProdNew::selectedSlot() const
     return row >= 1 && row <= int(meh_.rows.size()) ? meh_.rows[size_t(row - 1)].slot : -1;
 }
 
-void frmProdNew::Meh_Command(int number)
+void frmProdNew::cPMeh_Click(int number)
 {
     const QString code = lblCodeActProd->text();
     const int slot = selectedSlot();
@@ -93,7 +93,7 @@ void frmProdNew::sgrMeh_KeyDown(int& keyCode)
     if (keyCode == 46 || keyCode == 8) {
         keyCode = 0;
         if (meh_.kind != MehView::Kind::Seasonal)
-            Meh_Command(kMehDelete);
+            cPMeh_Click(kMehDelete);
     } else if (keyCode == 93) {
         keyCode = 0;
         sgrMeh_MouseUp(kRightButton, 0, 0);
@@ -109,4 +109,9 @@ void frmProdNew::sgrMeh_MouseUp(int button, int x, int y)
     cPMeh->setEnabled(kMehDelete, variant);
     cPMeh->setEnabled(kMehDefault, variant);
     cPMeh->show(x, y);
+}
+
+void frmProdNew::sgrMeh_GotFocus()
+{
+    selectFirstCell(*sgrMeh);
 }

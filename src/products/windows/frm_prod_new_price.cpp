@@ -17,13 +17,13 @@ enum NacColumn { kPoint = 1, kMarkup, kPointPrice };
 
 constexpr int kRightButton = 2;
 
-void selectFirstCell(Grid& g)
-{
-    if (g.rowCount() > 0 && g.selectedRow() == 0)
-        g.selectCell(1, 1);
-}
-
 } // namespace
+
+void frmProdNew::selectFirstCell(Grid& grid)
+{
+    if (grid.rowCount() > 0 && grid.selectedRow() == 0)
+        grid.selectCell(1, 1);
+}
 
 void frmProdNew::connectGrids()
 {
@@ -31,7 +31,7 @@ void frmProdNew::connectGrids()
         if (!fillingPrice_)
             Show_Nac();
     });
-    connect(sgrPrice, &Grid::gotFocus, this, [this] { selectFirstCell(*sgrPrice); });
+    connect(sgrPrice, &Grid::gotFocus, this, &frmProdNew::sgrPrice_GotFocus);
     connect(sgrPrice, &Grid::beginEdit, this,
             [this](int row, int column, int, bool& cancel) { sgrPrice_BeginEdit(row, column, cancel); });
     connect(sgrPrice, &Grid::endingEdit, this,
@@ -41,7 +41,7 @@ void frmProdNew::connectGrids()
         cboEDI->hide();
     });
 
-    connect(sgrNac, &Grid::gotFocus, this, [this] { selectFirstCell(*sgrNac); });
+    connect(sgrNac, &Grid::gotFocus, this, &frmProdNew::sgrNac_GotFocus);
     connect(sgrNac, &Grid::beginEdit, this,
             [this](int row, int column, int, bool& cancel) { sgrNac_BeginEdit(row, column, cancel); });
     connect(sgrNac, &Grid::endingEdit, this,
@@ -54,7 +54,7 @@ void frmProdNew::connectGrids()
     connect(sgrNac, &Grid::mouseUp, this, [this](int button, int, int x, int y) { sgrNac_MouseUp(button, x, y); });
     connect(cPNac, &PopupMenu::click, this, &frmProdNew::cPNac_Click);
 
-    connect(sgrMeh, &Grid::gotFocus, this, [this] { selectFirstCell(*sgrMeh); });
+    connect(sgrMeh, &Grid::gotFocus, this, &frmProdNew::sgrMeh_GotFocus);
     connect(sgrMeh, &Grid::beginEdit, this,
             [this](int row, int column, int, bool& cancel) { sgrMeh_BeginEdit(row, column, cancel); });
     connect(sgrMeh, &Grid::endingEdit, this,
@@ -65,7 +65,7 @@ void frmProdNew::connectGrids()
     });
     connect(sgrMeh, &Grid::keyDown, this, [this](int& keyCode, int) { sgrMeh_KeyDown(keyCode); });
     connect(sgrMeh, &Grid::mouseUp, this, [this](int button, int, int x, int y) { sgrMeh_MouseUp(button, x, y); });
-    connect(cPMeh, &PopupMenu::click, this, &frmProdNew::Meh_Command);
+    connect(cPMeh, &PopupMenu::click, this, &frmProdNew::cPMeh_Click);
 }
 
 // --- price lines
@@ -88,6 +88,11 @@ void frmProdNew::Show_Price(const QString& code)
     fillingPrice_ = false;
     if (!priceLines_.empty())
         Show_Nac();
+}
+
+void frmProdNew::sgrPrice_GotFocus()
+{
+    selectFirstCell(*sgrPrice);
 }
 
 void frmProdNew::sgrPrice_BeginEdit(int row, int column, bool& cancel)
@@ -273,6 +278,11 @@ void frmProdNew::sgrNac_MouseUp(int button, int x, int y)
         return;
     cPNac->setEnabled(2, sgrNac->rowCount() > 0 && sgrNac->selectedRow() > 0);
     cPNac->show(x, y);
+}
+
+void frmProdNew::sgrNac_GotFocus()
+{
+    selectFirstCell(*sgrNac);
 }
 
 void frmProdNew::cPNac_Click(int number)

@@ -2,6 +2,7 @@
 #include "products/windows/cbo_prod.h"
 #include "products_window_test.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -120,6 +121,19 @@ TEST_F(CboProdTest, LosingTheFocusChoosesTheSelectedOrTheFirstProduct)
         EXPECT_TRUE(enabled(w, "cmdFirst") == (*typed != 0));
         Close_Main_Window();
     }
+}
+
+TEST_F(CboProdTest, TurningToAnotherWindowChoosesTheSelectedProduct)
+{
+    frmProdNew& w = openOnLast();
+    cboProd& pick = openPick(w);
+    type(list(pick), QStringLiteral("сух"));
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QTest::qWait(20);
+    EXPECT_FALSE(w.pickList());
+    EXPECT_EQ(shownCode(w), "30");
 }
 
 TEST_F(CboProdTest, DoubleClickChoosesAndEndsAdding)

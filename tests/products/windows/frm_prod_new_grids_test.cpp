@@ -141,6 +141,87 @@ TEST_F(FrmProdNewGridsTest, EditorsFilterTypedCharacters)
     EXPECT_EQ(grid(w, "sgrPrice").cellText(1, 3), "100,00");
 }
 
+// Enter ends and Esc cancels every editor's edit; the editing keys pass into the
+// number editors as into the text ones.
+TEST_F(FrmProdNewGridsTest, EditorKeysEndCancelAndEdit)
+{
+    frmProdNew& w = openGoods();
+    const struct {
+        const char* grid;
+        int row, column;
+        const char* editor;
+    } cases[] = {
+        {"sgrPrice", 1, 3, "txtEditPrice"}, {"sgrPrice", 1, 8, "cboEDI"}, {"sgrNac", 1, 2, "txtEdit"},
+        {"sgrNac", 1, 1, "cboEdit"},        {"sgrMeh", 1, 2, "txtEdit2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.editor));
+        Grid& g = grid(w, c.grid);
+        QWidget& editor = control<QWidget>(w, QLatin1String(c.editor));
+        const QString before = g.cellText(c.row, c.column);
+        ASSERT_TRUE(edit(g, c.row, c.column));
+        if (auto* line = qobject_cast<QLineEdit*>(&editor)) {
+            QTest::keyClick(line, Qt::Key_Home);
+            // Delete as X11 sends it, typing the DEL character.
+            QTest::sendKeyEvent(QTest::Click, line, Qt::Key_Delete, QString(QChar(127)), Qt::NoModifier);
+            QTest::keyClick(line, Qt::Key_End);
+            QTest::keyClick(line, Qt::Key_Left);
+            QTest::keyClick(line, Qt::Key_Backspace);
+            EXPECT_EQ(line->text(), before.mid(1, before.size() - 3) + before.right(1));
+        }
+        QTest::keyClick(&editor, Qt::Key_Escape);
+        EXPECT_FALSE(editor.isVisible());
+        EXPECT_FALSE(g.inEdit());
+        EXPECT_EQ(g.cellText(c.row, c.column), before);
+        ASSERT_TRUE(edit(g, c.row, c.column));
+        enter(editor);
+        EXPECT_FALSE(editor.isVisible());
+        EXPECT_FALSE(g.inEdit());
+    }
+    EXPECT_TRUE(sink.texts().isEmpty());
+}
+
+// Getting the focus selects a name box's whole text, and a grid's first cell
+// when it has rows and no selected cell.
+TEST_F(FrmProdNewGridsTest, GettingTheFocusSelects)
+{
+    frmProdNew& w = openGoods();
+    QLineEdit& other = control<QLineEdit>(w, "txtFN");
+    for (const char* name : {"txtFN", "txtSN"}) {
+        QLineEdit& box = control<QLineEdit>(w, QLatin1String(name));
+        box.setText(QStringLiteral("Говядина"));
+        control<QPushButton>(w, "cmdAdd").setFocus();
+        box.setCursorPosition(0);
+        box.setFocus();
+        EXPECT_EQ(box.selectedText(), box.text()) << name;
+    }
+    const struct {
+        const char* grid;
+        int row, column; // selected before
+        int selectedRow, selectedColumn;
+    } cases[] = {
+        {"sgrPrice", 0, 0, 1, 1}, {"sgrNac", 0, 0, 1, 1}, {"sgrMeh", 0, 0, 1, 1},
+        {"sgrPrice", 2, 4, 2, 4}, {"sgrMeh", 1, 2, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.grid) + " " + std::to_string(c.row));
+        Grid& g = grid(w, c.grid);
+        other.setFocus();
+        g.selectCell(c.row, c.column);
+        g.table()->setFocus();
+        EXPECT_EQ(g.selectedRow(), c.selectedRow);
+        EXPECT_EQ(g.selectedColumn(), c.selectedColumn);
+    }
+    // Without rows nothing is selected.
+    click(w, "cmdForw");
+    Grid& price = grid(w, "sgrPrice");
+    ASSERT_EQ(price.rowCount(), 0);
+    other.setFocus();
+    price.table()->setFocus();
+    EXPECT_EQ(price.selectedRow(), 0);
+    EXPECT_TRUE(sink.texts().isEmpty());
+}
+
 TEST_F(FrmProdNewGridsTest, MarkupRulesAreAddedPricedAndDeleted)
 {
     frmProdNew& w = openGoods();
