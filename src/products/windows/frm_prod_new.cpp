@@ -170,18 +170,32 @@ void frmProdNew::connectControls()
         editor->installEventFilter(this);
     connectGrids();
 
-    connect(sgrPrice, &Grid::columnWidthChanged, this, [](int column, int width) {
-        Run_Guarded([&] { Save_Prod_Col_Width(kPriceWidthKey, column, width); });
-    });
-    connect(sgrMeh, &Grid::columnWidthChanging, this, [](int column, int width) {
-        Run_Guarded([&] { Save_Prod_Col_Width(kMehWidthKey, column, width); });
-    });
-    connect(sgrNac, &Grid::columnWidthChanged, this, [](int column, int width) {
-        Run_Guarded([&] { Save_Prod_Col_Width(kNacWidthKey, column, width); });
-    });
-    connect(sgrNac, &Grid::columnOrderChanged, this, [this] {
-        Run_Guarded([&] { Save_Col_Order(*sgrNac); });
-    });
+    connect(sgrPrice, &Grid::columnWidthChanged, this, &frmProdNew::sgrPrice_ColWidthChanged);
+    connect(sgrMeh, &Grid::columnWidthChanging, this, &frmProdNew::sgrMeh_ColWidthChanging);
+    connect(sgrNac, &Grid::columnWidthChanged, this, &frmProdNew::sgrNac_ColWidthChanged);
+    connect(sgrNac, &Grid::columnOrderChanged, this, &frmProdNew::sgrNac_ColOrderChanged);
+}
+
+// --- the grids' layout, kept in the settings store
+
+void frmProdNew::sgrPrice_ColWidthChanged(int column, int width)
+{
+    Run_Guarded([&] { Save_Prod_Col_Width(kPriceWidthKey, column, width); });
+}
+
+void frmProdNew::sgrNac_ColWidthChanged(int column, int width)
+{
+    Run_Guarded([&] { Save_Prod_Col_Width(kNacWidthKey, column, width); });
+}
+
+void frmProdNew::sgrNac_ColOrderChanged()
+{
+    Run_Guarded([&] { Save_Col_Order(*sgrNac); });
+}
+
+void frmProdNew::sgrMeh_ColWidthChanging(int column, int width)
+{
+    Run_Guarded([&] { Save_Prod_Col_Width(kMehWidthKey, column, width); });
 }
 
 void frmProdNew::showEvent(QShowEvent* event)

@@ -109,6 +109,9 @@ private:
     void sgrPrice_BeginEdit(int row, int column, bool& cancel);
     void sgrPrice_EndEdit(int row, int column);
     void sgrPrice_GotFocus();
+    void sgrPrice_SelectionChange();
+    void sgrPrice_CancelEdit();
+    void sgrPrice_ColWidthChanged(int column, int width);
     void Show_Nac();
     void Nac_Add();
     void Nac_Del();
@@ -117,6 +120,9 @@ private:
     void sgrNac_KeyDown(int& keyCode);
     void sgrNac_MouseUp(int button, int x, int y);
     void sgrNac_GotFocus();
+    void sgrNac_CancelEdit();
+    void sgrNac_ColWidthChanged(int column, int width);
+    void sgrNac_ColOrderChanged();
     void cPNac_Click(int number);
     void Show_Meh();
     void cPMeh_Click(int number);
@@ -125,6 +131,8 @@ private:
     void sgrMeh_KeyDown(int& keyCode);
     void sgrMeh_MouseUp(int button, int x, int y);
     void sgrMeh_GotFocus();
+    void sgrMeh_CancelEdit();
+    void sgrMeh_ColWidthChanging(int column, int width);
     int selectedSlot() const;
 
     // Commands (frm_prod_new_commands.cpp).

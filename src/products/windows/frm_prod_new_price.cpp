@@ -27,29 +27,20 @@ void frmProdNew::selectFirstCell(Grid& grid)
 
 void frmProdNew::connectGrids()
 {
-    connect(sgrPrice, &Grid::selectionChanged, this, [this] {
-        if (!fillingPrice_)
-            Show_Nac();
-    });
+    connect(sgrPrice, &Grid::selectionChanged, this, &frmProdNew::sgrPrice_SelectionChange);
     connect(sgrPrice, &Grid::gotFocus, this, &frmProdNew::sgrPrice_GotFocus);
     connect(sgrPrice, &Grid::beginEdit, this,
             [this](int row, int column, int, bool& cancel) { sgrPrice_BeginEdit(row, column, cancel); });
     connect(sgrPrice, &Grid::endingEdit, this,
             [this](int row, int column, const QVariant&, bool&) { sgrPrice_EndEdit(row, column); });
-    connect(sgrPrice, &Grid::editCancelled, this, [this] {
-        txtEditPrice->hide();
-        cboEDI->hide();
-    });
+    connect(sgrPrice, &Grid::editCancelled, this, &frmProdNew::sgrPrice_CancelEdit);
 
     connect(sgrNac, &Grid::gotFocus, this, &frmProdNew::sgrNac_GotFocus);
     connect(sgrNac, &Grid::beginEdit, this,
             [this](int row, int column, int, bool& cancel) { sgrNac_BeginEdit(row, column, cancel); });
     connect(sgrNac, &Grid::endingEdit, this,
             [this](int row, int column, const QVariant&, bool&) { sgrNac_EndEdit(row, column); });
-    connect(sgrNac, &Grid::editCancelled, this, [this] {
-        txtEdit->hide();
-        cboEdit->hide();
-    });
+    connect(sgrNac, &Grid::editCancelled, this, &frmProdNew::sgrNac_CancelEdit);
     connect(sgrNac, &Grid::keyDown, this, [this](int& keyCode, int) { sgrNac_KeyDown(keyCode); });
     connect(sgrNac, &Grid::mouseUp, this, [this](int button, int, int x, int y) { sgrNac_MouseUp(button, x, y); });
     connect(cPNac, &PopupMenu::click, this, &frmProdNew::cPNac_Click);
@@ -59,10 +50,7 @@ void frmProdNew::connectGrids()
             [this](int row, int column, int, bool& cancel) { sgrMeh_BeginEdit(row, column, cancel); });
     connect(sgrMeh, &Grid::endingEdit, this,
             [this](int row, int column, const QVariant&, bool&) { sgrMeh_EndEdit(row, column); });
-    connect(sgrMeh, &Grid::editCancelled, this, [this] {
-        txtEdit2->hide();
-        mehEditColumn_ = 0;
-    });
+    connect(sgrMeh, &Grid::editCancelled, this, &frmProdNew::sgrMeh_CancelEdit);
     connect(sgrMeh, &Grid::keyDown, this, [this](int& keyCode, int) { sgrMeh_KeyDown(keyCode); });
     connect(sgrMeh, &Grid::mouseUp, this, [this](int button, int, int x, int y) { sgrMeh_MouseUp(button, x, y); });
     connect(cPMeh, &PopupMenu::click, this, &frmProdNew::cPMeh_Click);
@@ -93,6 +81,32 @@ void frmProdNew::Show_Price(const QString& code)
 void frmProdNew::sgrPrice_GotFocus()
 {
     selectFirstCell(*sgrPrice);
+}
+
+// The rules' prices follow the line now selected.
+void frmProdNew::sgrPrice_SelectionChange()
+{
+    if (!fillingPrice_)
+        Show_Nac();
+}
+
+// Every edit ends here, committed or cancelled.
+void frmProdNew::sgrPrice_CancelEdit()
+{
+    txtEditPrice->hide();
+    cboEDI->hide();
+}
+
+void frmProdNew::sgrNac_CancelEdit()
+{
+    txtEdit->hide();
+    cboEdit->hide();
+}
+
+void frmProdNew::sgrMeh_CancelEdit()
+{
+    txtEdit2->hide();
+    mehEditColumn_ = 0;
 }
 
 void frmProdNew::sgrPrice_BeginEdit(int row, int column, bool& cancel)
