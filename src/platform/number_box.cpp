@@ -8,7 +8,8 @@ NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent) {}
 
 void NumberBox::keyPressEvent(QKeyEvent* event)
 {
-    const QString typed = event->text();
+    // Delete types no character, though its text is the DEL character.
+    const QString typed = event->key() == Qt::Key_Delete ? QString() : event->text();
     if (!typed.isEmpty()) {
         const int typedCode = typed.at(0).unicode();
         int keyAscii = typedCode;

@@ -219,8 +219,10 @@ TEST_F(FrmFeatTest, MarkupAndVatBoxesTakeNumbersOnly)
     }
 
     nac.clear();
-    QTest::keyClicks(&nac, "7a.");
-    EXPECT_EQ(nac.text(), "7") << "a letter and a point are refused";
+    QTest::keyClicks(&nac, "7a.9");
+    QTest::keyClick(&nac, Qt::Key_Left);
+    QTest::sendKeyEvent(QTest::Click, &nac, Qt::Key_Delete, QString(QChar(127)), Qt::NoModifier); // as X11 sends it
+    EXPECT_EQ(nac.text(), "7") << "a letter and a point are refused, Delete deletes";
     EXPECT_EQ(calcAndUser()["Calc/GlobalNac"], "7");
     QTest::keyClick(&nac, Qt::Key_Tab);
     EXPECT_EQ(nac.text(), "7,00");
