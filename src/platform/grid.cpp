@@ -611,7 +611,7 @@ bool Grid::keyPressed(QKeyEvent* event)
         return false;
     if (pressed == KeyCode::F2)
         return startEdit(selectedRow(), selectedColumn());
-    const QString typed = event->text();
+    const QString typed = typedText(*event);
     if (!typed.isEmpty() && typed.at(0).unicode() >= 32)
         return startEdit(selectedRow(), selectedColumn(), typed.at(0).unicode());
     return false;

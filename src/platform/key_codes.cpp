@@ -72,10 +72,15 @@ int mouseButtonCode(Qt::MouseButton button)
     }
 }
 
+QString typedText(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Delete ? QString() : key.text();
+}
+
 bool outputKeyPasses(const QKeyEvent& key)
 {
     // Ctrl with a letter types a control code, as Backspace does.
-    const QString typed = key.text();
+    const QString typed = typedText(key);
     if (typed.isEmpty() || key.modifiers().testFlag(Qt::ControlModifier))
         return true;
     return Key_Num(typed.at(0).unicode(), true);

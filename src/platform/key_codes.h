@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <Qt>
 
 class QKeyEvent;
@@ -10,6 +11,11 @@ class QKeyEvent;
 // 48–57 digits, 65–90 letters, 93 the context-menu key, 112–123 F1–F12; 0 for
 // keys without a code.
 int keyCodeOf(const QKeyEvent& event);
+
+// The character a key types, as the key-press handlers see it; empty for a
+// key that types none. Delete types none, though X11 gives it the text of
+// the DEL character.
+QString typedText(const QKeyEvent& key);
 
 // Whether a key may pass into a box of outputs: digits, the comma, "/" and
 // "\" (Key_Num with slashes), the control keys, and keys that type nothing.

@@ -222,7 +222,7 @@ void KeyedTree::keyPressEvent(QKeyEvent* event)
         Q_EMIT keyDown(keyCode, shiftStateOf(event->modifiers()));
         dropped = keyCode == 0 && !isArrowKey(pressed);
     }
-    const QString typed = event->text();
+    const QString typed = typedText(*event);
     if (!typed.isEmpty()) {
         int charCode = typed.at(0).unicode();
         Q_EMIT keyPress(charCode);

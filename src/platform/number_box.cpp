@@ -1,5 +1,7 @@
 #include "platform/number_box.h"
 
+#include "platform/key_codes.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -8,8 +10,7 @@ NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent) {}
 
 void NumberBox::keyPressEvent(QKeyEvent* event)
 {
-    // Delete types no character, though its text is the DEL character.
-    const QString typed = event->key() == Qt::Key_Delete ? QString() : event->text();
+    const QString typed = typedText(*event);
     if (!typed.isEmpty()) {
         const int typedCode = typed.at(0).unicode();
         int keyAscii = typedCode;

@@ -231,6 +231,9 @@ TEST_F(GridFixture, EditsBeginEndAndAreAlwaysClosed)
     grid.cancelEdit();
     EXPECT_EQ(ending, 1);
     EXPECT_EQ(closed.count(), 2);
+    // Delete types nothing, though X11 gives it the DEL character's text.
+    QTest::sendKeyEvent(QTest::Click, grid.table(), Qt::Key_Delete, QString(QChar(127)), Qt::NoModifier);
+    EXPECT_EQ(begun.size(), 2);
 
     refuse = true;
     QTest::keyClick(grid.table(), Qt::Key_F2);

@@ -76,7 +76,7 @@ void frmProdNew::editorLostFocus(QObject* editor, const QFocusEvent& focus)
 }
 
 // The key-down handler sees every key, the key-press handler the character a
-// key types (Delete types none, though its text is the DEL character).
+// key types.
 bool frmProdNew::editorKeyPress(QObject* editor, const QKeyEvent& key)
 {
     using Handler = void (frmProdNew::*)(int&);
@@ -99,8 +99,8 @@ bool frmProdNew::editorKeyPress(QObject* editor, const QKeyEvent& key)
         (this->*h.keyDown)(keyCode);
         if (code != 0 && keyCode == 0)
             return true;
-        const QString text = key.text();
-        if (!h.keyPress || text.isEmpty() || key.key() == Qt::Key_Delete)
+        const QString text = typedText(key);
+        if (!h.keyPress || text.isEmpty())
             return false;
         int KeyAscii = text.at(0).unicode();
         (this->*h.keyPress)(KeyAscii);

@@ -161,6 +161,10 @@ TEST_F(CalcMiniWindow, TheTypedOutputRescalesNormsAndSums)
     QTest::sendKeyEvent(QTest::Click, &c.output, Qt::Key_unknown, QStringLiteral("б"), Qt::NoModifier);
     QTest::keyClicks(&c.output, "0/5\\0");
     EXPECT_EQ(c.output.text(), "150/5\\0");
+    // Delete as X11 sends it, with the DEL character's text.
+    QTest::keyClick(&c.output, Qt::Key_Home);
+    QTest::sendKeyEvent(QTest::Click, &c.output, Qt::Key_Delete, QString(QChar(127)), Qt::NoModifier);
+    EXPECT_EQ(c.output.text(), "50/5\\0");
     c.output.setText("300");
     c.pressEnter(dish);
     const double ratio = 300 / baseOutput;
