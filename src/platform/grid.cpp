@@ -6,12 +6,14 @@
 #include "platform/key_codes.h"
 #include "platform/quiet_scope.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -561,7 +563,12 @@ void Grid::cancelEdit()
         return;
     editRow_ = 0;
     editColumn_ = 0;
+    // An editor hidden while it has the focus gives it back to the grid, not to
+    // the next control of the window.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
     Q_EMIT editCancelled();
+    if (focused && focused != table_ && !focused->isVisible())
+        table_->setFocus(Qt::OtherFocusReason);
 }
 
 // The window that holds the grid: the widget of its MDI child window, or its top window.

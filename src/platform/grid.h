@@ -87,7 +87,8 @@ public:
     // In-cell editing: the user starts an edit with a double click, F2 or a typed
     // character; the window's beginEdit handler may refuse it and otherwise places
     // an editor of its own over the cell. endEdit() asks to finish (endingEdit),
-    // cancelEdit() to drop it; every edit is closed by editCancelled().
+    // cancelEdit() to drop it; every edit is closed by editCancelled(), after which
+    // an editor that had the focus has given it back to the grid.
     bool editable() const { return editable_; }
     void setEditable(bool on) { editable_ = on; }
     bool inEdit() const { return editRow_ != 0; }

@@ -4,6 +4,7 @@
 #include "platform/popup_menu.h"
 #include "products_window_test.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QTableWidget>
 
@@ -173,10 +174,13 @@ TEST_F(FrmProdNewGridsTest, EditorKeysEndCancelAndEdit)
         EXPECT_FALSE(editor.isVisible());
         EXPECT_FALSE(g.inEdit());
         EXPECT_EQ(g.cellText(c.row, c.column), before);
+        // The grid keeps the keyboard, so that the next cell can be reached and edited.
+        EXPECT_EQ(QApplication::focusWidget(), g.table());
         ASSERT_TRUE(edit(g, c.row, c.column));
         enter(editor);
         EXPECT_FALSE(editor.isVisible());
         EXPECT_FALSE(g.inEdit());
+        EXPECT_EQ(QApplication::focusWidget(), g.table());
     }
     EXPECT_TRUE(sink.texts().isEmpty());
 }
