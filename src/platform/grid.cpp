@@ -616,6 +616,7 @@ bool Grid::keyPressed(QKeyEvent* event)
     }
     if (!editable_ || inEdit())
         return false;
+    // F2 reaches here only where no item of the window has that key.
     if (pressed == KeyCode::F2)
         return startEdit(selectedRow(), selectedColumn());
     const QString typed = typedText(*event);
@@ -628,13 +629,6 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == table_ && event->type() == QEvent::KeyPress)
         return keyPressed(static_cast<QKeyEvent*>(event));
-    // F2 starts an edit here rather than the main window's item of that key.
-    if (watched == table_ && event->type() == QEvent::ShortcutOverride && editable_ && !inEdit()
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2
-        && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return true;
-    }
     if (watched == table_ && event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)

@@ -327,7 +327,8 @@ TEST(GridFocus, GotFocusOnlyWhenTheFocusComesFromAnotherControl)
     EXPECT_EQ(focus.count(), 2);
 }
 
-TEST(GridShortcuts, AnEditableGridTakesF2FromTheWindowsItem)
+// The main window's F2 item opens its window from every child, editable grids included.
+TEST(GridShortcuts, TheWindowsF2ItemKeepsItsKeyInAnEditableGrid)
 {
     QMainWindow window;
     auto* grid = new Grid;
@@ -349,7 +350,7 @@ TEST(GridShortcuts, AnEditableGridTakesF2FromTheWindowsItem)
     EXPECT_EQ(triggered.count(), 1) << "not editable: the window's item";
     grid->setEditable(true);
     QTest::keyClick(grid->table(), Qt::Key_F2);
-    EXPECT_EQ(triggered.count(), 1);
-    EXPECT_EQ(begun.count(), 1);
-    EXPECT_TRUE(grid->inEdit());
+    EXPECT_EQ(triggered.count(), 2) << "editable: still the window's item";
+    EXPECT_EQ(begun.count(), 0);
+    EXPECT_FALSE(grid->inEdit());
 }

@@ -154,16 +154,13 @@ TEST_F(FrmPostavshikiTest, NamesAndCommentsAreEnteredInPlace)
     EXPECT_FALSE(edit.isVisible());
     EXPECT_EQ(g.cellText(2, 1), "Хлебозавод №2");
 
-    g.selectCell(1, 2);
-    g.table()->setFocus();
-    QTest::keyClick(g.table(), Qt::Key_F2);
-    ASSERT_TRUE(edit.isVisible()) << "F2 edits in the grid; it opens no products window";
-    EXPECT_EQ(mainWindow().mdiArea()->subWindowList().size(), 1);
+    QTest::mouseDClick(g.table()->viewport(), Qt::LeftButton, {}, cellCentre(g, 1, 2));
+    ASSERT_TRUE(edit.isVisible());
     edit.clear();
     QTest::keyClick(&edit, Qt::Key_Return);
     EXPECT_EQ(g.cellText(1, 2), "");
 
-    QTest::keyClick(g.table(), Qt::Key_F2);
+    QTest::mouseDClick(g.table()->viewport(), Qt::LeftButton, {}, cellCentre(g, 1, 2));
     edit.setText("забыть");
     QTest::keyClick(&edit, Qt::Key_Escape);
     EXPECT_FALSE(edit.isVisible());
@@ -176,6 +173,12 @@ TEST_F(FrmPostavshikiTest, NamesAndCommentsAreEnteredInPlace)
     Select_Base(Calc_Base);
     Exec_SQL("SELECT l2 FROM dt101 WHERE ID = 1");
     EXPECT_TRUE(Get_Field("l2").isNull());
+
+    // F2 in the grid is the main window's key of the products window.
+    g.table()->setFocus();
+    QTest::keyClick(g.table(), Qt::Key_F2);
+    EXPECT_FALSE(edit.isVisible());
+    EXPECT_EQ(mainWindow().mdiArea()->subWindowList().size(), 2);
 }
 
 TEST_F(FrmPostavshikiTest, DeletingAsksWithTheNameAndRemovesByTheHiddenId)
