@@ -111,6 +111,7 @@ WindowPlacement::WindowPlacement(QWidget* widget, const PlacementKeys& keys)
 void WindowPlacement::attach(QWidget* placed, bool now)
 {
     placed_ = placed;
+    state_ = placed->windowState();
     placed->installEventFilter(this);
     if (now)
         restore();
@@ -139,7 +140,7 @@ void WindowPlacement::save()
 {
     if (mayStore_ && !mayStore_())
         return;
-    const Qt::WindowStates state = placed_->windowState();
+    const Qt::WindowStates state = state_;
     std::vector<std::pair<QString, int>> values;
     if (!(state & Qt::WindowMinimized)) {
         // pos() and move() both place a top-level window by its frame.
@@ -164,7 +165,9 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
             attach(sub, false); // the MDI area places a new sub window until it is shown
         }
     } else if (watched == placed_) {
-        if (event->type() == QEvent::Show && !shown_) {
+        if (event->type() == QEvent::WindowStateChange) {
+            state_ = placed_->windowState();
+        } else if (event->type() == QEvent::Show && !shown_) {
             shown_ = true;
             if (!restored_)
                 restore();

@@ -92,6 +92,9 @@ private:
     PlacementKeys keys_;
     QWidget* content_ = nullptr;
     QPointer<QWidget> placed_;
+    // The state as its last change left it: the MDI area clears the maximised
+    // flag of a sub window while it resizes it to a new size of the area.
+    Qt::WindowStates state_;
     bool opening_ = true;
     bool shown_ = false;
     bool restored_ = false;

@@ -245,3 +245,17 @@ TEST(FormLoading, TheScopeClearsTheFlagAlsoWhenTheLoadThrows)
     }
     EXPECT_FALSE(Form_Loading());
 }
+
+TEST_F(PlacementTest, AMaximisedWindowStaysStoredMaximisedWhenTheMainWindowIsResized)
+{
+    QMdiSubWindow* sub = open(WindowStateKey::ReadAndWritten);
+    sub->showMaximized();
+    ASSERT_EQ(stored(kSection).at("WindowState"), "2");
+    for (const QSize size : {QSize(600, 450), QSize(1000, 800)}) {
+        area.resize(size);
+        settle();
+        EXPECT_TRUE(sub->isMaximized());
+        EXPECT_EQ(stored(kSection).at("WindowState"), "2");
+        EXPECT_EQ(stored(kSection).at("Width"), QString::number(area.viewport()->width() * 15));
+    }
+}
