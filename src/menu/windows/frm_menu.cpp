@@ -101,6 +101,8 @@ void frmMenu::buildControls()
     cboMenu = control<QComboBox>(this, "cboMenu",
                                  QStringLiteral("список дат на которые сохранено меню"), {100, 21});
     cboMenu->setEditable(true);
+    // Only stored dates are listed: Enter adds no typed text.
+    cboMenu->setInsertPolicy(QComboBox::NoInsert);
     trvBl = tree(this, "trvBl");
     trvMenu = tree(this, "trvMenu");
     cmdAdd = control<QPushButton>(this, "cmdAdd", QStringLiteral("добавить рецептуру в меню"),

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -98,4 +99,25 @@ TEST_F(FrmMenuStoredTest, SavedFromThePopupAndLoadedByTheButton)
     EXPECT_TRUE(sink.records().empty());
     EXPECT_EQ(w().menu().Entry_Count(), 2);
     EXPECT_EQ(date().date(), QDate(2027, 2, 1));
+}
+
+// Enter in the date box adds nothing to the list of stored dates, so a typed
+// text that is not one of them loads nothing and shows no box.
+TEST_F(FrmMenuStoredTest, ATypedDateIsNotAddedToTheListOfStoredDates)
+{
+    open();
+    for (const char* typed : {"abc", "02.03.2027", "01.02.2027"}) {
+        SCOPED_TRACE(typed);
+        dates().setCurrentIndex(-1);
+        dates().lineEdit()->clear();
+        QTest::keyClicks(dates().lineEdit(), QString::fromUtf8(typed));
+        QTest::keyClick(dates().lineEdit(), Qt::Key_Return);
+        ASSERT_EQ(dates().count(), 2);
+        EXPECT_EQ(dates().itemText(0), "01.02.2027");
+        EXPECT_EQ(dates().itemText(1), "15.01.2027");
+    }
+    dates().lineEdit()->setText(QStringLiteral("abc"));
+    QTest::mouseClick(&control<QPushButton>(w(), "cmdReadMenu"), Qt::LeftButton);
+    EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+    EXPECT_EQ(w().menu().Variant_Count(), 3);
 }
