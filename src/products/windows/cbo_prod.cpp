@@ -3,10 +3,12 @@
 #include "common/guard.h"
 #include "platform/twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <utility>
@@ -44,6 +46,7 @@ cboProd::cboProd(Choice onChoice, QWidget* parent)
 {
     setObjectName(QStringLiteral("cboProd"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_NoMouseReplay); // mousePressEvent gives the closing click itself
     setFrameShape(QFrame::Box);
     resize(Twips_To_Pixels(3090), Twips_To_Pixels(1545));
 
@@ -155,6 +158,27 @@ void cboProd::cboProd_LostFocus()
 {
     const int selected = selectedItem();
     deliver(selected >= 0 ? selected : 0);
+}
+
+// A press outside closes the list, which chooses, and then clicks where it was
+// made, as under Windows. No platform of ours replays it, and X11 sends its
+// release to the closed list: the click is given whole.
+void cboProd::mousePressEvent(QMouseEvent* event)
+{
+    const bool outside = !rect().contains(event->position().toPoint());
+    const QPoint global = event->globalPosition().toPoint();
+    QFrame::mousePressEvent(event);
+    if (!outside || isVisible())
+        return;
+    QWidget* target = QApplication::widgetAt(global);
+    if (!target || QApplication::activeModalWidget())
+        return;
+    const QPointF local = target->mapFromGlobal(QPointF(global));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(target, new QMouseEvent(type, local, local, QPointF(global), event->button(),
+                                                            type == QEvent::MouseButtonPress ? event->buttons()
+                                                                                             : Qt::NoButton,
+                                                            event->modifiers()));
 }
 
 // Closing a closed list does nothing.

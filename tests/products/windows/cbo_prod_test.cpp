@@ -123,6 +123,24 @@ TEST_F(CboProdTest, LosingTheFocusChoosesTheSelectedOrTheFirstProduct)
     }
 }
 
+// A press on a button of the products window closes the list with its choice, and
+// the button then acts on the product chosen.
+TEST_F(CboProdTest, AClickOnAButtonChoosesAndThenActs)
+{
+    frmProdNew& w = openOnLast();
+    cboProd& pick = openPick(w);
+    type(list(pick), QStringLiteral("сух"));
+    QPushButton& back = control<QPushButton>(w, "cmdBack");
+    const QPoint at = back.mapToGlobal(back.rect().center());
+    QTest::mousePress(&pick, Qt::LeftButton, {}, pick.mapFromGlobal(at));
+    QTest::qWait(20);
+    EXPECT_FALSE(w.pickList());
+    // A platform that sends the release to the button clicks it no second time.
+    QTest::mouseRelease(&back, Qt::LeftButton, {}, back.rect().center());
+    EXPECT_EQ(shownCode(w), "20") << "Сухое молоко (30) chosen, then \"<\" once";
+    EXPECT_FALSE(back.isDown());
+}
+
 TEST_F(CboProdTest, TurningToAnotherWindowChoosesTheSelectedProduct)
 {
     frmProdNew& w = openOnLast();
