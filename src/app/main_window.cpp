@@ -4,6 +4,7 @@
 #include "app/frm_about2.h"
 #include "app/image_lists.h"
 #include "app/strip_progress.h"
+#include "platform/access_keys.h"
 #include "platform/twips.h"
 #include "common/guard.h"
 #include "common/messages.h"
@@ -88,6 +89,7 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent)
     imlMainV_ = Make_imlMainV();
     imlMain_ = Make_imlMain();
     Build_Menus();
+    new AccessKeys(this);
 }
 
 mdiMain::~mdiMain()
