@@ -7,6 +7,8 @@
 #include "platform/key_codes.h"
 #include "platform/twips.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -62,10 +64,15 @@ void frmProdNew::controlGotFocus(QObject* control)
             (this->*handler)();
 }
 
-// A list's own popup keeps the edit.
+// A list's own popup keeps the edit, also when its view takes the focus from
+// the list, as it does the first time the popup opens.
 void frmProdNew::editorLostFocus(QObject* editor, const QFocusEvent& focus)
 {
     if (focus.reason() == Qt::PopupFocusReason || focus.reason() == Qt::ActiveWindowFocusReason)
+        return;
+    const auto* list = qobject_cast<const QComboBox*>(editor);
+    const QWidget* now = QApplication::focusWidget();
+    if (list && now && now->window() == list->view()->window())
         return;
     if (editor == txtEditPrice || editor == cboEDI)
         sgrPrice->cancelEdit();

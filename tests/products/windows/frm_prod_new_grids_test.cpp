@@ -185,6 +185,36 @@ TEST_F(FrmProdNewGridsTest, EditorKeysEndCancelAndEdit)
     EXPECT_TRUE(sink.texts().isEmpty());
 }
 
+// A list editor's own drop-down takes the focus without ending the edit, so that a
+// unit or a point can be chosen with the mouse.
+TEST_F(FrmProdNewGridsTest, OpeningAListEditorKeepsTheEdit)
+{
+    frmProdNew& w = openGoods();
+    const struct {
+        const char* grid;
+        int column;
+        const char* editor;
+        const char* chosen;
+    } cases[] = {{"sgrPrice", 8, "cboEDI", "г"}, {"sgrNac", 1, "cboEdit", "Столовая"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.editor);
+        Grid& g = grid(w, c.grid);
+        QComboBox& list = control<QComboBox>(w, QLatin1String(c.editor));
+        ASSERT_TRUE(edit(g, 1, c.column));
+        list.showPopup();
+        QTest::qWait(20);
+        EXPECT_TRUE(g.inEdit());
+        EXPECT_TRUE(list.isVisible());
+        list.setCurrentIndex(list.findText(QString::fromUtf8(c.chosen)));
+        list.hidePopup();
+        QTest::qWait(20);
+        ASSERT_TRUE(g.inEdit());
+        enter(list);
+        EXPECT_EQ(g.cellText(1, c.column), QString::fromUtf8(c.chosen));
+    }
+    EXPECT_TRUE(sink.texts().isEmpty());
+}
+
 // Getting the focus selects a name box's whole text, and a grid's first cell
 // when it has rows and no selected cell.
 TEST_F(FrmProdNewGridsTest, GettingTheFocusSelects)
