@@ -74,9 +74,12 @@ void frmProdNew::sgrMeh_BeginEdit(int row, int column, bool& cancel)
     placeEditor(txtEdit2, sgrMeh, row, column);
 }
 
+// A text left as shown stores nothing: the shown value is rounded.
 void frmProdNew::sgrMeh_EndEdit(int row, int column)
 {
     const QString typed = txtEdit2->text();
+    if (typed == beforeEdit_)
+        return;
     const int slot = meh_.rows[size_t(row - 1)].slot;
     sgrMeh->setCellValue(row, column, typed);
     bool stored = false;

@@ -372,4 +372,24 @@ TEST_F(FrmProdNewGridsTest, ProcessingVariantsAndMonths)
     EXPECT_TRUE(sink.texts().isEmpty());
 }
 
+// In gross-mass mode a month's value is shown rounded; leaving its cell with Enter
+// and the text unchanged keeps the stored value, a typed one is stored converted.
+TEST_F(FrmProdNewGridsTest, AnUnchangedProcessingValueStaysAsStored)
+{
+    Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QStringLiteral("False"));
+    frmProdNew& w = openGoods();
+    click(w, "cmdForw");
+    Grid& meh = grid(w, "sgrMeh");
+    QLineEdit& editor = control<QLineEdit>(w, "txtEdit2");
+    EXPECT_EQ(meh.cellText(1, 2), "140,85");
+    ASSERT_TRUE(edit(meh, 1, 2));
+    enter(editor);
+    ASSERT_TRUE(edit(meh, 2, 2));
+    type(editor, QStringLiteral("200"));
+    enter(editor);
+    EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Потери1", "Потери2" FROM dt010 WHERE "Код" = 20)"),
+              QList<QStringList>({{"71", "50"}}));
+    EXPECT_TRUE(sink.texts().isEmpty());
+}
+
 } // namespace
