@@ -2,9 +2,27 @@
 
 #include "platform/key_codes.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QTimer>
+
+namespace {
+
+// The window a control belongs to: the content of its MDI child, or its top-level window.
+const QWidget* formOf(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (qobject_cast<const QMdiSubWindow*>(w->parentWidget()))
+            return w;
+        if (w->isWindow())
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent) {}
 
@@ -35,9 +53,14 @@ void NumberBox::focusInEvent(QFocusEvent* event)
     });
 }
 
+// Left only for another control of the same window: the focus going to another
+// window, to a window's frame or away with a closing window is no leaving.
 void NumberBox::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    const QWidget* next = QApplication::focusWidget();
+    if (!next || next == this || formOf(next) != formOf(this))
+        return;
     switch (event->reason()) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:

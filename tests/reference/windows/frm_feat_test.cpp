@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTest>
@@ -312,4 +313,40 @@ TEST_F(FrmFeatTest, EachActivationSetsTheSizeAndReadsTheBoxesAgain)
     EXPECT_EQ(state(w, "cNDS"), "1");
     EXPECT_EQ(state(w, "dNDS"), "18,00");
     EXPECT_EQ(calcAndUser(), before) << "what it read it stores unchanged";
+}
+
+// A box that holds no number is checked when the focus goes to another control
+// of this window only: going to another window, or closing this one, shows no
+// box and keeps nobody in the box.
+TEST_F(FrmFeatTest, ANonNumberIsCheckedOnlyWhenTheFocusStaysInTheWindow)
+{
+    for (const char* name : {"dNDS", "GlobalNac"}) {
+        SCOPED_TRACE(name);
+        sink.clear();
+        frmFeat& w = open();
+        auto* sub = qobject_cast<QMdiSubWindow*>(w.parentWidget());
+        control<QCheckBox>(w, "cNDS").setChecked(true);
+        QLineEdit& box = control<QLineEdit>(w, name);
+        box.setFocus();
+        settle();
+        box.selectAll();
+        box.insert("1,,2");
+
+        QWidget& points = openWindow<QWidget>("real");
+        QWidget& list = control<QWidget>(points, "lReal");
+        list.setFocus();
+        settle();
+        EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), &list);
+
+        mainWindow().mdiArea()->setActiveSubWindow(sub);
+        box.setFocus();
+        settle();
+        sub->close();
+        settle();
+        EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+        EXPECT_FALSE(mainWindow().mdiArea()->subWindowList().contains(sub));
+        qobject_cast<QMdiSubWindow*>(points.parentWidget())->close();
+        settle();
+    }
 }
