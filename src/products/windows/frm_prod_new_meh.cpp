@@ -74,11 +74,11 @@ void frmProdNew::sgrMeh_BeginEdit(int row, int column, bool& cancel)
     placeEditor(txtEdit2, sgrMeh, row, column);
 }
 
-// A text left as shown stores nothing: the shown value is rounded.
+// A value left as shown stores nothing: the shown value is rounded.
 void frmProdNew::sgrMeh_EndEdit(int row, int column)
 {
     const QString typed = txtEdit2->text();
-    if (typed == beforeEdit_)
+    if (!typed.isEmpty() && typed == beforeEdit_)
         return;
     const int slot = meh_.rows[size_t(row - 1)].slot;
     sgrMeh->setCellValue(row, column, typed);

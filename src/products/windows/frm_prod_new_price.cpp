@@ -139,7 +139,10 @@ void frmProdNew::sgrPrice_EndEdit(int row, int column)
     PriceLine& line = priceLines_[size_t(row - 1)];
     Postav result = Postav::NotFound;
     if (column == kPrice || column == kNac) {
+        // A value left as shown stores nothing: the shown value is rounded.
         const QString typed = txtEditPrice->text();
+        if (!typed.isEmpty() && typed == beforeEdit_)
+            return;
         sgrPrice->setCellValue(row, column, typed);
         Run_Guarded([&] {
             result = Rec_Postav(line.id, column == kPrice ? PriceField::Price : PriceField::Nac, typed);
@@ -240,7 +243,8 @@ void frmProdNew::sgrNac_BeginEdit(int row, int column, bool& cancel)
     placeEditor(cboEdit, sgrNac, row, column);
 }
 
-// Every store fills the grid again, also one that found its rule gone.
+// Every store fills the grid again, also one that found its rule gone. A markup
+// or price left as shown stores nothing: the shown value is rounded.
 void frmProdNew::sgrNac_EndEdit(int row, int column)
 {
     const QString code = lblCodeActProd->text();
@@ -255,6 +259,8 @@ void frmProdNew::sgrNac_EndEdit(int row, int column)
         return;
     }
     const QString typed = txtEdit->text();
+    if (!typed.isEmpty() && typed == beforeEdit_)
+        return;
     sgrNac->setCellValue(row, column, typed);
     std::optional<double> markup;
     Run_Guarded([&] {

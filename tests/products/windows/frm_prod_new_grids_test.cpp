@@ -372,6 +372,36 @@ TEST_F(FrmProdNewGridsTest, ProcessingVariantsAndMonths)
     EXPECT_TRUE(sink.texts().isEmpty());
 }
 
+// A price or markup shown rounded and left with Enter unchanged keeps what is stored.
+TEST_F(FrmProdNewGridsTest, AnUnchangedPriceOrMarkupStaysAsStored)
+{
+    frmProdNew& w = openGoods();
+    const QString calc = config().Calc_Base_File;
+    write(calc, R"(UPDATE dt102 SET "Price" = 12.345 WHERE "ID_Sel" = 1)");
+    write(calc, R"(UPDATE dt102 SET "Nac" = 12.345 WHERE "ID_Real" = 2)");
+    click(w, "cmdForw");
+    click(w, "cmdBack");
+    Grid& price = grid(w, "sgrPrice");
+    Grid& nac = grid(w, "sgrNac");
+    ASSERT_EQ(price.cellText(1, 3), "12,35");
+    ASSERT_EQ(nac.cellText(1, 2), "12,35");
+    ASSERT_EQ(nac.cellText(1, 3), "13,87");
+    const struct {
+        Grid& grid;
+        int column;
+        const char* editor;
+    } cases[] = {{price, 3, "txtEditPrice"}, {nac, 2, "txtEdit"}, {nac, 3, "txtEdit"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        ASSERT_TRUE(edit(c.grid, 1, c.column));
+        enter(control<QLineEdit>(w, QLatin1String(c.editor)));
+    }
+    EXPECT_EQ(rows(calc, R"(SELECT "Price", "Nac" FROM dt102 WHERE "ID_Sel" = 1 OR "ID_Real" = 2 ORDER BY "ID")"),
+              QList<QStringList>({{"12.345", ""}, {"", "12.345"}}));
+    EXPECT_EQ(nac.cellText(1, 3), "13,87");
+    EXPECT_TRUE(sink.texts().isEmpty());
+}
+
 // In gross-mass mode a month's value is shown rounded; leaving its cell with Enter
 // and the text unchanged keeps the stored value, a typed one is stored converted.
 TEST_F(FrmProdNewGridsTest, AnUnchangedProcessingValueStaysAsStored)
