@@ -33,7 +33,8 @@ void labelled(QLayout* layout, const char* caption, QWidget* buddy)
 
 // The frame's menus "&Базы", "&Действия" and "&Настройки". The child "menu":
 // "&Дата" (buddy "date"), "&Блюда" (buddy the tree "dishes"), the check boxes
-// "Показывать группы &блюд" ("groups") and "&Нетто" ("netto"). The child "calc":
+// "Показывать группы &блюд" ("groups"), "&Нетто" ("netto") and "В&ыход" (buddy
+// "output"). The child "calc":
 // "&База" (buddy the tree "bases") and the box "plain" without access key.
 struct AccessKeysTest : ::testing::Test {
     void SetUp() override
@@ -53,6 +54,9 @@ struct AccessKeysTest : ::testing::Test {
         named(layout, "dishes", dishes);
         named(layout, "groups", new QCheckBox(QStringLiteral("Показывать группы &блюд")));
         named(layout, "netto", new QCheckBox(QStringLiteral("&Нетто")));
+        auto* output = new QLineEdit;
+        labelled(layout, "В&ыход", output);
+        named(layout, "output", output);
         area->addSubWindow(menu)->show();
 
         auto* calc = new QWidget;
@@ -128,6 +132,9 @@ TEST_F(AccessKeysTest, EveryPressOfASharedKeyGoesToTheFocusedChildElseToTheMenu)
         // Alt+Д: the menu and the menu window's "&Дата".
         {"the date of the window holding the focus", "dishes", "д", "date", ""},
         {"the menu while the other child holds the focus", "plain", "д", "", "&Действия"},
+        // Alt+Ы: the menu window's "В&ыход" alone; from the other child nothing happens.
+        {"the one bearer in the focused child", "date", "ы", "output", ""},
+        {"no jump into another child", "plain", "ы", "plain", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
