@@ -21,6 +21,14 @@ struct Bearer {
     bool press; // a button is pressed; a label's buddy takes the focus
 };
 
+// A widget that passes its focus on (a grid to its table) takes it as the proxy does.
+bool takesFocus(const QWidget* w)
+{
+    while (w->focusProxy())
+        w = w->focusProxy();
+    return w->focusPolicy() != Qt::NoFocus;
+}
+
 bool bears(const QString& caption, const QKeySequence& key)
 {
     return !caption.isEmpty() && QKeySequence::mnemonic(caption) == key;
@@ -34,7 +42,7 @@ std::vector<Bearer> bearersIn(QWidget* child, const QKeySequence& key)
             continue;
         if (auto* label = qobject_cast<QLabel*>(w)) {
             QWidget* buddy = label->buddy();
-            if (buddy && buddy->isEnabled() && buddy->focusPolicy() != Qt::NoFocus
+            if (buddy && buddy->isEnabled() && takesFocus(buddy)
                 && bears(label->text(), key))
                 found.push_back({buddy, false});
         } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && bears(button->text(), key)) {
@@ -49,7 +57,7 @@ void activate(const std::vector<Bearer>& bearers)
     QWidget* focus = QApplication::focusWidget();
     if (bearers.size() == 1) {
         const Bearer& b = bearers.front();
-        if (b.target->focusPolicy() != Qt::NoFocus)
+        if (takesFocus(b.target))
             b.target->setFocus(Qt::ShortcutFocusReason);
         if (auto* button = qobject_cast<QAbstractButton*>(b.target); button && b.press)
             button->animateClick();

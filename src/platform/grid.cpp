@@ -95,6 +95,8 @@ Grid::Grid(QWidget* parent) : QWidget(parent), table_(new QTableWidget(this))
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table_);
     setFocusProxy(table_);
+    // A label whose buddy is the grid gives it the focus by its access key.
+    setFocusPolicy(table_->focusPolicy());
 
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -8,6 +8,7 @@
 #include "products_window_test.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QTableWidget>
@@ -27,6 +28,13 @@ protected:
         return values.join(' ');
     }
     static Grid& grid(const QWidget& w, const char* name) { return control<Grid>(w, QLatin1String(name)); }
+    // Alt with a capital Cyrillic letter, into the widget that has the focus.
+    static void altKey(char16_t letter)
+    {
+        const QString text = QString(QChar(letter)).toLower();
+        QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key(letter), text, Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key(letter), text, Qt::AltModifier);
+    }
 };
 
 TEST_F(FrmProdNewTest, OpensOnTheFirstProductAtTheDefaultPlace)
@@ -340,6 +348,32 @@ TEST_F(FrmProdNewTest, PopupMenuOpensOnTheSurfaceAndRunsTheButtons)
     popups.choose(1);
     QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(300, 10));
     EXPECT_TRUE(w.pickList());
+}
+
+// The window's access keys win over the main menu's of the same letter: Alt+П is
+// the full name's, not "С&правка"; Alt+Н the markup grid's, not "&Настройки".
+TEST_F(FrmProdNewTest, AccessKeysReachTheWindowsControlsBeforeTheMainMenu)
+{
+    frmProdNew& w = openProducts(threeProducts());
+    const struct {
+        char16_t letter;
+        const char* control;
+    } cases[] = {{u'П', "txtFN"}, {u'С', "txtSN"}, {u'Н', "sgrNac"}, {u'М', "sgrMeh"}, {u'Ц', "sgrPrice"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        grid(w, "sgrPrice").table()->setFocus();
+        altKey(c.letter);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        QWidget& target = control<QWidget>(w, QLatin1String(c.control));
+        EXPECT_TRUE(target.hasFocus() || target.isAncestorOf(QApplication::focusWidget()));
+    }
+    EXPECT_EQ(fullName(w), "Говядина") << "the key types no letter";
+
+    // Се&зонный clicks the box, which stores the flag.
+    altKey(u'З');
+    QCheckBox& seasonal = control<QCheckBox>(w, "chkSez");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seasonal.isChecked(); }));
+    EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "l72" FROM dt010 WHERE "Код" = 10)"), QList<QStringList>({{"1"}}));
 }
 
 } // namespace
