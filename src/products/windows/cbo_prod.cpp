@@ -1,6 +1,7 @@
 #include "products/windows/cbo_prod.h"
 
 #include "common/guard.h"
+#include "platform/key_codes.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ constexpr int kUp = 38;
 constexpr int kDown = 40;
 
 // The character a key press types, as the list's key-press handler takes it;
-// a null character for keys that type nothing.
+// a null character for keys that type nothing, Delete among them.
 QChar typedChar(const QKeyEvent& e)
 {
     switch (e.key()) {
@@ -33,7 +34,7 @@ QChar typedChar(const QKeyEvent& e)
     default:
         break;
     }
-    const QString text = e.text();
+    const QString text = typedText(e);
     if (text.size() == 1 && (text.at(0).isPrint() || text.at(0) == QChar(127)))
         return text.at(0);
     return QChar();

@@ -61,6 +61,7 @@ TEST_F(CboProdTest, TypedKeysSearchAndChoose)
         {{key(Qt::Key_Backspace)}, "none", "", nullptr},
         {{"г", key(Qt::Key_Backspace)}, "Говядина", "", nullptr},
         {{"сух", key(Qt::Key_Backspace, Qt::ControlModifier)}, "Говядина", "", nullptr},
+        {{"мо", key(Qt::Key_Delete)}, "Молоко", "Мо", nullptr},
         {{"мо", key(Qt::Key_Escape)}, "Говядина", "", nullptr},
         {{"мо", key(Qt::Key_Escape), key(Qt::Key_Escape)}, nullptr, nullptr, "10"},
         {{key(Qt::Key_Return)}, "none", "\r", nullptr},
@@ -76,7 +77,10 @@ TEST_F(CboProdTest, TypedKeysSearchAndChoose)
                 trace += QString::fromUtf8(*text) + ' ';
             } else {
                 const auto& [code, modifiers] = std::get<1>(k);
-                QTest::keyClick(&list(pick), code, modifiers);
+                if (code == Qt::Key_Delete) // as X11 sends it, with the DEL character's text
+                    QTest::sendKeyEvent(QTest::Click, &list(pick), code, QString(QChar(127)), modifiers);
+                else
+                    QTest::keyClick(&list(pick), code, modifiers);
                 trace += QStringLiteral("key%1 ").arg(code, 0, 16);
             }
         }
