@@ -174,6 +174,15 @@ void cboProd::mousePressEvent(QMouseEvent* event)
     QWidget* target = QApplication::widgetAt(global);
     if (!target || QApplication::activeModalWidget())
         return;
+    // Qt gives the focus on a click only for the platform's own events.
+    for (QWidget* w = target; w; w = w->parentWidget()) {
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
+            w->setFocus(Qt::MouseFocusReason);
+            break;
+        }
+        if (w->isWindow())
+            break;
+    }
     const QPointF local = target->mapFromGlobal(QPointF(global));
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
         QCoreApplication::postEvent(target, new QMouseEvent(type, local, local, QPointF(global), event->button(),

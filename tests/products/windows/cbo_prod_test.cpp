@@ -127,22 +127,31 @@ TEST_F(CboProdTest, LosingTheFocusChoosesTheSelectedOrTheFirstProduct)
     }
 }
 
-// A press on a button of the products window closes the list with its choice, and
-// the button then acts on the product chosen.
-TEST_F(CboProdTest, AClickOnAButtonChoosesAndThenActs)
+// A press on a control of the products window closes the list with its choice,
+// and the control then takes the click: a button acts on the product chosen, a
+// box takes the focus.
+TEST_F(CboProdTest, AClickOnAControlChoosesAndThenActs)
 {
-    frmProdNew& w = openOnLast();
-    cboProd& pick = openPick(w);
-    type(list(pick), QStringLiteral("сух"));
-    QPushButton& back = control<QPushButton>(w, "cmdBack");
-    const QPoint at = back.mapToGlobal(back.rect().center());
-    QTest::mousePress(&pick, Qt::LeftButton, {}, pick.mapFromGlobal(at));
-    QTest::qWait(20);
-    EXPECT_FALSE(w.pickList());
-    // A platform that sends the release to the button clicks it no second time.
-    QTest::mouseRelease(&back, Qt::LeftButton, {}, back.rect().center());
-    EXPECT_EQ(shownCode(w), "20") << "Сухое молоко (30) chosen, then \"<\" once";
-    EXPECT_FALSE(back.isDown());
+    const struct {
+        const char* control;
+        const char* shown;
+    } cases[] = {{"cmdBack", "20"}, {"txtSN", "30"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        frmProdNew& w = openOnLast();
+        cboProd& pick = openPick(w);
+        type(list(pick), QStringLiteral("сух"));
+        QWidget& target = control<QWidget>(w, QLatin1String(c.control));
+        const QPoint at = target.mapToGlobal(target.rect().center());
+        QTest::mousePress(&pick, Qt::LeftButton, {}, pick.mapFromGlobal(at));
+        QTest::qWait(20);
+        EXPECT_FALSE(w.pickList());
+        // A platform that sends the release to the control clicks it no second time.
+        QTest::mouseRelease(&target, Qt::LeftButton, {}, target.rect().center());
+        EXPECT_EQ(shownCode(w), QLatin1String(c.shown)) << "Сухое молоко (30) chosen";
+        EXPECT_EQ(target.window()->focusWidget(), &target);
+        Close_Main_Window();
+    }
 }
 
 TEST_F(CboProdTest, TurningToAnotherWindowChoosesTheSelectedProduct)
