@@ -10,9 +10,13 @@ namespace {
 
 const QString kModule = QStringLiteral("frmProdNew");
 
+// A value that is no number shows as it stands.
 QString formatted(const Field& f)
 {
-    return f.isEmpty() ? QString() : formatNumber(f.number(), u"0.00");
+    if (f.isEmpty())
+        return QString();
+    const std::optional<double> n = parseNumber(f.text());
+    return n ? formatNumber(*n, u"0.00") : f.text();
 }
 
 qint32 whole(const Field& f)

@@ -65,6 +65,15 @@ TEST_F(PriceNacTest, LinesShowWithTheirSupplierAndUnitInTableOrder)
                      .join('|');
     EXPECT_EQ(shown, QStringList({"1|Ферма|10|12,35||23.11.2026|1|кг", "4|Рынок||80,00|||2|г"}));
     EXPECT_TRUE(Price_Lines(QStringLiteral("20")).empty());
+
+    // A markup kept as text reads as a number; a price that is none shows as it
+    // stands, and the other lines show still.
+    write(config().Calc_Base_File, R"(UPDATE dt102 SET "Price" = 'x1', "Nac" = '12,5' WHERE "ID" = 4)");
+    const std::vector<PriceLine> lines = Price_Lines(kCode);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].price, "12,35");
+    EXPECT_EQ(QStringList({lines[1].price, lines[1].nac}), QStringList({"x1", "12,50"}));
+    EXPECT_TRUE(sink.texts().isEmpty());
 }
 
 TEST_F(PriceNacTest, StoringAnEditWritesOnlyThatField)
