@@ -4,6 +4,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "config/configuration.h"
+#include "costing/global_nac.h"
 #include "costing/price_prod.h"
 #include "data/connection_layer.h"
 #include "products/price_lines.h"
@@ -49,10 +50,17 @@ bool findRule(const QString& code, qint32 ruleId, qint32 point)
 std::optional<double> Base_Price(qint32 supplier, const QString& code)
 {
     qint32 product = code.toInt();
+    double globalNac = 0;
     try {
-        return Get_Price_Prod(supplier, product, true, 0, false);
+        globalNac = Get_Global_Nac();
     } catch (const ConversionError& e) {
         Msg_Box(QStringLiteral("Глобальная наценка (GlobalNac) указана неверно: '") + e.text() + '\'');
+        return std::nullopt;
+    }
+    try {
+        return Get_Price_Prod(supplier, product, true, 0, false, globalNac);
+    } catch (const ConversionError& e) {
+        Msg_Box(QStringLiteral("Цена или наценка в строке цены указана неверно: '") + e.text() + '\'');
         return std::nullopt;
     }
 }

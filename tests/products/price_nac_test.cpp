@@ -146,9 +146,27 @@ TEST_F(PriceNacTest, BasePriceIsTheSuppliersOneLineWithItsMarkups)
     EXPECT_DOUBLE_EQ(*Base_Price(2, kCode), 0); // two lines from supplier 2
     EXPECT_DOUBLE_EQ(*Base_Price(5, kCode), 0); // none
     EXPECT_DOUBLE_EQ(*Base_Price(0, kCode), 0); // several lines of any supplier
-    Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"), QStringLiteral("много"));
-    EXPECT_FALSE(Base_Price(1, kCode));
-    EXPECT_EQ(sink.texts(), QStringList({"Глобальная наценка (GlobalNac) указана неверно: 'много'"}));
+
+    // The message names what is not a number: the global markup, or the line's price or markup.
+    const struct {
+        const char* globalNac;
+        const char* update;
+        const char* message;
+    } bad[] = {
+        {"много", "", "Глобальная наценка (GlobalNac) указана неверно: 'много'"},
+        {"20", R"(UPDATE dt102 SET "Price" = 'x1' WHERE "ID" = 1)", "Цена или наценка в строке цены указана неверно: 'x1'"},
+        {"20", R"(UPDATE dt102 SET "Price" = 5, "Nac" = 'zz' WHERE "ID" = 1)",
+         "Цена или наценка в строке цены указана неверно: 'zz'"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.message);
+        sink.clear();
+        Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"), QString::fromUtf8(c.globalNac));
+        if (*c.update)
+            write(config().Calc_Base_File, QString::fromUtf8(c.update));
+        EXPECT_FALSE(Base_Price(1, kCode));
+        EXPECT_EQ(sink.texts(), QStringList({QString::fromUtf8(c.message)}));
+    }
 }
 
 TEST_F(PriceNacTest, RulesAreAddedMovedSetAndDeletedByTheirIds)
