@@ -27,11 +27,15 @@ bool percentMode()
     return readSetting(Reg::Calc, u"boolProcUseInBase") == QStringLiteral("True");
 }
 
+// A stored value that is no number shows as it stands.
 QString shown(const Field& f)
 {
     if (f.isEmpty())
         return QString();
-    const double v = f.number();
+    const std::optional<double> n = parseNumber(f.text());
+    if (!n)
+        return f.text();
+    const double v = *n;
     if (percentMode())
         return formatNumber(v, u"0.00");
     return v == 0 ? QString() : formatNumber(100 / v * 100, u"0.00");

@@ -119,6 +119,15 @@ TEST_F(MehObrTest, GrossMassModeShowsAndStoresTheInverse)
     Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QStringLiteral("True"));
     EXPECT_EQ(shown(), "потери=80,00@1, очистка=80,00@2");
     EXPECT_TRUE(Meh_Set_Value(kCode, 1, QStringLiteral("0")));
+
+    // A stored value that is no number shows as it stands in both modes, the others as ever.
+    write(config().Prod_Base_File, R"(UPDATE dt010 SET "Потери1" = 'много' WHERE "Код" = 10)");
+    sink.clear();
+    for (const char* mode : {"True", "False"}) {
+        Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QLatin1String(mode));
+        EXPECT_EQ(shown(), *mode == 'T' ? "потери=много@1, очистка=80,00@2" : "потери=много@1, очистка=125,00@2");
+    }
+    EXPECT_TRUE(sink.texts().isEmpty());
 }
 
 TEST_F(MehObrTest, SeasonalProductShowsItsMonths)
