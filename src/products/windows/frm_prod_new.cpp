@@ -30,7 +30,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     b->setToolTip(tip);
-    b->setAutoDefault(false);
+    b->setAutoDefault(true); // Enter presses the focused button, as under Windows
     return b;
 }
 

@@ -350,6 +350,19 @@ TEST_F(FrmProdNewTest, PopupMenuOpensOnTheSurfaceAndRunsTheButtons)
     EXPECT_TRUE(w.pickList());
 }
 
+// Enter, like Space, presses the button that has the focus.
+TEST_F(FrmProdNewTest, EnterPressesTheFocusedButton)
+{
+    frmProdNew& w = openProducts(threeProducts());
+    QPushButton& forward = control<QPushButton>(w, "cmdForw");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        forward.setFocus();
+        QTest::keyClick(&forward, key);
+    }
+    EXPECT_EQ(shownCode(w), "30") << "10, then twice \">\" to the last";
+    EXPECT_TRUE(sink.texts().isEmpty());
+}
+
 // The window's access keys win over the main menu's of the same letter: Alt+П is
 // the full name's, not "С&правка"; Alt+Н the markup grid's, not "&Настройки".
 TEST_F(FrmProdNewTest, AccessKeysReachTheWindowsControlsBeforeTheMainMenu)
