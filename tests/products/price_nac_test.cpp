@@ -199,6 +199,16 @@ TEST_F(PriceNacTest, RulesAreAddedMovedSetAndDeletedByTheirIds)
     EXPECT_EQ(shown[0].nac + ' ' + shown[0].price, "12,50 112,50");
     EXPECT_EQ(shown[1].nac + ' ' + shown[1].price, "-10,00 90,00");
     EXPECT_EQ(Nac_Rules(kCode, std::nullopt)[0].price, "");
+    // A markup kept as text with its comma reads as a number; one that is none
+    // shows as it stands, without a price, and the other rules show still.
+    write(config().Calc_Base_File, QStringLiteral(R"(UPDATE dt102 SET "Nac" = '12,5' WHERE "ID" = %1)").arg(shown[0].id));
+    write(config().Calc_Base_File, QStringLiteral(R"(UPDATE dt102 SET "Nac" = 'zz' WHERE "ID" = %1)").arg(shown[1].id));
+    const std::vector<NacRule> odd = Nac_Rules(kCode, 100);
+    ASSERT_EQ(odd.size(), 2u);
+    EXPECT_EQ(odd[0].nac + ' ' + odd[0].price, "12,50 112,50");
+    EXPECT_EQ(odd[1].nac + ' ' + odd[1].price, "zz ");
+    for (const auto& [rule, nac] : {std::pair{shown[0].id, 12.5}, {shown[1].id, -10.0}})
+        write(config().Calc_Base_File, R"(UPDATE dt102 SET "Nac" = ? WHERE "ID" = ?)", {nac, rule});
 
     ASSERT_TRUE(Nac_Rule_Point(kCode, shown[0].id, 2)); // moved, markup kept
     EXPECT_EQ(rules(), QStringList({"2 12.5 1", "1 -10 1"}));
