@@ -44,15 +44,24 @@ QString Field::text() const
 
 double Field::number() const
 {
-    const QVariant& v = checked();
     if (isNull())
         return 0.0;
+    if (const std::optional<double> n = optionalNumber())
+        return *n;
+    throw ConversionError(Value_Text(checked()));
+}
+
+std::optional<double> Field::optionalNumber() const
+{
+    if (isEmpty())
+        return std::nullopt;
+    const QVariant& v = checked();
     switch (v.typeId()) {
     case QMetaType::QString:
-        return toNumber(v.toString());
+        return parseNumber(v.toString());
     case QMetaType::QDateTime:
     case QMetaType::QByteArray:
-        throw ConversionError(Value_Text(v));
+        return std::nullopt;
     default:
         return v.toDouble();
     }

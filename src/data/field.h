@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 // A field of the current record as Get_Field hands it out: read or test it
 // straight away. Reading a field that has no current record behind it throws
 // the engine's error (3021 no current record, 3167 deleted record).
@@ -28,6 +30,9 @@ public:
     // Null gives 0; a text is converted by the Russian rules (ConversionError
     // when it is not a number).
     double number() const;
+    // As number(), but nothing for Null, the empty text and any value that is
+    // no number (a stored value to be shown as it stands).
+    std::optional<double> optionalNumber() const;
     // As number(), rounded half to even (OverflowError outside 32 bits).
     qint32 whole() const;
     // Null gives an invalid date; a text is read as a date ("dd.mm.yyyy" or stored form).

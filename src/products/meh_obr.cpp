@@ -30,9 +30,7 @@ bool percentMode()
 // A stored value that is no number shows as it stands.
 QString shown(const Field& f)
 {
-    if (f.isEmpty())
-        return QString();
-    const std::optional<double> n = parseNumber(f.text());
+    const std::optional<double> n = f.optionalNumber();
     if (!n)
         return f.text();
     const double v = *n;
@@ -59,7 +57,7 @@ std::vector<int> usedSlots()
 bool seasonal()
 {
     const Field f = Get_Field(QStringLiteral("l72"));
-    const auto n = f.isEmpty() ? std::nullopt : parseNumber(f.text());
+    const std::optional<double> n = f.optionalNumber();
     return n && *n == 1;
 }
 

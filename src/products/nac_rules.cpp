@@ -83,18 +83,13 @@ std::vector<NacRule> Nac_Rules(const QString& code, std::optional<double> base)
         r.point = whole(Get_Field(QStringLiteral("ID_Real")));
         r.pointName = Get_Field(QStringLiteral("l1")).text();
         const Field nac = Get_Field(QStringLiteral("Nac"));
-        const std::optional<double> markup = nac.isEmpty() ? std::nullopt : parseNumber(nac.text());
-        if (!nac.isEmpty() && !markup) {
-            // A markup that is no number shows as it stands, without a price.
-            r.nac = nac.text();
-            rules.push_back(r);
-            continue;
-        }
-        const double m = markup.value_or(0);
+        const std::optional<double> markup = nac.optionalNumber();
         if (markup)
-            r.nac = formatNumber(m, u"0.00");
-        if (base)
-            r.price = formatNumber(markup ? *base * (m + 100) / 100 : *base, u"0.00");
+            r.nac = formatNumber(*markup, u"0.00");
+        else
+            r.nac = nac.text(); // empty, or a markup that is no number: shown as it stands, without a price
+        if (base && (markup || nac.isEmpty()))
+            r.price = formatNumber(markup ? *base * (*markup + 100) / 100 : *base, u"0.00");
         rules.push_back(r);
     }
     return rules;

@@ -13,9 +13,7 @@ const QString kModule = QStringLiteral("frmProdNew");
 // A value that is no number shows as it stands.
 QString formatted(const Field& f)
 {
-    if (f.isEmpty())
-        return QString();
-    const std::optional<double> n = parseNumber(f.text());
+    const std::optional<double> n = f.optionalNumber();
     return n ? formatNumber(*n, u"0.00") : f.text();
 }
 

@@ -206,6 +206,16 @@ TEST_F(Fields, TextOfAFieldFollowsTheNumberRules)
     EXPECT_THROW(Get_Field(QStringLiteral("bad")).number(), ConversionError);
 }
 
+// The number a stored value holds, where it holds one: a stored double as it is.
+TEST_F(Fields, OptionalNumberIsNothingWhereNumberWouldThrowOrGiveZero)
+{
+    Exec_SQL(QStringLiteral("SELECT 0.1 + 0.2 AS x, '12,5' AS t, 'abc' AS bad, '' AS blank, NULL AS nil"));
+    EXPECT_EQ(Get_Field(QStringLiteral("x")).optionalNumber(), std::optional(0.1 + 0.2));
+    EXPECT_EQ(Get_Field(QStringLiteral("t")).optionalNumber(), std::optional(12.5));
+    for (const char* name : {"bad", "blank", "nil"})
+        EXPECT_EQ(Get_Field(QString::fromLatin1(name)).optionalNumber(), std::nullopt) << name;
+}
+
 // A record that another program deleted is not written back as if it were there.
 TEST_F(Fields, RecordDeletedElsewhereIsReported)
 {
