@@ -105,27 +105,16 @@ Row_Insert::Cell& Row_Insert::cell(int column)
     return values_[column];
 }
 
-// A converted value as Statement::bindValue binds it.
+// A converted value: a text kept as UTF-8, anything else bound as Statement::bindValue binds it.
 void Row_Insert::keepStored(int column, const QVariant& stored)
 {
-    const int type = stored.typeId();
-    if (type == QMetaType::QString) {
+    if (stored.typeId() == QMetaType::QString) {
         keepText(column, *static_cast<const QString*>(stored.constData()));
         return;
     }
     Cell& c = cell(column);
-    if (!stored.isValid() || stored.isNull()) {
-        c.kind = Cell::Kind::Null;
-    } else if (Is_Whole_Type(type)) {
-        c.kind = Cell::Kind::Whole;
-        c.whole = stored.toLongLong();
-    } else if (Is_Number_Type(type)) {
-        c.kind = Cell::Kind::Number;
-        c.number = stored.toDouble();
-    } else {
-        c.kind = Cell::Kind::Other;
-        c.other = stored;
-    }
+    c.kind = Cell::Kind::Other;
+    c.other = stored;
 }
 
 // The same text as in the column's last row is not converted again.
