@@ -100,6 +100,15 @@ qint32 toWhole(double value)
     return static_cast<qint32>(r);
 }
 
+qint64 toWhole64(double value)
+{
+    const double r = std::nearbyint(value);
+    // 2^63 is exact as a double; every double below it converts.
+    if (!std::isfinite(r) || r < -9223372036854775808.0 || r >= 9223372036854775808.0)
+        throw OverflowError();
+    return static_cast<qint64>(r);
+}
+
 qint32 toWhole(const QString& text)
 {
     return toWhole(toNumber(text));

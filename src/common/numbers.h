@@ -23,6 +23,8 @@ double requireFinite(double value);
 // Whole number with half-to-even rounding; ConversionError or OverflowError.
 qint32 toWhole(const QString& text);
 qint32 toWhole(double value);
+// As toWhole, within 64 bits (row IDs as SQLite keeps them).
+qint64 toWhole64(double value);
 
 // The whole number a text holds (half to even), or nullopt when it holds no
 // number or one outside 32 bits.

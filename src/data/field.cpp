@@ -72,6 +72,14 @@ qint32 Field::whole() const
     return toWhole(number());
 }
 
+qint64 Field::id() const
+{
+    const QVariant& v = checked();
+    if (Is_Whole_Type(v.typeId()) && v.typeId() != QMetaType::ULongLong)
+        return v.toLongLong();
+    return toWhole64(number());
+}
+
 QDateTime Field::dateTime() const
 {
     const QVariant& v = checked();

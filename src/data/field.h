@@ -35,6 +35,9 @@ public:
     std::optional<double> optionalNumber() const;
     // As number(), rounded half to even (OverflowError outside 32 bits).
     qint32 whole() const;
+    // A row ID or code as SQLite keeps it: a stored whole number exactly, in
+    // 64 bits; other values as whole() reads them (OverflowError outside 64 bits).
+    qint64 id() const;
     // Null gives an invalid date; a text is read as a date ("dd.mm.yyyy" or stored form).
     QDateTime dateTime() const;
 

@@ -230,3 +230,24 @@ TEST_F(Fields, RecordDeletedElsewhereIsReported)
     EXPECT_EQ(errorOf([] { Get_Field(QStringLiteral("Код")).value(); }), 3167);
     EXPECT_TRUE(sink.records().empty());
 }
+
+// IDs and codes as SQLite keeps them: whole numbers in 64 bits exactly, others
+// as whole() reads them, anything past 64 bits an overflow.
+TEST_F(Fields, IdReadsWholeNumbersIn64Bits)
+{
+    Exec_SQL(QStringLiteral("SELECT 2147483648 AS past32, 9223372036854775807 AS top, "
+                            "-9223372036854775808 AS bottom, 9007199254740993 AS odd53, "
+                            "'12' AS t, 7.0 AS d, NULL AS nil, 1e308 AS huge, 'abc' AS bad"));
+    const struct {
+        const char* field;
+        qint64 id;
+    } cases[] = {{"past32", 2147483648LL},        {"top", 9223372036854775807LL},
+                 {"bottom", -9223372036854775807LL - 1}, {"odd53", 9007199254740993LL},
+                 {"t", 12},                        {"d", 7},
+                 {"nil", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Get_Field(QString::fromLatin1(c.field)).id(), c.id) << c.field;
+    EXPECT_THROW(Get_Field(QStringLiteral("huge")).id(), OverflowError);
+    EXPECT_THROW(Get_Field(QStringLiteral("bad")).id(), ConversionError);
+    EXPECT_THROW(Get_Field(QStringLiteral("past32")).whole(), OverflowError);
+}
