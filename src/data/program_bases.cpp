@@ -11,7 +11,5 @@ void Connect_Bases()
     Open_Base(c.Calc_Base_File, c.Nakl_Table);
     Open_Base(c.Prod_Base_File, c.Prod_Table);
     Open_Base(c.Bl_Base_File, c.Bases_Table);
-    Select_Base(Calc_Base);
-    Check_Intact();
     Update_Struct();
 }

@@ -297,18 +297,25 @@ void Update_Struct()
         showFieldError(e, QStringLiteral("Update_Struct"));
         return;
     }
-    // A stored-menu table that cannot be read is left alone: its query's box said why.
-    const bool menuRead = Exec_SQL(QStringLiteral("SELECT * FROM ") + Sql_Name(cfg.Menu_Table));
+    // The fields come from the table's design, without its rows. A stored-menu
+    // table that cannot be read is left alone: its query's box said why.
+    const bool menuRead =
+        Exec_SQL(QStringLiteral("SELECT * FROM ") + Sql_Name(cfg.Menu_Table) + QStringLiteral(" WHERE 0"));
     bool present[std::size(fields)];
     bool complete = true;
     for (size_t i = 0; i < std::size(fields); ++i) {
         present[i] = !menuRead || flExist(QString::fromUtf16(fields[i].name));
         complete = complete && present[i];
     }
-    Exec_SQL(QStringLiteral("SELECT * FROM ") + Sql_Name(cfg.Real_Table));
     const bool registerMissing = !tbExist(kRegisterTable);
     const bool indexMissing = menuRead && !hasMenuIndex(c->db, cfg.Menu_Table);
-    if (complete && !registerMissing && !indexMissing)
+    const bool writes = !complete || registerMissing || indexMissing;
+    // A damaged file is refused before anything is written into it; an
+    // up-to-date one is not read whole, its damage is met where it is read.
+    if (writes)
+        Check_Intact();
+    Exec_SQL(QStringLiteral("SELECT * FROM ") + Sql_Name(cfg.Real_Table));
+    if (!writes)
         return;
     UpgradeTransaction transaction;
     if (!transaction.begun())

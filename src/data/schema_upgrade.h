@@ -24,9 +24,9 @@ void Create_New_Fields(const QString& fieldName, const QString& tableName, int t
                        bool allowEmptyText);
 // Creates the register of costing cards in the current connection's database.
 void Create_Table_Reg();
-// Checks the current connection's file with the engine's quick check before
-// anything writes to it. Damage throws AppError 3049 naming the file and the
-// engine's first finding; other engine errors (a lock) go to the caller.
+// Checks the current connection's file whole with the engine's quick check.
+// Damage throws AppError 3049 naming the file and the engine's first finding;
+// other engine errors (a lock) go to the caller.
 void Check_Intact();
 
 // Adds to the calculation database (connection "1") what it lacks: eight
@@ -35,5 +35,8 @@ void Check_Intact();
 // that takes the write lock first. A file held by another program or not
 // writable gives one box and no change; each failed step gives one box and
 // the others go on. A stored-menu table that cannot be read gets no fields.
+// Reads only the design of the stored-menu table, never its rows; when it is
+// to write, first checks the file whole (Check_Intact: damage throws 3049 and
+// nothing is written).
 // Leaves connection "1" current on all rows of the points-of-sale table.
 void Update_Struct();

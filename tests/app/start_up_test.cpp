@@ -2,12 +2,14 @@
 #include "app/start_up.h"
 #include "config/configuration.h"
 #include "config/settings_store.h"
+#include "menu/stored_menus.h"
 #include "menu/working_menu.h"
 #include "data/connection_layer.h"
 #include "data/schema_upgrade.h"
 #include "fault_fixture.h"
 #include "tarvil_test.h"
 #include "tools/sample_builder.h"
+#include "tools/sample_db.h"
 
 #include <QDir>
 #include <QFile>
@@ -260,6 +262,45 @@ TEST_F(StartUp, DamagedCalculationDatabaseEndsTheStartUpUntouched)
         EXPECT_EQ(File_Bytes(path), damaged);
         Shut_Down();
     }
+}
+
+// An up-to-date calculation database is not read whole at start-up: a damaged
+// page of its stored menus starts the program without a box and stops the
+// loading of that menu with the engine's word on the damage.
+TEST_F(StartUp, DamagedStoredMenuOfAnUpToDateDatabaseIsMetWhenItIsLoaded)
+{
+    const QString path = basePath(bases, "db101.mdb");
+    ASSERT_TRUE(Main(options));
+    Shut_Down();
+    int page = 0;
+    {
+        SampleDb calc(path);
+        calc.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                 "INSERT INTO Menu (KodProd, Out, NameBl, Kol, Price, Brutto, Netto, SN, FN, "
+                                 "BaseName, Date, ID_Real, NameMenu) SELECT i, 250, 'Блюдо ' || (i / 15), 0, 1.5, "
+                                 "120, 100, 'Продукт', 'Продукт ' || i, 'Сборник', '01.03.2027', 1, "
+                                 "'Основное меню' FROM n"));
+        page = calc.rows(QStringLiteral("SELECT max(pageno) FROM dbstat WHERE name = 'Menu' AND pagetype = 'leaf'"))
+                   .at(0)
+                   .at(0)
+                   .toInt();
+    }
+    ASSERT_TRUE(Damage_Page(path, page));
+    sink.clear();
+    ASSERT_TRUE(Main(options));
+    EXPECT_TRUE(sink.records().empty());
+
+    WorkingMenu menu;
+    QStringList names;
+    EXPECT_FALSE(Load_Stored_Menu(menu, QDate(2027, 3, 1), 1, names));
+    // The row that meets the damage, then the stored names read for the window.
+    ASSERT_FALSE(sink.records().empty());
+    EXPECT_TRUE(sink.records()[0].text.startsWith(QStringLiteral("Строка ")));
+    for (const QString& text : sink.texts())
+        EXPECT_TRUE(text.contains(
+            QStringLiteral("База данных '%1' повреждена: database disk image is malformed").arg(path)))
+            << text.toStdString();
+    EXPECT_EQ(menu.Entry_Count(), 0);
 }
 
 // A settings store that cannot be written never ends the start-up: the three

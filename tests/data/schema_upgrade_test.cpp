@@ -1,9 +1,14 @@
 #include "data_fixture.h"
 
 #include "config/configuration.h"
+#include "data/connection_table.h"
+#include "data/program_bases.h"
 #include "data/schema_upgrade.h"
 #include "fault_fixture.h"
 #include "tools/sample_builder.h"
+#include "tools/sample_db.h"
+
+#include <sqlite3.h>
 
 #include <optional>
 
@@ -285,4 +290,43 @@ TEST_F(SchemaUpgrade, ExistenceTestsCompareExactly)
     EXPECT_FALSE(flExist(QStringLiteral("KodProd")));
     EXPECT_FALSE(tbExist(QStringLiteral("Menu")));
     EXPECT_EQ(sink.texts().size(), 2);
+}
+
+// The start-up learns the stored-menu table's fields from its design: on an
+// up-to-date calculation database it reads as many pages for 100,000 stored
+// rows as for 10.
+TEST_F(SchemaUpgrade, StartUpReadsNoMoreOfAnUpToDateDatabaseForMoreStoredRows)
+{
+    Config& c = config();
+    c.Calc_Base_File = QStringLiteral("db101.mdb");
+    c.Nakl_Table = QStringLiteral("dt104");
+    c.Prod_Base_File = QStringLiteral("db011.MDB");
+    c.Prod_Table = QStringLiteral("dt010");
+    c.Bl_Base_File = QStringLiteral("bl_base.mdb");
+    c.Bases_Table = QStringLiteral("Base_ID");
+    Build_Sample_Bases(c.Base_Folder, Default_Sample_Data());
+    Connect_Bases();
+    Init_Bases();
+    const auto pagesRead = [&](int rows) {
+        {
+            SampleDb calc(basePath(QStringLiteral("db101.mdb")));
+            calc.exec(QStringLiteral("DELETE FROM Menu"));
+            calc.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                     "INSERT INTO Menu (KodProd, Out, NameBl, Kol, Price, Brutto, Netto, SN, FN, "
+                                     "BaseName, Date, ID_Real, NameMenu, sOut) SELECT i, 250, 'Блюдо ' || (i / 15), "
+                                     "0, 1.5, 120, 100, 'Продукт', 'Продукт ' || i, 'Сборник', "
+                                     "printf('%02d.03.2027', 1 + i % 28), 1, 'Основное меню', '200/50' FROM n"),
+                      {rows});
+        }
+        Connect_Bases();
+        int pages = 0;
+        int highest = 0;
+        sqlite3_db_status(Connection_Numbered(Calc_Base)->db, SQLITE_DBSTATUS_CACHE_MISS, &pages, &highest, 0);
+        Init_Bases();
+        return pages;
+    };
+    const int few = pagesRead(10);
+    EXPECT_GT(few, 0);
+    EXPECT_EQ(pagesRead(100000), few);
+    EXPECT_TRUE(sink.records().empty());
 }
