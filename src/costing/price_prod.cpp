@@ -16,7 +16,7 @@ double raised(double price, double percent)
 
 // The price before the global markup; nullopt when not exactly one line matches.
 std::optional<double> pointPrice(qint32 supplier, qint32& code, bool lineMarkup, qint32 point,
-                                 bool unitKoef)
+                                 bool unitKoef, PriceGap& gap)
 {
     if (code == 0)
         code = 1;
@@ -30,8 +30,12 @@ std::optional<double> pointPrice(qint32 supplier, qint32& code, bool lineMarkup,
         Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "Price", "Nac", "EdI" FROM %1 WHERE "KodProd" = ? AND "ID_Sel" > 0)")
                      .arg(table),
                  {code});
-    if (Rec_Count() != 1)
+    const qint32 lines = Rec_Count();
+    if (lines != 1) {
+        gap = lines == 0 ? PriceGap::NoLine : PriceGap::SeveralLines;
         return std::nullopt;
+    }
+    gap = PriceGap::None;
 
     const Field stored = Get_Field(QStringLiteral("Price"));
     double price = stored.isEmpty() ? 0 : stored.number();
@@ -57,13 +61,21 @@ std::optional<double> pointPrice(qint32 supplier, qint32& code, bool lineMarkup,
 
 double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 point, bool unitKoef)
 {
-    const std::optional<double> price = pointPrice(supplier, code, lineMarkup, point, unitKoef);
+    PriceGap gap;
+    const std::optional<double> price = pointPrice(supplier, code, lineMarkup, point, unitKoef, gap);
     return price ? raised(*price, Get_Global_Nac()) : 0;
 }
 
 double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 point, bool unitKoef,
                       double globalNac)
 {
-    const std::optional<double> price = pointPrice(supplier, code, lineMarkup, point, unitKoef);
+    PriceGap gap;
+    return Get_Price_Prod(supplier, code, lineMarkup, point, unitKoef, globalNac, gap);
+}
+
+double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 point, bool unitKoef,
+                      double globalNac, PriceGap& gap)
+{
+    const std::optional<double> price = pointPrice(supplier, code, lineMarkup, point, unitKoef, gap);
     return price ? raised(*price, globalNac) : 0;
 }

@@ -17,3 +17,13 @@ double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 poi
 // caller pricing many lines at once.
 double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 point, bool unitKoef,
                       double globalNac);
+
+// Why a price came out 0 for want of exactly one price line.
+enum class PriceGap {
+    None,         // one line was found
+    NoLine,       // no line matched
+    SeveralLines, // two or more lines matched
+};
+// The same, telling in `gap` whether one line was found.
+double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 point, bool unitKoef,
+                      double globalNac, PriceGap& gap);

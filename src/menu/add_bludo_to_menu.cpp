@@ -13,6 +13,7 @@
 #include "data/connection_layer.h"
 #include "menu/reg_calc.h"
 #include "menu/working_menu.h"
+#include "menu/zero_costs.h"
 #include "model/bl_rec.h"
 #include "model/subscript.h"
 #include "recipes/base_name.h"
@@ -88,6 +89,8 @@ public:
     // The entry, built aside; false once one of the adding's own checks has shown its box.
     bool build(QString& output, bool registerFlag);
     Dish_Entry& entry() { return entry_; }
+    // The lines priced at 0 for want of one price line.
+    std::vector<ZeroCost>& zeroCosts() { return zeroCosts_; }
 
 private:
     bool readTopRow(QString& baseOutput, QString& dishCode);
@@ -103,6 +106,7 @@ private:
     qint32 point_;
     double globalNac_ = 0;
     Dish_Entry entry_;
+    std::vector<ZeroCost> zeroCosts_;
 };
 
 bool DishAdder::build(QString& output, bool registerFlag)
@@ -255,8 +259,11 @@ void DishAdder::price(std::vector<qint32>& codes)
         qint32 code = converted(forComponent(name) + QStringLiteral("код продукта указан неверно:"),
                                 [&] { return toWhole(line.Kod.toString()); });
         codes.push_back(code);
+        PriceGap gap = PriceGap::None;
         line.En = converted(forComponent(name) + QStringLiteral("цена или наценка не является числом:"),
-                            [&] { return requireFinite(Get_Price_Prod(0, code, true, point_, true, globalNac_) * line.Brutto); });
+                            [&] { return requireFinite(Get_Price_Prod(0, code, true, point_, true, globalNac_, gap) * line.Brutto); });
+        if (gap != PriceGap::None)
+            zeroCosts_.push_back({name, dish_, gap});
     }
 }
 
@@ -331,6 +338,7 @@ bool Add_Bludo_To_Menu(WorkingMenu& menu, const QString& dishName, const QString
         if (!adder.build(wanted, registerFlag))
             return false;
         menu.Add_Entry(variant, std::move(adder.entry()));
+        Note_Zero_Costs(std::move(adder.zeroCosts()));
         output = wanted;
         return true;
     } catch (const Stop& stop) {

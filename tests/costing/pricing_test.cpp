@@ -103,6 +103,32 @@ TEST_F(PricingTest, PriceOfAProductForCosting)
     EXPECT_TRUE(sink.records().empty());
 }
 
+TEST_F(PricingTest, TellsWhetherOnePriceLineWasFound)
+{
+    struct Case {
+        const char* what;
+        qint32 supplier;
+        qint32 code;
+        PriceGap gap;
+    };
+    const Case cases[] = {
+        {"one line", 0, 1, PriceGap::None},
+        {"one line priced empty", 0, 7, PriceGap::None},
+        {"two suppliers' lines", 0, 3, PriceGap::SeveralLines},
+        {"one of the two suppliers", 2, 3, PriceGap::None},
+        {"a supplier without a line", 3, 3, PriceGap::NoLine},
+        {"a rule alone", 0, 9, PriceGap::NoLine},
+        {"no line at all", 0, 12, PriceGap::NoLine},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qint32 code = c.code;
+        PriceGap gap = PriceGap::NoLine;
+        Get_Price_Prod(c.supplier, code, true, 2, true, 0, gap);
+        EXPECT_EQ(gap, c.gap);
+    }
+}
+
 TEST_F(PricingTest, CodeZeroIsPricedAsProductOneAndWrittenBack)
 {
     qint32 code = 0;

@@ -7,6 +7,7 @@
 #include "fault_fixture.h"
 #include "menu/reg_calc.h"
 #include "menu/working_menu.h"
+#include "menu/zero_costs.h"
 #include "recipes/recipe_format.h"
 
 #include <QDate>
@@ -347,6 +348,42 @@ TEST_F(AddBludoTest, ADishThatCannotBeCostedChangesNothing)
     Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"), QStringLiteral("0"));
     ASSERT_TRUE(add(QStringLiteral("Рагу")));
     EXPECT_EQ(header(1, 2).ID, QStringLiteral("2"));
+}
+
+TEST_F(AddBludoTest, LinesWithoutOnePriceLineAreToldWhenTheOutermostScopeEnds)
+{
+    for (const StoredRecipeRow& r : {dishRow("Окрошка", "200"),
+                                     rawRow("Окрошка", "pro1", 1, "50", "40", "Говядина"),
+                                     rawRow("Окрошка", "pro2", 6, "10", "10", "Лук зелёный")})
+        addRecipeRow(kTable, r);
+    const QString told = QStringLiteral("Стоимость продуктов принята равной 0:\n"
+                                        "Лук зелёный — Окрошка: нет строки цены");
+    ASSERT_TRUE(add(QStringLiteral("Окрошка")));
+    EXPECT_TRUE(sink.texts().isEmpty()); // no scope: nobody to tell
+    {
+        const ZeroCostScope command;
+        {
+            const ZeroCostScope base;
+            ASSERT_TRUE(add(QStringLiteral("Окрошка")));
+            ASSERT_TRUE(add(QStringLiteral("Окрошка"), QStringLiteral("300")));
+            EXPECT_FALSE(add(QStringLiteral("Окрошка"), QStringLiteral("1,2,3")));
+            ASSERT_TRUE(add(QStringLiteral("Каша")));
+        }
+        ASSERT_EQ(sink.texts().size(), 1); // the refusal's box only
+        sink.clear();
+    }
+    EXPECT_EQ(sink.texts(), QStringList{told});
+    EXPECT_EQ(sink.records()[0].icon, MsgIcon::Information);
+    EXPECT_EQ(line(2, 2).En, 0);
+    EXPECT_EQ(line(2, 1).En, line(1, 1).En); // the box changes no number
+
+    std::vector<ZeroCost> many;
+    for (int i = 1; i <= 31; ++i)
+        many.push_back({QStringLiteral("П%1").arg(i), QStringLiteral("Б"), PriceGap::SeveralLines});
+    const QStringList lines = Zero_Cost_Text(many).split('\n');
+    ASSERT_EQ(lines.size(), 32);
+    EXPECT_EQ(lines[30], QStringLiteral("П30 — Б: несколько строк цены"));
+    EXPECT_EQ(lines[31], QStringLiteral("… и ещё строк: 1"));
 }
 
 // A read or write the engine refuses stops the adding after the engine's one

@@ -6,6 +6,7 @@
 #include "common/tree_keys.h"
 #include "config/settings_store.h"
 #include "menu/windows/real_list_box.h"
+#include "menu/zero_costs.h"
 #include "platform/design_font.h"
 #include "platform/grid.h"
 #include "platform/grid_layout_store.h"
@@ -223,6 +224,7 @@ void fCalcMini::costSelectedDish()
         const TreeNode node = tvBases_->selectedNode();
         if (!node)
             return;
+        const ZeroCostScope zeroCosts; // its box comes after the grid is filled
         Hourglass hourglass;
         const TreeNode base = node.parent();
         const auto rows =

@@ -10,6 +10,7 @@
 #include "menu/windows/frm_menu.h"
 #include "menu/windows/real_list_box.h"
 #include "menu/windows/tree_nodes.h"
+#include "menu/zero_costs.h"
 #include "platform/hourglass.h"
 #include "platform/keyed_tree.h"
 
@@ -35,6 +36,9 @@ int dishesUnder(const TreeNode& node)
 
 void frmMenu::cmdAdd_Click()
 {
+    // One box for the whole command, after the tree is rebuilt: a base or the
+    // root runs this once per dish within the outermost scope.
+    const ZeroCostScope zeroCosts;
     Hourglass wait;
     const TreeNode target = trvMenu->selectedNode();
     if (!target) {

@@ -189,6 +189,41 @@ TEST_F(CalcMiniWindow, ARefusedDishEmptiesTheGrid)
     EXPECT_EQ(registerRows(), before);
 }
 
+// Records how many grid rows stood when each box came.
+struct GridAtBox : RecordingSink {
+    explicit GridAtBox(const Grid& g) : grid(g) {}
+    MsgAnswer show(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons) override
+    {
+        rows << grid.rowCount();
+        return RecordingSink::show(title, text, icon, buttons);
+    }
+    const Grid& grid;
+    QList<int> rows;
+};
+
+TEST_F(CalcMiniWindow, ProductsCostedAtZeroAreToldAfterTheGridIsFilled)
+{
+    CalcMiniControls c(open());
+    GridAtBox boxes(c.grid);
+    setMessageSink(&boxes);
+    TreeNode soup;
+    for (int i = 1; i <= c.tree.node(1).childCount(); ++i) {
+        if (Dish_Name_Of(c.tree.node(1).child(i).text()) == "Суп картофельный с горохом")
+            soup = c.tree.node(1).child(i);
+    }
+    ASSERT_TRUE(soup);
+    c.doubleClick(soup);
+    setMessageSink(&sink);
+    const int products = c.window.menu().arrBludo[1].Count();
+    ASSERT_EQ(boxes.texts(), QStringList{"Стоимость продуктов принята равной 0:\n"
+                                         "Картофель свежий — Суп картофельный с горохом: несколько строк цены"});
+    EXPECT_EQ(boxes.records()[0].icon, MsgIcon::Information);
+    EXPECT_EQ(boxes.rows, QList<int>{products + 3});
+    const int potato = int(c.column("сыр").indexOf("Картофель свежий")) + 1;
+    ASSERT_GT(potato, 0);
+    EXPECT_EQ(c.grid.cellValue(potato, 5).toDouble(), 0);
+}
+
 TEST_F(CalcMiniWindow, ColumnWidthAndOrderAreRememberedForTheNextOpening)
 {
     {

@@ -6,6 +6,7 @@
 #include "empty_bases_test.h"
 #include "menu/add_progress.h"
 #include "menu/calc_price_bludo.h"
+#include "menu/menu_node_keys.h"
 #include "menu/reg_calc.h"
 #include "menu/working_menu.h"
 #include "priced_entry.h"
@@ -107,7 +108,10 @@ TEST_F(FrmMenuAddTest, ABaseAddsItsDishesInOrderIntoOneVariantAndTheRootEveryBas
     EXPECT_EQ(selected(tree()), "blu0003" + QString("%1").arg(names.size(), 4, 10, QChar('0')));
     EXPECT_EQ(selected(bl()), "bbl00010003");
     EXPECT_TRUE(base.isExpanded());
-    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join('|').toStdString();
+    // Only the box of the lines costed at 0 (see the test below).
+    ASSERT_EQ(sink.records().size(), 1u) << sink.texts().join('|').toStdString();
+    EXPECT_EQ(sink.records()[0].icon, MsgIcon::Information);
+    sink.clear();
 
     // The root: every dish of every base, all into the variant selected.
     w().Clear_Menu(false);
@@ -120,6 +124,71 @@ TEST_F(FrmMenuAddTest, ABaseAddsItsDishesInOrderIntoOneVariantAndTheRootEveryBas
     EXPECT_TRUE(entries(1).isEmpty());
     EXPECT_EQ(rebuilds, 3);
     EXPECT_EQ(registered(), names.size() + dishes);
+}
+
+// The sample's potatoes and eggs have two price lines each; a product without
+// any is made here. Each command tells them in one box, after its tree is
+// rebuilt; the costs stay 0.
+TEST_F(FrmMenuAddTest, LinesCostedAtZeroAreToldOnceAfterEachCommand)
+{
+    SampleDb(Base_Path(config().Calc_Base_File))
+        .exec(QStringLiteral(R"(DELETE FROM dt102 WHERE "KodProd" = 63 AND "ID_Sel" > 0)"));
+    const QString heading = QStringLiteral("Стоимость продуктов принята равной 0:");
+    const QString soup = QStringLiteral("Суп картофельный с горохом");
+    QString soupKey;
+    for (int n = 1; n <= 3; ++n)
+        click(bl(), "bbl0001000" + QString::number(n));
+    for (int i = 1; i <= bl().count(); ++i) {
+        if (isBl(bl().node(i).key()) && dishName(bl().node(i).key()) == soup)
+            soupKey = bl().node(i).key();
+    }
+    ASSERT_FALSE(soupKey.isEmpty());
+
+    add(soupKey, "mmn0001");
+    ASSERT_EQ(sink.records().size(), 1u) << sink.texts().join('|').toStdString();
+    EXPECT_EQ(sink.records()[0].title, "Тарвиль");
+    EXPECT_EQ(sink.records()[0].icon, MsgIcon::Information);
+    EXPECT_EQ(sink.texts()[0], heading + "\nГорох шлифованный колотый — " + soup + ": нет строки цены"
+                                   + "\nКартофель свежий — " + soup + ": несколько строк цены");
+    EXPECT_EQ(selected(tree()), "blu00010001"); // the box came after the rebuild
+    for (const auto& line : w().menu().arrBludo[1]) {
+        const clsProds& p = line->clsProds();
+        if (p.FullName == "Картофель свежий" || p.FullName == "Горох шлифованный колотый")
+            EXPECT_EQ(p.En, 0) << p.FullName.toStdString();
+        else
+            EXPECT_GT(p.En, 0) << p.FullName.toStdString();
+    }
+
+    // A base: one box for all its dishes, each product of a dish once.
+    sink.clear();
+    const QString base = "bbl0001" + soupKey.mid(3, 4);
+    add(base, "mmn0003");
+    QStringList expected;
+    for (int k = 2; k <= w().menu().arrBludo.upper(); ++k) {
+        for (const auto& line : w().menu().arrBludo[k]) {
+            const clsProds& p = line->clsProds();
+            QString told = p.FullName + " — " + p.NameND + ": ";
+            if (p.FullName == "Картофель свежий" || p.FullName == "Яйца куриные столовые")
+                told += "несколько строк цены";
+            else if (p.FullName == "Горох шлифованный колотый")
+                told += "нет строки цены";
+            else
+                continue;
+            if (!expected.contains(told))
+                expected << told;
+        }
+    }
+    ASSERT_GT(expected.size(), 1);
+    EXPECT_EQ(sink.texts(), QStringList{heading + '\n' + expected.join('\n')});
+
+    // The root: one box, not one per base; a dish without such lines: none.
+    sink.clear();
+    add("mbl0001", "mmn0002");
+    ASSERT_EQ(sink.records().size(), 1u);
+    EXPECT_TRUE(sink.texts()[0].startsWith(heading));
+    sink.clear();
+    add("blu00020004", "mmn0002");
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join('|').toStdString();
 }
 
 // "dish i/n" per dish told, "end" for the end.
