@@ -143,6 +143,26 @@ bool Rec_Find(const QString& criteria, const QVariantList& values)
     return r && r->find(criteria, values);
 }
 
+std::optional<RecordRow> Rec_Row()
+{
+    Result* r = currentResult();
+    if (!r)
+        return std::nullopt;
+    const std::optional<qint64> rowid = r->currentRowid();
+    if (!rowid)
+        return std::nullopt;
+    return RecordRow{r->table(), *rowid};
+}
+
+bool Rec_Find_Row(const RecordRow& row)
+{
+    Result* r = currentResult();
+    if (!r || r->table().compare(row.table, Qt::CaseInsensitive) != 0 || !r->findRowid(row.rowid))
+        return false;
+    rememberPosition(*r);
+    return true;
+}
+
 Field Get_Field(const QString& name)
 {
     Result* r = currentResult();

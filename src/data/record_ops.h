@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <optional>
+
 // Record operations on the current connection's result. Each one first looks
 // up the current connection; when there is none it shows "Нет такого
 // подключения к базе" and does nothing further.
@@ -42,6 +44,18 @@ void Rec_GoTo(qint32 n, qint16 mode);
 // current record stays.
 bool Rec_Find(const QString& criteria);
 bool Rec_Find(const QString& criteria, const QVariantList& values);
+
+// The current record as the row of the table it was read from; nullopt for a
+// result of several tables or of computed values, and without a current record.
+struct RecordRow {
+    QString table;
+    qint64 rowid = 0;
+};
+std::optional<RecordRow> Rec_Row();
+// Makes current the record of that row, where the result was read from that
+// table (its name matched without regard to letter case); false otherwise, and
+// the current record stays.
+bool Rec_Find_Row(const RecordRow& row);
 
 // The field of the current record; a name the result lacks (matched without
 // regard to letter case) throws 3265.

@@ -422,6 +422,24 @@ bool Result::find(const QString& criteria, const QVariantList& values)
     return true;
 }
 
+std::optional<qint64> Result::currentRowid() const
+{
+    if (!updatable() || !hasCurrent())
+        return std::nullopt;
+    return rowids_[size_t(pos_)];
+}
+
+bool Result::findRowid(qint64 rowid)
+{
+    if (!updatable())
+        return false;
+    const int found = firstPosition(rowid);
+    if (found < 0)
+        return false;
+    moveTo(found);
+    return true;
+}
+
 // Rowids in ascending order (a table's own order) are searched as they are;
 // any other order gets a lookup table of first positions.
 int Result::firstPosition(qint64 rowid)

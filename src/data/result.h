@@ -47,6 +47,11 @@ public:
     void setAbsolutePosition(int index); // 3001 outside the records
     // Makes the first record that meets the criteria current; false when none does.
     bool find(const QString& criteria, const QVariantList& values);
+    // The rowid of the current record of a table-backed result; nullopt for
+    // any other result or without a current record.
+    std::optional<qint64> currentRowid() const;
+    // Makes the record of that rowid current; false when the result has none.
+    bool findRowid(qint64 rowid);
 
     const QVector<ResultColumn>& columns() const { return columns_; }
     // Case-insensitive lookup, Cyrillic included; -1 when absent.

@@ -63,9 +63,9 @@ bool seasonal()
 
 } // namespace
 
-std::optional<MehView> Meh_View(const QString& code)
+std::optional<MehView> Meh_View(const ProdRow& row)
 {
-    if (!Find_Act_Prod(code))
+    if (!Find_Act_Prod(row))
         return std::nullopt;
     MehView view;
     if (seasonal()) {
@@ -82,9 +82,9 @@ std::optional<MehView> Meh_View(const QString& code)
     return view;
 }
 
-void Meh_Obr_Add(const QString& code)
+void Meh_Obr_Add(const ProdRow& row)
 {
-    if (!Find_Act_Prod(code))
+    if (!Find_Act_Prod(row))
         return;
     const std::vector<int> used = usedSlots();
     if (used.size() >= kSlots) {
@@ -108,9 +108,9 @@ void Meh_Obr_Add(const QString& code)
     Rec_Update();
 }
 
-void Del_Meh_Obr(const QString& code, int slot)
+void Del_Meh_Obr(const ProdRow& row, int slot)
 {
-    if (!Find_Act_Prod(code))
+    if (!Find_Act_Prod(row))
         return;
     const std::vector<int> used = usedSlots();
     if (used.empty()) {
@@ -136,9 +136,9 @@ void Del_Meh_Obr(const QString& code, int slot)
     Rec_Update();
 }
 
-void Def_Meh_Obr(const QString& code, int slot)
+void Def_Meh_Obr(const ProdRow& row, int slot)
 {
-    if (slot < 1 || !Find_Act_Prod(code))
+    if (slot < 1 || !Find_Act_Prod(row))
         return;
     const QVariant value = Get_Field(valueField(slot)).value();
     Rec_Edit();
@@ -146,13 +146,13 @@ void Def_Meh_Obr(const QString& code, int slot)
     Rec_Update();
 }
 
-bool Meh_Set_Name(const QString& code, int slot, const QString& name)
+bool Meh_Set_Name(const ProdRow& row, int slot, const QString& name)
 {
     if (name.isEmpty()) {
         info(QStringLiteral("Название обработки не может быть пустым"));
         return false;
     }
-    if (slot < 1 || !Find_Act_Prod(code))
+    if (slot < 1 || !Find_Act_Prod(row))
         return false;
     Rec_Edit();
     Set_Field(nameField(slot), name);
@@ -160,7 +160,7 @@ bool Meh_Set_Name(const QString& code, int slot, const QString& name)
     return true;
 }
 
-bool Meh_Set_Value(const QString& code, int slot, const QString& text)
+bool Meh_Set_Value(const ProdRow& row, int slot, const QString& text)
 {
     const auto n = parseNumber(text);
     const bool percent = percentMode();
@@ -168,7 +168,7 @@ bool Meh_Set_Value(const QString& code, int slot, const QString& text)
         Msg_Box(QStringLiteral("Неверное значение: '") + text + '\'');
         return false;
     }
-    if (!Find_Act_Prod(code))
+    if (!Find_Act_Prod(row))
         return false;
     Rec_Edit();
     Set_Field(valueField(slot), percent ? *n : 100 / *n * 100);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "products/prod_record.h"
+
 #include <QString>
 
 #include <optional>
@@ -10,7 +12,7 @@
 // 1…12) and the default yield Out of an ordinary one. Values are shown and
 // typed as the yield in percent, or, unless Calc\boolProcUseInBase is exactly
 // "True", as the gross mass in grams for 100 g (100 / v × 100). Every operation
-// finds the product of that code first (Find_Act_Prod) and writes in one edit.
+// finds the product of that row first (Find_Act_Prod) and writes in one edit.
 
 struct MehRow {
     QString name;
@@ -25,21 +27,21 @@ struct MehView {
 };
 
 // The rows of the product; nullopt when it was not found.
-std::optional<MehView> Meh_View(const QString& code);
+std::optional<MehView> Meh_View(const ProdRow& row);
 
 // Adds a variant "очистка" of 100 in the first free slot; on the standard row
 // first "потери" with Out. At 12 variants: the limit box and nothing stored.
-void Meh_Obr_Add(const QString& code);
+void Meh_Obr_Add(const ProdRow& row);
 // Deletes the variant of that slot, the following used slots moving up; of two
 // variants the other's value becomes Out and both names are cleared. On the
 // standard row: its box and nothing stored.
-void Del_Meh_Obr(const QString& code, int slot);
+void Del_Meh_Obr(const ProdRow& row, int slot);
 // Out = the value of that slot.
-void Def_Meh_Obr(const QString& code, int slot);
+void Def_Meh_Obr(const ProdRow& row, int slot);
 
 // Stores a typed name into the slot; an empty one gets its box. False when
 // nothing was stored.
-bool Meh_Set_Name(const QString& code, int slot, const QString& name);
+bool Meh_Set_Name(const ProdRow& row, int slot, const QString& name);
 // Stores a typed value (as shown) into the slot, or into Out for slot 0; a text
 // that is no positive number gets "Неверное значение: '<text>'".
-bool Meh_Set_Value(const QString& code, int slot, const QString& text);
+bool Meh_Set_Value(const ProdRow& row, int slot, const QString& text);

@@ -8,6 +8,7 @@
 #include "costing/price_prod.h"
 #include "data/connection_layer.h"
 #include "products/price_lines.h"
+#include "products/prod_record.h"
 
 #include <QDate>
 
@@ -34,6 +35,9 @@ bool findRule(const QString& code, qint32 ruleId, qint32 point)
 {
     if (point != 0 && !Point_Exists(point))
         return false;
+    const std::optional<qint64> key = Prod_Code_Key(code);
+    if (!key)
+        return false;
     if (ruleId == 0)
         return true;
     const Config& c = config();
@@ -41,7 +45,7 @@ bool findRule(const QString& code, qint32 ruleId, qint32 point)
     Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT * FROM %1 r WHERE r."ID" = ? AND r."KodProd" = ? AND EXISTS )"
                                     R"((SELECT 1 FROM %2 t WHERE t."ID" = r."ID_Real"))")
                          .arg(Sql_Name(c.Price_Table), Sql_Name(c.Real_Table)),
-                     {ruleId, code.toLongLong()});
+                     {ruleId, *key});
     return Rec_Count() > 0;
 }
 
@@ -67,12 +71,15 @@ std::optional<double> Base_Price(qint32 supplier, const QString& code)
 
 std::vector<NacRule> Nac_Rules(const QString& code, std::optional<double> base)
 {
+    const std::optional<qint64> key = Prod_Code_Key(code);
+    if (!key)
+        return {};
     const Config& c = config();
     Select_Base(Calc_Base);
     Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT r."ID", r."ID_Real", r."Nac", t."l1" FROM %1 r )"
                                     R"(JOIN %2 t ON t."ID" = r."ID_Real" WHERE r."KodProd" = ? ORDER BY r."ID")")
                          .arg(Sql_Name(c.Price_Table), Sql_Name(c.Real_Table)),
-                     {code.toLongLong()});
+                     {*key});
     std::vector<NacRule> rules;
     const qint32 count = Rec_Count();
     for (qint32 i = 0; i < count; ++i) {
@@ -97,12 +104,15 @@ std::vector<NacRule> Nac_Rules(const QString& code, std::optional<double> base)
 
 std::vector<PointItem> Free_Points(const QString& code)
 {
+    const std::optional<qint64> key = Prod_Code_Key(code);
+    if (!key)
+        return {};
     const Config& c = config();
     Select_Base(Calc_Base);
     Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT t."ID", t."l1" FROM %1 t WHERE NOT EXISTS )"
                                     R"((SELECT 1 FROM %2 r WHERE r."KodProd" = ? AND r."ID_Real" = t."ID") ORDER BY t.rowid)")
                          .arg(Sql_Name(c.Real_Table), Sql_Name(c.Price_Table)),
-                     {code.toLongLong()});
+                     {*key});
     std::vector<PointItem> points;
     const qint32 count = Rec_Count();
     for (qint32 i = 0; i < count; ++i) {
@@ -153,7 +163,7 @@ bool Nac_Rule_Point(const QString& code, qint32 ruleId, qint32 point)
     if (ruleId == 0) {
         Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT * FROM %1 WHERE 0)").arg(Sql_Name(config().Price_Table)));
         Rec_AddNew();
-        Set_Field(QStringLiteral("KodProd"), code.toLongLong());
+        Set_Field(QStringLiteral("KodProd"), *Prod_Code_Key(code));
     } else {
         Rec_Edit();
     }

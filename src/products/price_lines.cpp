@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "config/configuration.h"
 #include "data/connection_layer.h"
+#include "products/prod_record.h"
 
 namespace {
 
@@ -43,13 +44,19 @@ std::optional<double> Typed_Number(const QString& text, bool negativeAllowed)
 
 std::vector<PriceLine> Price_Lines(const QString& code)
 {
+    const std::optional<qint64> key = Prod_Code_Key(code);
+    if (!key)
+        return {};
     const Config& c = config();
     Select_Base(Calc_Base);
+    // A line whose supplier or unit is gone still prices dishes: it is shown,
+    // without the name or abbreviation.
     Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT p."ID", p."ID_Sel", p."EdI", p."Kol", p."Price", p."Nac", p."Date", )"
-                                    R"(s."l1", u."Pref" FROM %1 p JOIN %2 s ON s."ID" = p."ID_Sel" )"
-                                    R"(JOIN %3 u ON u."ID" = p."EdI" WHERE p."KodProd" = ? ORDER BY p.rowid)")
+                                    R"(s."l1", u."Pref" FROM %1 p LEFT JOIN %2 s ON s."ID" = p."ID_Sel" )"
+                                    R"(LEFT JOIN %3 u ON u."ID" = p."EdI" WHERE p."KodProd" = ? AND p."ID_Sel" > 0 )"
+                                    R"(ORDER BY p.rowid)")
                          .arg(Sql_Name(c.Price_Table), Sql_Name(c.Seller_Table), Sql_Name(c.EDI_Table)),
-                     {code.toLongLong()});
+                     {*key});
     std::vector<PriceLine> lines;
     const qint32 count = Rec_Count();
     for (qint32 i = 0; i < count; ++i) {

@@ -21,7 +21,8 @@ struct PriceLine {
     QString pref;         // the unit's abbreviation
 };
 
-// The lines of the product whose supplier and unit exist, in table order.
+// Every line of the product (ID_Sel above 0), in table order; a supplier or unit
+// that is gone leaves its name or abbreviation empty.
 std::vector<PriceLine> Price_Lines(const QString& code);
 
 struct UnitItem {

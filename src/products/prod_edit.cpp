@@ -49,9 +49,9 @@ void Add_Prod(const QString& fullName, const QString& shortName)
     Rec_Last();
 }
 
-bool Save_Prod_Names(const QString& code, const QString& fullName, const QString& shortName)
+bool Save_Prod_Names(const ProdRow& row, const QString& fullName, const QString& shortName)
 {
-    if (!Find_Act_Prod(code))
+    if (!Find_Act_Prod(row))
         return false;
     Rec_Edit();
     storeNames(fullName, shortName);
@@ -59,9 +59,9 @@ bool Save_Prod_Names(const QString& code, const QString& fullName, const QString
     return true;
 }
 
-bool Save_Prod_Seasonal(const QString& code, bool seasonal)
+bool Save_Prod_Seasonal(const ProdRow& row, bool seasonal)
 {
-    if (!Find_Act_Prod(code))
+    if (!Find_Act_Prod(row))
         return false;
     Rec_Edit();
     Set_Field(QStringLiteral("l72"), seasonal ? 1 : 0);
@@ -69,9 +69,9 @@ bool Save_Prod_Seasonal(const QString& code, bool seasonal)
     return true;
 }
 
-bool Delete_Prod(const QString& code)
+bool Delete_Prod(const ProdRow& row)
 {
-    if (!Find_Act_Prod(code))
+    if (!Find_Act_Prod(row))
         return false;
     const QString name = Get_Field(QStringLiteral("имя2")).text();
     if (Msg_Box(QStringLiteral("Удалить продукт - '") + name + QStringLiteral("' ?"), MsgButtons::YesNo,

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "products/prod_record.h"
+
 #include <QString>
 
 // Adding, saving and deleting products in the products table through
-// connection "2". Every command first finds the shown product by its code
+// connection "2". Every command first finds the shown product by its row
 // (Find_Act_Prod); one that is not found writes nothing.
 
 // 1 + the largest code in the products table and among the price table's
@@ -18,13 +20,13 @@ qint32 Next_Prod_Code();
 // caller, with the table reopened and nothing stored.
 void Add_Prod(const QString& fullName, const QString& shortName);
 
-// Stores both names into the product of that code; false when it was not found.
-bool Save_Prod_Names(const QString& code, const QString& fullName, const QString& shortName);
+// Stores both names into the product of that row; false when it was not found.
+bool Save_Prod_Names(const ProdRow& row, const QString& fullName, const QString& shortName);
 
-// Stores l72 = 1 or 0 into the product of that code; false when it was not found.
-bool Save_Prod_Seasonal(const QString& code, bool seasonal);
+// Stores l72 = 1 or 0 into the product of that row; false when it was not found.
+bool Save_Prod_Seasonal(const ProdRow& row, bool seasonal);
 
-// Asks "Удалить продукт - '<имя2>' ?" and on Yes deletes the product of that code
+// Asks "Удалить продукт - '<имя2>' ?" and on Yes deletes the product of that row
 // (its price lines stay), then makes current the product before it, or the new
 // first one, or none when it was the only one. False when nothing was deleted.
-bool Delete_Prod(const QString& code);
+bool Delete_Prod(const ProdRow& row);

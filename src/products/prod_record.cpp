@@ -6,31 +6,25 @@
 #include "data/connection_layer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-QString wholeText(const Field& field)
+// A whole number in digits; any other value as it stands.
+QString codeText(const Field& field)
 {
     if (field.isEmpty())
         return QString();
-    const auto n = parseNumber(field.text());
-    return n ? QString::number(toWhole(*n)) : field.text();
+    const std::optional<double> n = field.optionalNumber();
+    if (n && std::isfinite(*n) && *n == std::trunc(*n) && std::abs(*n) < 9.0e15)
+        return QString::number(qint64(*n));
+    return field.text();
 }
 
 bool isOne(const Field& field)
 {
     const auto n = field.isEmpty() ? std::nullopt : parseNumber(field.text());
     return n && *n == 1;
-}
-
-// A result that another query left without the field finds nothing.
-bool findCode(const QString& code)
-{
-    try {
-        return Rec_Find(QStringLiteral(R"("Код" = ?)"), {code.toLongLong()});
-    } catch (const AppError&) {
-        return false;
-    }
 }
 
 } // namespace
@@ -54,7 +48,9 @@ std::optional<ActProd> Act_Prod()
     if (Rec_Num() < 1)
         return std::nullopt;
     ActProd p;
-    p.code = wholeText(Get_Field(QStringLiteral("Код")));
+    if (const std::optional<RecordRow> row = Rec_Row())
+        p.row = row->rowid;
+    p.code = codeText(Get_Field(QStringLiteral("Код")));
     p.fullName = Get_Field(QStringLiteral("имя2")).text();
     p.shortName = Get_Field(QStringLiteral("имя")).text();
     p.seasonal = isOne(Get_Field(QStringLiteral("l72")));
@@ -70,42 +66,43 @@ ProdPosition Prod_Position()
     return p;
 }
 
-bool Find_Act_Prod(const QString& code)
+bool Find_Act_Prod(const ProdRow& row)
 {
-    bool known = false;
-    code.toLongLong(&known);
-    Select_Base(Prod_Base);
-    if (known && !findCode(code)) {
-        Open_Prod_Table();
-        known = findCode(code);
-    }
-    if (!known)
-        Prod_Not_Found();
-    return known;
+    // The result "2" holds may be another query's, even on the products table
+    // (the dish adding leaves the products of a dish there): the whole table is
+    // opened again, so that positions count every product.
+    Open_Prod_Table();
+    if (row && Rec_Find_Row({config().Prod_Table, *row}))
+        return true;
+    Prod_Not_Found();
+    return false;
 }
 
-bool Move_Prod(const QString& code, ProdMove move)
+bool Move_Prod(const ProdRow& row, ProdMove move)
 {
-    if (!Find_Act_Prod(code))
+    if (move == ProdMove::First || move == ProdMove::End) {
+        Open_Prod_Table();
+        if (move == ProdMove::First)
+            Rec_First();
+        else
+            Rec_Last();
+        return true;
+    }
+    if (!Find_Act_Prod(row))
         return false;
     const ProdPosition p = Prod_Position();
-    switch (move) {
-    case ProdMove::First:
-        Rec_First();
-        break;
-    case ProdMove::Back:
-        if (p.num > 1)
-            Rec_Prev();
-        break;
-    case ProdMove::Forw:
-        if (p.num < p.count)
-            Rec_Next();
-        break;
-    case ProdMove::End:
-        Rec_Last();
-        break;
-    }
+    if (move == ProdMove::Back && p.num > 1)
+        Rec_Prev();
+    else if (move == ProdMove::Forw && p.num < p.count)
+        Rec_Next();
     return true;
+}
+
+std::optional<qint64> Prod_Code_Key(const QString& code)
+{
+    bool whole = false;
+    const qint64 key = code.toLongLong(&whole);
+    return whole ? std::optional<qint64>(key) : std::nullopt;
 }
 
 void Go_To_Prod(qint32 position)

@@ -1,15 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
 // The products are the records of connection "2"'s result, which holds the
-// whole products table in table order; the window shows its current record.
+// whole products table in table order; the window shows its current record and
+// finds it again by its row, whatever its code holds.
+
+// A product's row of the products table (its rowid); nullopt for none.
+using ProdRow = std::optional<qint64>;
 
 // The product as the window shows it.
 struct ActProd {
-    QString code;      // Код as a whole number in text; empty when the field is Null
+    ProdRow row;
+    QString code;      // Код: a whole number in digits, anything else as it stands; empty for Null
     QString fullName;  // имя2, empty for Null
     QString shortName; // имя, empty for Null
     bool seasonal = false; // l72 is 1
@@ -40,14 +46,20 @@ std::optional<ActProd> Act_Prod();
 // Makes "2" current; the current position and the number of products.
 ProdPosition Prod_Position();
 
-// Makes "2" current with the product of that code as its current record: found in
+// Makes "2" current with the product of that row as its current record: found in
 // the result as it stands, else in the whole table reopened. False after the box
-// "Продукт не обнаружен".
-bool Find_Act_Prod(const QString& code);
+// "Продукт не обнаружен", the whole table then open on its first product.
+bool Find_Act_Prod(const ProdRow& row);
 
 enum class ProdMove { First, Back, Forw, End };
-// Finds the shown product and moves from it; false when it was not found.
-bool Move_Prod(const QString& code, ProdMove move);
+// Moves to the first or last product, or from the shown one to the one before or
+// after it; a shown product that is gone gets Find_Act_Prod's box and leaves the
+// first product current. False after that box.
+bool Move_Prod(const ProdRow& row, ProdMove move);
+
+// The code as the price table's KodProd holds it; nullopt for a code that is no
+// whole number, which no price line or markup rule can bear.
+std::optional<qint64> Prod_Code_Key(const QString& code);
 
 // Makes "2" current on the product at that position from 1; a position that no
 // product has leaves the result as it is.

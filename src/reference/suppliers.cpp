@@ -63,6 +63,23 @@ bool Delete_Supplier(qint32 id)
     return true;
 }
 
+qint32 Supplier_Price_Lines(qint32 id)
+{
+    Select_Base(Calc_Base);
+    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT COUNT(*) AS n FROM %1 WHERE "ID_Sel" = ?)").arg(Sql_Name(config().Price_Table)),
+                     {id});
+    return Get_Field(QStringLiteral("n")).whole();
+}
+
+QString Delete_Supplier_Question(const QString& name, qint32 priceLines)
+{
+    QString question = QStringLiteral("Удалить поставщика '") + name + QStringLiteral("'?");
+    if (priceLines > 0)
+        question += QStringLiteral("\nСтрок цен этого поставщика: %1; они остаются и по-прежнему входят в стоимость продуктов.")
+                        .arg(priceLines);
+    return question;
+}
+
 bool Set_Supplier_Text(qint32 id, SupplierText which, const QString& text)
 {
     if (!Open_Row_By_Id(table(), id))

@@ -24,6 +24,12 @@ qint32 Add_Supplier();
 // Deletes the supplier (its price lines stay); false when no record has the ID.
 bool Delete_Supplier(qint32 id);
 
+// The number of price lines that name the supplier.
+qint32 Supplier_Price_Lines(qint32 id);
+// "Удалить поставщика '<name>'?", with a second line on the price lines that
+// stay and keep pricing products when there are any.
+QString Delete_Supplier_Question(const QString& name, qint32 priceLines);
+
 // The two texts of a supplier: column 1 its name, 2 its comment.
 enum class SupplierText { Name = 1, Comment = 2 };
 // Stores the text (the empty text as Null); false when no record has the ID.

@@ -90,3 +90,28 @@ TEST_F(Find, BadCriteriaGoToTheCaller)
     EXPECT_EQ(errorOf([] { Rec_Find(QStringLiteral("nonsense ==")); }), 3000);
     EXPECT_TRUE(sink.records().empty());
 }
+
+// A record is found again by its row only in a result of its own table, in
+// whatever order the result holds the rows.
+TEST_F(Find, ARowIsFoundAgainInAResultOfItsTableOnly)
+{
+    Exec_SQL(QStringLiteral(R"(SELECT * FROM p ORDER BY "Код" DESC)"));
+    ASSERT_TRUE(Rec_Find(QStringLiteral(R"("Код" = 20)")));
+    const std::optional<RecordRow> row = Rec_Row();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->table, "p");
+    Rec_First();
+    ASSERT_TRUE(Rec_Find_Row({QStringLiteral("P"), row->rowid}));
+    EXPECT_EQ(Rec_Num(), 3);
+    EXPECT_EQ(connectionLayer().Cur_Pos, 2);
+
+    Exec_SQL(QStringLiteral("SELECT * FROM g"));
+    EXPECT_FALSE(Rec_Find_Row(*row)) << "a row of another table";
+    EXPECT_EQ(Rec_Num(), 1);
+    Exec_SQL(QStringLiteral(R"(SELECT p.*, g.title FROM p JOIN g ON g.id = p.grp)"));
+    EXPECT_FALSE(Rec_Row()) << "a result of two tables has no rows of its own";
+    EXPECT_FALSE(Rec_Find_Row(*row));
+    Exec_SQL(QStringLiteral(R"(SELECT * FROM p WHERE grp = 1)"));
+    EXPECT_FALSE(Rec_Find_Row(*row)) << "a row the result does not hold";
+    EXPECT_EQ(Get_Field(QStringLiteral("Код")).whole(), 10);
+}

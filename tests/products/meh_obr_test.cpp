@@ -29,7 +29,7 @@ protected:
     }
     QString shown(const QString& code = kCode)
     {
-        const auto view = Meh_View(code);
+        const auto view = Meh_View(prodRow(code));
         if (!view)
             return QStringLiteral("not found");
         QStringList rows;
@@ -55,24 +55,24 @@ TEST_F(MehObrTest, AddingAndDeletingWalkTheStates)
 {
     openWith({}, 90);
     EXPECT_EQ(shown(), "(стандартн.)=90,00@0");
-    Del_Meh_Obr(kCode, 0);
+    Del_Meh_Obr(prodRow(kCode), 0);
     ASSERT_EQ(sink.records().size(), 1u);
     EXPECT_EQ(sink.records()[0].text, "Удалить единственную обработку невозможно\n");
     EXPECT_EQ(sink.records()[0].title, kTitle);
     EXPECT_EQ(sink.records()[0].icon, MsgIcon::Information);
 
-    Meh_Obr_Add(kCode);
+    Meh_Obr_Add(prodRow(kCode));
     EXPECT_EQ(shown(), "потери=90,00@1, очистка=100,00@2");
-    Meh_Obr_Add(kCode);
-    Meh_Obr_Add(kCode);
+    Meh_Obr_Add(prodRow(kCode));
+    Meh_Obr_Add(prodRow(kCode));
     EXPECT_EQ(stored().toStdString(), "потери:90.0 очистка:100.0 очистка:100.0 очистка:100.0 90");
-    ASSERT_TRUE(Meh_Set_Name(kCode, 3, QStringLiteral("зачистка")));
-    Del_Meh_Obr(kCode, 2); // the following slots move up; Потери4 stays
+    ASSERT_TRUE(Meh_Set_Name(prodRow(kCode), 3, QStringLiteral("зачистка")));
+    Del_Meh_Obr(prodRow(kCode), 2); // the following slots move up; Потери4 stays
     EXPECT_EQ(stored().toStdString(), "потери:90.0 зачистка:100.0 очистка:100.0 :100.0 90");
-    Del_Meh_Obr(kCode, 3);
+    Del_Meh_Obr(prodRow(kCode), 3);
     EXPECT_EQ(shown(), "потери=90,00@1, зачистка=100,00@2");
-    ASSERT_TRUE(Meh_Set_Value(kCode, 2, QStringLiteral("85,5")));
-    Del_Meh_Obr(kCode, 1); // of two: the other's value becomes Out
+    ASSERT_TRUE(Meh_Set_Value(prodRow(kCode), 2, QStringLiteral("85,5")));
+    Del_Meh_Obr(prodRow(kCode), 1); // of two: the other's value becomes Out
     EXPECT_EQ(shown(), "(стандартн.)=85,50@0");
     EXPECT_EQ(stored(2).toStdString(), ":90.0 :85.5 85.5");
 }
@@ -83,7 +83,7 @@ TEST_F(MehObrTest, TwelveVariantsAreTheLimit)
     for (int i = 1; i <= 12; ++i)
         slots.push_back({QStringLiteral("в%1").arg(i), 90});
     openWith(slots);
-    Meh_Obr_Add(kCode);
+    Meh_Obr_Add(prodRow(kCode));
     EXPECT_EQ(sink.texts(), QStringList({"Максимально может быть 12 вариантов.\nУдалите предыдующие варианты"}));
     EXPECT_EQ(stored(1).toStdString(), "в1:90.0 100");
 }
@@ -92,11 +92,11 @@ TEST_F(MehObrTest, StoredGapsKeepTheirSlots)
 {
     openWith({{QStringLiteral("потери"), 80}, {QString(), 70}, {QStringLiteral("очистка"), 60}});
     EXPECT_EQ(shown(), "потери=80,00@1, очистка=60,00@3");
-    ASSERT_TRUE(Meh_Set_Value(kCode, 3, QStringLiteral("65")));
-    Def_Meh_Obr(kCode, 3);
-    Meh_Obr_Add(kCode); // the first free slot
+    ASSERT_TRUE(Meh_Set_Value(prodRow(kCode), 3, QStringLiteral("65")));
+    Def_Meh_Obr(prodRow(kCode), 3);
+    Meh_Obr_Add(prodRow(kCode)); // the first free slot
     EXPECT_EQ(stored().toStdString(), "потери:80.0 очистка:100.0 очистка:65.0 -:- 65");
-    EXPECT_FALSE(Meh_Set_Name(kCode, 1, QString()));
+    EXPECT_FALSE(Meh_Set_Name(prodRow(kCode), 1, QString()));
     EXPECT_EQ(sink.texts(), QStringList({"Название обработки не может быть пустым"}));
 }
 
@@ -105,20 +105,20 @@ TEST_F(MehObrTest, GrossMassModeShowsAndStoresTheInverse)
     openWith({{QStringLiteral("потери"), 80}, {QStringLiteral("очистка"), 0}}, QVariant());
     Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QStringLiteral("true"));
     EXPECT_EQ(shown(), "потери=125,00@1, очистка=@2");
-    ASSERT_TRUE(Meh_Set_Value(kCode, 2, QStringLiteral("125")));
-    ASSERT_TRUE(Meh_Set_Value(kCode, 0, QStringLiteral("200")));
+    ASSERT_TRUE(Meh_Set_Value(prodRow(kCode), 2, QStringLiteral("125")));
+    ASSERT_TRUE(Meh_Set_Value(prodRow(kCode), 0, QStringLiteral("200")));
     const struct {
         const char* typed;
     } refused[] = {{"0"}, {""}, {"-5"}, {"1,2,3"}};
     for (const auto& r : refused)
-        EXPECT_FALSE(Meh_Set_Value(kCode, 1, QString::fromUtf8(r.typed))) << r.typed;
+        EXPECT_FALSE(Meh_Set_Value(prodRow(kCode), 1, QString::fromUtf8(r.typed))) << r.typed;
     EXPECT_EQ(stored(2).toStdString(), "потери:80.0 очистка:80.0 50");
     EXPECT_EQ(sink.texts(), QStringList({"Неверное значение: '0'", "Неверное значение: ''",
                                          "Неверное значение: '-5'", "Неверное значение: '1,2,3'"}));
 
     Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QStringLiteral("True"));
     EXPECT_EQ(shown(), "потери=80,00@1, очистка=80,00@2");
-    EXPECT_TRUE(Meh_Set_Value(kCode, 1, QStringLiteral("0")));
+    EXPECT_TRUE(Meh_Set_Value(prodRow(kCode), 1, QStringLiteral("0")));
 
     // A stored value that is no number shows as it stands in both modes, the others as ever.
     write(config().Prod_Base_File, R"(UPDATE dt010 SET "Потери1" = 'много' WHERE "Код" = 10)");
@@ -136,7 +136,7 @@ TEST_F(MehObrTest, SeasonalProductShowsItsMonths)
     const QString months = shown(QStringLiteral("20"));
     EXPECT_TRUE(months.startsWith("январь=71,00@1, февраль=72,00@2, март=73,00@3")) << months.toStdString();
     EXPECT_TRUE(months.endsWith("декабрь=82,00@12")) << months.toStdString();
-    ASSERT_TRUE(Meh_Set_Value(QStringLiteral("20"), 3, QStringLiteral("55")));
+    ASSERT_TRUE(Meh_Set_Value(prodRow(QStringLiteral("20")), 3, QStringLiteral("55")));
     EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Потери3" FROM dt010 WHERE "Код" = 20)"),
               QList<QStringList>({{"55"}}));
 }

@@ -56,23 +56,28 @@ protected:
     }
 };
 
-TEST_F(PriceNacTest, LinesShowWithTheirSupplierAndUnitInTableOrder)
+// Every line shows, one whose supplier or unit is gone without its name, and
+// no markup rule among them.
+TEST_F(PriceNacTest, EveryLineShowsInTableOrderWithItsSupplierAndUnit)
 {
+    write(config().Calc_Base_File, R"(INSERT INTO dt102 ("ID", "KodProd", "ID_Real", "Nac") VALUES (5, 10, 1, '5'))");
     QStringList shown;
     for (const PriceLine& l : Price_Lines(kCode))
         shown << QStringList{QString::number(l.id), l.supplierName, l.kol, l.price, l.nac, l.date,
                              QString::number(l.supplier), l.pref}
                      .join('|');
-    EXPECT_EQ(shown, QStringList({"1|Ферма|10|12,35||23.11.2026|1|кг", "4|Рынок||80,00|||2|г"}));
+    EXPECT_EQ(shown, QStringList({"1|Ферма|10|12,35||23.11.2026|1|кг", "2|Рынок|5|50,00|10,00|24.11.2026|2|",
+                                  "3||5|60,00||25.11.2026|7|кг", "4|Рынок||80,00|||2|г"}));
     EXPECT_TRUE(Price_Lines(QStringLiteral("20")).empty());
+    EXPECT_TRUE(Price_Lines(QStringLiteral("2,6")).empty()) << "no line bears a code that is no whole number";
 
     // A markup kept as text reads as a number; a price that is none shows as it
     // stands, and the other lines show still.
     write(config().Calc_Base_File, R"(UPDATE dt102 SET "Price" = 'x1', "Nac" = '12,5' WHERE "ID" = 4)");
     const std::vector<PriceLine> lines = Price_Lines(kCode);
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].price, "12,35");
-    EXPECT_EQ(QStringList({lines[1].price, lines[1].nac}), QStringList({"x1", "12,50"}));
+    EXPECT_EQ(QStringList({lines[3].price, lines[3].nac}), QStringList({"x1", "12,50"}));
     EXPECT_TRUE(sink.texts().isEmpty());
 }
 

@@ -52,7 +52,7 @@ TEST_F(ProdRecordTest, ReadsTheCurrentProductAndMovesFromTheShownOne)
     EXPECT_EQ(first->shortName, "Говяд.");
     EXPECT_FALSE(first->seasonal);
 
-    ASSERT_TRUE(Move_Prod(QStringLiteral("10"), ProdMove::Forw));
+    ASSERT_TRUE(Move_Prod(prodRow(QStringLiteral("10")), ProdMove::Forw));
     const auto second = Act_Prod();
     EXPECT_EQ(second->code, "20");
     EXPECT_TRUE(second->seasonal);
@@ -61,17 +61,17 @@ TEST_F(ProdRecordTest, ReadsTheCurrentProductAndMovesFromTheShownOne)
     // Another query on "2" and a current "1" do not lose the shown product.
     Exec_SQL(QStringLiteral(R"(SELECT * FROM dt010 WHERE "Код" = 10)"));
     Select_Base(Calc_Base);
-    ASSERT_TRUE(Move_Prod(QStringLiteral("20"), ProdMove::Forw));
+    ASSERT_TRUE(Move_Prod(prodRow(QStringLiteral("20")), ProdMove::Forw));
     EXPECT_EQ(shownCode(), "30");
     EXPECT_EQ(Prod_Position().count, 3);
-    ASSERT_TRUE(Move_Prod(QStringLiteral("30"), ProdMove::First));
+    ASSERT_TRUE(Move_Prod(prodRow(QStringLiteral("30")), ProdMove::First));
     EXPECT_EQ(shownCode(), "10");
-    ASSERT_TRUE(Move_Prod(QStringLiteral("10"), ProdMove::End));
+    ASSERT_TRUE(Move_Prod(prodRow(QStringLiteral("10")), ProdMove::End));
     EXPECT_EQ(shownCode(), "30");
     EXPECT_TRUE(sink.texts().isEmpty());
 
-    EXPECT_FALSE(Move_Prod(QStringLiteral("99"), ProdMove::Back));
-    EXPECT_FALSE(Move_Prod(QString(), ProdMove::Back));
+    EXPECT_FALSE(Move_Prod(prodRow(QStringLiteral("99")), ProdMove::Back));
+    EXPECT_FALSE(Move_Prod(prodRow(QString()), ProdMove::Back));
     EXPECT_EQ(sink.texts(), QStringList({kNotFound, kNotFound}));
 }
 
@@ -125,16 +125,16 @@ TEST_F(ProdRecordTest, SavesNamesAndSeasonalFlagIntoTheShownProduct)
     open(threeProducts());
     Open_Prod_Table();
     Exec_SQL(QStringLiteral(R"(SELECT * FROM dt010 WHERE "Код" = 30)")); // another query on "2"
-    ASSERT_TRUE(Save_Prod_Names(QStringLiteral("10"), QStringLiteral("Говядина 1 кат."), QStringLiteral("Гов.")));
-    ASSERT_TRUE(Save_Prod_Seasonal(QStringLiteral("10"), true));
+    ASSERT_TRUE(Save_Prod_Names(prodRow(QStringLiteral("10")), QStringLiteral("Говядина 1 кат."), QStringLiteral("Гов.")));
+    ASSERT_TRUE(Save_Prod_Seasonal(prodRow(QStringLiteral("10")), true));
     EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Код", "имя2", "имя", "l72" FROM dt010 ORDER BY rowid)"),
               QList<QStringList>({{"10", "Говядина 1 кат.", "Гов.", "1"},
                                   {"20", "Молоко", "Мол.", "1"},
                                   {"30", "Сухое молоко", "Мол. сух.", "0"}}));
-    ASSERT_TRUE(Save_Prod_Seasonal(QStringLiteral("20"), false));
+    ASSERT_TRUE(Save_Prod_Seasonal(prodRow(QStringLiteral("20")), false));
     EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "l72" FROM dt010 WHERE "Код" = 20)"),
               QList<QStringList>({{"0"}}));
-    EXPECT_FALSE(Save_Prod_Names(QStringLiteral("99"), QStringLiteral("x"), QStringLiteral("y")));
+    EXPECT_FALSE(Save_Prod_Names(prodRow(QStringLiteral("99")), QStringLiteral("x"), QStringLiteral("y")));
     EXPECT_EQ(sink.texts(), QStringList({kNotFound}));
 }
 
@@ -148,7 +148,7 @@ TEST_F(ProdRecordTest, NamesAreMatchedWhateverTheirCase)
     ASSERT_TRUE(p);
     EXPECT_EQ(p->fullName, "Корица");
     EXPECT_EQ(p->shortName, "Кор.");
-    ASSERT_TRUE(Save_Prod_Names(QStringLiteral("5"), QStringLiteral("Корица молотая"), QStringLiteral("Кор. мол.")));
+    ASSERT_TRUE(Save_Prod_Names(prodRow(QStringLiteral("5")), QStringLiteral("Корица молотая"), QStringLiteral("Кор. мол.")));
     EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Имя", "Имя2" FROM dt010)"),
               QList<QStringList>({{"Кор. мол.", "Корица молотая"}}));
 }
@@ -174,10 +174,10 @@ TEST_F(ProdRecordTest, DeleteAsksAndShowsTheProductBefore)
             products.removeLast();
         open(products);
         Open_Prod_Table();
-        ASSERT_TRUE(Find_Act_Prod(c.code));
+        ASSERT_TRUE(Find_Act_Prod(prodRow(c.code)));
         Select_Base(Calc_Base);
         sink.answer(c.answer);
-        EXPECT_EQ(Delete_Prod(c.code), c.answer == MsgAnswer::Yes);
+        EXPECT_EQ(Delete_Prod(prodRow(c.code)), c.answer == MsgAnswer::Yes);
         const QString name = c.code == "10" ? "Говядина" : c.code == "20" ? "Молоко" : "Сухое молоко";
         ASSERT_EQ(sink.records().size(), 1u);
         EXPECT_EQ(sink.records()[0].text, "Удалить продукт - '" + name + "' ?");
@@ -194,7 +194,7 @@ TEST_F(ProdRecordTest, DeletedProductKeepsItsPriceLines)
     open(threeProducts());
     Open_Prod_Table();
     sink.answer(MsgAnswer::Yes);
-    ASSERT_TRUE(Delete_Prod(QStringLiteral("30")));
+    ASSERT_TRUE(Delete_Prod(prodRow(QStringLiteral("30"))));
     EXPECT_EQ(rows(config().Calc_Base_File, R"(SELECT COUNT(*) FROM dt102 WHERE "KodProd" = 30)"),
               QList<QStringList>({{"1"}}));
     EXPECT_EQ(Next_Prod_Code(), 31);
@@ -205,7 +205,7 @@ TEST_F(ProdRecordTest, PickItemsListFullNamesInTableOrder)
     open(threeProducts(), {QStringLiteral(R"(UPDATE dt010 SET "имя2" = NULL WHERE "Код" = 20)"),
                            QStringLiteral(R"(UPDATE dt010 SET "имя2" = '' WHERE "Код" = 30)")});
     Open_Prod_Table();
-    ASSERT_TRUE(Move_Prod(QStringLiteral("10"), ProdMove::End));
+    ASSERT_TRUE(Move_Prod(prodRow(QStringLiteral("10")), ProdMove::End));
     const std::vector<PickItem> items = Prod_Pick_Items();
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].text, "Говядина");

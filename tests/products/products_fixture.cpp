@@ -63,3 +63,14 @@ QStringList ProductsTest::storedProducts() const
         list << row.join(' ');
     return list;
 }
+
+ProdRow ProductsTest::prodRow(const QString& code) const
+{
+    const QList<QStringList> found =
+        rows(config().Prod_Base_File, QStringLiteral(R"(SELECT rowid FROM dt010 WHERE "Код" = '%1' )"
+                                                     R"(OR CAST("Код" AS TEXT) = '%1' ORDER BY rowid LIMIT 1)")
+                                          .arg(code));
+    if (found.isEmpty())
+        return std::nullopt;
+    return found.front().front().toLongLong();
+}

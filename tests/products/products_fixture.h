@@ -1,6 +1,7 @@
 #pragma once
 
 #include "empty_bases_test.h"
+#include "products/prod_record.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -25,4 +26,6 @@ protected:
     QList<QStringList> rows(const QString& file, const QString& sql) const;
     // Код and имя2 of every product in table order, "10 Говядина".
     QStringList storedProducts() const;
+    // The row of the first product whose Код reads as that text; none for no product.
+    ProdRow prodRow(const QString& code) const;
 };

@@ -306,12 +306,14 @@ void frmProdNew::Show_Act_Prod()
     txtSN->setText(shown->shortName);
     chkSez->setChecked(shown->seasonal);
     lblCodeActProd->setText(shown->code);
+    actRow_ = shown->row;
     Show_Meh();
     Show_Price(shown->code);
 }
 
 void frmProdNew::Button()
 {
+    adding_ = false;
     ProdButtons b;
     Run_Guarded([&] { b = Prod_Buttons(Prod_Position()); });
     sgr_Enabed(b.grids);

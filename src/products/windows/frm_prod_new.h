@@ -23,8 +23,9 @@ enum class ProdMove;
 
 // The products window: one product of the products table at a time, with its
 // names, its seasonal flag and the grids of its price lines, markup rules and
-// processing losses. The shown product's code is lblCodeActProd's caption; every
-// command finds that product again before it acts.
+// processing losses. The shown product's code is lblCodeActProd's caption, its
+// row in the products table actRow_; every command finds that row again before
+// it acts.
 //
 // This file's source holds the window as a whole (controls, opening, layout,
 // showing and enabling); frm_prod_new_menu.cpp the popup menus and the
@@ -191,6 +192,8 @@ private:
     PopupMenu* cPMeh = nullptr;
     QPointer<cboProd> pick_;
 
+    ProdRow actRow_;                    // the shown product; kept while none is shown
+    bool adding_ = false;               // after "+", until "#", a move or a choice
     std::vector<PriceLine> priceLines_; // one per row of sgrPrice
     std::vector<UnitItem> units_;       // the items of cboEDI
     std::vector<NacRule> rules_;        // one per row of sgrNac; an added row has ID 0

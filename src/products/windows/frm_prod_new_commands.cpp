@@ -16,7 +16,7 @@
 
 void frmProdNew::navigate(ProdMove move)
 {
-    Run_Guarded([&] { Move_Prod(lblCodeActProd->text(), move); });
+    Run_Guarded([&] { Move_Prod(actRow_, move); });
     Show_Act_Prod();
     Button();
 }
@@ -65,6 +65,7 @@ void frmProdNew::pickChosen(int position)
 
 void frmProdNew::cmdAdd_Click()
 {
+    adding_ = true;
     enableCommand(cmdDel, kDel, false);
     enableCommand(cmdUpdate, kUpdate, true);
     txtFN->clear();
@@ -77,17 +78,20 @@ void frmProdNew::cmdAdd_Click()
 void frmProdNew::cmdUpdate_Click()
 {
     const bool adding = !cmdDel->isEnabled();
+    if (!adding_ && adding)
+        return; // no product is shown: only "+" adds one
     bool stored = false;
     Run_Guarded([&] {
         if (adding) {
             Add_Prod(txtFN->text(), txtSN->text());
             stored = true;
         } else {
-            stored = Save_Prod_Names(lblCodeActProd->text(), txtFN->text(), txtSN->text());
+            stored = Save_Prod_Names(actRow_, txtFN->text(), txtSN->text());
         }
     });
     if (!stored)
         return;
+    adding_ = false;
     enableCommand(cmdUpdate, kUpdate, false);
     sgr_Enabed(true);
     enableCommand(cmdDel, kDel, true);
@@ -100,7 +104,7 @@ void frmProdNew::cmdUpdate_Click()
 void frmProdNew::cmdDel_Click()
 {
     bool deleted = false;
-    Run_Guarded([&] { deleted = Delete_Prod(lblCodeActProd->text()); });
+    Run_Guarded([&] { deleted = Delete_Prod(actRow_); });
     if (!deleted)
         return;
     enableCommand(cmdUpdate, kUpdate, false);
@@ -113,7 +117,7 @@ void frmProdNew::chkSez_Click()
 {
     const bool seasonal = chkSez->isChecked();
     bool stored = false;
-    Run_Guarded([&] { stored = Save_Prod_Seasonal(lblCodeActProd->text(), seasonal); });
+    Run_Guarded([&] { stored = Save_Prod_Seasonal(actRow_, seasonal); });
     if (!stored) {
         chkSez->setChecked(!seasonal);
         return;
@@ -121,9 +125,11 @@ void frmProdNew::chkSez_Click()
     Show_Meh();
 }
 
+// "#" stores names into the shown product, or a new one after "+".
 void frmProdNew::txtFN_Change()
 {
-    enableCommand(cmdUpdate, kUpdate, true);
+    if (adding_ || cmdDel->isEnabled())
+        enableCommand(cmdUpdate, kUpdate, true);
 }
 
 void frmProdNew::txtFN_GotFocus()
@@ -131,9 +137,10 @@ void frmProdNew::txtFN_GotFocus()
     select_All_Str();
 }
 
+// Either name box enables "#" alike.
 void frmProdNew::txtSN_Change()
 {
-    enableCommand(cmdUpdate, kUpdate, true);
+    txtFN_Change();
 }
 
 void frmProdNew::txtSN_GotFocus()

@@ -20,7 +20,7 @@ void frmProdNew::Show_Meh()
 {
     sgrMeh->clear();
     std::optional<MehView> view;
-    Run_Guarded([&] { view = Meh_View(lblCodeActProd->text()); });
+    Run_Guarded([&] { view = Meh_View(actRow_); });
     meh_ = view ? *view : MehView{};
     if (!view)
         meh_.rows.clear();
@@ -40,18 +40,18 @@ int frmProdNew::selectedSlot() const
 
 void frmProdNew::cPMeh_Click(int number)
 {
-    const QString code = lblCodeActProd->text();
+    const ProdRow row = actRow_;
     const int slot = selectedSlot();
     Run_Guarded([&] {
         switch (number) {
         case kMehAdd:
-            Meh_Obr_Add(code);
+            Meh_Obr_Add(row);
             break;
         case kMehDelete:
-            Del_Meh_Obr(code, slot);
+            Del_Meh_Obr(row, slot);
             break;
         case kMehDefault:
-            Def_Meh_Obr(code, slot);
+            Def_Meh_Obr(row, slot);
             break;
         default:
             break;
@@ -84,8 +84,8 @@ void frmProdNew::sgrMeh_EndEdit(int row, int column)
     sgrMeh->setCellValue(row, column, typed);
     bool stored = false;
     Run_Guarded([&] {
-        stored = column == 1 ? Meh_Set_Name(lblCodeActProd->text(), slot, typed)
-                             : Meh_Set_Value(lblCodeActProd->text(), slot, typed);
+        stored = column == 1 ? Meh_Set_Name(actRow_, slot, typed)
+                             : Meh_Set_Value(actRow_, slot, typed);
     });
     if (!stored)
         sgrMeh->setCellValue(row, column, beforeEdit_);

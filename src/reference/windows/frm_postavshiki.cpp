@@ -172,7 +172,7 @@ void frmPostavshiki::Del_Postav()
     if (row <= 0)
         return;
     const QString question =
-        QStringLiteral("Удалить поставщика '") + sgrPostav_->cellText(row, kName) + QStringLiteral("'?");
+        Delete_Supplier_Question(sgrPostav_->cellText(row, kName), Supplier_Price_Lines(rowId(row)));
     if (Msg_Box(question, MsgButtons::YesNo, MsgIcon::Question, windowTitle()) != MsgAnswer::Yes)
         return;
     Delete_Supplier(rowId(row));

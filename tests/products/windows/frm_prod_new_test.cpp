@@ -144,6 +144,12 @@ TEST_F(FrmProdNewTest, ButtonsAndMenuItemsFollowThePosition)
         for (const char* g : {"sgrPrice", "sgrMeh", "sgrNac", "chkSez"})
             EXPECT_EQ(enabled(w, g), c.del) << g;
         EXPECT_EQ(sink.texts(), c.products == 0 ? QStringList{kNotFound} : QStringList{});
+        // A typed name enables "#" for a shown product only; with none, "+" comes first.
+        QLineEdit& txtFN = control<QLineEdit>(w, "txtFN");
+        txtFN.setFocus();
+        type(txtFN, QStringLiteral("Соль"));
+        EXPECT_EQ(enabled(w, "cmdUpdate"), c.del);
+        EXPECT_EQ(menu.enabled(10), c.del);
         Close_Main_Window();
     }
 }
@@ -213,6 +219,81 @@ TEST_F(FrmProdNewTest, ANewProductNeverTakesTheCodeOfADeletedOnesPriceLines)
     click(w, "cmdUpdate");
     EXPECT_EQ(shownCode(w), "31");
     EXPECT_EQ(grid(w, "sgrPrice").rowCount(), 0);
+}
+
+// The product is held by its row: a code that is no whole number, or none,
+// shows as stored, and each command acts on that product only.
+TEST_F(FrmProdNewTest, ProductsWhoseCodeIsNoWholeNumberAreNavigatedAndSavedInPlace)
+{
+    frmProdNew& w = openProducts(threeProducts(), {QStringLiteral(R"(UPDATE dt010 SET "Код" = 2.6 WHERE "Код" = 20)"),
+                                                   QStringLiteral(R"(UPDATE dt010 SET "Код" = NULL WHERE "Код" = 10)")});
+    const QStringList before = storedProducts();
+    EXPECT_EQ(shownCode(w), "");
+    EXPECT_EQ(fullName(w), "Говядина");
+    click(w, "cmdForw");
+    EXPECT_EQ(fullName(w), "Молоко");
+    EXPECT_EQ(shownCode(w), "2,6");
+    EXPECT_EQ(grid(w, "sgrPrice").rowCount(), 0);
+
+    QLineEdit& txtFN = control<QLineEdit>(w, "txtFN");
+    txtFN.setFocus();
+    type(txtFN, QStringLiteral("Молоко 2,6%"));
+    click(w, "cmdUpdate");
+    click(w, "cmdBack");
+    EXPECT_EQ(fullName(w), "Говядина");
+    txtFN.setFocus();
+    type(txtFN, QStringLiteral("Говядина б/к"));
+    click(w, "cmdUpdate");
+    click(w, "cmdEnd");
+    EXPECT_EQ(shownCode(w), "30");
+    click(w, "cmdBack");
+    click(w, "cmdBack");
+    click(w, "cmdFirst");
+    EXPECT_EQ(fullName(w), "Говядина б/к");
+    click(w, "cmdForw");
+    EXPECT_EQ(fullName(w), "Молоко 2,6%");
+    EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Код", "имя2" FROM dt010 ORDER BY rowid)"),
+              QList<QStringList>({{"", "Говядина б/к"}, {"2.6", "Молоко 2,6%"}, {"30", "Сухое молоко"}}))
+        << before.join('|').toStdString();
+
+    // The seasonal box writes the same row, and the processing grid reads it.
+    const char* seasonal = R"(SELECT coalesce("l72", '-') FROM dt010 ORDER BY rowid)";
+    QList<QStringList> flags = rows(config().Prod_Base_File, seasonal);
+    ASSERT_EQ(flags[1], QStringList{"1"});
+    control<QCheckBox>(w, "chkSez").click();
+    flags[1] = QStringList{"0"};
+    EXPECT_EQ(rows(config().Prod_Base_File, seasonal), flags);
+    EXPECT_EQ(grid(w, "sgrMeh").cellText(1, 1), "(стандартн.)");
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join('|').toStdString();
+}
+
+// A supplier's price lines stay when it is deleted and go on pricing the
+// product: they are shown, without the supplier's name.
+TEST_F(FrmProdNewTest, ADeletedSuppliersLineIsShownAndPriced)
+{
+    open(threeProducts());
+    addPoint(1, QStringLiteral("Столовая"));
+    addRule(30, 1, 10);
+    QWidget& suppliers = openWindow("Поставщики");
+    Grid& list = grid(suppliers, "sgrPostav");
+    list.selectCell(1, 1);
+    sink.answer(MsgAnswer::Yes);
+    popups.choose(2);
+    QTest::mouseClick(list.table()->viewport(), Qt::RightButton, {},
+                      list.table()->visualRect(list.table()->model()->index(0, 0)).center());
+    EXPECT_EQ(sink.texts(), QStringList({"Удалить поставщика 'Поставщик'?\nСтрок цен этого поставщика: 1; "
+                                         "они остаются и по-прежнему входят в стоимость продуктов."}));
+    EXPECT_EQ(list.rowCount(), 0);
+
+    frmProdNew& w = openWindow<frmProdNew>(QStringLiteral("base_prod"));
+    click(w, "cmdEnd");
+    Grid& price = grid(w, "sgrPrice");
+    ASSERT_EQ(price.rowCount(), 1);
+    EXPECT_EQ(QStringList({price.cellText(1, 1), price.cellText(1, 3), price.cellText(1, 8)}),
+              QStringList({"", "130,00", "кг"}));
+    Grid& nac = grid(w, "sgrNac");
+    ASSERT_EQ(nac.rowCount(), 1);
+    EXPECT_EQ(nac.cellText(1, 3), "143,00") << "the line prices the product";
 }
 
 TEST_F(FrmProdNewTest, DeleteAsksAboutTheShownProductWhateverIsCurrent)
