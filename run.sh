@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, creates the sample bases when absent and starts the program.
+# Installs what is missing (the desktop's spreadsheet application too), builds,
+# creates the sample bases when absent and starts the program.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
-"$root/scripts/setup.sh"
+TARVIL_DESKTOP=1 "$root/scripts/setup.sh"
 
 bases="$root/VL_Bases"
 if [ ! -d "$bases" ]; then

@@ -5,6 +5,7 @@
 #include "reports/report_folder.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -47,9 +48,11 @@ bool ExcelSession::Show()
         if (book->opened)
             continue;
         book->opened = true;
-        if (!fileOpener().open(book->savedPath))
-            Msg_Box(QStringLiteral("Не удалось открыть файл") + '\n' + book->savedPath, MsgButtons::Ok,
-                    MsgIcon::Warning);
+        QString why;
+        if (!fileOpener().open(book->savedPath, why))
+            Msg_Box(QStringLiteral("Книга сохранена:\n") + QDir::toNativeSeparators(QFileInfo(book->savedPath).absoluteFilePath())
+                        + QStringLiteral("\nОткрыть её не удалось: ") + why,
+                    MsgButtons::Ok, MsgIcon::Warning);
     }
     return true;
 }

@@ -20,7 +20,8 @@ public:
     int Count() const { return int(books_.size()); }
 
     // False after the box of a failed save (the command stops); the files
-    // saved before it stay open. A file that cannot be opened gets a warning.
+    // saved before it stay open. A file whose opening did not start gets a
+    // warning that names where it was saved; it is not tried again.
     bool Show();
 
     // The files saved so far, in order.

@@ -1,14 +1,9 @@
 #include "reports/file_opener.h"
 
-#include <QDesktopServices>
-#include <QUrl>
+#include <QFileInfo>
+#include <QProcess>
 
 namespace {
-
-class DesktopOpener : public FileOpener {
-public:
-    bool open(const QString& path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
-};
 
 FileOpener*& installed()
 {
@@ -18,9 +13,40 @@ FileOpener*& installed()
 
 } // namespace
 
+ProcessOpener::ProcessOpener(QString program, QStringList arguments, int waitMs)
+    : program_(std::move(program)), arguments_(std::move(arguments)), waitMs_(waitMs)
+{
+}
+
+bool ProcessOpener::open(const QString& path, QString& why)
+{
+    const QString name = QFileInfo(program_).fileName();
+    // Not parented and not deleted while it runs: destroying a running
+    // QProcess would kill the application it started.
+    auto* process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(program_, arguments_ + QStringList{path});
+    if (!process->waitForStarted()) {
+        why = QStringLiteral("не удалось запустить ") + name;
+        delete process;
+        return false;
+    }
+    if (!process->waitForFinished(waitMs_)) {
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        return true;
+    }
+    const bool ok = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    if (process->exitStatus() != QProcess::NormalExit)
+        why = name + QStringLiteral(" завершилась аварийно");
+    else if (!ok)
+        why = name + QStringLiteral(" завершилась с кодом ") + QString::number(process->exitCode());
+    delete process;
+    return ok;
+}
+
 FileOpener& fileOpener()
 {
-    static DesktopOpener desktop;
+    static ProcessOpener desktop(QStringLiteral("xdg-open"));
     FileOpener* opener = installed();
     return opener ? *opener : desktop;
 }
@@ -30,8 +56,10 @@ void setFileOpener(FileOpener* opener)
     installed() = opener;
 }
 
-bool RecordingOpener::open(const QString& path)
+bool RecordingOpener::open(const QString& path, QString& why)
 {
     opened << path;
+    if (fail)
+        why = QStringLiteral("нет программы для таких файлов");
     return !fail;
 }

@@ -8,8 +8,8 @@
 class FileOpener {
 public:
     virtual ~FileOpener() = default;
-    // False when the file could not be handed over.
-    virtual bool open(const QString& path) = 0;
+    // False, with the reason in `why`, when the opening did not start.
+    virtual bool open(const QString& path, QString& why) = 0;
 };
 
 // The opener in use: the desktop's until another is installed.
@@ -17,10 +17,26 @@ FileOpener& fileOpener();
 // nullptr brings back the desktop's opener.
 void setFileOpener(FileOpener* opener);
 
+// Hands the file to a program (the desktop's: xdg-open) as its last
+// argument and waits a moment: a program that cannot be started, or that
+// exits with failure or by a crash within the wait, has not opened the file.
+// One that exits with 0, or is still running (it runs the application
+// itself), has started the opening; it is left running.
+class ProcessOpener : public FileOpener {
+public:
+    explicit ProcessOpener(QString program, QStringList arguments = {}, int waitMs = 2000);
+    bool open(const QString& path, QString& why) override;
+
+private:
+    QString program_;
+    QStringList arguments_;
+    int waitMs_;
+};
+
 // Records the files instead of opening them; `fail` refuses every file.
 class RecordingOpener : public FileOpener {
 public:
-    bool open(const QString& path) override;
+    bool open(const QString& path, QString& why) override;
     QStringList opened;
     bool fail = false;
 };

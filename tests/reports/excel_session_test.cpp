@@ -60,12 +60,20 @@ TEST_F(ExcelSessionTest, ShowingSavesEachWorkbookOnceAndOpensIt)
 TEST_F(ExcelSessionTest, AFailedSaveStopsWithItsReasonAndAFailedOpeningWarns)
 {
     opener.fail = true;
-    objExcel().Open(templatePath);
+    objExcel().Open(templatePath).setText({1, 1}, QStringLiteral("сохранена"));
     ASSERT_TRUE(objExcel().Show());
     const QString saved = dataDir.path() + QStringLiteral("/Тарвиль/calc1.xlsx");
     ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_EQ(sink.records()[0].text, QStringLiteral("Не удалось открыть файл\n") + saved);
+    EXPECT_EQ(sink.records()[0].text, QStringLiteral("Книга сохранена:\n") + saved
+                                          + QStringLiteral("\nОткрыть её не удалось: нет программы для таких файлов"));
     EXPECT_EQ(sink.records()[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(Workbook::open(saved).cell({1, 1}).text, "сохранена");
+    // a later workbook of the command gets its own try; the first is not tried again
+    opener.fail = false;
+    objExcel().Open(templatePath);
+    ASSERT_TRUE(objExcel().Show());
+    EXPECT_EQ(opener.opened, (QStringList{saved, dataDir.path() + QStringLiteral("/Тарвиль/calc2.xlsx")}));
+    EXPECT_EQ(sink.records().size(), 1u);
 
     sink.clear();
     opener.fail = false;
@@ -79,5 +87,31 @@ TEST_F(ExcelSessionTest, AFailedSaveStopsWithItsReasonAndAFailedOpeningWarns)
                                                   + QStringLiteral("/file/calc1.xlsx\n")))
         << sink.records()[0].text.toStdString();
     EXPECT_EQ(sink.records()[0].icon, MsgIcon::Critical);
-    EXPECT_EQ(objExcel().Saved().size(), 1);
+    EXPECT_EQ(objExcel().Saved().size(), 2);
+}
+
+// The desktop's opener started as a program: only a start that neither fails
+// nor ends in failure within the wait counts as opened.
+TEST(ProcessOpenerTest, OnlyAStartedOpeningCounts)
+{
+    const struct {
+        const char* program;
+        QStringList arguments;
+        bool opened;
+        const char* why;
+    } cases[] = {
+        {"true", {}, true, ""},
+        {"false", {}, false, "false завершилась с кодом 1"},
+        {"sh", {"-c", "exit 3", "sh"}, false, "sh завершилась с кодом 3"},
+        {"sh", {"-c", "kill -9 $$", "sh"}, false, "sh завершилась аварийно"},
+        {"/nonexistent/xdg-open", {}, false, "не удалось запустить xdg-open"},
+        // an opener that runs the application itself is still running after the wait
+        {"sh", {"-c", "sleep 3", "sh"}, true, ""},
+    };
+    for (const auto& c : cases) {
+        ProcessOpener opener(QString::fromLatin1(c.program), c.arguments, 300);
+        QString why;
+        EXPECT_EQ(opener.open(QStringLiteral("/tmp/calc1.xlsx"), why), c.opened) << c.program;
+        EXPECT_EQ(why, QString::fromUtf8(c.why)) << c.program;
+    }
 }
