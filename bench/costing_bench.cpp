@@ -16,6 +16,7 @@
 // of the program at PATH, run alternately with the indexed figure R times,
 // or the one given) and the summed cost of the dishes.
 #include "bench/bench_base.h"
+#include "bench/bench_runs.h"
 #include "common/messages.h"
 #include "common/recipe_codec.h"
 #include "config/configuration.h"
@@ -42,7 +43,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 #include <random>
 #include <vector>
@@ -115,14 +115,6 @@ struct FolderRun {
     int added = 0;
 };
 
-double medianOf(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 rusage threadUsage()
 {
@@ -136,15 +128,6 @@ double microseconds(const timeval& t)
     return double(t.tv_sec) * 1e6 + double(t.tv_usec);
 }
 
-// A fresh copy of the base folder, its writes on disk before the timing starts.
-QString freshCopy(const QString& from, const QString& into)
-{
-    std::filesystem::remove_all(into.toStdString());
-    std::filesystem::copy(from.toStdString(), into.toStdString(),
-                          std::filesystem::copy_options::recursive);
-    ::sync();
-    return into;
-}
 
 void connectTo(const QString& folder)
 {
@@ -188,7 +171,7 @@ FolderRun addPicks(const FolderOptions& o)
         times.push_back(double(t.nsecsElapsed()) / 1e3);
     }
     const rusage after = threadUsage();
-    run.median = medianOf(times);
+    run.median = Median_Of(times);
     run.user = (microseconds(after.ru_utime) - microseconds(before.ru_utime)) / double(chosen.size());
     run.system = (microseconds(after.ru_stime) - microseconds(before.ru_stime)) / double(chosen.size());
     for (int k = 1; run.added > 0 && k <= menu.arrBludo.upper(); ++k) {
@@ -203,7 +186,7 @@ FolderRun addPicks(const FolderOptions& o)
 FolderRun runProgram(const FolderOptions& o, const QString& copy, const char* composition,
                      bool dropIndexes)
 {
-    freshCopy(o.base, copy);
+    Fresh_Copy(o.base, copy);
     if (dropIndexes) {
         SampleDb recipes(copy + QStringLiteral("/DB/bl_base.mdb"));
         const auto indexes = recipes.rows(QStringLiteral(
@@ -222,7 +205,7 @@ FolderRun runProgram(const FolderOptions& o, const QString& copy, const char* co
 // The lower bound's median and summed cost from its output.
 FolderRun runDirect(const FolderOptions& o, const QString& copy)
 {
-    freshCopy(o.base, copy);
+    Fresh_Copy(o.base, copy);
     QProcess p;
     p.start(o.direct, QStringList{QStringLiteral("--dir"), copy, QStringLiteral("--dishes"),
                                   QString::number(o.dishes), QStringLiteral("--point"),
@@ -279,8 +262,8 @@ int runOnFolder(const FolderOptions& o)
         if (o.rounds > 1)
             std::printf("round %d: program %.1f us/dish\n", round + 1, off.median);
     }
-    const double lowerBound = lower.empty() ? o.lowerBound : medianOf(lower);
-    off.median = medianOf(indexed); // the other figures are of the last round
+    const double lowerBound = lower.empty() ? o.lowerBound : Median_Of(lower);
+    off.median = Median_Of(indexed); // the other figures are of the last round
     if (lowerBound > 0)
         std::printf("lower bound: median %.1f us/dish\n", lowerBound);
     report("composition off, indexed", off, o.dishes, lowerBound, 0);

@@ -1,42 +1,40 @@
 // Storing and loading a menu on a calculation database that holds many:
-// tarvil-bench-menu [other menus] [rounds]
-// A generated menu of 3 variants × 100 dishes × 15 lines is stored over
-// itself (the replacing question answered Yes) and loaded back; prints the
-// median and worst milliseconds of each (and the median processor time, which
-// leaves out the waits for the disk), with the index on ("Date", "ID_Real")
-// and without it.
+// tarvil-bench-menu [--lower-bound PATH] [--others 0,300] [--rounds R] [--runs K] [--work FOLDER]
+// Builds the sample bases with a stored menu of 3 variants × 100 dishes × 15
+// lines (4,500 rows) for 01.03.2027 at point 1 and, for each count N of
+// --others, a calculation database holding that menu and N others. On fresh
+// copies of it, K times alternately, the program and the lower bound at PATH
+// (given --others 0 and --rounds R) each store the menu over its earlier copy
+// (the replacing question answered Yes) and load it back, R times after one
+// unmeasured round. Prints the medians in milliseconds, the program's
+// processor time and the ratios. The copies go under --work (the system's
+// temporary folder by default): give /dev/shm to leave out the disk.
 #include "bench/bench_base.h"
+#include "bench/bench_runs.h"
+#include "bench/stored_menu_bases.h"
 #include "common/messages.h"
 #include "config/configuration.h"
+#include "config/settings_store.h"
 #include "data/connection_layer.h"
 #include "data/program_bases.h"
 #include "menu/stored_menus.h"
 #include "menu/working_menu.h"
-#include "tools/generated_menu.h"
-#include "tools/sample_builder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-const QStringList kVariants = {QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню"),
-                               QStringLiteral("Банкетное меню")};
-constexpr int kDishes = 100;
-constexpr int kLines = 15;
-constexpr int kPoint = 1;
 
 struct Times {
     std::vector<double> store;
     std::vector<double> load;
-    std::vector<double> storeCpu;
     std::vector<double> loadCpu;
 };
 
@@ -45,48 +43,53 @@ double ms(const QElapsedTimer& t)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-double cpuMs()
+// The program on the copy's calculation database: the stored menu loaded,
+// then stored over itself and loaded back `rounds` times.
+void runProgram(const QString& copy, int rounds, Times& t)
 {
-    return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
-}
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void report(const char* what, const std::vector<double>& times, const std::vector<double>& cpu)
-{
-    std::printf("  %-5s median %7.1f ms, worst %7.1f ms (processor %6.1f ms)\n", what, median(times),
-                *std::max_element(times.begin(), times.end()), median(cpu));
-}
-
-// Stores the menu over its earlier copy and loads it back, `rounds` times.
-Times run(WorkingMenu& menu, const QDate& date, int rounds)
-{
-    Times t;
-    const auto point = [] { return kPoint; };
-    Save_All_Menu(menu, date, point);
+    RecordingSink sink; // answers the replacing question Yes
+    setMessageSink(&sink);
+    Save_Reg(Reg::Data, QStringLiteral("Dir_book"), copy);
+    Read_Paths();
+    Connect_Bases();
+    const auto point = [] { return kBenchMenuPoint; };
+    WorkingMenu menu;
+    QStringList names;
+    Load_Stored_Menu(menu, kBenchMenuDate, kBenchMenuPoint, names);
     WorkingMenu loaded;
+    Save_All_Menu(menu, kBenchMenuDate, point);
+    Load_Stored_Menu(loaded, kBenchMenuDate, kBenchMenuPoint, names);
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer timer;
         timer.start();
-        double cpu = cpuMs();
-        Save_All_Menu(menu, date, point);
+        Save_All_Menu(menu, kBenchMenuDate, point);
         t.store.push_back(ms(timer));
-        t.storeCpu.push_back(cpuMs() - cpu);
-        QStringList names;
         timer.restart();
-        cpu = cpuMs();
-        if (!Load_Stored_Menu(loaded, date, kPoint, names))
+        const double cpu = Process_Cpu_Ms();
+        if (!Load_Stored_Menu(loaded, kBenchMenuDate, kBenchMenuPoint, names))
             std::fprintf(stderr, "nothing loaded\n");
         t.load.push_back(ms(timer));
-        t.loadCpu.push_back(cpuMs() - cpu);
+        t.loadCpu.push_back(Process_Cpu_Ms() - cpu);
     }
-    if (loaded.Entry_Count() != kDishes * int(kVariants.size()))
+    if (loaded.Entry_Count() != 300)
         std::fprintf(stderr, "loaded %d entries\n", loaded.Entry_Count());
-    return t;
+    Init_Bases();
+    for (const QString& text : sink.texts()) {
+        if (!text.contains(QStringLiteral("уже существует в базе")))
+            std::fprintf(stderr, "box: %s\n", qPrintable(text));
+    }
+    setMessageSink(nullptr);
+}
+
+void runLowerBound(const QString& lowerBound, const QString& copy, int rounds, Times& t)
+{
+    const QString out = Run_Program(
+        lowerBound, {QStringLiteral("--db"), copy + QStringLiteral("/DB/db101.mdb"), QStringLiteral("--others"),
+                     QStringLiteral("0"), QStringLiteral("--rounds"), QString::number(rounds)});
+    t.store.push_back(Figure_In(out, QStringLiteral(R"(with the index:\s+store\s+median\s+([0-9.]+))")));
+    t.load.push_back(Figure_In(out, QStringLiteral(R"(with the index:\s+store[^\n]*\n\s+load\s+median\s+([0-9.]+))")));
+    t.loadCpu.push_back(
+        Figure_In(out, QStringLiteral(R"(with the index:\s+store[^\n]*\n\s+load[^\n]*processor\s+([0-9.]+))")));
 }
 
 } // namespace
@@ -94,40 +97,49 @@ Times run(WorkingMenu& menu, const QDate& date, int rounds)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int others = argc > 1 ? std::max(0, std::atoi(argv[1])) : 60;
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+    const Bench_Options o =
+        Parse_Bench_Options(QCoreApplication::arguments(), QStringLiteral("--others"), {0, 300});
+    QTemporaryDir dir((o.work.isEmpty() ? QDir::tempPath() : o.work) + QStringLiteral("/tarvil-bench-XXXXXX"));
+    const QString sample = dir.path() + QStringLiteral("/sample");
+    Build_Menu_Bases(sample);
 
-    QTemporaryDir dir;
-    RecordingSink sink; // answers the replacing question Yes
-    setMessageSink(&sink);
-    Bench_Settings(dir.path());
-    config().Base_Folder = dir.path() + QStringLiteral("/VL_Bases");
-    Build_Sample_Bases(config().Base_Folder, Default_Sample_Data());
-    Connect_Bases();
+    std::printf("%-6s %11s %11s %7s %11s %11s %7s %13s %11s\n", "others", "store ms", "bound ms", "ratio",
+                "load ms", "bound ms", "ratio", "load cpu ms", "bound cpu");
+    QString previous = sample;
+    int stored = 0;
+    for (const int others : o.sizes) {
+        const QString prepared = dir.path() + QStringLiteral("/others-%1").arg(others);
+        Fresh_Copy(previous, prepared);
+        Add_Other_Menus(prepared + QStringLiteral("/DB/db101.mdb"), stored, others);
+        previous = prepared;
+        stored = others;
 
-    WorkingMenu menu;
-    Fill_Generated_Menu(menu, kVariants, kDishes, kLines, QStringLiteral("bench"));
-    const QDate date(2027, 3, 1);
-    QElapsedTimer filling;
-    filling.start();
-    for (int i = 1; i <= others; ++i)
-        Save_All_Menu(menu, date.addDays(-i), [] { return kPoint; });
-    std::printf("%d other menus of %d rows stored in %.0f ms\n", others,
-                int(kVariants.size()) * kDishes * kLines, ms(filling));
-    if (!sink.records().empty())
-        std::fprintf(stderr, "%s\n", qPrintable(sink.texts().join('\n')));
-
-    std::printf("with the index:\n");
-    Times indexed = run(menu, date, rounds);
-    report("store", indexed.store, indexed.storeCpu);
-    report("load", indexed.load, indexed.loadCpu);
-
-    Select_Base(Calc_Base);
-    Exec_SQL(QStringLiteral("DROP INDEX ") + Sql_Name(config().Menu_Table + QStringLiteral("_Date_ID_Real")));
-    std::printf("without the index:\n");
-    Times plain = run(menu, date, rounds);
-    report("store", plain.store, plain.storeCpu);
-    report("load", plain.load, plain.loadCpu);
-    setMessageSink(nullptr);
+        const QString copy = dir.path() + QStringLiteral("/run");
+        Times ours;
+        Times bound;
+        for (int r = 0; r < o.runs; ++r) {
+            if (r % 2 == 0) {
+                Fresh_Copy(prepared, copy);
+                runProgram(copy, o.rounds, ours);
+            }
+            if (!o.lowerBound.isEmpty()) {
+                Fresh_Copy(prepared, copy);
+                runLowerBound(o.lowerBound, copy, o.rounds, bound);
+            }
+            if (r % 2 == 1) {
+                Fresh_Copy(prepared, copy);
+                runProgram(copy, o.rounds, ours);
+            }
+        }
+        const auto ratio = [](const std::vector<double>& a, const std::vector<double>& b) {
+            return b.empty() ? 0.0 : Median_Of(a) / Median_Of(b);
+        };
+        std::printf("%-6d %11.1f %11.1f %7.2f %11.1f %11.1f %7.2f %13.1f %11.1f\n", others, Median_Of(ours.store),
+                    Median_Of(bound.store), ratio(ours.store, bound.store), Median_Of(ours.load),
+                    Median_Of(bound.load), ratio(ours.load, bound.load), Median_Of(ours.loadCpu),
+                    Median_Of(bound.loadCpu));
+        std::fflush(stdout);
+        QDir(copy).removeRecursively();
+    }
     return 0;
 }

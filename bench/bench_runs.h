@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The options every comparing bench takes: --lower-bound PATH (the program
+// run beside it), --rounds R, --runs K, --work FOLDER (where the copies go;
+// the system's temporary folder when empty) and a list of sizes under its own
+// option name (--sizes 0,300), sorted.
+struct Bench_Options {
+    QString lowerBound;
+    std::vector<int> sizes;
+    int rounds = 5;
+    int runs = 3;
+    QString work;
+};
+Bench_Options Parse_Bench_Options(const QStringList& args, const QString& sizesOption,
+                                  std::vector<int> sizes);
+
+// The median of the values, the mean of the two middle ones for an even
+// count; 0 for none.
+double Median_Of(std::vector<double> values);
+
+// Runs another program to its end and gives its standard output; a program
+// that cannot run or fails ends the bench with its error output.
+QString Run_Program(const QString& program, const QStringList& arguments);
+
+// The number the pattern's one capture finds in the text; ends the bench when
+// it finds none.
+double Figure_In(const QString& text, const QString& pattern);
+
+// `into` made a fresh copy of the folder `from`, its writes on the disk.
+void Fresh_Copy(const QString& from, const QString& into);
+
+// The processor time of the process so far, in milliseconds.
+double Process_Cpu_Ms();

@@ -1,0 +1,54 @@
+#include "bench/stored_menu_bases.h"
+
+#include "bench/bench_base.h"
+#include "common/messages.h"
+#include "config/configuration.h"
+#include "data/connection_layer.h"
+#include "data/program_bases.h"
+#include "menu/stored_menus.h"
+#include "menu/working_menu.h"
+#include "tools/generated_menu.h"
+#include "tools/sample_builder.h"
+#include "tools/sample_db.h"
+
+#include <algorithm>
+#include <cstdio>
+
+void Build_Menu_Bases(const QString& folder)
+{
+    RecordingSink sink; // answers Yes
+    setMessageSink(&sink);
+    Bench_Settings(folder);
+    config().Base_Folder = folder;
+    Build_Sample_Bases(folder, Default_Sample_Data());
+    Connect_Bases();
+    WorkingMenu menu;
+    Fill_Generated_Menu(menu,
+                        {QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню"),
+                         QStringLiteral("Банкетное меню")},
+                        100, 15, QStringLiteral("bench"));
+    Save_All_Menu(menu, kBenchMenuDate, [] { return kBenchMenuPoint; });
+    Init_Bases();
+    for (const QString& text : sink.texts())
+        std::fprintf(stderr, "box: %s\n", qPrintable(text));
+    setMessageSink(nullptr);
+}
+
+void Add_Other_Menus(const QString& calcPath, int from, int to)
+{
+    SampleDb calc(calcPath);
+    QStringList columns;
+    for (const QVariantList& row : calc.rows(QStringLiteral("SELECT name FROM pragma_table_info('Menu')")))
+        columns << Sql_Name(row.at(0).toString());
+    columns.removeOne(Sql_Name(QStringLiteral("ID")));
+    QStringList selected = columns;
+    selected.replace(selected.indexOf(Sql_Name(QStringLiteral("Date"))), QStringLiteral("?"));
+    const QString sql = QStringLiteral("INSERT INTO Menu (%1) SELECT %2 FROM Menu WHERE \"Date\" = ? ORDER BY ID")
+                            .arg(columns.join(','), selected.join(','));
+    for (int i = from + 1; i <= to;) {
+        calc.begin();
+        for (const int end = std::min(to, i + 49); i <= end; ++i)
+            calc.exec(sql, {Menu_Date_Text(kBenchMenuDate.addDays(-i)), Menu_Date_Text(kBenchMenuDate)});
+        calc.commit();
+    }
+}
