@@ -3,7 +3,7 @@
 #include "config/configuration.h"
 #include "data/connection_layer.h"
 
-double Get_Koef_EDI(qint32 unitId)
+double Get_Koef_EDI(qint64 unitId)
 {
     Select_Base(Calc_Base);
     Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "Koef" FROM %1 WHERE "ID" = ?)").arg(Sql_Name(config().EDI_Table)),

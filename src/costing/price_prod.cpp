@@ -15,7 +15,7 @@ double raised(double price, double percent)
 }
 
 // The price before the global markup; nullopt when not exactly one line matches.
-std::optional<double> pointPrice(qint32 supplier, qint32& code, bool lineMarkup, qint32 point,
+std::optional<double> pointPrice(qint64 supplier, qint32& code, bool lineMarkup, qint64 point,
                                  bool unitKoef, PriceGap& gap)
 {
     if (code == 0)
@@ -43,7 +43,7 @@ std::optional<double> pointPrice(qint32 supplier, qint32& code, bool lineMarkup,
     if (lineMarkup && !nac.isEmpty())
         price = raised(price, nac.number());
     const Field unit = Get_Field(QStringLiteral("EdI"));
-    const double koef = unit.isEmpty() ? 1 : Get_Koef_EDI(unit.whole());
+    const double koef = unit.isEmpty() ? 1 : Get_Koef_EDI(unit.id());
 
     if (point != 0) {
         Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "Nac" FROM %1 WHERE "ID_Real" = ? AND "KodProd" = ?)").arg(table),
@@ -59,21 +59,21 @@ std::optional<double> pointPrice(qint32 supplier, qint32& code, bool lineMarkup,
 
 } // namespace
 
-double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 point, bool unitKoef)
+double Get_Price_Prod(qint64 supplier, qint32& code, bool lineMarkup, qint64 point, bool unitKoef)
 {
     PriceGap gap;
     const std::optional<double> price = pointPrice(supplier, code, lineMarkup, point, unitKoef, gap);
     return price ? raised(*price, Get_Global_Nac()) : 0;
 }
 
-double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 point, bool unitKoef,
+double Get_Price_Prod(qint64 supplier, qint32& code, bool lineMarkup, qint64 point, bool unitKoef,
                       double globalNac)
 {
     PriceGap gap;
     return Get_Price_Prod(supplier, code, lineMarkup, point, unitKoef, globalNac, gap);
 }
 
-double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 point, bool unitKoef,
+double Get_Price_Prod(qint64 supplier, qint32& code, bool lineMarkup, qint64 point, bool unitKoef,
                       double globalNac, PriceGap& gap)
 {
     const std::optional<double> price = pointPrice(supplier, code, lineMarkup, point, unitKoef, gap);

@@ -12,10 +12,10 @@
 // result replaced. A stored value or the global markup that is not a number
 // throws ConversionError; a read the engine refuses (a locked file, a missing
 // table) throws ShownFailure after its box, so it never counts as "no line".
-double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 point, bool unitKoef);
+double Get_Price_Prod(qint64 supplier, qint32& code, bool lineMarkup, qint64 point, bool unitKoef);
 // The same with the global markup already read (Get_Global_Nac), for a
 // caller pricing many lines at once.
-double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 point, bool unitKoef,
+double Get_Price_Prod(qint64 supplier, qint32& code, bool lineMarkup, qint64 point, bool unitKoef,
                       double globalNac);
 
 // Why a price came out 0 for want of exactly one price line.
@@ -25,5 +25,5 @@ enum class PriceGap {
     SeveralLines, // two or more lines matched
 };
 // The same, telling in `gap` whether one line was found.
-double Get_Price_Prod(qint32 supplier, qint32& code, bool lineMarkup, qint32 point, bool unitKoef,
+double Get_Price_Prod(qint64 supplier, qint32& code, bool lineMarkup, qint64 point, bool unitKoef,
                       double globalNac, PriceGap& gap);

@@ -4,6 +4,8 @@
 #include "data/engine_error.h"
 #include "data/field_values.h"
 
+#include <cmath>
+
 Field::Field(const QString& name, const QVariant& value) : name_(name), value_(value) {}
 
 Field Field::Unreadable(const QString& name, const AppError& error)
@@ -62,8 +64,11 @@ std::optional<double> Field::optionalNumber() const
     case QMetaType::QDateTime:
     case QMetaType::QByteArray:
         return std::nullopt;
-    default:
-        return v.toDouble();
+    default: {
+        // An infinity another program stored is no number either.
+        const double d = v.toDouble();
+        return std::isfinite(d) ? std::optional(d) : std::nullopt;
+    }
     }
 }
 

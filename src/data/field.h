@@ -28,10 +28,10 @@ public:
     // dates as "dd.mm.yyyy" (with the time of day when it is not midnight).
     QString text() const;
     // Null gives 0; a text is converted by the Russian rules (ConversionError
-    // when it is not a number).
+    // when it is not a number, as for a stored infinity).
     double number() const;
     // As number(), but nothing for Null, the empty text and any value that is
-    // no number (a stored value to be shown as it stands).
+    // no finite number (a stored value to be shown as it stands).
     std::optional<double> optionalNumber() const;
     // As number(), rounded half to even (OverflowError outside 32 bits).
     qint32 whole() const;

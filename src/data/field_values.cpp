@@ -40,7 +40,8 @@ double numberOf(const QVariant& value)
 qint64 wholeOf(const QVariant& value, const FieldKindInfo& kind)
 {
     const double n = std::nearbyint(numberOf(value)); // halves to even
-    if (!std::isfinite(n) || n < double(kind.minWhole) || n > double(kind.maxWhole))
+    // max + 1 as a double: 2^63 for 64 bits, which no qint64 holds.
+    if (!std::isfinite(n) || n < double(kind.minWhole) || n >= double(kind.maxWhole) + 1.0)
         throw OverflowError();
     return qint64(n);
 }
@@ -288,6 +289,9 @@ QVariant To_Stored(const QVariant& value, const FieldKindInfo& kind)
 {
     if (!value.isValid() || value.isNull())
         return QVariant();
+    // SQLite keeps an infinity and turns NaN into Null: neither is written.
+    if (Is_Number_Type(value.typeId()) && !std::isfinite(value.toDouble()))
+        throw OverflowError();
     switch (kind.kind) {
     case FieldKind::Whole:
         return QVariant(qlonglong(wholeOf(value, kind)));

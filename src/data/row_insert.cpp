@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 
 Row_Insert::Row_Insert(int rowsPerInsert) : rowsPerInsert_(std::max(1, rowsPerInsert))
 {
@@ -67,7 +68,8 @@ void Row_Insert::set(int column, const QString& text)
 
 void Row_Insert::set(int column, double number)
 {
-    if (column < columns_.size() && columns_[column].kind.kind == FieldKind::Number) {
+    if (column < columns_.size() && columns_[column].kind.kind == FieldKind::Number
+        && std::isfinite(number)) {
         Cell& c = cell(column);
         c.kind = Cell::Kind::Number;
         c.number = number;
@@ -76,7 +78,7 @@ void Row_Insert::set(int column, double number)
     set(column, QVariant(number));
 }
 
-void Row_Insert::set(int column, qint32 whole)
+void Row_Insert::set(int column, qint64 whole)
 {
     if (column < columns_.size()) {
         const FieldKindInfo& kind = columns_[column].kind;
@@ -87,7 +89,7 @@ void Row_Insert::set(int column, qint32 whole)
             return;
         }
     }
-    set(column, QVariant(whole));
+    set(column, QVariant(qlonglong(whole)));
 }
 
 void Row_Insert::setNull(int column)

@@ -42,7 +42,8 @@ public:
     // where the column stores the value as it is.
     void set(int column, const QString& text);
     void set(int column, double number);
-    void set(int column, qint32 whole);
+    void set(int column, qint64 whole);
+    void set(int column, qint32 whole) { set(column, qint64(whole)); }
     void set(int column, bool) = delete; // a truth value is stored as -1 or 0: pass a QVariant
     void setNull(int column);
     // Adds the row of the values set since the last add. Engine errors

@@ -81,7 +81,7 @@ struct RawRow {
 
 class DishAdder {
 public:
-    DishAdder(const QString& dish, const QString& table, qint32 point)
+    DishAdder(const QString& dish, const QString& table, qint64 point)
         : dish_(dish), table_(table), point_(point)
     {
     }
@@ -103,7 +103,7 @@ private:
 
     QString dish_;
     QString table_;
-    qint32 point_;
+    qint64 point_;
     double globalNac_ = 0;
     Dish_Entry entry_;
     std::vector<ZeroCost> zeroCosts_;
@@ -328,7 +328,7 @@ void DishAdder::enterInRegister()
 } // namespace
 
 bool Add_Bludo_To_Menu(WorkingMenu& menu, const QString& dishName, const QString& recipeTable,
-                       QString& output, qint32 variant, qint32 point, bool registerFlag)
+                       QString& output, qint32 variant, qint64 point, bool registerFlag)
 {
     try {
         if (variant < 1 || variant > menu.Variant_Count())
@@ -351,7 +351,7 @@ bool Add_Bludo_To_Menu(WorkingMenu& menu, const QString& dishName, const QString
 }
 
 bool Add_Bludo_To_Menu(const QString& dishName, const QString& recipeTable, QString& output,
-                       qint32 variant, qint32 point, bool registerFlag)
+                       qint32 variant, qint64 point, bool registerFlag)
 {
     return Add_Bludo_To_Menu(Working_Menu(), dishName, recipeTable, output, variant, point,
                              registerFlag);

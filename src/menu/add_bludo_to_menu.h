@@ -18,10 +18,10 @@ class WorkingMenu;
 // one box says why, the menu and the register stay as they were and the
 // result is false.
 bool Add_Bludo_To_Menu(WorkingMenu& menu, const QString& dishName, const QString& recipeTable,
-                       QString& output, qint32 variant, qint32 point, bool registerFlag);
+                       QString& output, qint32 variant, qint64 point, bool registerFlag);
 // The same on the process's working menu.
 bool Add_Bludo_To_Menu(const QString& dishName, const QString& recipeTable, QString& output,
-                       qint32 variant, qint32 point, bool registerFlag);
+                       qint32 variant, qint64 point, bool registerFlag);
 
 // Whether an output may be asked for: empty, or a sum of parts (Sum_Parts) of
 // 0 or more. Otherwise the box the adding shows for an output that does not

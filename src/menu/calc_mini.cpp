@@ -158,7 +158,7 @@ std::vector<CalcMiniRow> Calc_Mini_Rows(const colBludo& lines, const CalcMiniSet
 std::optional<std::vector<CalcMiniRow>> Cost_Calc_Mini(WorkingMenu& menu, const QString& dishKey,
                                                        const QString& dishText, const QString& baseKey,
                                                        const QString& wantedOutput,
-                                                       const std::function<qint32()>& pointOfSale)
+                                                       const std::function<qint64()>& pointOfSale)
 {
     if (!isBldKey(dishKey))
         return std::nullopt;
@@ -170,7 +170,7 @@ std::optional<std::vector<CalcMiniRow>> Cost_Calc_Mini(WorkingMenu& menu, const 
         return std::nullopt; // the base is no longer in the catalogue
     }
     QString output = wantedOutput.isEmpty() ? QStringLiteral("0") : wantedOutput;
-    const qint32 point = pointOfSale();
+    const qint64 point = pointOfSale();
     if (!Add_Bludo_To_Menu(menu, Dish_Name_Of(dishText), table, output, 1, point, true))
         return std::vector<CalcMiniRow>();
     try {

@@ -55,4 +55,4 @@ std::vector<CalcMiniRow> Calc_Mini_Rows(const colBludo& lines, const CalcMiniSet
 std::optional<std::vector<CalcMiniRow>> Cost_Calc_Mini(WorkingMenu& menu, const QString& dishKey,
                                                        const QString& dishText, const QString& baseKey,
                                                        const QString& wantedOutput,
-                                                       const std::function<qint32()>& pointOfSale);
+                                                       const std::function<qint64()>& pointOfSale);

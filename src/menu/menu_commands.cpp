@@ -69,7 +69,7 @@ int selectedVariant(const QString& key, const QString& parentKey, const QString&
 }
 
 AddOutcome addDish(WorkingMenu& menu, const QString& dishKey, const QString& dishText,
-                     int variant, const QString& typedOutput, qint32 point)
+                     int variant, const QString& typedOutput, qint64 point)
 {
     const QString table = dishTable(dishKey);
     if (table.isEmpty())

@@ -26,7 +26,7 @@ enum class AddOutcome {
 // the key, the typed output ("0", the recipe's own, when empty). An entry
 // number of five digits stops after Str4's box before anything is costed.
 AddOutcome addDish(WorkingMenu& menu, const QString& dishKey, const QString& dishText,
-                     int variant, const QString& typedOutput, qint32 point);
+                     int variant, const QString& typedOutput, qint64 point);
 
 // A node of the menu tree with its place and its children, as the delete
 // command takes it.

@@ -72,7 +72,7 @@ class MenuReader {
 public:
     enum class Rows { OfTheName, OfTheDay };
 
-    MenuReader(const QDate& date, qint32 point, const QStringList& names, Rows rows,
+    MenuReader(const QDate& date, qint64 point, const QStringList& names, Rows rows,
                const Added_Fields& fields)
         : dateText_(Menu_Date_Text(date)), point_(point), names_(names), byName_(rows == Rows::OfTheName),
           fields_(fields), variants_(size_t(names.size()))
@@ -108,7 +108,7 @@ private:
     QString addedDate(bool present, int position);
 
     QString dateText_;
-    qint32 point_;
+    qint64 point_;
     QStringList names_;
     bool byName_; // the query selects the one variant by its name
     bool rowsRead_ = false;
@@ -347,7 +347,7 @@ QStringList Load_Menu_Dates()
                       {}, Menu_Col::Date);
 }
 
-QStringList MenuReadNames(const QDate& datDate, qint32 lngKodReal)
+QStringList MenuReadNames(const QDate& datDate, qint64 lngKodReal)
 {
     // min() makes the bare column come from the first stored row of each name.
     const QString sql =
@@ -358,7 +358,7 @@ QStringList MenuReadNames(const QDate& datDate, qint32 lngKodReal)
     return fieldTexts(sql, {Menu_Date_Text(datDate), lngKodReal}, Menu_Col::NameMenu);
 }
 
-void ReadMenuFromBase(WorkingMenu& menu, const QDate& datDate, qint32 lngKodReal,
+void ReadMenuFromBase(WorkingMenu& menu, const QDate& datDate, qint64 lngKodReal,
                       const QString& strName)
 {
     const qint32 v = GetIDMenuGromName(menu.arrMenuNames, strName);
@@ -387,7 +387,7 @@ std::optional<QDate> Stored_Menu_Date(const QString& text)
     return d.date();
 }
 
-bool Load_Stored_Menu(WorkingMenu& menu, const QDate& date, qint32 point, QStringList& names)
+bool Load_Stored_Menu(WorkingMenu& menu, const QDate& date, qint64 point, QStringList& names)
 {
     std::vector<std::vector<Dish_Entry>> variants;
     std::optional<MenuReader> reader;

@@ -14,7 +14,7 @@ std::vector<Real_Point> Read_Real_List()
         if (i > 1)
             Rec_Next();
         Real_Point p;
-        p.id = Get_Field(QStringLiteral("ID")).whole();
+        p.id = Get_Field(QStringLiteral("ID")).id();
         p.name = Get_Field(QStringLiteral("l1")).text();
         if (p.name.isEmpty())
             p.name = kUnnamedPoint;

@@ -7,7 +7,7 @@
 
 // A point of sale as the lists show it.
 struct Real_Point {
-    qint32 id = 0;
+    qint64 id = 0;
     QString name; // l1; "(без имени)" when empty
 };
 

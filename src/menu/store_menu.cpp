@@ -60,7 +60,7 @@ struct Columns {
 
 class VariantStore {
 public:
-    VariantStore(WorkingMenu& menu, const QDate& date, qint32 point, qint32 variant)
+    VariantStore(WorkingMenu& menu, const QDate& date, qint64 point, qint32 variant)
         : menu_(menu), dateText_(Menu_Date_Text(date)), point_(point),
           variant_(variant), name_(menu.arrMenuNames(1, variant))
     {
@@ -79,7 +79,7 @@ private:
 
     WorkingMenu& menu_;
     QString dateText_;
-    qint32 point_;
+    qint64 point_;
     qint32 variant_;
     QString name_;
     Added_Fields fields_;
@@ -221,7 +221,7 @@ QString Menu_Date_Text(const QDate& date)
     return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-Store_Result SaveMenuToBase(WorkingMenu& menu, const QDate& datDate, qint32 lngKodReal,
+Store_Result SaveMenuToBase(WorkingMenu& menu, const QDate& datDate, qint64 lngKodReal,
                             qint32 lngKodMenu)
 {
     return VariantStore(menu, datDate, lngKodReal, lngKodMenu).run();

@@ -31,7 +31,7 @@ QString Menu_Date_Text(const QDate& date);
 // number, a refused commit) rolls everything back and shows "Меню «<name>» на
 // <date> не сохранено:\n<why>\nРанее сохранённое меню не изменено.": Failed,
 // the table as it was. The working menu is never changed.
-Store_Result SaveMenuToBase(WorkingMenu& menu, const QDate& datDate, qint32 lngKodReal,
+Store_Result SaveMenuToBase(WorkingMenu& menu, const QDate& datDate, qint64 lngKodReal,
                             qint32 lngKodMenu);
 
 // Stores every variant that holds an entry; for one that holds none shows
@@ -47,7 +47,7 @@ QStringList Load_Menu_Dates();
 // The variant names stored for the day and point, one spelling per name
 // without regard to letter case (the first stored), in the order they were
 // stored; rows without a name are left out. Empty when there are none.
-QStringList MenuReadNames(const QDate& datDate, qint32 lngKodReal);
+QStringList MenuReadNames(const QDate& datDate, qint64 lngKodReal);
 
 // Appends to the variant named strName (GetIDMenuGromName) the entries stored
 // under that name for the day and point, with their stored costs. Groups come
@@ -56,7 +56,7 @@ QStringList MenuReadNames(const QDate& datDate, qint32 lngKodReal);
 // it carries (NameBl, Code_Dish, Out, sOut, Kol, Хим_состав, Реестр_Код; Null
 // equals Null). Nothing is appended when nothing is stored, no variant bears
 // the name, or a row cannot be read (after its box).
-void ReadMenuFromBase(WorkingMenu& menu, const QDate& datDate, qint32 lngKodReal,
+void ReadMenuFromBase(WorkingMenu& menu, const QDate& datDate, qint64 lngKodReal,
                       const QString& strName);
 
 // The date a text of the list of stored dates names; nullopt after the box
@@ -68,4 +68,4 @@ std::optional<QDate> Stored_Menu_Date(const QString& text);
 // dropped without a question and gets one variant per name, each read back by
 // ReadMenuFromBase; true. A row that cannot be read leaves the menu unchanged
 // after its box (false).
-bool Load_Stored_Menu(WorkingMenu& menu, const QDate& date, qint32 point, QStringList& names);
+bool Load_Stored_Menu(WorkingMenu& menu, const QDate& date, qint64 point, QStringList& names);

@@ -14,9 +14,9 @@
 
 namespace {
 
-qint32 whole(const Field& f)
+qint64 id(const Field& f)
 {
-    return f.isEmpty() ? 0 : f.whole();
+    return f.isEmpty() ? 0 : f.id();
 }
 
 QString today()
@@ -31,7 +31,7 @@ void noPoint()
 
 // Makes the rule of the product current; false when it or its point has gone
 // (or, with `point`, when that point has gone).
-bool findRule(const QString& code, qint32 ruleId, qint32 point)
+bool findRule(const QString& code, qint64 ruleId, qint64 point)
 {
     if (point != 0 && !Point_Exists(point))
         return false;
@@ -51,7 +51,7 @@ bool findRule(const QString& code, qint32 ruleId, qint32 point)
 
 } // namespace
 
-std::optional<double> Base_Price(qint32 supplier, const QString& code)
+std::optional<double> Base_Price(qint64 supplier, const QString& code)
 {
     qint32 product = code.toInt();
     double globalNac = 0;
@@ -86,8 +86,8 @@ std::vector<NacRule> Nac_Rules(const QString& code, std::optional<double> base)
         if (i > 0)
             Rec_Next();
         NacRule r;
-        r.id = whole(Get_Field(QStringLiteral("ID")));
-        r.point = whole(Get_Field(QStringLiteral("ID_Real")));
+        r.id = id(Get_Field(QStringLiteral("ID")));
+        r.point = id(Get_Field(QStringLiteral("ID_Real")));
         r.pointName = Get_Field(QStringLiteral("l1")).text();
         const Field nac = Get_Field(QStringLiteral("Nac"));
         const std::optional<double> markup = nac.optionalNumber();
@@ -118,7 +118,7 @@ std::vector<PointItem> Free_Points(const QString& code)
     for (qint32 i = 0; i < count; ++i) {
         if (i > 0)
             Rec_Next();
-        points.push_back({whole(Get_Field(QStringLiteral("ID"))), Get_Field(QStringLiteral("l1")).text()});
+        points.push_back({id(Get_Field(QStringLiteral("ID"))), Get_Field(QStringLiteral("l1")).text()});
     }
     return points;
 }
@@ -127,10 +127,10 @@ qint32 Point_Count()
 {
     Select_Base(Calc_Base);
     Exec_SQL_Or_Stop(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(Sql_Name(config().Real_Table)));
-    return whole(Get_Field(QStringLiteral("n")));
+    return Get_Field(QStringLiteral("n")).whole();
 }
 
-bool Point_Exists(qint32 point)
+bool Point_Exists(qint64 point)
 {
     Select_Base(Calc_Base);
     Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "ID" FROM %1 WHERE "ID" = ?)").arg(Sql_Name(config().Real_Table)),
@@ -154,7 +154,7 @@ std::optional<double> Markup_For_Price(const QString& price, double base)
     return (*typed - base) / base * 100;
 }
 
-bool Nac_Rule_Point(const QString& code, qint32 ruleId, qint32 point)
+bool Nac_Rule_Point(const QString& code, qint64 ruleId, qint64 point)
 {
     if (!findRule(code, ruleId, point)) {
         noPoint();
@@ -173,7 +173,7 @@ bool Nac_Rule_Point(const QString& code, qint32 ruleId, qint32 point)
     return true;
 }
 
-bool Nac_Rule_Markup(const QString& code, qint32 ruleId, double markup)
+bool Nac_Rule_Markup(const QString& code, qint64 ruleId, double markup)
 {
     if (ruleId == 0 || !findRule(code, ruleId, 0)) {
         noPoint();
@@ -186,7 +186,7 @@ bool Nac_Rule_Markup(const QString& code, qint32 ruleId, double markup)
     return true;
 }
 
-void Nac_Rule_Delete(const QString& code, qint32 ruleId)
+void Nac_Rule_Delete(const QString& code, qint64 ruleId)
 {
     if (ruleId == 0 || !findRule(code, ruleId, 0))
         return;

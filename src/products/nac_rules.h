@@ -13,11 +13,11 @@
 // The price of the product's one line from the supplier (0: the only line with
 // any supplier) with the line's markup and the global markup; 0 without exactly
 // one such line. A global markup that is not a number: its box, and nullopt.
-std::optional<double> Base_Price(qint32 supplier, const QString& code);
+std::optional<double> Base_Price(qint64 supplier, const QString& code);
 
 struct NacRule {
-    qint32 id = 0;    // the rule's ID
-    qint32 point = 0; // ID_Real
+    qint64 id = 0;    // the rule's ID
+    qint64 point = 0; // ID_Real
     QString pointName;
     QString nac;   // "0.00", empty without a markup
     QString price; // "0.00" from the base; empty without a base
@@ -26,7 +26,7 @@ struct NacRule {
 std::vector<NacRule> Nac_Rules(const QString& code, std::optional<double> base);
 
 struct PointItem {
-    qint32 id = 0;
+    qint64 id = 0;
     QString name;
 };
 // The points of sale without a rule of the product, in table order.
@@ -34,7 +34,7 @@ std::vector<PointItem> Free_Points(const QString& code);
 // The number of points of sale.
 qint32 Point_Count();
 // The point of sale is still there.
-bool Point_Exists(qint32 point);
+bool Point_Exists(qint64 point);
 
 // The markup that gives the price from the base; nullopt after the box when the
 // base is 0 or the price is no number.
@@ -43,9 +43,9 @@ std::optional<double> Markup_For_Price(const QString& price, double base);
 // Stores a rule for the point: a new one (ruleId 0) with KodProd, ID_Real and
 // today's Date, or the rule moved to that point. False after "Ошибка определения
 // точки реализации" when the rule or the point has gone.
-bool Nac_Rule_Point(const QString& code, qint32 ruleId, qint32 point);
+bool Nac_Rule_Point(const QString& code, qint64 ruleId, qint64 point);
 // Stores the markup and today's Date into the rule; false after the same box
 // when the rule or its point has gone.
-bool Nac_Rule_Markup(const QString& code, qint32 ruleId, double markup);
+bool Nac_Rule_Markup(const QString& code, qint64 ruleId, double markup);
 // Deletes the rule, when it is still there.
-void Nac_Rule_Delete(const QString& code, qint32 ruleId);
+void Nac_Rule_Delete(const QString& code, qint64 ruleId);

@@ -18,9 +18,9 @@ QString formatted(const Field& f)
     return n ? formatNumber(*n, u"0.00") : f.text();
 }
 
-qint32 whole(const Field& f)
+qint64 id(const Field& f)
 {
-    return f.isEmpty() ? 0 : f.whole();
+    return f.isEmpty() ? 0 : f.id();
 }
 
 void postavError(const QString& text)
@@ -63,9 +63,9 @@ std::vector<PriceLine> Price_Lines(const QString& code)
         if (i > 0)
             Rec_Next();
         PriceLine l;
-        l.id = whole(Get_Field(QStringLiteral("ID")));
-        l.supplier = whole(Get_Field(QStringLiteral("ID_Sel")));
-        l.unit = whole(Get_Field(QStringLiteral("EdI")));
+        l.id = id(Get_Field(QStringLiteral("ID")));
+        l.supplier = id(Get_Field(QStringLiteral("ID_Sel")));
+        l.unit = id(Get_Field(QStringLiteral("EdI")));
         l.supplierName = Get_Field(QStringLiteral("l1")).text();
         l.kol = Get_Field(QStringLiteral("Kol")).text();
         l.price = formatted(Get_Field(QStringLiteral("Price")));
@@ -86,12 +86,12 @@ std::vector<UnitItem> Unit_Items()
     for (qint32 i = 0; i < count; ++i) {
         if (i > 0)
             Rec_Next();
-        units.push_back({whole(Get_Field(QStringLiteral("ID"))), Get_Field(QStringLiteral("Pref")).text()});
+        units.push_back({id(Get_Field(QStringLiteral("ID"))), Get_Field(QStringLiteral("Pref")).text()});
     }
     return units;
 }
 
-Postav Rec_Postav(qint32 lineId, PriceField field, const QString& text, std::optional<qint32> unit)
+Postav Rec_Postav(qint64 lineId, PriceField field, const QString& text, std::optional<qint64> unit)
 {
     std::optional<double> number;
     if (field != PriceField::Unit) {

@@ -10,9 +10,9 @@
 // storing of one edited field of a line. All on connection "1".
 
 struct PriceLine {
-    qint32 id = 0;       // the line's ID
-    qint32 supplier = 0; // ID_Sel
-    qint32 unit = 0;     // EdI
+    qint64 id = 0;       // the line's ID
+    qint64 supplier = 0; // ID_Sel
+    qint64 unit = 0;     // EdI
     QString supplierName; // l1 of the supplier
     QString kol;          // Kol as stored
     QString price;        // Price, "0.00"
@@ -26,7 +26,7 @@ struct PriceLine {
 std::vector<PriceLine> Price_Lines(const QString& code);
 
 struct UnitItem {
-    qint32 id = 0;
+    qint64 id = 0;
     QString pref;
 };
 // Every unit of measure, in table order.
@@ -40,7 +40,7 @@ std::vector<UnitItem> Unit_Items();
 // price, gets "Неверное значение: '<text>'" (BadValue).
 enum class PriceField { Price, Nac, Unit };
 enum class Postav { Stored, BadValue, NotFound };
-Postav Rec_Postav(qint32 lineId, PriceField field, const QString& text, std::optional<qint32> unit = {});
+Postav Rec_Postav(qint64 lineId, PriceField field, const QString& text, std::optional<qint64> unit = {});
 
 // "Неверное значение: '<text>'" when the text is no number (or a negative one
 // where none is allowed); the number otherwise, 0 for the empty text.

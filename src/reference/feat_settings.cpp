@@ -71,7 +71,7 @@ int Up_Down_Start(const QString& text)
     return int(std::clamp(std::trunc(*value), 0.0, 999.0));
 }
 
-UnitPick Pick_Unit(qint32 id, int itemCount)
+UnitPick Pick_Unit(qint64 id, int itemCount)
 {
     const std::vector<Unit> units = Read_Units();
     if (units.empty())

@@ -46,4 +46,4 @@ enum class UnitPick {
     NoUnits, // the table is empty: nothing stored
     Changed, // the table changed since the list was filled: the box was shown
 };
-UnitPick Pick_Unit(qint32 id, int itemCount);
+UnitPick Pick_Unit(qint64 id, int itemCount);

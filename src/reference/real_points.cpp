@@ -13,7 +13,7 @@ QString table()
 
 } // namespace
 
-bool Rename_Real_Point(qint32 id, const QString& name)
+bool Rename_Real_Point(qint64 id, const QString& name)
 {
     if (!Open_Row_By_Id(table(), id))
         return false;
@@ -23,7 +23,7 @@ bool Rename_Real_Point(qint32 id, const QString& name)
     return true;
 }
 
-bool Delete_Real_Point(qint32 id)
+bool Delete_Real_Point(qint64 id)
 {
     if (!Open_Row_By_Id(table(), id))
         return false;
@@ -31,7 +31,7 @@ bool Delete_Real_Point(qint32 id)
     return true;
 }
 
-qint32 Add_Real_Point(const QString& name)
+qint64 Add_Real_Point(const QString& name)
 {
     return Add_Row(table(), {{QStringLiteral("l1"), name}});
 }

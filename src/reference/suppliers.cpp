@@ -43,19 +43,19 @@ std::vector<Supplier> Read_Suppliers()
     for (qint32 i = 1; i <= n; ++i) {
         if (i > 1)
             Rec_Next();
-        out.push_back({Get_Field(QStringLiteral("ID")).whole(),
+        out.push_back({Get_Field(QStringLiteral("ID")).id(),
                        Get_Field(QStringLiteral("l1")).text(),
                        Get_Field(QStringLiteral("l2")).text()});
     }
     return out;
 }
 
-qint32 Add_Supplier()
+qint64 Add_Supplier()
 {
     return Add_Row(table(), {});
 }
 
-bool Delete_Supplier(qint32 id)
+bool Delete_Supplier(qint64 id)
 {
     if (!Open_Row_By_Id(table(), id))
         return false;
@@ -63,7 +63,7 @@ bool Delete_Supplier(qint32 id)
     return true;
 }
 
-qint32 Supplier_Price_Lines(qint32 id)
+qint32 Supplier_Price_Lines(qint64 id)
 {
     Select_Base(Calc_Base);
     Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT COUNT(*) AS n FROM %1 WHERE "ID_Sel" = ?)").arg(Sql_Name(config().Price_Table)),
@@ -80,7 +80,7 @@ QString Delete_Supplier_Question(const QString& name, qint32 priceLines)
     return question;
 }
 
-bool Set_Supplier_Text(qint32 id, SupplierText which, const QString& text)
+bool Set_Supplier_Text(qint64 id, SupplierText which, const QString& text)
 {
     if (!Open_Row_By_Id(table(), id))
         return false;

@@ -10,7 +10,7 @@
 // to the caller.
 
 struct Supplier {
-    qint32 id = 0;
+    qint64 id = 0;
     QString name;    // l1, empty for Null
     QString comment; // l2, empty for Null
 };
@@ -19,13 +19,13 @@ struct Supplier {
 std::vector<Supplier> Read_Suppliers();
 
 // Adds a supplier without name or comment; its ID.
-qint32 Add_Supplier();
+qint64 Add_Supplier();
 
 // Deletes the supplier (its price lines stay); false when no record has the ID.
-bool Delete_Supplier(qint32 id);
+bool Delete_Supplier(qint64 id);
 
 // The number of price lines that name the supplier.
-qint32 Supplier_Price_Lines(qint32 id);
+qint32 Supplier_Price_Lines(qint64 id);
 // "Удалить поставщика '<name>'?", with a second line on the price lines that
 // stay and keep pricing products when there are any.
 QString Delete_Supplier_Question(const QString& name, qint32 priceLines);
@@ -33,7 +33,7 @@ QString Delete_Supplier_Question(const QString& name, qint32 priceLines);
 // The two texts of a supplier: column 1 its name, 2 its comment.
 enum class SupplierText { Name = 1, Comment = 2 };
 // Stores the text (the empty text as Null); false when no record has the ID.
-bool Set_Supplier_Text(qint32 id, SupplierText which, const QString& text);
+bool Set_Supplier_Text(qint64 id, SupplierText which, const QString& text);
 
 // The grid settings of section "Поставщики", each read as a whole number; a
 // stored text that is not one keeps the default.

@@ -14,7 +14,7 @@ std::vector<Unit> Read_Units()
         if (i > 1)
             Rec_Next();
         units.push_back(
-            {Get_Field(QStringLiteral("ID")).whole(), Get_Field(QStringLiteral("Pref")).text()});
+            {Get_Field(QStringLiteral("ID")).id(), Get_Field(QStringLiteral("Pref")).text()});
     }
     return units;
 }

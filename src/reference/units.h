@@ -7,7 +7,7 @@
 
 // A unit of measure (EDI_Table, connection "1") as the lists show it.
 struct Unit {
-    qint32 id = 0;
+    qint64 id = 0;
     QString pref; // the abbreviation, empty for Null
 };
 

@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include <limits>
+
 class Fields : public DataTest {
 protected:
     void SetUp() override
@@ -209,11 +211,14 @@ TEST_F(Fields, TextOfAFieldFollowsTheNumberRules)
 // The number a stored value holds, where it holds one: a stored double as it is.
 TEST_F(Fields, OptionalNumberIsNothingWhereNumberWouldThrowOrGiveZero)
 {
-    Exec_SQL(QStringLiteral("SELECT 0.1 + 0.2 AS x, '12,5' AS t, 'abc' AS bad, '' AS blank, NULL AS nil"));
+    Exec_SQL(QStringLiteral("SELECT 0.1 + 0.2 AS x, '12,5' AS t, 'abc' AS bad, '' AS blank, NULL AS nil, "
+                            "9e999 AS inf, -9e999 AS ninf, 'nan' AS nan, '1e999' AS tinf"));
     EXPECT_EQ(Get_Field(QStringLiteral("x")).optionalNumber(), std::optional(0.1 + 0.2));
     EXPECT_EQ(Get_Field(QStringLiteral("t")).optionalNumber(), std::optional(12.5));
-    for (const char* name : {"bad", "blank", "nil"})
+    for (const char* name : {"bad", "blank", "nil", "inf", "ninf", "nan", "tinf"})
         EXPECT_EQ(Get_Field(QString::fromLatin1(name)).optionalNumber(), std::nullopt) << name;
+    for (const char* name : {"inf", "ninf", "nan", "tinf"})
+        EXPECT_THROW(Get_Field(QString::fromLatin1(name)).number(), ConversionError) << name;
 }
 
 // A record that another program deleted is not written back as if it were there.
@@ -250,4 +255,30 @@ TEST_F(Fields, IdReadsWholeNumbersIn64Bits)
     EXPECT_THROW(Get_Field(QStringLiteral("huge")).id(), OverflowError);
     EXPECT_THROW(Get_Field(QStringLiteral("bad")).id(), ConversionError);
     EXPECT_THROW(Get_Field(QStringLiteral("past32")).whole(), OverflowError);
+}
+
+// No infinity is written (SQLite would keep it), no NaN (SQLite would store
+// Null), no whole number past 64 bits: the write box, and the stored value stays.
+TEST_F(Fields, NonFiniteOrOversizedNumbersAreNotWritten)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* field;
+        QVariant value;
+    } cases[] = {{"Price", inf},
+                 {"Price", -inf},
+                 {"Price", std::numeric_limits<double>::quiet_NaN()},
+                 {"Free", inf},
+                 {"Код", 9223372036854775808.0},
+                 {"Код", inf}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        const QVariant before = stored(QString::fromLatin1(c.field));
+        sink.clear();
+        Rec_Edit();
+        Set_Field(QString::fromLatin1(c.field), c.value);
+        Rec_Update();
+        EXPECT_EQ(sink.records().size(), 1u);
+        EXPECT_EQ(stored(QString::fromLatin1(c.field)), before);
+    }
 }

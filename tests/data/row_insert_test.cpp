@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include <utility>
@@ -118,6 +119,8 @@ TEST_F(RowInsertTest, TypedValuesAreStoredAsTheirVariants)
         {"Код", text(QStringLiteral("abc")), QStringLiteral("abc")},
         {"Date", text(QStringLiteral("01.12.2026")), QStringLiteral("01.12.2026")},
         {"Price", number(12.5), 12.5},
+        {"Price", number(std::numeric_limits<double>::infinity()), std::numeric_limits<double>::infinity()},
+        {"Free", number(std::numeric_limits<double>::quiet_NaN()), std::numeric_limits<double>::quiet_NaN()},
         {"Код", number(12.5), 12.5}, // rounded to even
         {"имя", number(7.25), 7.25},
         {"l72", whole(40000), 40000}, // beyond the column's range

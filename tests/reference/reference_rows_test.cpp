@@ -7,6 +7,7 @@
 #include "empty_bases_test.h"
 #include "fault_fixture.h"
 #include "menu/real_list.h"
+#include "reference/units.h"
 
 namespace {
 
@@ -148,4 +149,39 @@ TEST_F(ReferenceRowsTest, GridSettingsAndPopupLookKeepTheirDefaultsForBadTexts)
     EXPECT_FALSE(look.gradientHighlight);
     EXPECT_TRUE(look.buttonHighlight);
     EXPECT_EQ(look.headerStyle, 1);
+}
+
+// IDs as SQLite keeps them, past 32 bits: each row is read, changed and deleted
+// by its own ID, and the row added after the largest 32-bit ID reports its ID.
+TEST_F(ReferenceRowsTest, IdsPast32BitsAreReadWrittenAndAddedAfter)
+{
+    calc("INSERT INTO dt103 (ID, l1) VALUES (2147483647, 'Столовая'), (3000000000, 'Буфет')");
+    calc("INSERT INTO dt101 (ID, l1) VALUES (2147483647, 'Хлебозавод'), (3000000000, 'Молзавод')");
+    calc("INSERT INTO dt105 (ID, Pref, Koef) VALUES (4294967296, 'кг', 1)");
+    EXPECT_EQ(points(), QStringList({"2147483647 Столовая", "3000000000 Буфет"}));
+    EXPECT_EQ(suppliers(), QStringList({"2147483647 Хлебозавод|", "3000000000 Молзавод|"}));
+    ASSERT_EQ(Read_Units().size(), 1u);
+    EXPECT_EQ(Read_Units()[0].id, 4294967296LL);
+
+    EXPECT_TRUE(Rename_Real_Point(3000000000LL, "Бар"));
+    EXPECT_TRUE(Set_Supplier_Text(3000000000LL, SupplierText::Comment, "с 8:00"));
+    EXPECT_TRUE(Delete_Real_Point(2147483647));
+    EXPECT_TRUE(Delete_Supplier(2147483647));
+    EXPECT_FALSE(Rename_Real_Point(3000000000LL - 4294967296LL, "нет")) << "no wrap to 32 bits";
+    EXPECT_EQ(Add_Real_Point("Кафе"), 3000000001LL);
+    EXPECT_EQ(Add_Supplier(), 3000000001LL);
+    EXPECT_EQ(points(), QStringList({"3000000000 Бар", "3000000001 Кафе"}));
+    EXPECT_EQ(suppliers(), QStringList({"3000000000 Молзавод|с 8:00", "3000000001 |"}));
+    EXPECT_TRUE(sink.records().empty());
+}
+
+// The largest 32-bit ID is followed by the first past it: the added row and
+// its ID are both reported as written.
+TEST_F(ReferenceRowsTest, AddingAfterTheLargest32BitIdReportsTheWrite)
+{
+    calc("INSERT INTO dt103 (ID, l1) VALUES (2147483647, 'Столовая')");
+    calc("INSERT INTO dt101 (ID, l1) VALUES (2147483647, 'Хлебозавод')");
+    EXPECT_EQ(Add_Real_Point("Кафе"), 2147483648LL);
+    EXPECT_EQ(Add_Supplier(), 2147483648LL);
+    EXPECT_TRUE(sink.records().empty());
 }

@@ -50,7 +50,7 @@ void frmMenu::cmdAdd_Click()
     TreeNode dish = trvBl->selectedNode();
     if (!dish || !checkOutput(txtOut->text()))
         return;
-    const qint32 point = Get_ID_Real(*cboReal, cboReal->currentIndex() + 1);
+    const qint64 point = Get_ID_Real(*cboReal, cboReal->currentIndex() + 1);
     if (point == -1)
         return;
     if (isPro(dish)) {

@@ -27,7 +27,7 @@ void frmMenu::cmdReadMenu_Click()
         return;
     {
         Hourglass wait;
-        const qint32 point = Get_ID_Real(*cboReal, cboReal->currentIndex() + 1);
+        const qint64 point = Get_ID_Real(*cboReal, cboReal->currentIndex() + 1);
         const std::optional<QDate> date = point == -1 ? std::nullopt : Stored_Menu_Date(text);
         if (date && Load_Stored_Menu(menu_, *date, point, Stored_Variant_Names)) {
             Generate_Tree_Menu();

@@ -19,11 +19,11 @@ void Load_Real_List(QComboBox& list)
     list.setCurrentIndex(0);
 }
 
-qint32 Get_ID_Real(const QComboBox& list, qint32 position)
+qint64 Get_ID_Real(const QComboBox& list, qint32 position)
 {
     if (position < 1 || position > list.count()) {
         Msg_Box(QStringLiteral("Ошибка, точка реализации отсутствует в списке"));
         return -1;
     }
-    return list.itemData(position - 1).toInt();
+    return list.itemData(position - 1).toLongLong();
 }

@@ -150,7 +150,7 @@ void frmProdNew::sgrPrice_EndEdit(int row, int column)
     } else if (column == kUnit) {
         const int chosen = cboEDI->currentIndex();
         sgrPrice->setCellValue(row, column, cboEDI->currentText());
-        const std::optional<qint32> unit = chosen >= 0 ? std::optional(units_[size_t(chosen)].id) : std::nullopt;
+        const std::optional<qint64> unit = chosen >= 0 ? std::optional(units_[size_t(chosen)].id) : std::nullopt;
         Run_Guarded([&] { result = Rec_Postav(line.id, PriceField::Unit, QString(), unit); });
         if (result == Postav::Stored)
             line.unit = *unit;
@@ -168,7 +168,7 @@ void frmProdNew::Show_Nac()
 {
     const QString code = lblCodeActProd->text();
     const int priceRow = sgrPrice->selectedRow();
-    const qint32 supplier = priceRow >= 1 && priceRow <= int(priceLines_.size())
+    const qint64 supplier = priceRow >= 1 && priceRow <= int(priceLines_.size())
                                 ? priceLines_[size_t(priceRow - 1)].supplier
                                 : 0;
     const int row = sgrNac->selectedRow();
@@ -205,7 +205,7 @@ void frmProdNew::Nac_Del()
     const int row = sgrNac->selectedRow();
     if (sgrNac->rowCount() == 0 || row < 1)
         return;
-    const qint32 rule = rules_[size_t(row - 1)].id;
+    const qint64 rule = rules_[size_t(row - 1)].id;
     if (rule == 0)
         return;
     Run_Guarded([&] { Nac_Rule_Delete(lblCodeActProd->text(), rule); });
@@ -266,7 +266,7 @@ void frmProdNew::sgrNac_EndEdit(int row, int column)
     Run_Guarded([&] {
         if (column == kPointPrice) {
             const int priceRow = sgrPrice->selectedRow();
-            const qint32 supplier = priceRow >= 1 ? priceLines_[size_t(priceRow - 1)].supplier : 0;
+            const qint64 supplier = priceRow >= 1 ? priceLines_[size_t(priceRow - 1)].supplier : 0;
             if (const std::optional<double> base = Base_Price(supplier, code))
                 markup = Markup_For_Price(typed, *base);
         } else {

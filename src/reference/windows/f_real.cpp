@@ -10,16 +10,16 @@ namespace {
 
 constexpr int IdRole = Qt::UserRole;
 
-QListWidgetItem* newLine(QListWidget* list, const QString& name, qint32 id)
+QListWidgetItem* newLine(QListWidget* list, const QString& name, qint64 id)
 {
     auto* item = new QListWidgetItem(name, list);
     item->setData(IdRole, id);
     return item;
 }
 
-qint32 idOf(const QListWidgetItem* item)
+qint64 idOf(const QListWidgetItem* item)
 {
-    return item->data(IdRole).toInt();
+    return item->data(IdRole).toLongLong();
 }
 
 } // namespace
@@ -75,7 +75,7 @@ void fReal::Add()
                                          QStringLiteral("точка реализации"));
     if (!answer || answer->isEmpty())
         return;
-    const qint32 id = Add_Real_Point(*answer);
+    const qint64 id = Add_Real_Point(*answer);
     QListWidget* list = panel_->list();
     list->setCurrentItem(newLine(list, *answer, id));
 }

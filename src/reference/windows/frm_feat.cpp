@@ -306,7 +306,7 @@ void frmFeat::cEDI_Click(int index)
 {
     if (loading_ || index < 0)
         return;
-    const qint32 id = cEDI_->itemData(index).toInt();
+    const qint64 id = cEDI_->itemData(index).toLongLong();
     switch (Pick_Unit(id, cEDI_->count())) {
     case UnitPick::Stored:
         ediTag_ = id; // a reload shows the unit now stored

@@ -153,14 +153,14 @@ void frmPostavshiki::cPPostav_Click(int item)
         Del_Postav();
 }
 
-qint32 frmPostavshiki::rowId(int row) const
+qint64 frmPostavshiki::rowId(int row) const
 {
-    return sgrPostav_->cellText(row, kId).toInt();
+    return sgrPostav_->cellText(row, kId).toLongLong();
 }
 
 void frmPostavshiki::Add_Postav()
 {
-    const qint32 id = Add_Supplier();
+    const qint64 id = Add_Supplier();
     const int row = sgrPostav_->addRow();
     sgrPostav_->setCellValue(row, kId, id);
     sgrPostav_->setSelectedRow(row);

@@ -34,7 +34,7 @@ private:
     void Del_Postav();
     void Begin_Edit(int row, int column, int charCode, bool& cancel);
     void End_Edit(int row, int column);
-    qint32 rowId(int row) const;
+    qint64 rowId(int row) const;
 
     Grid* sgrPostav_;
     QLineEdit* txtEdit_;
