@@ -28,8 +28,7 @@ FeatTexts Read_Feat_Texts()
     t.ZavTit = calc(u"ZavTit");
     t.EconTit = calc(u"EconTit");
     t.DirTit = calc(u"DirTit");
-    const QString nac = calc(u"GlobalNac");
-    t.globalNac = Feat_Number_Text(nac.isEmpty() ? QStringLiteral("0") : nac);
+    t.globalNac = Global_Nac_Text();
     t.dNDS = Feat_Number_Text(calc(u"dNDS"));
     t.nameOrg = readSetting(Reg::User, u"Name_Org");
     t.namePop = readSetting(Reg::User, u"Name_Pop");
@@ -56,6 +55,12 @@ QString Feat_Number_Text(const QString& text)
 {
     const auto value = parseNumber(text);
     return value ? formatNumber(*value, u"0.00") : text;
+}
+
+QString Global_Nac_Text()
+{
+    const QString nac = calc(u"GlobalNac");
+    return Feat_Number_Text(nac.isEmpty() ? QStringLiteral("0") : nac);
 }
 
 bool Global_Nac_Storable(const QString& text)

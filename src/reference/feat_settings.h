@@ -32,6 +32,9 @@ void Save_Brutto(bool checked);
 // stays as it is.
 QString Feat_Number_Text(const QString& text);
 
+// The stored GlobalNac as "0.00" (empty counts 0); a non-number as stored.
+QString Global_Nac_Text();
+
 // Whether GlobalNac may be stored: empty, or a number.
 bool Global_Nac_Storable(const QString& text);
 

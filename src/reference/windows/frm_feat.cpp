@@ -13,6 +13,7 @@
 #include "reference/feat_settings.h"
 #include "reference/units.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -184,6 +185,10 @@ void frmFeat::Connect_Handlers()
     connect(dNDS_, &NumberBox::keyPress, this, [this](int& KeyAscii) { dNDS_KeyPress(KeyAscii); },
             Qt::DirectConnection);
     connect(GlobalNac_, &NumberBox::left, this, guarded([this] { GlobalNac_Validate(); }));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old == GlobalNac_)
+            Run_Guarded([&] { GlobalNac_LostFocus(now); });
+    });
     connect(dNDS_, &NumberBox::left, this, guarded([this] { dNDS_Validate(); }));
     UpDown1_->setStartFrom([this] { return Up_Down_Start(GlobalNac_->text()); });
     connect(UpDown1_, &UpDown::changed, this, guarded([this] { UpDown1_Change(); }));
@@ -385,6 +390,14 @@ void frmFeat::GlobalNac_Validate()
     if (!Global_Nac_Storable(GlobalNac_->text()))
         return Focus_Back(GlobalNac_);
     GlobalNac_->setText(Feat_Number_Text(GlobalNac_->text()));
+}
+
+void frmFeat::GlobalNac_LostFocus(const QWidget* now)
+{
+    if (refocusing_ || (now && isAncestorOf(now)) || Global_Nac_Storable(GlobalNac_->text()))
+        return;
+    FlagScope shown(loading_);
+    GlobalNac_->setText(Global_Nac_Text());
 }
 
 void frmFeat::dNDS_Validate()

@@ -47,6 +47,9 @@ private:
     void dNDS_KeyPress(int& KeyAscii);
     void GlobalNac_Change();
     void GlobalNac_Validate();
+    // The focus gone to another window: a text that is no number gives way to
+    // the markup stored, which prices use.
+    void GlobalNac_LostFocus(const QWidget* now);
     void dNDS_Validate();
     // "Укажите числовое значение!", then the focus back to the box.
     void Focus_Back(NumberBox* box);

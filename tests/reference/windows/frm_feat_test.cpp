@@ -350,3 +350,40 @@ TEST_F(FrmFeatTest, ANonNumberIsCheckedOnlyWhenTheFocusStaysInTheWindow)
         settle();
     }
 }
+
+// What the markup box shows once the clerk has left it is what prices use: a
+// text that is no number keeps the focus in the box and the markup last typed
+// as a number stored; going to another window shows that markup again.
+TEST_F(FrmFeatTest, AMarkupThatIsNoNumberKeepsTheFocusAndTheLastNumberTyped)
+{
+    frmFeat& w = open();
+    auto* sub = qobject_cast<QMdiSubWindow*>(w.parentWidget());
+    QLineEdit& nac = control<QLineEdit>(w, "GlobalNac");
+    nac.setFocus();
+    settle();
+    QTest::keyClicks(&nac, "5,5,5");
+    EXPECT_EQ(nac.text(), "5,5,5");
+    EXPECT_EQ(calcAndUser()["Calc/GlobalNac"], "5,5");
+    QTest::keyClick(&nac, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(sink.texts(), QStringList{"Укажите числовое значение!\n\n\nКод: 0"});
+    EXPECT_EQ(QApplication::focusWidget(), &nac);
+    EXPECT_EQ(calcAndUser()["Calc/GlobalNac"], "5,5");
+
+    sink.clear();
+    QWidget& points = openWindow<QWidget>("real");
+    control<QWidget>(points, "lReal").setFocus();
+    settle();
+    EXPECT_TRUE(sink.records().empty());
+    EXPECT_EQ(nac.text(), "5,50") << "the box shows the stored markup";
+    EXPECT_EQ(calcAndUser()["Calc/GlobalNac"], "5,5");
+
+    mainWindow().mdiArea()->setActiveSubWindow(sub);
+    nac.setFocus();
+    settle();
+    QTest::keyClick(&nac, Qt::Key_Tab);
+    settle();
+    EXPECT_TRUE(sink.records().empty()) << "the box holds a number again";
+    EXPECT_NE(QApplication::focusWidget(), &nac);
+    EXPECT_EQ(calcAndUser()["Calc/GlobalNac"], "5,5");
+}
