@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "common/guard.h"
 #include "common/messages.h"
+#include "menu/working_menu.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -148,6 +149,14 @@ frmAbout2* mdiMain::Show_About()
 
 void mdiMain::closeEvent(QCloseEvent* event)
 {
+    // A composed menu lives only in memory until it is stored.
+    if (Working_Menu().Changed_Since_Kept()
+        && Msg_Box(QStringLiteral("Составленное меню не сохранено в базе.\nВыйти из программы без сохранения?"),
+                   MsgButtons::YesNo, MsgIcon::Question)
+               != MsgAnswer::Yes) {
+        event->ignore();
+        return;
+    }
     area_->closeAllSubWindows();
     for (const QMdiSubWindow* sub : area_->subWindowList()) {
         if (!sub->isHidden()) { // a child that refused to close keeps the program running

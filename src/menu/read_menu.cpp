@@ -410,5 +410,6 @@ bool Load_Stored_Menu(WorkingMenu& menu, const QDate& date, qint64 point, QStrin
         for (Dish_Entry& entry : variants[i])
             menu.Add_Entry(int(i) + 1, std::move(entry));
     }
+    menu.Mark_Kept();
     return true;
 }

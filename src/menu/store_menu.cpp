@@ -230,6 +230,7 @@ Store_Result SaveMenuToBase(WorkingMenu& menu, const QDate& datDate, qint64 lngK
 void Save_All_Menu(WorkingMenu& menu, const QDate& date, const std::function<qint32()>& point)
 {
     std::optional<qint32> kodReal;
+    bool all = true;
     for (int v = 1; v <= menu.arrMenuNames.variants(); ++v) {
         if (v > menu.Variant_Count() || menu.arrRation[v].colBludo().Count() == 0) {
             Msg_Box(QStringLiteral("В меню: ") + menu.arrMenuNames(1, v) + '\n'
@@ -241,7 +242,11 @@ void Save_All_Menu(WorkingMenu& menu, const QDate& date, const std::function<qin
             kodReal = point();
         if (*kodReal == -1)
             return;
-        if (SaveMenuToBase(menu, date, *kodReal, v) == Store_Result::Failed)
+        const Store_Result stored = SaveMenuToBase(menu, date, *kodReal, v);
+        if (stored == Store_Result::Failed)
             return;
+        all = all && stored == Store_Result::Stored;
     }
+    if (all)
+        menu.Mark_Kept();
 }

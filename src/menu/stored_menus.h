@@ -38,6 +38,7 @@ Store_Result SaveMenuToBase(WorkingMenu& menu, const QDate& datDate, qint64 lngK
 // "В меню: <name>\nнет рецептур" and leaves its stored rows alone. The point
 // of sale is asked for once, before the first variant is stored; −1 stores
 // nothing. Stops at the first variant that fails; those stored before stay.
+// With every variant that holds an entry stored, the menu counts as kept.
 void Save_All_Menu(WorkingMenu& menu, const QDate& date, const std::function<qint32()>& point);
 
 // The Date of every distinct pair of Date and ID_Real, in character order
@@ -66,6 +67,6 @@ std::optional<QDate> Stored_Menu_Date(const QString& text);
 // Loads the menu stored for the day and point: `names` becomes MenuReadNames;
 // with none, one empty name, false and the menu unchanged. Otherwise the working menu is
 // dropped without a question and gets one variant per name, each read back by
-// ReadMenuFromBase; true. A row that cannot be read leaves the menu unchanged
+// ReadMenuFromBase, and counts as kept; true. A row that cannot be read leaves the menu unchanged
 // after its box (false).
 bool Load_Stored_Menu(WorkingMenu& menu, const QDate& date, qint64 point, QStringList& names);

@@ -41,6 +41,42 @@ void WorkingMenu::Set_Variants(const QStringList& names)
         arrMenuNames(1, v) = names.at(v - 1);
         arrMenuNames(2, v) = QString::number(v);
     }
+    Mark_Kept();
+}
+
+void WorkingMenu::Mark_Kept()
+{
+    kept_ = content();
+}
+
+bool WorkingMenu::Changed_Since_Kept()
+{
+    return !Is_Empty() && content() != kept_;
+}
+
+QString WorkingMenu::content()
+{
+    QStringList parts;
+    const auto number = [](double d) { return QString::number(d, 'g', 17); };
+    for (int v = 1; v <= arrMenuNames.variants(); ++v)
+        parts << arrMenuNames(1, v);
+    for (int v = 1; v <= arrRation.upper(); ++v) {
+        parts << QStringLiteral("#%1").arg(v);
+        for (const auto& item : arrRation[v].colBludo()) {
+            const clsProds& h = item->clsProds();
+            parts << h.ID << h.FullName << number(h.SV) << h.out << h.ID_Price << Kod_Text(h);
+        }
+    }
+    for (int k = 1; k <= arrBludo.upper(); ++k) {
+        parts << QStringLiteral("@%1").arg(k);
+        for (const auto& item : arrBludo[k]) {
+            const clsProds& l = item->clsProds();
+            parts << l.Kod.toString() << number(l.En) << number(l.Brutto) << number(l.Netto) << l.ShortName
+                  << l.FullName << l.ID << l.ID_Prod << l.ID_Price << QString::number(l.ID_MB) << l.Num_Norm
+                  << l.Num_In_Base;
+        }
+    }
+    return parts.join(QChar(0x1F));
 }
 
 void WorkingMenu::Reset_Entries(int variants)

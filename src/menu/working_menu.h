@@ -62,8 +62,19 @@ public:
     // changes, when variant v holds no entry k.
     bool Delete_Entry(int variant, int k);
 
+    // The menu as it stands counts as kept: stored or loaded. Set_Variants
+    // (clearing, the start of a load) keeps the empty menu.
+    void Mark_Kept();
+    // Whether the menu holds an entry and differs, in what storing writes of
+    // it, from the menu last kept.
+    bool Changed_Since_Kept();
+
 private:
     int headerCount();
+    // Variant names, headers and lines as one text.
+    QString content();
+
+    QString kept_;
 };
 
 // The process's working menu; resetWorkingMenu starts it afresh (no

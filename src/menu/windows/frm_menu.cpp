@@ -183,10 +183,7 @@ void frmMenu::Form_Load()
     menu_.Set_Variants(config().Menu_Types);
     Stored_Variant_Names = QStringList{QString()};
     Load_Menu_Menu();
-    if (const QStringList dates = Load_Menu_Dates(); !dates.isEmpty()) {
-        cboMenu->addItems(dates);
-        cboMenu->setCurrentIndex(-1);
-    }
+    Load_Menu_Dates();
     Load_Real_List(*cboReal);
     Prepare_Tree_Bl();
     Clear_Menu(false);

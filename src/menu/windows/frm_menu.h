@@ -101,6 +101,8 @@ private:
     MenuPick pickOf(const TreeNode& node) const;
 
     // Stored menus.
+    // Fills cboMenu with the stored dates, keeping the chosen one; nothing stored leaves it as it is.
+    void Load_Menu_Dates();
     void Save_All_Menu();
     void cmdReadMenu_Click();
 

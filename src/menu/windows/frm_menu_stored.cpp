@@ -10,20 +10,37 @@
 #include <QComboBox>
 #include <QDateEdit>
 
+void frmMenu::Load_Menu_Dates()
+{
+    const QStringList dates = ::Load_Menu_Dates();
+    if (dates.isEmpty())
+        return;
+    const QString chosen = cboMenu->currentIndex() >= 0 ? cboMenu->currentText() : QString();
+    const QString typed = cboMenu->currentText();
+    cboMenu->clear();
+    cboMenu->addItems(dates);
+    cboMenu->setCurrentIndex(chosen.isEmpty() ? -1 : cboMenu->findText(chosen));
+    if (cboMenu->currentIndex() < 0)
+        cboMenu->setEditText(typed);
+}
+
 void frmMenu::Save_All_Menu()
 {
     {
         Hourglass wait;
         ::Save_All_Menu(menu_, dtpDate->date(),
                         [this] { return Get_ID_Real(*cboReal, cboReal->currentIndex() + 1); });
+        Load_Menu_Dates();
     }
     Button();
 }
 
+// Only a date chosen from the list loads: a typed text, even one of the dates, does not.
 void frmMenu::cmdReadMenu_Click()
 {
     const QString text = cboMenu->currentText();
-    if (text.isEmpty() || cboMenu->findText(text) < 0)
+    const int chosen = cboMenu->currentIndex();
+    if (text.isEmpty() || chosen < 0 || cboMenu->itemText(chosen) != text)
         return;
     {
         Hourglass wait;

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <functional>
+
 namespace {
 
 // A small menu stored before the window opens: two variants at the first
@@ -77,6 +79,9 @@ TEST_F(FrmMenuStoredTest, SavedFromThePopupAndLoadedByTheButton)
                                          "В меню: Банкетное меню\nнет рецептур"}));
     EXPECT_EQ(rowsOn("20.03.2027"), w().menu().arrBludo[1].Count());
     EXPECT_GT(rowsOn("20.03.2027"), 0);
+    EXPECT_EQ(dates().count(), 3) << "the list shows the date just stored";
+    EXPECT_EQ(dates().itemText(2), "20.03.2027");
+    EXPECT_TRUE(dates().currentText().isEmpty());
     // Button: the first variant is empty, so the point of sale may change again.
     EXPECT_TRUE(control<QComboBox>(w(), "cboReal").isEnabled());
 
@@ -116,8 +121,63 @@ TEST_F(FrmMenuStoredTest, ATypedDateIsNotAddedToTheListOfStoredDates)
         EXPECT_EQ(dates().itemText(0), "01.02.2027");
         EXPECT_EQ(dates().itemText(1), "15.01.2027");
     }
-    dates().lineEdit()->setText(QStringLiteral("abc"));
-    QTest::mouseClick(&control<QPushButton>(w(), "cmdReadMenu"), Qt::LeftButton);
-    EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
-    EXPECT_EQ(w().menu().Variant_Count(), 3);
+    // Only a date chosen from the list loads, not one typed.
+    for (const char* typed : {"abc", "01.02.2027"}) {
+        dates().setCurrentIndex(-1);
+        dates().lineEdit()->setText(QString::fromUtf8(typed));
+        QTest::mouseClick(&control<QPushButton>(w(), "cmdReadMenu"), Qt::LeftButton);
+        EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+        EXPECT_EQ(w().menu().Variant_Count(), 3) << typed;
+    }
+}
+
+// Quitting asks once whether to drop a menu changed since it was last stored or
+// loaded; No keeps the program and the menu.
+TEST_F(FrmMenuStoredTest, QuittingAsksOnlyWhileTheMenuHoldsChangesNotStored)
+{
+    const QString question = QStringLiteral("Составленное меню не сохранено в базе.\nВыйти из программы без сохранения?");
+    const struct {
+        const char* name;
+        std::function<void()> steps;
+        bool asks;
+    } cases[] = {
+        {"nothing added", [] {}, false},
+        {"a dish added", [&] { add("blu00020001", "mmn0002"); }, true},
+        {"added and stored",
+         [&] {
+             add("blu00020001", "mmn0001");
+             popups.choose(1);
+             click(tree(), "mmn0001", Qt::RightButton);
+         },
+         false},
+        {"loaded", [&] { load("01.02.2027"); }, false},
+        {"loaded, then an entry deleted",
+         [&] {
+             load("01.02.2027");
+             click(tree(), "blu00010001");
+             QTest::mouseClick(&control<QPushButton>(w(), "cmdDel"), Qt::LeftButton);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        c.steps();
+        sink.clear();
+        if (c.asks) {
+            sink.answer(MsgAnswer::No);
+            EXPECT_FALSE(mainWindow().close());
+            EXPECT_TRUE(mainWindow().isVisible());
+            EXPECT_FALSE(w().menu().Is_Empty());
+            ASSERT_EQ(sink.records().size(), 1u);
+            EXPECT_EQ(sink.records()[0].text, question);
+            EXPECT_EQ(sink.records()[0].buttons, MsgButtons::YesNo);
+            EXPECT_EQ(sink.records()[0].title, "Тарвиль");
+            sink.clear();
+            sink.answer(MsgAnswer::Yes);
+        }
+        EXPECT_TRUE(mainWindow().close());
+        EXPECT_EQ(sink.texts(), c.asks ? QStringList{question} : QStringList{});
+        Close_Main_Window();
+    }
 }
