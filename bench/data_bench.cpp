@@ -77,7 +77,7 @@ int main(int argc, char** argv)
     std::printf("Open_Base on the whole table:       %9.1f ms (%d records)\n", ms(t), Rec_Count());
 
     t.restart();
-    Exec_SQL(QStringLiteral("SELECT * FROM dt010"));
+    Exec_SQL_Or_Stop(QStringLiteral("SELECT * FROM dt010"));
     std::printf("Exec_SQL SELECT *:                  %9.1f ms (%d records)\n", ms(t), Rec_Count());
 
     std::mt19937 random(1038);

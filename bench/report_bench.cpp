@@ -100,7 +100,7 @@ int main(int argc, char** argv)
     const QDate date(2005, 3, 5);
 
     const auto [menuMedian, menuWorst] = timed([&] { Preview_All_Menu(menu, tree, date); });
-    const auto [cardMedian, cardWorst] = timed([&] { Preview_Calc(menu, card, date, 15, QStringLiteral("52")); });
+    const auto [cardMedian, cardWorst] = timed([&] { static_cast<void>(Preview_Calc(menu, card, date, 15, QStringLiteral("52"))); });
     if (!sink.records().empty()) {
         std::fprintf(stderr, "unexpected box: %s\n", qPrintable(sink.records().front().text));
         return 1;

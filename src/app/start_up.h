@@ -14,7 +14,7 @@ QString Default_Lock_Path();
 
 // The start-up sequence. True when the main window is shown and the
 // program runs; false when it must end (the exit code is then set).
-bool Main(const StartOptions& options, int* exitCode = nullptr);
+[[nodiscard]] bool Main(const StartOptions& options, int* exitCode = nullptr);
 
 // Releases what the start-up holds (the main window, the running-copy lock).
 void Shut_Down();

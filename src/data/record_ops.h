@@ -17,8 +17,8 @@
 // included. A failed query shows the engine's description, leaves an empty
 // result (Cur_Pos −1) and gives false; so does a missing connection after
 // its box.
-bool Exec_SQL(const QString& sql);
-bool Exec_SQL(const QString& sql, const QVariantList& values);
+[[nodiscard]] bool Exec_SQL(const QString& sql);
+[[nodiscard]] bool Exec_SQL(const QString& sql, const QVariantList& values);
 // Exec_SQL for an operation that cannot go on without the result: after the
 // box of a failed query it throws ShownFailure.
 void Exec_SQL_Or_Stop(const QString& sql, const QVariantList& values = {});

@@ -314,8 +314,8 @@ void Update_Struct()
     // up-to-date one is not read whole, its damage is met where it is read.
     if (writes)
         Check_Intact();
-    Exec_SQL(QStringLiteral("SELECT * FROM ") + Sql_Name(cfg.Real_Table));
-    if (!writes)
+    // Nothing is written into a file whose points of sale cannot be read; its box said why.
+    if (!Exec_SQL(QStringLiteral("SELECT * FROM ") + Sql_Name(cfg.Real_Table)) || !writes)
         return;
     UpgradeTransaction transaction;
     if (!transaction.begun())

@@ -38,6 +38,8 @@ public:
     void bindNumber(int index, double value);
     // Binds UTF-8 text that the caller keeps unchanged until the statement is reset.
     void bindKeptText(int index, const QByteArray& utf8);
+    // A temporary would be gone before the statement runs.
+    void bindKeptText(int index, QByteArray&& utf8) = delete;
 
     // Next row: true while there is one.
     bool step();

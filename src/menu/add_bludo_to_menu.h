@@ -17,13 +17,13 @@ class WorkingMenu;
 // output 0, no products, a value that does not convert, a database failure)
 // one box says why, the menu and the register stay as they were and the
 // result is false.
-bool Add_Bludo_To_Menu(WorkingMenu& menu, const QString& dishName, const QString& recipeTable,
+[[nodiscard]] bool Add_Bludo_To_Menu(WorkingMenu& menu, const QString& dishName, const QString& recipeTable,
                        QString& output, qint32 variant, qint64 point, bool registerFlag);
 // The same on the process's working menu.
-bool Add_Bludo_To_Menu(const QString& dishName, const QString& recipeTable, QString& output,
+[[nodiscard]] bool Add_Bludo_To_Menu(const QString& dishName, const QString& recipeTable, QString& output,
                        qint32 variant, qint64 point, bool registerFlag);
 
 // Whether an output may be asked for: empty, or a sum of parts (Sum_Parts) of
 // 0 or more. Otherwise the box the adding shows for an output that does not
 // convert, and false.
-bool checkOutput(const QString& output);
+[[nodiscard]] bool checkOutput(const QString& output);

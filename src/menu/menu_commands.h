@@ -62,4 +62,4 @@ bool Clear_Menu(WorkingMenu& menu, bool ask);
 // price of one portion and sets the entry's SV so that its price equals it.
 // False, and nothing changes, when the entry is not found, its price without
 // markup is 0, the answer is cancelled or empty, not a number, 0 or below.
-bool CorPrice(WorkingMenu& menu, const QString& entryKey, const QString& variantKey);
+[[nodiscard]] bool CorPrice(WorkingMenu& menu, const QString& entryKey, const QString& variantKey);

@@ -6,8 +6,8 @@
 std::vector<Real_Point> Read_Real_List()
 {
     Select_Base(Calc_Base);
-    Exec_SQL(QStringLiteral(R"(SELECT "ID", "l1" FROM %1 ORDER BY rowid)")
-                 .arg(Sql_Name(config().Real_Table)));
+    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "ID", "l1" FROM %1 ORDER BY rowid)")
+                         .arg(Sql_Name(config().Real_Table)));
     std::vector<Real_Point> points;
     const qint32 n = Rec_Count();
     for (qint32 i = 1; i <= n; ++i) {

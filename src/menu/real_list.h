@@ -14,5 +14,6 @@ struct Real_Point {
 inline const QString kUnnamedPoint = QStringLiteral("(без имени)");
 
 // Every row of the points-of-sale table in record order. Leaves connection
-// "1" current with those rows as its result.
+// "1" current with those rows as its result. A failed read throws
+// ShownFailure after its box: it is never taken for "no points".
 std::vector<Real_Point> Read_Real_List();

@@ -79,7 +79,7 @@ std::vector<NodeData> dishProductNodes(const QString& dishKey, const QString& di
         Select_Where(QStringLiteral("l1, l18, l21"), table,
                      All_Of({Rows_Named(table, Dish_Name_Of(dishText)), Kind_Is(RowKind::Raw)}), kTableOrder);
     Select_Base(Bl_Base);
-    Exec_SQL(products.sql, products.values);
+    Exec_SQL_Or_Stop(products.sql, products.values);
     const qint32 count = Rec_Count();
     const int n = Key_First_Num(dishKey);
     const int i = Key_Last_Num(dishKey);

@@ -23,7 +23,8 @@ std::vector<NodeData> baseDishNodes(const QString& baseKey);
 // The raw products of a dish node (key bluNi, its text) as its children:
 // pro + Str4(N) + Str4(i) + Str4(j), text "full name     [net weight]" with
 // the weight by "0.000" (a weight that is not a number as stored), image 24,
-// in table order. The dish's base is catalogue row N.
+// in table order. The dish's base is catalogue row N. A failed read throws
+// ShownFailure after its box.
 std::vector<NodeData> dishProductNodes(const QString& dishKey, const QString& dishText);
 
 // The table of catalogue row N of a dish node's key; empty when N is no

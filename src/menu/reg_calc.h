@@ -9,7 +9,7 @@
 // Makes connection "1" current with the register's rows as its result: all
 // rows when the name is empty, else the rows of that card; by Дата (then Код)
 // when ordered, else in table order. False after the box of a failed read.
-bool Read_Reg_Calc(const QString& cardName, bool ordered);
+[[nodiscard]] bool Read_Reg_Calc(const QString& cardName, bool ordered);
 
 // The largest card number in the register; 0 when it has no row. A failed
 // read throws ShownFailure after its box.

@@ -69,4 +69,4 @@ std::optional<QDate> Stored_Menu_Date(const QString& text);
 // dropped without a question and gets one variant per name, each read back by
 // ReadMenuFromBase, and counts as kept; true. A row that cannot be read leaves the menu unchanged
 // after its box (false).
-bool Load_Stored_Menu(WorkingMenu& menu, const QDate& date, qint64 point, QStringList& names);
+[[nodiscard]] bool Load_Stored_Menu(WorkingMenu& menu, const QDate& date, qint64 point, QStringList& names);

@@ -60,7 +60,7 @@ public:
     // Removes entry k from variant v: the entries above k move down by one,
     // lines and all, so the numbers stay 1 … N − 1. False, and nothing
     // changes, when variant v holds no entry k.
-    bool Delete_Entry(int variant, int k);
+    [[nodiscard]] bool Delete_Entry(int variant, int k);
 
     // The menu as it stands counts as kept: stored or loaded. Set_Variants
     // (clearing, the start of a load) keeps the empty menu.

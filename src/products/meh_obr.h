@@ -41,7 +41,7 @@ void Def_Meh_Obr(const ProdRow& row, int slot);
 
 // Stores a typed name into the slot; an empty one gets its box. False when
 // nothing was stored.
-bool Meh_Set_Name(const ProdRow& row, int slot, const QString& name);
+[[nodiscard]] bool Meh_Set_Name(const ProdRow& row, int slot, const QString& name);
 // Stores a typed value (as shown) into the slot, or into Out for slot 0; a text
 // that is no positive number gets "Неверное значение: '<text>'".
 bool Meh_Set_Value(const ProdRow& row, int slot, const QString& text);

@@ -43,9 +43,9 @@ std::optional<double> Markup_For_Price(const QString& price, double base);
 // Stores a rule for the point: a new one (ruleId 0) with KodProd, ID_Real and
 // today's Date, or the rule moved to that point. False after "Ошибка определения
 // точки реализации" when the rule or the point has gone.
-bool Nac_Rule_Point(const QString& code, qint64 ruleId, qint64 point);
+[[nodiscard]] bool Nac_Rule_Point(const QString& code, qint64 ruleId, qint64 point);
 // Stores the markup and today's Date into the rule; false after the same box
 // when the rule or its point has gone.
-bool Nac_Rule_Markup(const QString& code, qint64 ruleId, double markup);
+[[nodiscard]] bool Nac_Rule_Markup(const QString& code, qint64 ruleId, double markup);
 // Deletes the rule, when it is still there.
 void Nac_Rule_Delete(const QString& code, qint64 ruleId);

@@ -21,12 +21,12 @@ qint32 Next_Prod_Code();
 void Add_Prod(const QString& fullName, const QString& shortName);
 
 // Stores both names into the product of that row; false when it was not found.
-bool Save_Prod_Names(const ProdRow& row, const QString& fullName, const QString& shortName);
+[[nodiscard]] bool Save_Prod_Names(const ProdRow& row, const QString& fullName, const QString& shortName);
 
 // Stores l72 = 1 or 0 into the product of that row; false when it was not found.
-bool Save_Prod_Seasonal(const ProdRow& row, bool seasonal);
+[[nodiscard]] bool Save_Prod_Seasonal(const ProdRow& row, bool seasonal);
 
 // Asks "Удалить продукт - '<имя2>' ?" and on Yes deletes the product of that row
 // (its price lines stay), then makes current the product before it, or the new
 // first one, or none when it was the only one. False when nothing was deleted.
-bool Delete_Prod(const ProdRow& row);
+[[nodiscard]] bool Delete_Prod(const ProdRow& row);

@@ -49,13 +49,13 @@ ProdPosition Prod_Position();
 // Makes "2" current with the product of that row as its current record: found in
 // the result as it stands, else in the whole table reopened. False after the box
 // "Продукт не обнаружен", the whole table then open on its first product.
-bool Find_Act_Prod(const ProdRow& row);
+[[nodiscard]] bool Find_Act_Prod(const ProdRow& row);
 
 enum class ProdMove { First, Back, Forw, End };
 // Moves to the first or last product, or from the shown one to the one before or
 // after it; a shown product that is gone gets Find_Act_Prod's box and leaves the
 // first product current. False after that box.
-bool Move_Prod(const ProdRow& row, ProdMove move);
+[[nodiscard]] bool Move_Prod(const ProdRow& row, ProdMove move);
 
 // The code as the price table's KodProd holds it; nullopt for a code that is no
 // whole number, which no price line or markup rule can bear.

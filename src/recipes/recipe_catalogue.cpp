@@ -12,7 +12,7 @@ namespace {
 void run(const RecipeQuery& query)
 {
     Select_Base(Bl_Base);
-    Exec_SQL(query.sql, query.values);
+    Exec_SQL_Or_Stop(query.sql, query.values);
 }
 
 } // namespace

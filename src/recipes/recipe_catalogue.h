@@ -6,7 +6,8 @@
 #include <vector>
 
 // The catalogue of recipe bases and the dish lists of the trees, read on
-// connection "3". Base n is the n-th catalogue row in table order.
+// connection "3". Base n is the n-th catalogue row in table order. A catalogue
+// that cannot be read throws ShownFailure after its box.
 
 // Display names of the bases in catalogue order; a Null name throws AppError 94.
 QStringList Base_Names();

@@ -15,5 +15,5 @@
 // counts as 0 like a value that does not convert. A stored number that does not convert is shown in one box, counts as 0
 // and the reading goes on. A read the engine refuses throws ShownFailure after
 // its box; other engine errors go to the caller. The slot is kept.
-bool Base_Bl_Read3(const QString& recipeName, const QString& table, qint16 slot,
+[[nodiscard]] bool Base_Bl_Read3(const QString& recipeName, const QString& table, qint16 slot,
                    QString& output);

@@ -10,11 +10,11 @@
 // take shows the box of Set_Field and the work goes on.
 
 // Renames the point; false when no record has the ID (nothing written).
-bool Rename_Real_Point(qint64 id, const QString& name);
+[[nodiscard]] bool Rename_Real_Point(qint64 id, const QString& name);
 
 // Deletes the point (its markup rules and stored menus stay); false when no
 // record has the ID.
-bool Delete_Real_Point(qint64 id);
+[[nodiscard]] bool Delete_Real_Point(qint64 id);
 
 // Adds a point of that name; the new record's ID.
 qint64 Add_Real_Point(const QString& name);

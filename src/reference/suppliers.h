@@ -33,7 +33,7 @@ QString Delete_Supplier_Question(const QString& name, qint32 priceLines);
 // The two texts of a supplier: column 1 its name, 2 its comment.
 enum class SupplierText { Name = 1, Comment = 2 };
 // Stores the text (the empty text as Null); false when no record has the ID.
-bool Set_Supplier_Text(qint64 id, SupplierText which, const QString& text);
+[[nodiscard]] bool Set_Supplier_Text(qint64 id, SupplierText which, const QString& text);
 
 // The grid settings of section "Поставщики", each read as a whole number; a
 // stored text that is not one keeps the default.

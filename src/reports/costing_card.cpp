@@ -236,7 +236,7 @@ void Calc_Prev(WorkingMenu& menu, const QString& selectedKey, const QDate& date)
             for (int i = 1; headers && i <= headers->Count(); ++i) {
                 const clsProds& h = headers->Item(i)->clsProds();
                 if (Entry_Number(h) == k) {
-                    Preview_Calc(menu, k, date, h.SV, h.ID_Price);
+                    static_cast<void>(Preview_Calc(menu, k, date, h.SV, h.ID_Price)); // one card: nothing follows
                     return;
                 }
             }

@@ -16,7 +16,7 @@ class WorkingMenu;
 // the entry's first-costing date, else datDate. A missing or unreadable
 // template, or an entry without lines, gives one box and no card. False
 // when the command must stop: a setting the card cannot use, a failed save.
-bool Preview_Calc(WorkingMenu& menu, int lngBl, const QDate& datDate, double dDopNac, const QString& sNumRaskl);
+[[nodiscard]] bool Preview_Calc(WorkingMenu& menu, int lngBl, const QDate& datDate, double dDopNac, const QString& sNumRaskl);
 
 // A card for the selected dish node, or one per dish of a selected variant
 // node; a group node only gets "Просмотр группы недоступен".

@@ -22,7 +22,7 @@ public:
     // False after the box of a failed save (the command stops); the files
     // saved before it stay open. A file whose opening did not start gets a
     // warning that names where it was saved; it is not tried again.
-    bool Show();
+    [[nodiscard]] bool Show();
 
     // The files saved so far, in order.
     QStringList Saved() const;

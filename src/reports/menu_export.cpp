@@ -54,7 +54,7 @@ public:
             if (!templateFailed_)
                 variant(i);
         }
-        objExcel().Show();
+        static_cast<void>(objExcel().Show()); // a failed save has shown its box; nothing follows
     }
 
 private:

@@ -125,7 +125,7 @@ QString basePath(const QString& bases, const char* file)
 bool calcBaseIsUpgraded()
 {
     Select_Base(Calc_Base);
-    Exec_SQL(QStringLiteral("SELECT * FROM Menu"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM Menu")));
     for (const char* field : {"Code_Dish", "Реестр_Код", "Код_Карты", "Код_Калькуляции", "Дата_Утв",
                               "Дата_Сост", "sOut", "Хим_состав"}) {
         if (!flExist(QString::fromUtf8(field)))

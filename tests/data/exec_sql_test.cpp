@@ -43,17 +43,17 @@ TEST_F(ExecSql, EmptyResultShowsNothing)
 
 TEST_F(ExecSql, BoundValuesAndTheNameCollation)
 {
-    Exec_SQL(QStringLiteral("SELECT * FROM t WHERE name = ?"), {QStringLiteral("O'Brien")});
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM t WHERE name = ?"), {QStringLiteral("O'Brien")}));
     ASSERT_EQ(Rec_Count(), 1);
     EXPECT_EQ(Get_Field(QStringLiteral("ID")).whole(), 2);
 
-    Exec_SQL(QStringLiteral("SELECT * FROM t WHERE name = ? COLLATE ") + kNameCollation,
-             {QStringLiteral("ёЛКА")});
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM t WHERE name = ? COLLATE ") + kNameCollation,
+                         {QStringLiteral("ёЛКА")}));
     ASSERT_EQ(Rec_Count(), 1);
     EXPECT_EQ(Get_Field(QStringLiteral("ID")).whole(), 1);
 
-    Exec_SQL(QStringLiteral("SELECT count(*) AS n FROM t a JOIN t b ON upper(a.name) = b.name COLLATE ")
-             + kNameCollation);
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT count(*) AS n FROM t a JOIN t b ON upper(a.name) = b.name COLLATE ")
+                         + kNameCollation));
     EXPECT_EQ(Get_Field(QStringLiteral("n")).whole(), 3);
     EXPECT_TRUE(sink.records().empty());
 }
@@ -104,7 +104,7 @@ TEST_F(ExecSql, ViewsAndQueriesInFromAreRead)
     const char* queries[] = {"SELECT * FROM v ORDER BY ID", "SELECT * FROM (SELECT * FROM t) ORDER BY ID"};
     for (const char* query : queries) {
         SCOPED_TRACE(query);
-        Exec_SQL(QString::fromLatin1(query));
+        EXPECT_TRUE(Exec_SQL(QString::fromLatin1(query)));
         ASSERT_EQ(Rec_Count(), 3);
         Rec_Last();
         EXPECT_EQ(Get_Field(QStringLiteral("name")).text(), QStringLiteral("лук"));

@@ -105,7 +105,7 @@ TEST_F(Fields, ValuesMustFitTheColumnKind)
         SCOPED_TRACE(c.field + (" ← " + c.value.toString().toStdString()));
         const QVariant before = stored(field);
         sink.clear();
-        Exec_SQL(QStringLiteral("SELECT * FROM p ORDER BY ID"));
+        EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM p ORDER BY ID")));
         Rec_Edit();
         Set_Field(field, c.value);
         Rec_Update();
@@ -182,10 +182,10 @@ TEST_F(Fields, DeleteThenMoveOn)
 
 TEST_F(Fields, EditWithoutARecordOrOnACopiedResultGoesToTheCaller)
 {
-    Exec_SQL(QStringLiteral("SELECT * FROM p WHERE ID > 9"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM p WHERE ID > 9")));
     EXPECT_EQ(errorOf([] { Rec_Edit(); }), 3021);
     EXPECT_EQ(errorOf([] { Rec_Delete(); }), 3021);
-    Exec_SQL(QStringLiteral("SELECT count(*) AS n FROM p"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT count(*) AS n FROM p")));
     EXPECT_EQ(Get_Field(QStringLiteral("n")).whole(), 2);
     EXPECT_EQ(errorOf([] { Rec_AddNew(); }), 3027);
     EXPECT_TRUE(sink.records().empty());
@@ -202,7 +202,7 @@ TEST_F(Fields, EngineRefusalOnUpdateGoesToTheCaller)
 
 TEST_F(Fields, TextOfAFieldFollowsTheNumberRules)
 {
-    Exec_SQL(QStringLiteral("SELECT 0.1 + 0.2 AS x, '12,5' AS t, 'abc' AS bad"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT 0.1 + 0.2 AS x, '12,5' AS t, 'abc' AS bad")));
     EXPECT_EQ(Get_Field(QStringLiteral("x")).text(), numberText(0.1 + 0.2));
     EXPECT_EQ(Get_Field(QStringLiteral("t")).number(), 12.5);
     EXPECT_THROW(Get_Field(QStringLiteral("bad")).number(), ConversionError);
@@ -211,8 +211,8 @@ TEST_F(Fields, TextOfAFieldFollowsTheNumberRules)
 // The number a stored value holds, where it holds one: a stored double as it is.
 TEST_F(Fields, OptionalNumberIsNothingWhereNumberWouldThrowOrGiveZero)
 {
-    Exec_SQL(QStringLiteral("SELECT 0.1 + 0.2 AS x, '12,5' AS t, 'abc' AS bad, '' AS blank, NULL AS nil, "
-                            "9e999 AS inf, -9e999 AS ninf, 'nan' AS nan, '1e999' AS tinf"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT 0.1 + 0.2 AS x, '12,5' AS t, 'abc' AS bad, '' AS blank, NULL AS nil, "
+                                        "9e999 AS inf, -9e999 AS ninf, 'nan' AS nan, '1e999' AS tinf")));
     EXPECT_EQ(Get_Field(QStringLiteral("x")).optionalNumber(), std::optional(0.1 + 0.2));
     EXPECT_EQ(Get_Field(QStringLiteral("t")).optionalNumber(), std::optional(12.5));
     for (const char* name : {"bad", "blank", "nil", "inf", "ninf", "nan", "tinf"})
@@ -240,9 +240,9 @@ TEST_F(Fields, RecordDeletedElsewhereIsReported)
 // as whole() reads them, anything past 64 bits an overflow.
 TEST_F(Fields, IdReadsWholeNumbersIn64Bits)
 {
-    Exec_SQL(QStringLiteral("SELECT 2147483648 AS past32, 9223372036854775807 AS top, "
-                            "-9223372036854775808 AS bottom, 9007199254740993 AS odd53, "
-                            "'12' AS t, 7.0 AS d, NULL AS nil, 1e308 AS huge, 'abc' AS bad"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT 2147483648 AS past32, 9223372036854775807 AS top, "
+                                        "-9223372036854775808 AS bottom, 9007199254740993 AS odd53, "
+                                        "'12' AS t, 7.0 AS d, NULL AS nil, 1e308 AS huge, 'abc' AS bad")));
     const struct {
         const char* field;
         qint64 id;

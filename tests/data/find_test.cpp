@@ -26,7 +26,7 @@ TEST_F(Find, FindsTheFirstRecordInResultOrder)
     };
     for (const char* query : queries) {
         SCOPED_TRACE(query);
-        Exec_SQL(QString::fromUtf8(query));
+        EXPECT_TRUE(Exec_SQL(QString::fromUtf8(query)));
         Rec_Next();
         ASSERT_TRUE(Rec_Find(QStringLiteral("grp = 1")));
         EXPECT_EQ(Get_Field(QStringLiteral("Код")).whole(), 30);
@@ -42,14 +42,14 @@ TEST_F(Find, FindsTheFirstRecordInResultOrder)
 
 TEST_F(Find, CriteriaMayNameTheResultsOwnFieldsAndTheCollation)
 {
-    Exec_SQL(QStringLiteral(R"(SELECT "Код" AS code, "имя" AS name FROM p)"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral(R"(SELECT "Код" AS code, "имя" AS name FROM p)")));
     ASSERT_TRUE(Rec_Find(QStringLiteral("name = ? COLLATE ") + kNameCollation, {QStringLiteral("ЛУК")}));
     EXPECT_EQ(Get_Field(QStringLiteral("code")).whole(), 30);
 }
 
 TEST_F(Find, OnlyRowsOfTheResultCount)
 {
-    Exec_SQL(QStringLiteral(R"(SELECT * FROM p WHERE grp <> 1)"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral(R"(SELECT * FROM p WHERE grp <> 1)")));
     EXPECT_FALSE(Rec_Find(QStringLiteral(R"("Код" = 10)")));
     EXPECT_TRUE(Rec_Find(QStringLiteral(R"("Код" = 40)")));
     EXPECT_EQ(Rec_Num(), 2);
@@ -71,9 +71,9 @@ TEST_F(Find, RecordsAddedAndDeletedAreFoundAsTheyAre)
 // found where they stand.
 TEST_F(Find, RecordAddedBelowTheOtherRowidsIsFound)
 {
-    Exec_SQL(QStringLiteral("CREATE TABLE q (ID INTEGER PRIMARY KEY, name TEXT)"));
-    Exec_SQL(QStringLiteral("INSERT INTO q VALUES (5, 'a'), (6, 'b'), (7, 'c')"));
-    Exec_SQL(QStringLiteral("SELECT * FROM q ORDER BY ID"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("CREATE TABLE q (ID INTEGER PRIMARY KEY, name TEXT)")));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("INSERT INTO q VALUES (5, 'a'), (6, 'b'), (7, 'c')")));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM q ORDER BY ID")));
     Rec_AddNew();
     Set_Field(QStringLiteral("ID"), 1);
     Set_Field(QStringLiteral("name"), QStringLiteral("z"));

@@ -3,6 +3,7 @@
 #include "data_fixture.h"
 
 #include "data/schema_upgrade.h"
+#include "data/statement.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,22 +33,28 @@ protected:
     }
 };
 
+// Kept text must outlive the statement: a temporary does not bind.
+template <class S, class Text>
+concept BindsKeptText = requires(S& s, Text&& text) { s.bindKeptText(1, std::forward<Text>(text)); };
+static_assert(BindsKeptText<Statement, const QByteArray&>);
+static_assert(!BindsKeptText<Statement, QByteArray>);
+
 TEST_F(KeptStatements, SameTextWithOtherValuesKeepsNoEarlierValue)
 {
     const QString sql = QStringLiteral("SELECT * FROM t WHERE grp = ? OR ID = ?");
-    Exec_SQL(sql, {2, 3});
+    EXPECT_TRUE(Exec_SQL(sql, {2, 3}));
     EXPECT_EQ(names(), QStringList({"capers", "Банан"}));
-    Exec_SQL(sql, {1});
+    EXPECT_TRUE(Exec_SQL(sql, {1}));
     EXPECT_EQ(names(), QStringList({"лук", "Банан"})); // the second value is Null, not 3
-    Exec_SQL(sql, {});
+    EXPECT_TRUE(Exec_SQL(sql, {}));
     EXPECT_EQ(Rec_Count(), 0);
-    Exec_SQL(sql, {2, 3});
+    EXPECT_TRUE(Exec_SQL(sql, {2, 3}));
     EXPECT_EQ(names(), QStringList({"capers", "Банан"}));
 
     // A statement stopped by an engine error runs again from the start.
-    Exec_SQL(QStringLiteral("INSERT INTO t (ID, name) VALUES (?, ?)"), {1, QStringLiteral("x")});
+    EXPECT_FALSE(Exec_SQL(QStringLiteral("INSERT INTO t (ID, name) VALUES (?, ?)"), {1, QStringLiteral("x")}));
     EXPECT_EQ(sink.records().size(), 1u);
-    Exec_SQL(QStringLiteral("INSERT INTO t (ID, name) VALUES (?, ?)"), {4, QStringLiteral("x")});
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("INSERT INTO t (ID, name) VALUES (?, ?)"), {4, QStringLiteral("x")}));
     EXPECT_EQ(sink.records().size(), 1u);
     EXPECT_EQ(rawRows(QStringLiteral("calc.db"), QStringLiteral("SELECT * FROM t")).size(), 4);
 }
@@ -73,7 +80,7 @@ TEST_F(KeptStatements, RowsAndOrderOfEverySelectList)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
-        Exec_SQL(QString::fromUtf8(c.sql), c.values);
+        EXPECT_TRUE(Exec_SQL(QString::fromUtf8(c.sql), c.values));
         ASSERT_TRUE(sink.records().empty()) << sink.texts().join('\n').toStdString();
         EXPECT_EQ(names(), c.names);
         Rec_Last();
@@ -92,17 +99,17 @@ TEST_F(KeptStatements, RowsAndOrderOfEverySelectList)
 TEST_F(KeptStatements, NextQuerySeesAChangeOfDesign)
 {
     const QString all = QStringLiteral("SELECT * FROM t");
-    Exec_SQL(all);
+    EXPECT_TRUE(Exec_SQL(all));
     EXPECT_FALSE(flExist(QStringLiteral("note")));
     Create_New_Fields(QStringLiteral("note"), QStringLiteral("t"), Field_Type::Text, false);
-    Exec_SQL(all);
+    EXPECT_TRUE(Exec_SQL(all));
     EXPECT_TRUE(flExist(QStringLiteral("note")));
     Rec_Edit();
     Set_Field(QStringLiteral("note"), QString());
     EXPECT_EQ(sink.records().size(), 1u); // the new field refuses the empty text
 
     rawRows(QStringLiteral("calc.db"), QStringLiteral("ALTER TABLE t ADD COLUMN extra DOUBLE"));
-    Exec_SQL(all);
+    EXPECT_TRUE(Exec_SQL(all));
     EXPECT_TRUE(flExist(QStringLiteral("extra")));
     Rec_Edit();
     Set_Field(QStringLiteral("extra"), QStringLiteral("1,5"));
@@ -116,14 +123,14 @@ TEST_F(KeptStatements, NextQuerySeesAChangeOfDesign)
 TEST_F(KeptStatements, DesignUndoneByARollbackIsNotKept)
 {
     const QString all = QStringLiteral("SELECT * FROM t");
-    Exec_SQL(all);
+    EXPECT_TRUE(Exec_SQL(all));
     Begin_Trans();
-    Exec_SQL(QStringLiteral("ALTER TABLE t ADD COLUMN first TEXT"));
-    Exec_SQL(all);
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("ALTER TABLE t ADD COLUMN first TEXT")));
+    EXPECT_TRUE(Exec_SQL(all));
     EXPECT_TRUE(flExist(QStringLiteral("first")));
     Rollback_Trans();
     Create_New_Fields(QStringLiteral("second"), QStringLiteral("t"), Field_Type::Long, true);
-    Exec_SQL(all);
+    EXPECT_TRUE(Exec_SQL(all));
     EXPECT_FALSE(flExist(QStringLiteral("first")));
     EXPECT_TRUE(flExist(QStringLiteral("second")));
     Rec_Edit();
@@ -145,7 +152,7 @@ TEST_F(KeptStatements, ClosingTheConnectionsClosesTheFile)
             n += fd.symLinkTarget() == file ? 1 : 0;
         return n;
     };
-    Exec_SQL(QStringLiteral("SELECT * FROM t WHERE grp = ?"), {1});
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM t WHERE grp = ?"), {1}));
     Rec_Find(QStringLiteral("name = ?"), {QStringLiteral("Банан")});
     Rec_Edit();
     Set_Field(QStringLiteral("grp"), 3);

@@ -66,7 +66,7 @@ TEST_F(Navigation, MovesPositionsAndCounts)
             QString sql = QString::fromLatin1(query);
             if (c.empty)
                 sql.replace(QLatin1String("ORDER BY"), QLatin1String("WHERE ID > 9 ORDER BY"));
-            Exec_SQL(sql);
+            EXPECT_TRUE(Exec_SQL(sql));
             EXPECT_EQ(errorOf(c.moves), c.error);
             EXPECT_EQ(connectionLayer().Cur_Pos, c.curPos);
             EXPECT_EQ(Rec_Count(), c.count);
@@ -94,7 +94,7 @@ TEST_F(Navigation, PositionIsSharedAcrossConnections)
     Select_Base(QStringLiteral("1"));
     Rec_Next();
     Select_Base(QStringLiteral("2"));
-    Exec_SQL(QStringLiteral("SELECT * FROM x"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM x")));
     Select_Base(QStringLiteral("1"));
     EXPECT_EQ(Rec_Count(), 0);
     EXPECT_EQ(Rec_Num(), 2);

@@ -65,7 +65,7 @@ TEST_F(RowInsertTest, RowsAreStoredAsTheRecordOperationsStoreThem)
         {{"Код", QStringLiteral("14")}, {"имя", QStringLiteral("Морковь")}, {"Price", 3},
          {"Date", QStringLiteral("03.12.2026")}, {"sOut", QStringLiteral("1/2")}},
     };
-    Exec_SQL(QStringLiteral("SELECT * FROM a WHERE 0"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM a WHERE 0")));
     for (const Values& row : table) {
         Rec_AddNew();
         for (const auto& [name, value] : row)
@@ -78,9 +78,9 @@ TEST_F(RowInsertTest, RowsAreStoredAsTheRecordOperationsStoreThem)
 
     for (const int rowsPerInsert : {1, 2, 50}) {
         SCOPED_TRACE(rowsPerInsert);
-        Exec_SQL(QStringLiteral("DELETE FROM b"));
-        Exec_SQL(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = 'b'"));
-        Exec_SQL(QStringLiteral("SELECT * FROM b WHERE 0"));
+        EXPECT_TRUE(Exec_SQL(QStringLiteral("DELETE FROM b")));
+        EXPECT_TRUE(Exec_SQL(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = 'b'")));
+        EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM b WHERE 0")));
         Row_Insert insert(rowsPerInsert);
         for (const Values& row : table) {
             for (const auto& [name, value] : row)
@@ -133,15 +133,15 @@ TEST_F(RowInsertTest, TypedValuesAreStoredAsTheirVariants)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.column) + " " + Value_Text(c.value).toStdString());
-        Exec_SQL(QStringLiteral("DELETE FROM a"));
-        Exec_SQL(QStringLiteral("DELETE FROM b"));
-        Exec_SQL(QStringLiteral("SELECT * FROM a WHERE 0"));
+        EXPECT_TRUE(Exec_SQL(QStringLiteral("DELETE FROM a")));
+        EXPECT_TRUE(Exec_SQL(QStringLiteral("DELETE FROM b")));
+        EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM a WHERE 0")));
         Row_Insert variant;
         variant.set(variant.column(QString::fromUtf8(c.column)), c.value);
         variant.add();
         const QStringList boxes = sink.texts();
         sink.clear();
-        Exec_SQL(QStringLiteral("SELECT * FROM b WHERE 0"));
+        EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM b WHERE 0")));
         Row_Insert typed;
         c.typed(typed, typed.column(QString::fromUtf8(c.column)));
         typed.add();
@@ -161,7 +161,7 @@ TEST_F(RowInsertTest, TypedValuesAreStoredAsTheirVariants)
 // not added when the insert goes without finish().
 TEST_F(RowInsertTest, RefusedBatchAddsNoneOfItsRows)
 {
-    Exec_SQL(QStringLiteral("SELECT * FROM b WHERE 0"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM b WHERE 0")));
     {
         Row_Insert insert(3);
         const int uniq = insert.column(QStringLiteral("Uniq"));
@@ -180,7 +180,7 @@ TEST_F(RowInsertTest, RefusedBatchAddsNoneOfItsRows)
 // An engine error goes to the caller and leaves the next row to be added.
 TEST_F(RowInsertTest, RefusedRowThrowsAndTheNextIsAdded)
 {
-    Exec_SQL(QStringLiteral("SELECT * FROM b WHERE 0"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM b WHERE 0")));
     Row_Insert insert;
     const int uniq = insert.column(QStringLiteral("Uniq"));
     const int name = insert.column(QStringLiteral("имя"));
@@ -195,6 +195,6 @@ TEST_F(RowInsertTest, RefusedRowThrowsAndTheNextIsAdded)
 
 TEST_F(RowInsertTest, OnlyAResultOfOneTableTakesRows)
 {
-    Exec_SQL(QStringLiteral("SELECT a.ID, b.ID FROM a, b"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT a.ID, b.ID FROM a, b")));
     EXPECT_EQ(errorOf([] { Row_Insert insert; }), 3027);
 }

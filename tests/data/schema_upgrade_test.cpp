@@ -112,7 +112,7 @@ TEST_F(SchemaUpgrade, FirstStartAddsTheFieldsAndTheRegister)
     EXPECT_EQ(Get_Field(QStringLiteral("l1")).text(), QStringLiteral("Столовая №1"));
 
     // The added text fields: Code_Dish takes the empty text, sOut and Хим_состав do not.
-    Exec_SQL(QStringLiteral("SELECT * FROM Menu"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM Menu")));
     Rec_AddNew();
     Set_Field(QStringLiteral("Code_Dish"), QString());
     EXPECT_TRUE(sink.records().empty());
@@ -171,7 +171,7 @@ TEST_F(SchemaUpgrade, RegisterNumbersAreNotReused)
     Update_Struct();
     EXPECT_TRUE(sink.records().empty());
     ASSERT_EQ(registerColumns(), kRegister);
-    Exec_SQL(QStringLiteral("SELECT * FROM Реестр_Калькуляций ORDER BY rowid"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM Реестр_Калькуляций ORDER BY rowid")));
     for (int i = 0; i < 2; ++i) {
         Rec_AddNew();
         Set_Field(QStringLiteral("Имя_Карты"), QStringLiteral("Борщ"));
@@ -206,6 +206,18 @@ TEST_F(SchemaUpgrade, MissingMenuTableIsNeverCreated)
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("no such table: Menu")});
     EXPECT_TRUE(menuColumns().isEmpty());
     EXPECT_EQ(registerColumns(), kRegister);
+}
+
+// Points of sale that cannot be read: the file is left as it is for the next
+// start, after the query's one box.
+TEST_F(SchemaUpgrade, UnreadablePointsOfSaleLeaveTheFileForTheNextStart)
+{
+    makeBase(QStringLiteral("db101.mdb"), {QStringLiteral("CREATE TABLE dt104 (ID INTEGER)"), createMenu(kShipped)});
+    Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
+    Update_Struct();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("no such table: dt103")});
+    EXPECT_EQ(menuColumns(), kShipped);
+    EXPECT_TRUE(registerColumns().isEmpty());
 }
 
 // A file that another program holds or that cannot be written: the upgrade is
@@ -267,7 +279,7 @@ TEST_F(SchemaUpgrade, MissingMenuIndexIsAdded)
 {
     openSample();
     Update_Struct();
-    Exec_SQL(QStringLiteral("DROP INDEX Menu_Date_ID_Real"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("DROP INDEX Menu_Date_ID_Real")));
     ASSERT_TRUE(menuIndexes().isEmpty());
     Update_Struct();
     EXPECT_TRUE(sink.records().empty());
@@ -279,7 +291,7 @@ TEST_F(SchemaUpgrade, ExistenceTestsCompareExactly)
 {
     makeCalc({createMenu(kShipped)});
     Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
-    Exec_SQL(QStringLiteral("SELECT KodProd, NameBl AS Имя FROM Menu"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT KodProd, NameBl AS Имя FROM Menu")));
     EXPECT_TRUE(flExist(QStringLiteral("KodProd")));
     EXPECT_FALSE(flExist(QStringLiteral("kodprod")));
     EXPECT_TRUE(flExist(QStringLiteral("Имя")));

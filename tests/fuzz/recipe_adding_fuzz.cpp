@@ -123,8 +123,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // The files are thrown away: no journal on disk, no waiting for the disk.
     for (const QString& c : {Calc_Base, Prod_Base, Bl_Base}) {
         Select_Base(c);
-        Exec_SQL(QStringLiteral("PRAGMA journal_mode = MEMORY"));
-        Exec_SQL(QStringLiteral("PRAGMA synchronous = OFF"));
+        Exec_SQL_Or_Stop(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+        Exec_SQL_Or_Stop(QStringLiteral("PRAGMA synchronous = OFF"));
     }
     w.recipes = std::make_unique<SampleDb>(Base_Path(config().Bl_Base_File));
     w.recipes->exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));

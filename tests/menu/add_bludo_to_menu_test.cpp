@@ -125,7 +125,7 @@ protected:
 
     qint32 registerRows()
     {
-        Read_Reg_Calc(QString(), false);
+        EXPECT_TRUE(Read_Reg_Calc(QString(), false));
         return Rec_Count();
     }
 
@@ -274,7 +274,7 @@ TEST_F(AddBludoTest, TheCostingIsRegisteredAndItsNumbersCopiedToEveryLine)
     EXPECT_FALSE(line(2, 1).ID_Prod.isEmpty());
 
     // The register's own row carries the numbers.
-    Read_Reg_Calc(QStringLiteral("Рагу"), true);
+    EXPECT_TRUE(Read_Reg_Calc(QStringLiteral("Рагу"), true));
     Rec_Last();
     EXPECT_EQ(Get_Field(QStringLiteral("Код")).whole(), line(2, 1).ID_MB);
 }

@@ -261,7 +261,7 @@ protected:
     }
     static int registerRows()
     {
-        Read_Reg_Calc(QString(), false);
+        EXPECT_TRUE(Read_Reg_Calc(QString(), false));
         return Rec_Count();
     }
 

@@ -4,10 +4,14 @@
 #include "empty_bases_test.h"
 #include "data/connection_layer.h"
 #include "menu/menu_commands.h"
+#include "menu/real_list.h"
 #include "menu/reg_calc.h"
 #include "menu/working_menu.h"
+#include "recipes/recipe_catalogue.h"
 
 #include <QStringList>
+
+#include <functional>
 
 namespace {
 
@@ -138,6 +142,39 @@ TEST_F(RecipeNodesTest, AnEntryNumberOfFiveDigitsStopsBeforeTheCosting)
     EXPECT_EQ(addDish(menu, "blu00030001", "Щи     [300]", 1, "", 1), AddOutcome::Failed);
     EXPECT_EQ(sink.texts(), QStringList{"Невозможно обработать данное число: 10000\nДлина больше 4"});
     EXPECT_EQ(menu.arrBludo.upper(), 9999);
-    Read_Reg_Calc(QString(), false);
+    EXPECT_TRUE(Read_Reg_Calc(QString(), false));
     EXPECT_EQ(Rec_Count(), 0);
+}
+
+// A read the engine refuses is not an empty list: it stops after its one box.
+TEST_F(RecipeNodesTest, AFailedReadStopsAfterItsBoxInsteadOfGivingNoRows)
+{
+    write(QStringLiteral("bl_base.mdb"), QStringLiteral("DROP TABLE bl02"));
+    struct Case {
+        const char* what;
+        QString Config::*table; // nullptr: the table named in the catalogue is gone
+        std::function<void()> read;
+        QString box;
+    };
+    const QString missing = QStringLiteral("no such table: Нет_такой");
+    const Case cases[] = {
+        {"the catalogue", &Config::Bases_Table, [] { Base_Names(); }, missing},
+        {"the root's bases", &Config::Bases_Table, [] { recipeBaseNodes(); }, missing},
+        {"the points of sale", &Config::Real_Table, [] { Read_Real_List(); }, missing},
+        {"a dish's products", nullptr, [] { dishProductNodes("blu00020001", "Салат     [100]"); },
+         QStringLiteral("no such table: bl02")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sink.clear();
+        QString kept;
+        if (c.table) {
+            kept = config().*c.table;
+            config().*c.table = QStringLiteral("Нет_такой");
+        }
+        EXPECT_THROW(c.read(), ShownFailure);
+        EXPECT_EQ(sink.texts(), QStringList{c.box});
+        if (c.table)
+            config().*c.table = kept;
+    }
 }

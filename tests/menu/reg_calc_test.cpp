@@ -25,7 +25,7 @@ protected:
     // "card/costing name" of every register row in table order.
     QStringList rows()
     {
-        Read_Reg_Calc(QString(), false);
+        EXPECT_TRUE(Read_Reg_Calc(QString(), false));
         QStringList out;
         for (qint32 i = 1; i <= Rec_Count(); ++i) {
             if (i > 1)
@@ -107,7 +107,7 @@ TEST_F(RegCalcTest, NamesMatchRegardlessOfCaseAndQuotes)
         const QStringList again = parts(Add_Reg_Calc(QString::fromUtf16(c.again)));
         EXPECT_EQ(again[0], first[0]);
         EXPECT_EQ(again[1], QStringLiteral("2"));
-        Read_Reg_Calc(QString::fromUtf16(c.first), true);
+        EXPECT_TRUE(Read_Reg_Calc(QString::fromUtf16(c.first), true));
         EXPECT_EQ(Rec_Count(), 2);
     }
     // A different name is a different card.

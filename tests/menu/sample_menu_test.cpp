@@ -109,7 +109,7 @@ TEST_F(SampleMenuTest, ATwoVariantMenuIsCostedRegisteredAndGivenItsNutrition)
     }
 
     // One register row per costing, one card per dish.
-    Read_Reg_Calc(QString(), false);
+    EXPECT_TRUE(Read_Reg_Calc(QString(), false));
     ASSERT_EQ(Rec_Count(), 3);
     Rec_Last();
     EXPECT_EQ(Get_Field(QStringLiteral("Имя_Карты")).text(), QStringLiteral("Пюре из моркови"));

@@ -22,17 +22,17 @@ protected:
     static QString storedRows()
     {
         Select_Base(Calc_Base);
-        Exec_SQL(QStringLiteral("SELECT count(*) || ':' || group_concat(r, ';') AS rows FROM "
-                                "(SELECT NameBl || '|' || FN || '|' || Price || '|' || sOut AS r FROM Menu "
-                                "WHERE Date = ? AND ID_Real = 1 ORDER BY ID)"),
-                 {Menu_Date_Text(kDate)});
+        EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT count(*) || ':' || group_concat(r, ';') AS rows FROM "
+                                            "(SELECT NameBl || '|' || FN || '|' || Price || '|' || sOut AS r FROM Menu "
+                                            "WHERE Date = ? AND ID_Real = 1 ORDER BY ID)"),
+                             {Menu_Date_Text(kDate)}));
         return Get_Field(QStringLiteral("rows")).text();
     }
 
     static QString integrity()
     {
         Select_Base(Calc_Base);
-        Exec_SQL(QStringLiteral("PRAGMA integrity_check"));
+        EXPECT_TRUE(Exec_SQL(QStringLiteral("PRAGMA integrity_check")));
         return Get_Field(QStringLiteral("integrity_check")).text();
     }
 };

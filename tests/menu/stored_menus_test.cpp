@@ -135,7 +135,7 @@ protected:
     static QStringList dump(const QString& table = QStringLiteral("Menu"))
     {
         Select_Base(Calc_Base);
-        Exec_SQL(QStringLiteral("SELECT * FROM ") + Sql_Name(table) + QStringLiteral(" ORDER BY ID"));
+        EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM ") + Sql_Name(table) + QStringLiteral(" ORDER BY ID")));
         QStringList rows;
         for (int i = 1; i <= Rec_Count(); ++i) {
             if (i > 1)
@@ -204,7 +204,7 @@ TEST_F(StoredMenusTest, ThreeVariantsComeBackWithEveryFieldInOrder)
     EXPECT_EQ(dump().size(), 13);
 
     // The output as typed and as a number.
-    Exec_SQL(QStringLiteral("SELECT Out, sOut FROM Menu WHERE NameBl = ?"), {cutlet.name});
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT Out, sOut FROM Menu WHERE NameBl = ?"), {cutlet.name}));
     EXPECT_EQ(Get_Field(QStringLiteral("Out")).number(), 200);
     EXPECT_EQ(Get_Field(QStringLiteral("sOut")).text(), QStringLiteral("150/50"));
 

@@ -59,7 +59,7 @@ TEST_F(ProdRecordTest, ReadsTheCurrentProductAndMovesFromTheShownOne)
     EXPECT_EQ(Prod_Position().num, 2);
 
     // Another query on "2" and a current "1" do not lose the shown product.
-    Exec_SQL(QStringLiteral(R"(SELECT * FROM dt010 WHERE "Код" = 10)"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral(R"(SELECT * FROM dt010 WHERE "Код" = 10)")));
     Select_Base(Calc_Base);
     ASSERT_TRUE(Move_Prod(prodRow(QStringLiteral("20")), ProdMove::Forw));
     EXPECT_EQ(shownCode(), "30");
@@ -124,7 +124,7 @@ TEST_F(ProdRecordTest, SavesNamesAndSeasonalFlagIntoTheShownProduct)
 {
     open(threeProducts());
     Open_Prod_Table();
-    Exec_SQL(QStringLiteral(R"(SELECT * FROM dt010 WHERE "Код" = 30)")); // another query on "2"
+    EXPECT_TRUE(Exec_SQL(QStringLiteral(R"(SELECT * FROM dt010 WHERE "Код" = 30)"))); // another query on "2"
     ASSERT_TRUE(Save_Prod_Names(prodRow(QStringLiteral("10")), QStringLiteral("Говядина 1 кат."), QStringLiteral("Гов.")));
     ASSERT_TRUE(Save_Prod_Seasonal(prodRow(QStringLiteral("10")), true));
     EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Код", "имя2", "имя", "l72" FROM dt010 ORDER BY rowid)"),

@@ -14,9 +14,9 @@ protected:
     static QStringList namesWhere(const QString& table, const RecipeQuery& condition)
     {
         Select_Base(Bl_Base);
-        Exec_SQL(QStringLiteral("SELECT l21 FROM \"") + table + QStringLiteral("\" WHERE ")
-                     + condition.sql + kTableOrder,
-                 condition.values);
+        EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT l21 FROM \"") + table + QStringLiteral("\" WHERE ")
+                                 + condition.sql + kTableOrder,
+                             condition.values));
         QStringList names;
         const qint32 n = Rec_Count();
         Rec_First();

@@ -70,7 +70,7 @@ TEST_F(SampleRecipeBase, EveryRecipeFormsATreeUnderOneDishRow)
 {
     for (int n = 1; n <= 3; ++n) {
         const QString table = Base_Table(n);
-        Exec_SQL("SELECT l1, l13, l15, l23 FROM " + table + kTableOrder);
+        EXPECT_TRUE(Exec_SQL("SELECT l1, l13, l15, l23 FROM " + table + kTableOrder));
         QHash<QString, QStringList> codes, parents;
         const qint32 rows = Rec_Count();
         Rec_First();
@@ -98,14 +98,14 @@ TEST_F(SampleRecipeBase, RecipesUseAtLeastEightyProductsOfTheProductsTable)
     QSet<qint32> used;
     for (int n = 1; n <= 3; ++n) {
         Select_Base(Bl_Base);
-        Exec_SQL("SELECT l14 FROM " + Base_Table(n) + " WHERE l14 IS NOT NULL");
+        EXPECT_TRUE(Exec_SQL("SELECT l14 FROM " + Base_Table(n) + " WHERE l14 IS NOT NULL"));
         const qint32 rows = Rec_Count();
         Rec_First();
         for (qint32 i = 1; i <= rows; ++i, Rec_Next())
             used.insert(Set_Str(Get_Field("l14").text()).toInt());
     }
     Select_Base(Prod_Base);
-    Exec_SQL(QStringLiteral(R"(SELECT "Код" FROM dt010)"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral(R"(SELECT "Код" FROM dt010)")));
     QSet<qint32> products;
     const qint32 rows = Rec_Count();
     Rec_First();
@@ -166,7 +166,7 @@ TEST_F(SampleRecipeBase, ReadsAMultiLevelRecipeScaledToTheWantedOutput)
         if (!isProKey(Kod_Text(p)))
             continue;
         Select_Base(Prod_Base);
-        Exec_SQL(QStringLiteral(R"(SELECT "Код" FROM dt010 WHERE "Код" = ?)"), {p.ID.toInt()});
+        EXPECT_TRUE(Exec_SQL(QStringLiteral(R"(SELECT "Код" FROM dt010 WHERE "Код" = ?)"), {p.ID.toInt()}));
         EXPECT_EQ(Rec_Count(), 1) << p.ID.toStdString();
     }
 }

@@ -29,7 +29,7 @@ protected:
         return out;
     }
     // Another window leaves connection "1" on a query of its own.
-    static void otherQuery() { Exec_SQL(QStringLiteral("SELECT * FROM dt105")); }
+    static void otherQuery() { EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM dt105"))); }
     void calc(const QString& sql, const QVariantList& values = {})
     {
         write(config().Calc_Base_File, sql, values);
@@ -85,7 +85,7 @@ TEST_F(ReferenceRowsTest, SuppliersAreAddedEmptyEditedAndDeletedById)
     EXPECT_TRUE(Set_Supplier_Text(2, SupplierText::Comment, "O'Brien"));
     EXPECT_TRUE(Set_Supplier_Text(1, SupplierText::Comment, ""));
     Select_Base(Calc_Base);
-    Exec_SQL("SELECT l2 FROM dt101 WHERE ID = 1");
+    EXPECT_TRUE(Exec_SQL("SELECT l2 FROM dt101 WHERE ID = 1"));
     EXPECT_TRUE(Get_Field("l2").isNull()) << "the empty text is stored as Null";
 
     otherQuery();
@@ -104,7 +104,7 @@ TEST_F(ReferenceRowsTest, ARefusedWriteReachesTheCallerAndChangesNothing)
         HeldLock lock(Base_Path(config().Calc_Base_File), LockLevel::Reserved);
         ASSERT_TRUE(lock.held()) << lock.error().toStdString();
         EXPECT_THROW(Add_Real_Point("Бар"), AppError);
-        EXPECT_THROW(Rename_Real_Point(1, "Бар"), AppError);
+        EXPECT_THROW(EXPECT_TRUE(Rename_Real_Point(1, "Бар")), AppError);
         EXPECT_THROW(Delete_Supplier(1), AppError);
         EXPECT_THROW(Add_Supplier(), AppError);
     }

@@ -45,7 +45,7 @@ protected:
 
     qint32 countOf(const QString& sql)
     {
-        Exec_SQL(sql);
+        EXPECT_TRUE(Exec_SQL(sql));
         return Get_Field(QStringLiteral("n")).whole();
     }
 
@@ -57,7 +57,7 @@ TEST_F(SampleContents, CalculationDatabaseIsAsShippedWithoutTheLaterFields)
     EXPECT_FALSE(tbExist(QStringLiteral("Реестр_Калькуляций")));
     for (const char* table : {"dt101", "dt102", "dt103", "dt104", "dt105", "Menu"})
         EXPECT_TRUE(tbExist(QString::fromLatin1(table))) << table;
-    Exec_SQL(QStringLiteral("SELECT * FROM Menu"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM Menu")));
     for (const char* field : {"ID", "KodProd", "Out", "NameBl", "Kol", "Price", "Brutto", "Netto",
                               "SN", "FN", "BaseName", "Date", "ID_Real", "NameMenu"})
         EXPECT_TRUE(flExist(QString::fromLatin1(field))) << field;
@@ -70,13 +70,13 @@ TEST_F(SampleContents, CalculationDatabaseIsAsShippedWithoutTheLaterFields)
     EXPECT_EQ(countOf(QStringLiteral("SELECT count(*) AS n FROM dt102 WHERE KodProd = 1 AND ID_Sel > 0")), 2);
     EXPECT_GT(countOf(QStringLiteral("SELECT count(*) AS n FROM dt102 WHERE ID_Real = 3")), 0);
 
-    Exec_SQL(QStringLiteral("SELECT * FROM dt105 WHERE Pref = ?"), {QStringLiteral("кг")});
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM dt105 WHERE Pref = ?"), {QStringLiteral("кг")}));
     EXPECT_EQ(Get_Field(QStringLiteral("Koef")).value(), QVariant(0.001));
-    Exec_SQL(QStringLiteral("SELECT * FROM dt102 WHERE KodProd = 2 AND ID_Sel > 0"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM dt102 WHERE KodProd = 2 AND ID_Sel > 0")));
     EXPECT_EQ(Get_Field(QStringLiteral("Price")).value(), QVariant(32.0));
     EXPECT_EQ(Get_Field(QStringLiteral("EdI")).value(), QVariant(1));
     EXPECT_EQ(Get_Field(QStringLiteral("Date")).value(), QVariant(QDateTime(QDate(2026, 11, 23), QTime(0, 0))));
-    Exec_SQL(QStringLiteral("SELECT * FROM dt102 WHERE KodProd = 23 AND ID_Real = 3"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM dt102 WHERE KodProd = 23 AND ID_Real = 3")));
     EXPECT_EQ(Get_Field(QStringLiteral("Nac")).number(), 35.0);
     EXPECT_TRUE(Get_Field(QStringLiteral("ID_Sel")).isNull());
 }

@@ -254,7 +254,8 @@ void frmProdNew::sgrNac_EndEdit(int row, int column)
         if (chosen < 0)
             return;
         sgrNac->setCellValue(row, column, cboEdit->currentText());
-        Run_Guarded([&] { Nac_Rule_Point(code, rule.id, points_[size_t(chosen)].id); });
+        // Stored, or refused after its box: the grid shows the rules as they now are.
+        Run_Guarded([&] { static_cast<void>(Nac_Rule_Point(code, rule.id, points_[size_t(chosen)].id)); });
         Show_Nac();
         return;
     }
@@ -277,7 +278,7 @@ void frmProdNew::sgrNac_EndEdit(int row, int column)
         sgrNac->setCellValue(row, column, beforeEdit_);
         return;
     }
-    Run_Guarded([&] { Nac_Rule_Markup(code, rule.id, *markup); });
+    Run_Guarded([&] { static_cast<void>(Nac_Rule_Markup(code, rule.id, *markup)); });
     Show_Nac();
 }
 

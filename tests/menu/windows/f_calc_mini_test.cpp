@@ -31,7 +31,7 @@ namespace {
 
 int registerRows()
 {
-    Read_Reg_Calc(QString(), false);
+    EXPECT_TRUE(Read_Reg_Calc(QString(), false));
     return Rec_Count();
 }
 

@@ -23,7 +23,7 @@ class FrmMenuAddTest : public FrmMenuTest {
 protected:
     qint32 registered()
     {
-        Read_Reg_Calc(QString(), false);
+        EXPECT_TRUE(Read_Reg_Calc(QString(), false));
         return Rec_Count();
     }
     // "dish:k" per entry of variant v of the window's menu.

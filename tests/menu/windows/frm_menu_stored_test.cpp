@@ -51,7 +51,7 @@ protected:
     static qint32 rowsOn(const QString& dateText)
     {
         Select_Base(Calc_Base);
-        Exec_SQL(QStringLiteral("SELECT count(*) AS n FROM Menu WHERE Date = ?"), {dateText});
+        EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT count(*) AS n FROM Menu WHERE Date = ?"), {dateText}));
         return Get_Field(QStringLiteral("n")).whole();
     }
 };

@@ -328,7 +328,7 @@ TEST_F(FrmProdNewTest, TypedNamesEnableSavingIntoTheShownProduct)
 
     // The dish adding's kind of query leaves "2" elsewhere.
     Select_Base(Prod_Base);
-    Exec_SQL(QStringLiteral(R"(SELECT * FROM dt010 WHERE "Код" = 30)"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral(R"(SELECT * FROM dt010 WHERE "Код" = 30)")));
     click(w, "cmdUpdate");
     EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Код", "имя" FROM dt010 ORDER BY rowid)"),
               QList<QStringList>({{"10", "Говяд."}, {"20", "Молоко 3,2%"}, {"30", "Мол. сух."}}));

@@ -129,7 +129,7 @@ TEST_F(FrmPostavshikiTest, AddingGivesEmptySelectedRowsWithTheirNewIds)
     for (int i = 0; i < 2; ++i) {
         popups.choose(1);
         rightClick(g);
-        Exec_SQL("SELECT * FROM dt105"); // another window's query on connection 1
+        EXPECT_TRUE(Exec_SQL("SELECT * FROM dt105")); // another window's query on connection 1
     }
     EXPECT_EQ(rows(g), QStringList({"Молочный завод||1", "||2", "||3"}));
     EXPECT_EQ(g.selectedRow(), 3);
@@ -171,7 +171,7 @@ TEST_F(FrmPostavshikiTest, NamesAndCommentsAreEnteredInPlace)
     EXPECT_FALSE(edit.isVisible()) << "a typed key starts no edit";
     EXPECT_EQ(stored(), QStringList({"Молочный завод||1", "Хлебозавод №2||2"}));
     Select_Base(Calc_Base);
-    Exec_SQL("SELECT l2 FROM dt101 WHERE ID = 1");
+    EXPECT_TRUE(Exec_SQL("SELECT l2 FROM dt101 WHERE ID = 1"));
     EXPECT_TRUE(Get_Field("l2").isNull());
 
     // F2 in the grid is the main window's key of the products window.
@@ -198,7 +198,7 @@ TEST_F(FrmPostavshikiTest, DeletingAsksWithTheNameAndRemovesByTheHiddenId)
     EXPECT_EQ(sink.records()[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(g.rowCount(), 2);
 
-    Exec_SQL("SELECT * FROM dt105"); // another window's query on connection 1
+    EXPECT_TRUE(Exec_SQL("SELECT * FROM dt105")); // another window's query on connection 1
     g.selectCell(1, 1);
     sink.answer(MsgAnswer::Yes);
     popups.choose(2);
