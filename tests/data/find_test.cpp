@@ -95,7 +95,7 @@ TEST_F(Find, BadCriteriaGoToTheCaller)
 // whatever order the result holds the rows.
 TEST_F(Find, ARowIsFoundAgainInAResultOfItsTableOnly)
 {
-    Exec_SQL(QStringLiteral(R"(SELECT * FROM p ORDER BY "Код" DESC)"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral(R"(SELECT * FROM p ORDER BY "Код" DESC)")));
     ASSERT_TRUE(Rec_Find(QStringLiteral(R"("Код" = 20)")));
     const std::optional<RecordRow> row = Rec_Row();
     ASSERT_TRUE(row);
@@ -105,13 +105,13 @@ TEST_F(Find, ARowIsFoundAgainInAResultOfItsTableOnly)
     EXPECT_EQ(Rec_Num(), 3);
     EXPECT_EQ(connectionLayer().Cur_Pos, 2);
 
-    Exec_SQL(QStringLiteral("SELECT * FROM g"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM g")));
     EXPECT_FALSE(Rec_Find_Row(*row)) << "a row of another table";
     EXPECT_EQ(Rec_Num(), 1);
-    Exec_SQL(QStringLiteral(R"(SELECT p.*, g.title FROM p JOIN g ON g.id = p.grp)"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral(R"(SELECT p.*, g.title FROM p JOIN g ON g.id = p.grp)")));
     EXPECT_FALSE(Rec_Row()) << "a result of two tables has no rows of its own";
     EXPECT_FALSE(Rec_Find_Row(*row));
-    Exec_SQL(QStringLiteral(R"(SELECT * FROM p WHERE grp = 1)"));
+    EXPECT_TRUE(Exec_SQL(QStringLiteral(R"(SELECT * FROM p WHERE grp = 1)")));
     EXPECT_FALSE(Rec_Find_Row(*row)) << "a row the result does not hold";
     EXPECT_EQ(Get_Field(QStringLiteral("Код")).whole(), 10);
 }

@@ -16,7 +16,8 @@
 
 void frmProdNew::navigate(ProdMove move)
 {
-    Run_Guarded([&] { Move_Prod(actRow_, move); });
+    // A product gone leaves the first one current after its box: that one is shown.
+    Run_Guarded([&] { static_cast<void>(Move_Prod(actRow_, move)); });
     Show_Act_Prod();
     Button();
 }
