@@ -55,10 +55,12 @@ void runProgram(const QString& copy, int rounds, Times& t)
     const auto point = [] { return kBenchMenuPoint; };
     WorkingMenu menu;
     QStringList names;
-    Load_Stored_Menu(menu, kBenchMenuDate, kBenchMenuPoint, names);
     WorkingMenu loaded;
+    if (!Load_Stored_Menu(menu, kBenchMenuDate, kBenchMenuPoint, names))
+        std::fprintf(stderr, "nothing loaded\n");
     Save_All_Menu(menu, kBenchMenuDate, point);
-    Load_Stored_Menu(loaded, kBenchMenuDate, kBenchMenuPoint, names);
+    if (!Load_Stored_Menu(loaded, kBenchMenuDate, kBenchMenuPoint, names))
+        std::fprintf(stderr, "nothing loaded\n");
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer timer;
         timer.start();
