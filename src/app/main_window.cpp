@@ -5,6 +5,7 @@
 #include "app/image_lists.h"
 #include "app/strip_progress.h"
 #include "platform/access_keys.h"
+#include "platform/qt_translation.h"
 #include "platform/twips.h"
 #include "common/guard.h"
 #include "common/messages.h"
@@ -13,6 +14,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHash>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -70,6 +72,9 @@ constexpr ItemSpec kItems[] = {
 
 mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent)
 {
+    // The windows are built after it and take it from the frame.
+    useRussianLocale();
+    setLocale(QLocale());
     setObjectName(QStringLiteral("mdiMain"));
     setWindowTitle(kProgramTitle);
     setWindowIcon(Program_Icon());

@@ -16,3 +16,8 @@ QTranslator* installQtTranslation()
     QCoreApplication::installTranslator(translator);
     return translator;
 }
+
+void useRussianLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+}

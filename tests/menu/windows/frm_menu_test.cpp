@@ -6,10 +6,13 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
 
 namespace {
 
@@ -52,6 +55,29 @@ TEST_F(FrmMenuTest, OpensWithTheDatePointsBasesAndEmptyVariants)
     EXPECT_EQ(w().menu().Variant_Count(), 3);
     EXPECT_TRUE(Working_Menu().Is_Empty());
     EXPECT_TRUE(sink.texts().isEmpty());
+}
+
+// The tests run under LANG=C.UTF-8: the date picker's calendar names its months
+// and days in Russian all the same, and shows the date in the stored form.
+TEST_F(FrmMenuTest, TheDatePickersCalendarIsRussianWhateverTheSystemsLocale)
+{
+    ASSERT_NE(QLocale::system().language(), QLocale::Russian);
+    QDateEdit& date = control<QDateEdit>(open(), "dtpDate");
+    date.setDate(QDate(2027, 3, 8));
+    EXPECT_EQ(date.text(), "08.03.2027");
+    QCalendarWidget* calendar = date.calendarWidget();
+    ASSERT_NE(calendar, nullptr);
+    calendar->setCurrentPage(2027, 3);
+    auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(month->text(), "март");
+    auto* days = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(days, nullptr);
+    QStringList header;
+    for (int column = 0; column < 7; ++column)
+        header << days->model()->index(0, column).data().toString();
+    EXPECT_EQ(header, QStringList({"пн", "вт", "ср", "чт", "пт", "сб", "вс"}));
+    EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Monday);
 }
 
 TEST_F(FrmMenuTest, CaptionsToolTipsAndAccessKeys)
