@@ -2,15 +2,19 @@
 
 #include "common/errors.h"
 #include "common/numbers.h"
+#include "platform/decimal_input.h"
 #include "platform/image_list.h"
 #include "platform/key_codes.h"
 #include "platform/quiet_scope.h"
+#include "platform/twips.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
@@ -137,6 +141,7 @@ Grid::Grid(QWidget* parent) : QWidget(parent), table_(new QTableWidget(this))
     table_->installEventFilter(this);
     table_->viewport()->installEventFilter(this);
     header->viewport()->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &Grid::focusChanged);
 }
 
 // --- columns ------------------------------------------------------------------
@@ -534,28 +539,63 @@ void Grid::setRedraw(bool on)
     table_->setUpdatesEnabled(on);
 }
 
+bool GridEditHost::editorKeyPasses(int, int, int)
+{
+    return true;
+}
+
+void GridEditHost::editClosed() {}
+
 bool Grid::startEdit(int row, int index, int charCode)
 {
-    if (!editable_ || inEdit() || row < 1 || row > rowCount() || index < 1
+    if (!editable_ || !host_ || inEdit() || row < 1 || row > rowCount() || index < 1
         || index > columnCount())
         return false;
-    bool cancel = false;
-    Q_EMIT beginEdit(row, index, charCode, cancel);
-    if (cancel)
+    const CellEditor cell = host_->cellEditor(row, index, charCode);
+    if (!cell.editor)
         return false;
     editRow_ = row;
     editColumn_ = index;
+    editor_ = cell.editor;
+    decimal_ = cell.decimal;
+    if (auto* box = qobject_cast<QLineEdit*>(cell.editor))
+        readDecimalPoint(box, decimal_);
+    cell.editor->installEventFilter(this);
+    placeEditor(row, index);
     return true;
+}
+
+// Over the cell, 10 twips in and as much larger; a list keeps its own height.
+void Grid::placeEditor(int row, int index)
+{
+    QWidget* editor = editor_;
+    QWidget* parent = editor->parentWidget();
+    const QRect cell = cellRect(row, index);
+    const QPoint at = parent && parent->isAncestorOf(this) ? mapTo(parent, cell.topLeft())
+                                                            : cell.topLeft();
+    const int height = qobject_cast<QComboBox*>(editor)
+                           ? Pixels_To_Twips(editor->sizeHint().height())
+                           : Pixels_To_Twips(cell.height()) + 10;
+    editor->setGeometry(Twips_Rect(Pixels_To_Twips(at.x()) + 10,
+                                   Pixels_To_Twips(at.y()) + 10 + kTwipsPerPixel,
+                                   Pixels_To_Twips(cell.width()) + 10, height));
+    editor->raise();
+    editor->show();
+    editor->setFocus(Qt::OtherFocusReason);
 }
 
 void Grid::endEdit()
 {
-    if (!inEdit())
+    if (!inEdit() || ending_)
         return;
-    const QVariant value = cellValue(editRow_, editColumn_);
-    bool stay = false;
-    Q_EMIT endingEdit(editRow_, editColumn_, value, stay);
-    if (!stay)
+    const int row = editRow_;
+    const int index = editColumn_;
+    bool done = false;
+    ending_ = true;
+    done = host_->endEdit(row, index);
+    ending_ = false;
+    // The host may have closed the edit itself, by refilling the grid.
+    if (done && inEdit() && editRow_ == row && editColumn_ == index)
         cancelEdit();
 }
 
@@ -565,12 +605,67 @@ void Grid::cancelEdit()
         return;
     editRow_ = 0;
     editColumn_ = 0;
+    const QPointer<QWidget> editor = editor_;
+    editor_ = nullptr;
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    if (editor)
+        editor->removeEventFilter(this);
+    if (host_)
+        host_->editClosed();
+    if (editor)
+        editor->hide();
     // An editor hidden while it has the focus gives it back to the grid, not to
     // the next control of the window.
-    const QPointer<QWidget> focused = QApplication::focusWidget();
-    Q_EMIT editCancelled();
     if (focused && focused != table_ && !focused->isVisible())
         table_->setFocus(Qt::OtherFocusReason);
+}
+
+// Leaving the editor ends the edit as Enter does; an edit the host keeps going
+// is closed, as its editor is no longer where the user works.
+void Grid::leaveEdit()
+{
+    endEdit();
+    cancelEdit();
+}
+
+void Grid::focusChanged(QWidget* old, QWidget* now)
+{
+    if (!inEdit() || ending_ || !editor_ || !old || !now)
+        return;
+    const auto within = [this](const QWidget* w) { return w == editor_ || editor_->isAncestorOf(w); };
+    if (!within(old) || within(now))
+        return;
+    // A list's own drop-down and a box's context menu keep the edit.
+    if (now->window()->windowType() == Qt::Popup)
+        return;
+    leaveEdit();
+}
+
+// Closing the window hides its grids: an edit in progress is ended first.
+void Grid::hideEvent(QHideEvent* event)
+{
+    if (inEdit() && !ending_)
+        leaveEdit();
+    QWidget::hideEvent(event);
+}
+
+bool Grid::editorKeyPressed(const QKeyEvent& key)
+{
+    const int code = keyCodeOf(key);
+    if (code == KeyCode::Return) {
+        endEdit();
+        return true;
+    }
+    if (code == KeyCode::Escape) {
+        cancelEdit();
+        return true;
+    }
+    // Ctrl with a letter is the box's own key (copy, paste), as a control code is.
+    const QString typed = typedText(key);
+    if (typed.isEmpty() || key.modifiers().testFlag(Qt::ControlModifier) || !qobject_cast<QLineEdit*>(editor_))
+        return false;
+    const int charCode = decimal_ ? decimalKey(typed.at(0).unicode()) : typed.at(0).unicode();
+    return !host_->editorKeyPasses(editRow_, editColumn_, charCode);
 }
 
 // The window that holds the grid: the widget of its MDI child window, or its top window.
@@ -629,6 +724,8 @@ bool Grid::keyPressed(QKeyEvent* event)
 
 bool Grid::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == editor_ && event->type() == QEvent::KeyPress && inEdit())
+        return editorKeyPressed(static_cast<const QKeyEvent&>(*event));
     if (watched == table_ && event->type() == QEvent::KeyPress)
         return keyPressed(static_cast<QKeyEvent*>(event));
     if (watched == table_ && event->type() == QEvent::FocusIn) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "common/grid_layout.h"
+#include "platform/grid_edit.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QVariant>
 #include <QWidget>
@@ -84,17 +86,21 @@ public:
     void setTag(const QString& tag) override { tag_ = tag; }
     void setImageList(const ImageList* images);
 
-    // In-cell editing: the user starts an edit with a double click, F2 or a typed
-    // character; the window's beginEdit handler may refuse it and otherwise places
-    // an editor of its own over the cell. endEdit() asks to finish (endingEdit),
-    // cancelEdit() to drop it; every edit is closed by editCancelled(), after which
-    // an editor that had the focus has given it back to the grid.
+    // In-cell editing (grid_edit.h): the user starts an edit with a double click,
+    // F2 or a typed character, which is not passed to the editor; the host gives
+    // the editor or refuses the cell.
     bool editable() const { return editable_; }
     void setEditable(bool on) { editable_ = on; }
+    void setEditHost(GridEditHost* host) { host_ = host; }
     bool inEdit() const { return editRow_ != 0; }
+    // charCode: the typed character that started the edit, 0 for F2 and a double click.
     bool startEdit(int row, int column, int charCode = 0);
+    // Enter: the host ends the edit, or keeps it going.
     void endEdit();
+    // Esc: the edit is closed without storing.
     void cancelEdit();
+    // The editor of the edit in progress; null without one.
+    QWidget* editor() const { return editor_; }
 
     // --- what the layout persistence reads
     QString gridName() const override { return objectName(); }
@@ -108,10 +114,6 @@ Q_SIGNALS:
     // The user moved a column.
     void columnOrderChanged();
     void selectionChanged(int row, int column);
-    void beginEdit(int row, int column, int charCode, bool& cancel);
-    // The cell's value as it stands; the handler writes the editor's value itself.
-    void endingEdit(int row, int column, const QVariant& value, bool& stayInEdit);
-    void editCancelled();
     // Key codes of key_codes.h; a handler may set keyCode to 0 to drop the key.
     void keyDown(int& keyCode, int shift);
     // Button codes of key_codes.h; x and y in pixels within the grid.
@@ -124,6 +126,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Column {
@@ -145,6 +148,10 @@ private:
     void applyIcon(int column);
     void flushWidths();
     bool keyPressed(QKeyEvent* event);
+    void placeEditor(int row, int column);
+    bool editorKeyPressed(const QKeyEvent& key);
+    void focusChanged(QWidget* old, QWidget* now);
+    void leaveEdit();
 
     QTableWidget* table_ = nullptr;
     std::vector<Column> columns_;
@@ -155,6 +162,10 @@ private:
     int sortOrder_ = GridSort::Ascending;
     int sortType_ = GridSort::Automatic;
     bool editable_ = false;
+    GridEditHost* host_ = nullptr;
+    QPointer<QWidget> editor_;
+    bool decimal_ = false;
+    bool ending_ = false; // the host is ending the edit: its boxes take the focus
     int editRow_ = 0;
     int editColumn_ = 0;
     std::vector<std::pair<int, int>> pendingWidths_; // (column, width) while dragging

@@ -1,6 +1,7 @@
 #include "platform/key_codes.h"
 
 #include "common/base_func.h"
+#include "platform/decimal_input.h"
 
 #include <QKeyEvent>
 
@@ -83,5 +84,5 @@ bool outputKeyPasses(const QKeyEvent& key)
     const QString typed = typedText(key);
     if (typed.isEmpty() || key.modifiers().testFlag(Qt::ControlModifier))
         return true;
-    return Key_Num(typed.at(0).unicode(), true);
+    return Key_Num(decimalKey(typed.at(0).unicode()), true);
 }

@@ -17,8 +17,9 @@ int keyCodeOf(const QKeyEvent& event);
 // the DEL character.
 QString typedText(const QKeyEvent& key);
 
-// Whether a key may pass into a box of outputs: digits, the comma, "/" and
-// "\" (Key_Num with slashes), the control keys, and keys that type nothing.
+// Whether a key may pass into a box of outputs: digits, the comma (and "." for
+// it, decimal_input.h), "/" and "\" (Key_Num with slashes), the control keys,
+// and keys that type nothing.
 bool outputKeyPasses(const QKeyEvent& key);
 
 // Shift state: 1 Shift, 2 Ctrl, 4 Alt, added together.

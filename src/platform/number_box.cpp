@@ -1,5 +1,6 @@
 #include "platform/number_box.h"
 
+#include "platform/decimal_input.h"
 #include "platform/key_codes.h"
 
 #include <QApplication>
@@ -24,21 +25,17 @@ const QWidget* formOf(const QWidget* widget)
 
 } // namespace
 
-NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent) {}
+NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent)
+{
+    readDecimalPoint(this);
+}
 
 void NumberBox::keyPressEvent(QKeyEvent* event)
 {
     const QString typed = typedText(*event);
-    if (!typed.isEmpty()) {
-        const int typedCode = typed.at(0).unicode();
-        int keyAscii = typedCode;
-        Q_EMIT keyPress(keyAscii);
-        if (keyAscii != typedCode) {
-            event->accept();
-            if (keyAscii > 0 && keyAscii <= 0xFFFF && QChar(char16_t(keyAscii)).isPrint())
-                insert(QString(QChar(char16_t(keyAscii))));
-            return;
-        }
+    if (!typed.isEmpty() && keyFilter_ && !keyFilter_(decimalKey(typed.at(0).unicode()))) {
+        event->accept();
+        return;
     }
     QLineEdit::keyPressEvent(event);
 }

@@ -7,6 +7,7 @@
 #include "config/settings_store.h"
 #include "menu/windows/real_list_box.h"
 #include "menu/zero_costs.h"
+#include "platform/decimal_input.h"
 #include "platform/design_font.h"
 #include "platform/grid.h"
 #include "platform/grid_layout_store.h"
@@ -95,6 +96,7 @@ fCalcMini::fCalcMini(QWidget* parent) : QWidget(parent)
     sCalc_->setGeometry(Twips_Rect(layout_.sCalc));
 
     tOut_->installEventFilter(this);
+    readDecimalPoint(tOut_);
     connect(tvBases_, &SimpleTree::nodeClick, this, &fCalcMini::tvBases_NodeClick);
     connect(tvBases_, &KeyedTree::doubleClicked, this, &fCalcMini::costSelectedDish);
     connect(tvBases_, &KeyedTree::keyPress, this, [this](int& charCode) {

@@ -9,6 +9,7 @@
 #include "menu/stored_menus.h"
 #include "menu/windows/real_list_box.h"
 #include "menu/working_menu.h"
+#include "platform/decimal_input.h"
 #include "platform/design_font.h"
 #include "platform/hourglass.h"
 #include "platform/key_codes.h"
@@ -131,6 +132,7 @@ void frmMenu::buildControls()
 void frmMenu::connectControls()
 {
     txtOut->installEventFilter(this);
+    readDecimalPoint(txtOut);
     connect(cmdAdd, &QPushButton::clicked, this, [this] { Run_Guarded([this] { cmdAdd_Click(); }); });
     connect(cmdDel, &QPushButton::clicked, this, [this] { Run_Guarded([this] { cmdDel_Click(); }); });
     connect(cmdReadMenu, &QPushButton::clicked, this,

@@ -12,9 +12,12 @@
 #include "products/prod_layout.h"
 #include "products/prod_record.h"
 #include "products/windows/cbo_prod.h"
+#include "products/windows/meh_panel.h"
+#include "products/windows/nac_panel.h"
+#include "products/windows/price_panel.h"
 
 #include <QCheckBox>
-#include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,26 +45,6 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, QWidget
     if (buddy)
         l->setBuddy(buddy);
     return l;
-}
-
-template <class W>
-W* editor(QWidget* parent, const char* name)
-{
-    auto* w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    w->hide();
-    return w;
-}
-
-Grid* grid(QWidget* parent, const char* name, const QString& tip)
-{
-    auto* g = new Grid(parent);
-    g->setObjectName(QLatin1String(name));
-    g->setToolTip(tip);
-    // One line per row, as tall as the window's font needs.
-    g->table()->setWordWrap(false);
-    g->table()->verticalHeader()->setDefaultSectionSize(QFontMetrics(parent->font()).height() + 6);
-    return g;
 }
 
 } // namespace
@@ -116,18 +99,13 @@ void frmProdNew::buildControls()
     lblSN = label(this, "lblSN", QStringLiteral("Продукт (&сокращенное наименование)"), txtSN);
     chkSez = new QCheckBox(QStringLiteral("Се&зонный продукт"), this);
     chkSez->setObjectName(QStringLiteral("chkSez"));
-    sgrPrice = grid(this, "sgrPrice", QString());
-    sgrMeh = grid(this, "sgrMeh", QStringLiteral("список вариантов потерь при механической обработке продукта"));
-    sgrNac = grid(this, "sgrNac", QStringLiteral("список правил наценки для разных мест реализации"));
-    lblPrice = label(this, "lblPrice", QStringLiteral("&Цены"), sgrPrice);
-    lblMeh = label(this, "lblMeh", QStringLiteral("&Мех. обработка"), sgrMeh);
-    lblNac = label(this, "lblNac", QStringLiteral("Правила &наценки"), sgrNac);
-
-    cboEDI = editor<QComboBox>(this, "cboEDI");
-    txtEditPrice = editor<QLineEdit>(this, "txtEditPrice");
-    txtEdit2 = editor<QLineEdit>(this, "txtEdit2");
-    txtEdit = editor<QLineEdit>(this, "txtEdit");
-    cboEdit = editor<QComboBox>(this, "cboEdit");
+    const ShownCode code = [this] { return lblCodeActProd->text(); };
+    price_ = new PricePanel(this, code);
+    meh_ = new MehPanel(this, [this] { return actRow_; });
+    nac_ = new NacPanel(this, code, [this] { return price_->selectedSupplier(); });
+    lblPrice = label(this, "lblPrice", QStringLiteral("&Цены"), price_->grid());
+    lblMeh = label(this, "lblMeh", QStringLiteral("&Мех. обработка"), meh_->grid());
+    lblNac = label(this, "lblNac", QStringLiteral("Правила &наценки"), nac_->grid());
 
     for (const ProdControlPlace& p : Prod_Design_Places()) {
         auto* w = findChild<QWidget*>(QLatin1String(p.name), Qt::FindDirectChildrenOnly);
@@ -144,10 +122,6 @@ void frmProdNew::buildControls()
 
     cPMe = new PopupMenu(this);
     cPMe->setObjectName(QStringLiteral("cPMe"));
-    cPNac = new PopupMenu(this);
-    cPNac->setObjectName(QStringLiteral("cPNac"));
-    cPMeh = new PopupMenu(this);
-    cPMeh->setObjectName(QStringLiteral("cPMeh"));
 }
 
 void frmProdNew::connectControls()
@@ -166,36 +140,19 @@ void frmProdNew::connectControls()
     txtFN->installEventFilter(this);
     txtSN->installEventFilter(this);
     connect(cPMe, &PopupMenu::click, this, &frmProdNew::cPMe_Click);
-    for (QWidget* editor : std::initializer_list<QWidget*>{txtEditPrice, cboEDI, txtEdit, cboEdit, txtEdit2})
-        editor->installEventFilter(this);
-    connectGrids();
-
-    connect(sgrPrice, &Grid::columnWidthChanged, this, &frmProdNew::sgrPrice_ColWidthChanged);
-    connect(sgrMeh, &Grid::columnWidthChanging, this, &frmProdNew::sgrMeh_ColWidthChanging);
-    connect(sgrNac, &Grid::columnWidthChanged, this, &frmProdNew::sgrNac_ColWidthChanged);
-    connect(sgrNac, &Grid::columnOrderChanged, this, &frmProdNew::sgrNac_ColOrderChanged);
+    connect(price_, &PricePanel::rulesToShow, nac_, &NacPanel::Show_Nac);
 }
 
-// --- the grids' layout, kept in the settings store
-
-void frmProdNew::sgrPrice_ColWidthChanged(int column, int width)
+// The name boxes select their whole text when they get the focus.
+bool frmProdNew::eventFilter(QObject* watched, QEvent* event)
 {
-    Run_Guarded([&] { Save_Prod_Col_Width(kPriceWidthKey, column, width); });
-}
-
-void frmProdNew::sgrNac_ColWidthChanged(int column, int width)
-{
-    Run_Guarded([&] { Save_Prod_Col_Width(kNacWidthKey, column, width); });
-}
-
-void frmProdNew::sgrNac_ColOrderChanged()
-{
-    Run_Guarded([&] { Save_Col_Order(*sgrNac); });
-}
-
-void frmProdNew::sgrMeh_ColWidthChanging(int column, int width)
-{
-    Run_Guarded([&] { Save_Prod_Col_Width(kMehWidthKey, column, width); });
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == txtFN)
+            txtFN_GotFocus();
+        else if (watched == txtSN)
+            txtSN_GotFocus();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmProdNew::showEvent(QShowEvent* event)
@@ -210,8 +167,8 @@ void frmProdNew::showEvent(QShowEvent* event)
 void frmProdNew::Form_Load()
 {
     Run_Guarded([] { Open_Prod_Table(); });
-    Load_Menu_Meh();
-    Load_Menu_Nac();
+    meh_->Load_Menu_Meh();
+    nac_->Load_Menu_Nac();
     Load_Menu_Form();
     Form_SGR();
     Show_Act_Prod();
@@ -253,7 +210,7 @@ void frmProdNew::Form_SGR()
 {
     Run_Guarded([&] {
         const std::pair<Grid*, std::vector<GridColumnSpec>> grids[] = {
-            {sgrPrice, Price_Columns()}, {sgrMeh, Meh_Columns()}, {sgrNac, Nac_Columns()}};
+            {price_->grid(), Price_Columns()}, {meh_->grid(), Meh_Columns()}, {nac_->grid(), Nac_Columns()}};
         for (const auto& [g, columns] : grids) {
             g->setEditable(true);
             for (const GridColumnSpec& c : columns) {
@@ -272,7 +229,7 @@ void frmProdNew::select_All_Str()
 
 void frmProdNew::sgr_Enabed(bool on)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{sgrPrice, sgrMeh, sgrNac, chkSez})
+    for (QWidget* w : std::initializer_list<QWidget*>{price_->grid(), meh_->grid(), nac_->grid(), chkSez})
         w->setEnabled(on);
 }
 
@@ -285,7 +242,7 @@ void frmProdNew::enableCommand(QPushButton* b, int item, bool on)
 
 void frmProdNew::clearGrids()
 {
-    for (Grid* g : {sgrPrice, sgrNac, sgrMeh})
+    for (Grid* g : {price_->grid(), nac_->grid(), meh_->grid()})
         g->clear();
 }
 
@@ -307,8 +264,8 @@ void frmProdNew::Show_Act_Prod()
     chkSez->setChecked(shown->seasonal);
     lblCodeActProd->setText(shown->code);
     actRow_ = shown->row;
-    Show_Meh();
-    Show_Price(shown->code);
+    meh_->Show_Meh();
+    price_->Show_Price(shown->code);
 }
 
 void frmProdNew::Button()

@@ -3,11 +3,11 @@
 #include "products/windows/frm_prod_new.h"
 
 #include "common/guard.h"
-#include "platform/grid.h"
 #include "platform/twips.h"
 #include "products/prod_edit.h"
 #include "products/prod_record.h"
 #include "products/windows/cbo_prod.h"
+#include "products/windows/meh_panel.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -123,7 +123,7 @@ void frmProdNew::chkSez_Click()
         chkSez->setChecked(!seasonal);
         return;
     }
-    Show_Meh();
+    meh_->Show_Meh();
 }
 
 // "#" stores names into the shown product, or a new one after "+".

@@ -2,34 +2,19 @@
 // mouse and keys that open its menu.
 #include "products/windows/frm_prod_new.h"
 
-#include "common/guard.h"
-#include "platform/grid.h"
 #include "platform/key_codes.h"
 #include "platform/mouse_pos.h"
 #include "platform/popup_menu.h"
-#include "products/prod_columns.h"
+#include "platform/grid.h"
+#include "products/windows/nac_panel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-namespace {
-
-constexpr int kRightButton = 2;
-
-} // namespace
-
-void frmProdNew::setLook(PopupMenu& menu) const
-{
-    ProdPopupLook look;
-    Run_Guarded([&] { look = Prod_Popup_Look(); });
-    menu.setOfficeXpStyle(look.officeXpStyle);
-    menu.setGradientHighlight(look.gradientHighlight);
-}
-
 void frmProdNew::Load_Menu_Form()
 {
-    cPMe->setOwner(sgrNac);
+    cPMe->setOwner(nac_->grid());
     cPMe->setImageList(&imlMain_);
     cPMe->clear();
     const QString captions[] = {QStringLiteral("&Список"),   QStringLiteral("В &начало"),
@@ -44,26 +29,7 @@ void frmProdNew::Load_Menu_Form()
         item.itemData = ++number;
         cPMe->addItem(item);
     }
-    setLook(*cPMe);
-}
-
-void frmProdNew::Load_Menu_Meh()
-{
-    cPMeh->setOwner(sgrMeh);
-    cPMeh->clear();
-    cPMeh->addItem(QStringLiteral("&Добавить"), QStringLiteral("Добавление механической обработки"));
-    cPMeh->addItem(QStringLiteral("&Удалить"), QStringLiteral("Удаление механической обработки"));
-    cPMeh->addItem(QStringLiteral("&По-умолчанию"), QStringLiteral("Установка механической обработки по-умолчанию"));
-    setLook(*cPMeh);
-}
-
-void frmProdNew::Load_Menu_Nac()
-{
-    cPNac->setOwner(sgrNac);
-    cPNac->clear();
-    cPNac->addItem(QStringLiteral("&Добавить"));
-    cPNac->addItem(QStringLiteral("&Удалить"));
-    setLook(*cPNac);
+    setProdPopupLook(*cPMe);
 }
 
 void frmProdNew::showMenuForm()

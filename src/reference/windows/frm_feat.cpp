@@ -180,10 +180,8 @@ void frmFeat::Connect_Handlers()
     connect(dNDS_, &QLineEdit::textChanged, this, guarded([this] { SaveParam(dNDS_); }));
     connect(GlobalNac_, &NumberBox::gotFocus, this, guarded([this] { GlobalNac_GotFocus(); }));
     connect(dNDS_, &NumberBox::gotFocus, this, guarded([this] { dNDS_GotFocus(); }));
-    connect(GlobalNac_, &NumberBox::keyPress, this, [this](int& KeyAscii) { GlobalNac_KeyPress(KeyAscii); },
-            Qt::DirectConnection);
-    connect(dNDS_, &NumberBox::keyPress, this, [this](int& KeyAscii) { dNDS_KeyPress(KeyAscii); },
-            Qt::DirectConnection);
+    GlobalNac_->setKeyFilter([this](int KeyAscii) { return GlobalNac_KeyPress(KeyAscii); });
+    dNDS_->setKeyFilter([this](int KeyAscii) { return dNDS_KeyPress(KeyAscii); });
     connect(GlobalNac_, &NumberBox::left, this, guarded([this] { GlobalNac_Validate(); }));
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (old == GlobalNac_)
@@ -327,10 +325,9 @@ void frmFeat::cEDI_Click(int index)
 namespace {
 
 // Control characters, digits and the comma pass; any other key is dropped.
-void Drop_Unless_Number_Key(int& KeyAscii)
+bool Number_Key_Passes(int KeyAscii)
 {
-    if (!Key_Num(KeyAscii, false))
-        KeyAscii = 0;
+    return Key_Num(KeyAscii, false);
 }
 
 } // namespace
@@ -352,9 +349,9 @@ void frmFeat::GlobalNac_GotFocus()
     Select_All_Text();
 }
 
-void frmFeat::GlobalNac_KeyPress(int& KeyAscii)
+bool frmFeat::GlobalNac_KeyPress(int KeyAscii)
 {
-    Drop_Unless_Number_Key(KeyAscii);
+    return Number_Key_Passes(KeyAscii);
 }
 
 void frmFeat::dNDS_GotFocus()
@@ -362,9 +359,9 @@ void frmFeat::dNDS_GotFocus()
     Select_All_Text();
 }
 
-void frmFeat::dNDS_KeyPress(int& KeyAscii)
+bool frmFeat::dNDS_KeyPress(int KeyAscii)
 {
-    Drop_Unless_Number_Key(KeyAscii);
+    return Number_Key_Passes(KeyAscii);
 }
 
 void frmFeat::GlobalNac_Change()

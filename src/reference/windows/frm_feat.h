@@ -42,9 +42,9 @@ private:
     void txtName_Pop_Change();
     // The whole text is selected; a typed key passes only when Key_Num lets it.
     void GlobalNac_GotFocus();
-    void GlobalNac_KeyPress(int& KeyAscii);
+    bool GlobalNac_KeyPress(int KeyAscii);
     void dNDS_GotFocus();
-    void dNDS_KeyPress(int& KeyAscii);
+    bool dNDS_KeyPress(int KeyAscii);
     void GlobalNac_Change();
     void GlobalNac_Validate();
     // The focus gone to another window: a text that is no number gives way to

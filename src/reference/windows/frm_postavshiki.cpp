@@ -10,7 +10,6 @@
 #include "platform/window_placement.h"
 #include "reference/suppliers.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace {
@@ -41,7 +40,6 @@ frmPostavshiki::frmPostavshiki(QWidget* parent) : QWidget(parent)
     txtEdit_ = new QLineEdit(this);
     txtEdit_->setObjectName(QStringLiteral("txtEdit"));
     txtEdit_->hide();
-    txtEdit_->installEventFilter(this);
     cPPostav_ = new PopupMenu(this);
     cPPostav_->setObjectName(QStringLiteral("cPPostav"));
 
@@ -53,13 +51,7 @@ frmPostavshiki::frmPostavshiki(QWidget* parent) : QWidget(parent)
     });
     connect(cPPostav_, &PopupMenu::click, this,
             [this](int item) { Run_Guarded([&] { cPPostav_Click(item); }); });
-    connect(sgrPostav_, &Grid::beginEdit, this, [this](int row, int column, int key, bool& cancel) {
-        Begin_Edit(row, column, key, cancel);
-    });
-    connect(sgrPostav_, &Grid::endingEdit, this, [this](int row, int column, const QVariant&, bool&) {
-        Run_Guarded([&] { End_Edit(row, column); });
-    });
-    connect(sgrPostav_, &Grid::editCancelled, txtEdit_, &QLineEdit::hide);
+    sgrPostav_->setEditHost(this);
 
     Run_Guarded([&] {
         Form_SGR_Postav();
@@ -179,19 +171,20 @@ void frmPostavshiki::Del_Postav()
     sgrPostav_->removeRow(row);
 }
 
-void frmPostavshiki::Begin_Edit(int row, int column, int charCode, bool& cancel)
+// A typed key starts no edit.
+CellEditor frmPostavshiki::cellEditor(int row, int column, int charCode)
 {
-    if (charCode != 0 || (column != kName && column != kComment)) {
-        cancel = true;
-        return;
-    }
-    const QRect cell = sgrPostav_->cellRect(row, column);
-    txtEdit_->setGeometry(cell.translated(sgrPostav_->pos()));
+    if (charCode != 0 || (column != kName && column != kComment))
+        return {};
     txtEdit_->setText(sgrPostav_->cellText(row, column));
-    txtEdit_->raise();
-    txtEdit_->show();
-    txtEdit_->setFocus();
     txtEdit_->selectAll();
+    return {txtEdit_};
+}
+
+bool frmPostavshiki::endEdit(int row, int column)
+{
+    Run_Guarded([&] { End_Edit(row, column); });
+    return true;
 }
 
 void frmPostavshiki::End_Edit(int row, int column)
@@ -200,26 +193,4 @@ void frmPostavshiki::End_Edit(int row, int column)
     const auto which = column == kName ? SupplierText::Name : SupplierText::Comment;
     if (Set_Supplier_Text(rowId(row), which, text))
         sgrPostav_->setCellValue(row, column, text);
-}
-
-bool frmPostavshiki::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txtEdit_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            sgrPostav_->endEdit();
-            sgrPostav_->setFocus();
-            return true;
-        }
-        if (key == Qt::Key_Escape) {
-            sgrPostav_->cancelEdit();
-            sgrPostav_->setFocus();
-            return true;
-        }
-    }
-    if (watched == txtEdit_ && event->type() == QEvent::FocusOut && txtEdit_->isVisible()
-        && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason
-        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-        sgrPostav_->cancelEdit();
-    return QWidget::eventFilter(watched, event);
 }

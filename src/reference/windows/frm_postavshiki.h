@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/grid_edit.h"
+
 #include <QWidget>
 
 class Grid;
@@ -11,8 +13,8 @@ class QLineEdit;
 // context-menu key on a selected row) adds an empty supplier or deletes the
 // selected one by its ID after a question. A name or comment is entered in
 // place: a double click or F2 on column 1 or 2 puts txtEdit over the cell, Enter
-// stores it at once (the empty text as Null), Esc drops it.
-class frmPostavshiki : public QWidget {
+// stores it at once (the empty text as Null), and so does leaving it; Esc drops it.
+class frmPostavshiki : public QWidget, private GridEditHost {
     Q_OBJECT
 public:
     explicit frmPostavshiki(QWidget* parent = nullptr);
@@ -21,7 +23,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_SGR_Postav();
@@ -32,7 +33,8 @@ private:
     void cPPostav_Click(int item);
     void Add_Postav();
     void Del_Postav();
-    void Begin_Edit(int row, int column, int charCode, bool& cancel);
+    CellEditor cellEditor(int row, int column, int charCode) override;
+    bool endEdit(int row, int column) override;
     void End_Edit(int row, int column);
     qint64 rowId(int row) const;
 

@@ -91,6 +91,16 @@ TEST_F(FrmMenuAddTest, TheTypedOutputScalesTheDishAndEnterAddsIt)
     ASSERT_EQ(w().menu().arrBludo.upper(), 2);
     EXPECT_DOUBLE_EQ(w().menu().arrBludo[2].Item(1)->clsProds().Brutto, gross * 2);
     EXPECT_EQ(selected(tree()), "blu00010002");
+
+    // A typed "." is the decimal comma: "1.5" is an output of 1,5, not 15.
+    click(bl(), "blu00020001");
+    out().clear();
+    out().setFocus();
+    QTest::keyClicks(&out(), "1.5");
+    EXPECT_EQ(out().text(), "1,5");
+    key(out(), Qt::Key_Return);
+    ASSERT_EQ(w().menu().arrBludo.upper(), 3);
+    EXPECT_DOUBLE_EQ(w().menu().arrBludo[3].Item(1)->clsProds().Brutto, gross * 1.5 / base);
 }
 
 TEST_F(FrmMenuAddTest, ABaseAddsItsDishesInOrderIntoOneVariantAndTheRootEveryBase)

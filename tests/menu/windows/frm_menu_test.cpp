@@ -180,7 +180,7 @@ TEST_F(FrmMenuTest, AResizeLaysOutTheTreesSideBySideAndSavesThePlacement)
     EXPECT_TRUE(sink.texts().isEmpty());
 }
 
-TEST_F(FrmMenuTest, TheOutputBoxTakesDigitsCommasAndSlashesOnly)
+TEST_F(FrmMenuTest, TheOutputBoxTakesDigitsCommasAndSlashesOnlyAndThePointAsTheComma)
 {
     struct Case {
         Qt::Key key;
@@ -190,7 +190,7 @@ TEST_F(FrmMenuTest, TheOutputBoxTakesDigitsCommasAndSlashesOnly)
     const Case cases[] = {
         {Qt::Key_1, {}, "15", "151"},       {Qt::Key_Comma, {}, "1", "1,"},
         {Qt::Key_Slash, {}, "150", "150/"}, {Qt::Key_Backslash, {}, "150", "150\\"},
-        {Qt::Key_A, {}, "15", "15"},        {Qt::Key_Period, {}, "15", "15"},
+        {Qt::Key_A, {}, "15", "15"},        {Qt::Key_Period, {}, "15", "15,"},
         {Qt::Key_Minus, {}, "15", "15"},    {Qt::Key_Space, {}, "15", "15"},
         {Qt::Key_Backspace, {}, "15", "1"}, {Qt::Key_A, Qt::ControlModifier, "15", "15"},
     };
@@ -206,9 +206,9 @@ TEST_F(FrmMenuTest, TheOutputBoxTakesDigitsCommasAndSlashesOnly)
     box.clear();
     type(box, "150/5я0");
     EXPECT_EQ(box.text(), "150/50");
-    QGuiApplication::clipboard()->setText("x2");
+    QGuiApplication::clipboard()->setText("x2.5");
     key(box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box.text(), "150/50x2");
+    EXPECT_EQ(box.text(), "150/50x2,5") << "a pasted point is the comma too";
 }
 
 TEST_F(FrmMenuTest, BasesLoadTheirDishesOnceAndDishesTheirProducts)

@@ -5,8 +5,11 @@
 #include "products_window_test.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QTableWidget>
+
+#include <functional>
 
 namespace {
 
@@ -64,7 +67,7 @@ TEST_F(FrmProdNewGridsTest, PriceEditsChangeTheMarkupPricesAtOnce)
     QLineEdit& editor = control<QLineEdit>(w, "txtEditPrice");
     ASSERT_TRUE(edit(price, 2, 3));
     EXPECT_TRUE(editor.isVisible());
-    type(editor, QStringLiteral("3a.-0,5"));
+    type(editor, QStringLiteral("3a0-,5"));
     EXPECT_EQ(editor.text(), "30,5");
     enter(editor);
     EXPECT_FALSE(editor.isVisible());
@@ -111,12 +114,12 @@ TEST_F(FrmProdNewGridsTest, EditorsFilterTypedCharacters)
         const char* grid;
         int row, column;
         const char* editor;
-        const char* expected; // after typing "1a.-2,5" and one Backspace
+        const char* expected; // after typing "1a.-2,5" and one Backspace: "." is the comma
     } cases[] = {
-        {"sgrPrice", 1, 3, "txtEditPrice", "12,"},
-        {"sgrPrice", 1, 4, "txtEditPrice", "12,"},
-        {"sgrNac", 1, 2, "txtEdit", "1-2,"},
-        {"sgrMeh", 1, 2, "txtEdit2", "12,"},
+        {"sgrPrice", 1, 3, "txtEditPrice", "1,2,"},
+        {"sgrPrice", 1, 4, "txtEditPrice", "1,2,"},
+        {"sgrNac", 1, 2, "txtEdit", "1,-2,"},
+        {"sgrMeh", 1, 2, "txtEdit2", "1,2,"},
         {"sgrMeh", 1, 1, "txtEdit2", "1a.-2,"},
     };
     for (const auto& c : cases) {
@@ -132,14 +135,66 @@ TEST_F(FrmProdNewGridsTest, EditorsFilterTypedCharacters)
     }
     EXPECT_TRUE(sink.texts().isEmpty());
 
-    // Leaving an editor for another control drops its edit.
+}
+
+// What the clerk types is what is stored: a "." typed or pasted in a number cell
+// is the decimal comma.
+TEST_F(FrmProdNewGridsTest, APointTypedOrPastedInANumberCellIsTheDecimalComma)
+{
+    frmProdNew& w = openGoods();
+    Grid& price = grid(w, "sgrPrice");
     QLineEdit& editor = control<QLineEdit>(w, "txtEditPrice");
-    ASSERT_TRUE(edit(grid(w, "sgrPrice"), 1, 3));
-    type(editor, QStringLiteral("7"));
-    control<QLineEdit>(w, "txtSN").setFocus();
-    EXPECT_FALSE(editor.isVisible());
-    EXPECT_FALSE(grid(w, "sgrPrice").inEdit());
-    EXPECT_EQ(grid(w, "sgrPrice").cellText(1, 3), "100,00");
+    ASSERT_TRUE(edit(price, 1, 3));
+    type(editor, QStringLiteral("120.75"));
+    EXPECT_EQ(editor.text(), "120,75");
+    enter(editor);
+    EXPECT_EQ(price.cellText(1, 3), "120,75");
+
+    ASSERT_TRUE(edit(price, 1, 4));
+    QGuiApplication::clipboard()->setText(QStringLiteral("2.5"));
+    QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+    enter(editor);
+    EXPECT_EQ(rows(config().Calc_Base_File, R"(SELECT "Price", "Nac" FROM dt102 WHERE "ID_Sel" = 1)"),
+              QList<QStringList>({{"120.75", "2.5"}}));
+    EXPECT_TRUE(sink.texts().isEmpty());
+}
+
+// Leaving an editor in any way but Esc stores what was typed, with the checks of
+// Enter; Esc stores nothing.
+TEST_F(FrmProdNewGridsTest, LeavingAnEditorStoresTheTypedValueAndEscDoesNot)
+{
+    const auto closeWindow = [](frmProdNew& w) { w.parentWidget()->close(); };
+    const struct {
+        const char* how;
+        std::function<void(frmProdNew&)> leave;
+        const char* stored;
+        bool closes = false;
+    } cases[] = {
+        {"Tab", [](frmProdNew& w) { QTest::keyClick(&control<QLineEdit>(w, "txtEditPrice"), Qt::Key_Tab); }, "55"},
+        {"click on a name box",
+         [](frmProdNew& w) { QTest::mouseClick(&control<QLineEdit>(w, "txtSN"), Qt::LeftButton); }, "55"},
+        {"click on >", [](frmProdNew& w) { click(w, "cmdForw"); }, "55"},
+        {"closing", closeWindow, "55", true},
+        {"Esc", [](frmProdNew& w) { QTest::keyClick(&control<QLineEdit>(w, "txtEditPrice"), Qt::Key_Escape); }, "100"},
+    };
+    openGoods();
+    const QString calc = config().Calc_Base_File;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        frmProdNew& w = openWindow<frmProdNew>(QStringLiteral("base_prod"));
+        QTest::qWait(20);
+        QLineEdit& editor = control<QLineEdit>(w, "txtEditPrice");
+        ASSERT_TRUE(edit(grid(w, "sgrPrice"), 1, 3));
+        type(editor, QStringLiteral("55"));
+        c.leave(w);
+        EXPECT_EQ(rows(calc, R"(SELECT "Price" FROM dt102 WHERE "ID_Sel" = 1)"),
+                  QList<QStringList>({{QLatin1String(c.stored)}}));
+        EXPECT_TRUE(sink.texts().isEmpty());
+        write(calc, R"(UPDATE dt102 SET "Price" = 100 WHERE "ID_Sel" = 1)");
+        if (!c.closes)
+            closeWindow(w);
+        QTest::qWait(20);
+    }
 }
 
 // Enter ends and Esc cancels every editor's edit; the editing keys pass into the
@@ -299,7 +354,7 @@ TEST_F(FrmProdNewGridsTest, MarkupRulesAreAddedPricedAndDeleted)
     popups.chooseNothing();
     QTest::keyClick(nac.table(), Qt::Key_Menu);
     EXPECT_EQ(popups.last().ownerName, "sgrNac");
-    EXPECT_EQ(popups.last().ownerPoint, QPoint(0, 0));
+    EXPECT_EQ(popups.last().ownerPoint, nac.pos()) << "the grid's left and top";
     nac.selectCell(1, 1);
     QTest::keyClick(nac.table(), Qt::Key_Delete);
     EXPECT_EQ(cells(nac, 1), QStringList({"Столовая"}));
@@ -334,6 +389,10 @@ TEST_F(FrmProdNewGridsTest, ProcessingVariantsAndMonths)
     EXPECT_EQ(popups.last().items.item(2).helpText, "Удаление механической обработки");
     EXPECT_EQ(popups.last().items.item(3).helpText, "Установка механической обработки по-умолчанию");
     EXPECT_EQ(popups.last().items.enabledNumbers(), std::vector<int>{1});
+    meh.table()->setFocus();
+    QTest::keyClick(meh.table(), Qt::Key_Menu);
+    EXPECT_EQ(popups.last().ownerName, "sgrMeh");
+    EXPECT_EQ(popups.last().ownerPoint, meh.pos()) << "the grid's left and top";
 
     popups.choose(1);
     QTest::mouseClick(meh.table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));

@@ -220,20 +220,20 @@ TEST_F(FrmFeatTest, MarkupAndVatBoxesTakeNumbersOnly)
     }
 
     nac.clear();
-    QTest::keyClicks(&nac, "7a.9");
+    QTest::keyClicks(&nac, "7a.59");
     QTest::keyClick(&nac, Qt::Key_Left);
     QTest::sendKeyEvent(QTest::Click, &nac, Qt::Key_Delete, QString(QChar(127)), Qt::NoModifier); // as X11 sends it
-    EXPECT_EQ(nac.text(), "7") << "a letter and a point are refused, Delete deletes";
-    EXPECT_EQ(calcAndUser()["Calc/GlobalNac"], "7");
+    EXPECT_EQ(nac.text(), "7,5") << "a letter is refused, a point is the comma, Delete deletes";
+    EXPECT_EQ(calcAndUser()["Calc/GlobalNac"], "7,5");
     QTest::keyClick(&nac, Qt::Key_Tab);
-    EXPECT_EQ(nac.text(), "7,00");
-    EXPECT_EQ(calcAndUser()["Calc/GlobalNac"], "7,00");
+    EXPECT_EQ(nac.text(), "7,50");
+    EXPECT_EQ(calcAndUser()["Calc/GlobalNac"], "7,50");
 
     // A paste is not filtered; a markup that is no number is not stored.
     nac.setFocus();
     nac.selectAll();
     nac.insert("1,,2");
-    EXPECT_EQ(calcAndUser()["Calc/GlobalNac"], "7,00");
+    EXPECT_EQ(calcAndUser()["Calc/GlobalNac"], "7,50");
     QTest::keyClick(&nac, Qt::Key_Tab);
     settle();
     EXPECT_EQ(sink.texts(), QStringList{"Укажите числовое значение!\n\n\nКод: 0"});

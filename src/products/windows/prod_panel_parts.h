@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/grid_edit.h"
+#include "products/prod_record.h"
+
+#include <QObject>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class Grid;
+class PopupMenu;
+class QLineEdit;
+
+// What the grid panels of the products window share.
+
+// The code of the product the window shows (lblCodeActProd), and its row.
+using ShownCode = std::function<QString()>;
+using ShownRow = std::function<ProdRow()>;
+
+// A panel of the window: the edit host of its grid, with the focus handlers of
+// its text editors.
+class ProdGridPanel : public QObject, protected GridEditHost {
+    Q_OBJECT
+protected:
+    explicit ProdGridPanel(QWidget* window) : QObject(window) {}
+    // Runs the handler each time the editor gets the focus.
+    void onGotFocus(QLineEdit* editor, std::function<void()> handler);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<std::pair<QObject*, std::function<void()>>> gotFocus_;
+};
+
+// A grid of the window: one line per row, as tall as the window's font needs.
+Grid* prodGrid(QWidget* window, const char* name, const QString& toolTip);
+
+// A hidden cell editor of the window.
+template <class W>
+W* prodEditor(QWidget* window, const char* name)
+{
+    auto* w = new W(window);
+    w->setObjectName(QLatin1String(name));
+    w->hide();
+    return w;
+}
+
+// The look of every popup menu of the window, from its settings section.
+void setProdPopupLook(PopupMenu& menu);
+
+// Selects cell (1, 1) of a grid that has rows and no selected cell.
+void selectFirstCell(Grid& grid);
+
+inline constexpr int kRightButton = 2;
