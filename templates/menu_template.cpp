@@ -49,6 +49,17 @@ Workbook Menu_Template_Book()
     book.formatColumn(1, centre);
     book.formatColumn(9, centre);
 
+    // where the export writes nothing, lines that the clerk fills in the template
+    book.setText({6, 1}, QStringLiteral("Точка продажи"));
+    book.setText({7, 1}, QStringLiteral("Вариант меню"));
+    FormatChange label;
+    label.align = HAlign::Left;
+    for (int r = 6; r <= 7; ++r) {
+        book.format({r, 1}, label);
+        book.setRowHeight(r, 18);
+        book.setBorder({{r, 3}, {r, 10}}, Workbook::Edge::Bottom, BorderWeight::Thin);
+    }
+
     book.select({{1, 1}, {1, 1}});
     book.setPageSetup({Orientation::Portrait, 0.6, 0.5, 0.6, 0.6, true});
     return book;

@@ -39,17 +39,35 @@ TEST_F(TemplatesTest, MissingTemplatesAreWrittenAndExistingOnesKept)
     EXPECT_EQ(contents(card), QByteArray("свой шаблон"));
 }
 
-TEST_F(TemplatesTest, TheCellsTheDefaultMapsWriteAreEmpty)
+// A cell written inside a merged range but not at its first cell is hidden.
+void expectVisible(const Workbook& book, CellRef cell)
+{
+    for (const QString& merge : book.merges()) {
+        const CellRange range = *parseCellRange(merge);
+        const bool inside = cell.row >= range.first.row && cell.row <= range.last.row
+                            && cell.column >= range.first.column && cell.column <= range.last.column;
+        EXPECT_TRUE(!inside || cell == range.first) << cellAddress(cell).toStdString() << " in " << merge.toStdString();
+    }
+}
+
+TEST_F(TemplatesTest, TheCellsTheDefaultMapsWriteAreEmptyAndShown)
 {
     Install_Templates(folder());
     Workbook card = Workbook::open(folder() + QStringLiteral("/calc.xltx"));
-    for (const char* address : {"D1", "D2", "F4", "A3", "C5", "E5", "H5", "M4", "L3", "L5"})
-        EXPECT_EQ(card.cell(*parseCellRef(QString::fromLatin1(address))).kind, CellKind::Empty) << address;
-    for (int row = 8; row <= 60; ++row) {
-        for (int column : {1, 2, 9, 10, 12})
-            EXPECT_EQ(card.cell({row, column}).kind, CellKind::Empty) << row << ',' << column;
+    for (const char* address : {"D1", "D2", "F4", "A3", "C5", "E5", "H5", "M4", "L3", "L5"}) {
+        const CellRef cell = *parseCellRef(QString::fromLatin1(address));
+        EXPECT_EQ(card.cell(cell).kind, CellKind::Empty) << address;
+        expectVisible(card, cell);
     }
-    EXPECT_EQ(card.cell({6, 2}).text, "Наименование продукта");
+    for (int row = 8; row <= 60; ++row) {
+        for (int column : {1, 2, 9, 10, 12}) {
+            EXPECT_EQ(card.cell({row, column}).kind, CellKind::Empty) << row << ',' << column;
+            expectVisible(card, {row, column});
+        }
+    }
+    // a long dish name wraps over the row instead of running into the recipe number
+    EXPECT_TRUE(card.merges().contains(QStringLiteral("F4:K4")));
+    EXPECT_TRUE(card.cellFormat({4, 6}).wrap);
     // new product rows take the number formats of their columns
     EXPECT_EQ(card.cellFormat({20, 9}).numberFormat, "0.000");
     EXPECT_EQ(card.cellFormat({20, 10}).numberFormat, "0.000");
@@ -58,11 +76,43 @@ TEST_F(TemplatesTest, TheCellsTheDefaultMapsWriteAreEmpty)
 
     Workbook menu = Workbook::open(folder() + QStringLiteral("/menucalc.xltx"));
     EXPECT_EQ(menu.cell({5, 1}).kind, CellKind::Empty);
+    expectVisible(menu, {5, 1});
     EXPECT_EQ(menu.cell({4, 1}).text, "Меню на");
     for (int row = 10; row <= 60; ++row) {
-        for (int column : {1, 2, 9, 10})
+        for (int column : {1, 2, 9, 10}) {
             EXPECT_EQ(menu.cell({row, column}).kind, CellKind::Empty) << row << ',' << column;
+            expectVisible(menu, {row, column});
+        }
     }
+}
+
+// The card is the unified form: its code, the document's frame, the approval
+// and a table head whose units are those of the numbers written under it.
+TEST_F(TemplatesTest, TheCardCarriesTheUnifiedForm)
+{
+    Install_Templates(folder());
+    Workbook card = Workbook::open(folder() + QStringLiteral("/calc.xltx"));
+    const std::pair<const char*, const char*> texts[] = {
+        {"P2", "0330501"},
+        {"O2", "Форма по ОКУД"},
+        {"L2", "Номер документа"},
+        {"L4", "Дата составления"},
+        {"M2", "№ рецептуры"},
+        {"A6", "№ п/п"},
+        {"H7", "код"},
+        {"I6", "Норма на 100 блюд, г"},
+        {"L6", "Сумма на 100 блюд, руб."},
+    };
+    for (const auto& [address, text] : texts)
+        EXPECT_EQ(card.cell(*parseCellRef(QString::fromLatin1(address))).text, QString::fromUtf8(text)) << address;
+    EXPECT_TRUE(card.cell({1, 15}).text.startsWith(QStringLiteral("Унифицированная форма № ОП-1\n")));
+    EXPECT_TRUE(card.cell({6, 10}).text.startsWith(QStringLiteral("Цена за 1 г, руб.")));
+    EXPECT_TRUE(card.cell({6, 15}).text.startsWith(QStringLiteral("УТВЕРЖДАЮ\n")));
+    EXPECT_TRUE(card.cell({7, 15}).text.contains(QStringLiteral("(расшифровка подписи)")));
+
+    Workbook menu = Workbook::open(folder() + QStringLiteral("/menucalc.xltx"));
+    EXPECT_EQ(menu.cell({6, 1}).text, "Точка продажи");
+    EXPECT_EQ(menu.cell({7, 1}).text, "Вариант меню");
 }
 
 TEST_F(TemplatesTest, BothTemplatesPrintThroughLibreOffice)

@@ -11,11 +11,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-namespace {
-
-// frmMenu with dishes of two bases in two variants, the groups open and a
-// dish's products listed.
-void menuWithDishes(QWidget& w)
+void Menu_With_Dishes(QWidget& w)
 {
     auto& bl = *w.findChild<KeyedTree*>(QStringLiteral("trvBl"));
     auto& menu = *w.findChild<KeyedTree*>(QStringLiteral("trvMenu"));
@@ -36,8 +32,6 @@ void menuWithDishes(QWidget& w)
     bl.node(QStringLiteral("blu00020001")).select();
     bl.node(QStringLiteral("blu00020001")).setExpanded(true);
 }
-
-} // namespace
 
 // To add a window: its entries below, one line or a few each.
 //   {"frmMenu", "", QSize(1000, 640)},                    the window as it opens, at that size
@@ -68,7 +62,7 @@ std::vector<WindowShot> shotTable()
          },
          {}},
         {"frmMenu", "", QSize(900, 560), {}, {}},
-        {"frmMenu", "dishes-added", QSize(900, 560), menuWithDishes, {}},
+        {"frmMenu", "dishes-added", QSize(900, 560), Menu_With_Dishes, {}},
         {"frmAbout2", "", {}, {}, about},
         // The first sample product, seasonal, with two price lines, at the default size.
         {"frmProdNew", "", {}, {}, {}},

@@ -22,5 +22,9 @@ struct WindowShot {
     std::function<std::unique_ptr<QWidget>()> make;
 };
 
+// frmMenu with dishes of two bases in two variants, the groups open and a
+// dish's products listed.
+void Menu_With_Dishes(QWidget& frmMenu);
+
 // The pictures beyond "every window of the window table as it opens".
 std::vector<WindowShot> shotTable();

@@ -1,11 +1,14 @@
-// tarvil-shots FOLDER: a PNG of the main window and of every built window, on the
-// sample bases, offscreen, with the user's settings and bases left alone.
+// tarvil-shots [--windows | --reports] FOLDER: a PNG of the main window and of
+// every built window, and of a costing card and a menu as LibreOffice prints
+// them, on the sample bases, offscreen, with the user's settings and bases
+// left alone. --windows takes only the windows, --reports only the reports.
 #include "app/child_windows.h"
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "app/window_table.h"
 #include "common/messages.h"
 #include "tools/sample_builder.h"
+#include "tools/shots/report_shots.h"
 #include "tools/shots/shot_table.h"
 
 #include <QApplication>
@@ -124,13 +127,14 @@ void shootChildren(mdiMain& main, Shooter& shooter)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tarvil-shots FOLDER\n");
+    const QString only = argc == 3 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if ((argc != 2 && argc != 3) || (argc == 3 && only != "--windows" && only != "--reports")) {
+        std::fprintf(stderr, "usage: tarvil-shots [--windows | --reports] FOLDER\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const QString folder = QDir(QString::fromLocal8Bit(argv[argc - 1])).absolutePath();
     QTemporaryDir work;
     if (!QDir().mkpath(folder) || !work.isValid()) {
         std::fprintf(stderr, "cannot write to %s\n", qPrintable(folder));
@@ -158,8 +162,15 @@ int main(int argc, char** argv)
     mdiMain& main = *Main_Form();
     main.setWindowState(Qt::WindowNoState);
     main.resize(kMainSize);
-    shooter.save(main, main.objectName());
-    shootChildren(main, shooter);
+    if (only != "--reports") {
+        shooter.save(main, main.objectName());
+        shootChildren(main, shooter);
+    }
+    if (only != "--windows") {
+        if (!Shoot_Reports(main, folder, work.path()))
+            shooter.fail(QStringLiteral("reports"), QStringLiteral("not pictured"));
+        shooter.reportBoxes(QStringLiteral("reports"));
+    }
 
     Shut_Down();
     setMessageSink(nullptr);
