@@ -54,6 +54,16 @@ QString Base_Path(const QString& fileName)
 
 namespace {
 
+// A start-up setting that does not convert: one box naming it, and its default.
+void badStartSetting(const QString& sectionKey, const QString& text, const QString& defaultText,
+                     const QString& procedure)
+{
+    Err_Box(QStringLiteral("Настройка %1 указана неверно: '%2'\n"
+                           "Используется значение по умолчанию %3")
+                .arg(sectionKey, text, defaultText),
+            QStringLiteral("Start_UP"), procedure, 0);
+}
+
 // A whole number that leaves every code 0–255 four digits; anything else gives
 // one box and the default.
 int readCodecOffset()
@@ -63,11 +73,8 @@ int readCodecOffset()
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,4}$"));
     if (digits.match(text).hasMatch() && text.toInt() <= kMaxCodecOffset)
         return text.toInt();
-    Err_Box(QStringLiteral("Настройка Bl\\Codec_Offset указана неверно: '%1'\n"
-                           "Используется значение по умолчанию %2")
-                .arg(text)
-                .arg(kDefaultCodecOffset),
-            QStringLiteral("Start_UP"), QStringLiteral("Read_Paths"), 0);
+    badStartSetting(QStringLiteral("Bl\\Codec_Offset"), text, QString::number(kDefaultCodecOffset),
+                    QStringLiteral("Read_Paths"));
     return kDefaultCodecOffset;
 }
 
@@ -128,18 +135,41 @@ bool Check_Bases()
     return true;
 }
 
+namespace {
+
+// A key of section ШаблонМеню converted; one that does not convert gives its
+// box and the default's value.
+template <class Convert>
+auto menuTemplateValue(const char16_t* key, const char* defaultText, Convert convert)
+{
+    const QString name = QString::fromUtf16(key);
+    const QString fallback = QString::fromLatin1(defaultText);
+    const QString text = Get_Reg(Reg::MenuTemplate, name, fallback);
+    try {
+        return convert(text);
+    } catch (const AppError&) {
+        badStartSetting(QStringLiteral("ШаблонМеню\\") + name, text, fallback,
+                        QStringLiteral("Read_Menu_Template"));
+    }
+    return convert(fallback);
+}
+
+int menuTemplateWhole(const char16_t* key, const char* defaultText)
+{
+    return menuTemplateValue(key, defaultText, [](const QString& t) { return int(toWhole(t)); });
+}
+
+} // namespace
+
 void Read_Menu_Template()
 {
-    const auto read = [](const char16_t* key, const char* def) {
-        return Get_Reg(Reg::MenuTemplate, QString::fromUtf16(key), QString::fromLatin1(def));
-    };
     MenuTemplate& t = config().Menu_Template;
-    t.firstRow = toWhole(read(u"ПерваяСтрока", "10"));
-    t.firstColumn = toWhole(read(u"ПерваяКолонка", "1"));
-    t.nameColumn = toWhole(read(u"КолонкаИмя", "2"));
-    t.outColumn = toWhole(read(u"КолонкаВыход", "9"));
-    t.priceColumn = toWhole(read(u"КолонкаЦена", "10"));
-    t.boldGroups = toBoolean(read(u"ВыделятьЖГруппы", "True"));
+    t.firstRow = menuTemplateWhole(u"ПерваяСтрока", "10");
+    t.firstColumn = menuTemplateWhole(u"ПерваяКолонка", "1");
+    t.nameColumn = menuTemplateWhole(u"КолонкаИмя", "2");
+    t.outColumn = menuTemplateWhole(u"КолонкаВыход", "9");
+    t.priceColumn = menuTemplateWhole(u"КолонкаЦена", "10");
+    t.boldGroups = menuTemplateValue(u"ВыделятьЖГруппы", "True", toBoolean);
 }
 
 void Load_Menu_Types()

@@ -50,5 +50,8 @@ void Init_Cells();
 // Tokens of the command line (the program's arguments).
 void Read_Command(const QStringList& tokens);
 bool Check_Bases();
+// The export's cell layout from section ШаблонМеню; a value that is no whole
+// number (no truth value for ВыделятьЖГруппы) gives one box naming the key and
+// the value, and the key's default.
 void Read_Menu_Template();
 void Load_Menu_Types();

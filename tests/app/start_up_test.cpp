@@ -102,16 +102,45 @@ TEST_F(StartUp, SecondCopyAsksAndNoEndsBeforeAnySetting)
     EXPECT_NE(Main_Form(), nullptr);
 }
 
-TEST_F(StartUp, UnhandledErrorEndsWithNumberAndDescription)
+// A layout setting that does not convert: one box naming it, its default, and
+// the start-up goes on.
+TEST_F(StartUp, ALayoutSettingThatDoesNotConvertGivesOneBoxAndItsDefault)
 {
-    Save_Setting(QStringLiteral("ШаблонМеню"), QStringLiteral("КолонкаИмя"), QStringLiteral("вторая"));
-    int code = 0;
-    EXPECT_FALSE(Main(options, &code));
-    EXPECT_EQ(code, 1);
-    ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_EQ(sink.records()[0].text, QStringLiteral("Ошибка выполнения 13:\nНесоответствие типа"));
-    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Тарвиль"));
-    EXPECT_EQ(Main_Form(), nullptr);
+    struct Case {
+        const char* key;
+        const char* stored;
+        const char* defaultText;
+        int MenuTemplate::*value; // nullptr: ВыделятьЖГруппы
+    };
+    const Case cases[] = {
+        {"ПерваяСтрока", "1E10", "10", &MenuTemplate::firstRow},
+        {"ПерваяСтрока", "-3000000000", "10", &MenuTemplate::firstRow},
+        {"ПерваяКолонка", "", "1", &MenuTemplate::firstColumn},
+        {"КолонкаИмя", "вторая", "2", &MenuTemplate::nameColumn},
+        {"КолонкаВыход", "9.5", "9", &MenuTemplate::outColumn},
+        {"КолонкаЦена", "nan", "10", &MenuTemplate::priceColumn},
+        {"ВыделятьЖГруппы", "может быть", "True", nullptr},
+        {"ВыделятьЖГруппы", "", "True", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
+        const QString key = QString::fromUtf8(c.key);
+        Save_Setting(QStringLiteral("ШаблонМеню"), key, QString::fromUtf8(c.stored));
+        config().Menu_Template = MenuTemplate{0, 0, 0, 0, 0, false};
+        sink.clear();
+        ASSERT_TRUE(Main(options));
+        EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Настройка ШаблонМеню\\%1 указана неверно: '%2'\n"
+                                                           "Используется значение по умолчанию %3\n"
+                                                           "Start_UP\nRead_Menu_Template\nКод: 0")
+                                                .arg(key, QString::fromUtf8(c.stored), QString::fromUtf8(c.defaultText))});
+        const MenuTemplate& t = config().Menu_Template;
+        if (c.value) {
+            EXPECT_EQ(t.*c.value, QString::fromUtf8(c.defaultText).toInt());
+        }
+        EXPECT_TRUE(t.boldGroups);
+        Shut_Down();
+        Del_Setting(QStringLiteral("ШаблонМеню"), key);
+    }
 }
 
 namespace {

@@ -164,9 +164,6 @@ TEST_F(Configuration, MenuTemplate)
     Read_Menu_Template();
     EXPECT_FALSE(config().Menu_Template.boldGroups);
     EXPECT_EQ(config().Menu_Template.priceColumn, 12);
-
-    Save_Setting(QStringLiteral("ШаблонМеню"), QStringLiteral("ПерваяСтрока"), QStringLiteral("десять"));
-    EXPECT_THROW(Read_Menu_Template(), ConversionError);
 }
 
 TEST_F(Configuration, MenuTypes)
