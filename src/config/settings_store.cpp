@@ -61,6 +61,8 @@ QSettings store()
     return QSettings(QSettings::IniFormat, QSettings::UserScope, kSuiteName);
 }
 
+QSettings* commandStore = nullptr; // the store of the SettingsReading alive, if any
+
 // "Documents\TTK" is the group "Documents/TTK".
 QString path(const QString& section, const QString& key)
 {
@@ -90,6 +92,18 @@ QString sectionOrThrow(const std::optional<QString>& section)
 
 } // namespace
 
+SettingsReading::SettingsReading()
+    : store_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, kSuiteName)),
+      outer_(commandStore)
+{
+    commandStore = store_.get();
+}
+
+SettingsReading::~SettingsReading()
+{
+    commandStore = outer_;
+}
+
 std::optional<QString> Reg_Section(int code)
 {
     return lookup(kRegSections, code);
@@ -102,7 +116,7 @@ std::optional<QString> Del_Reg_Section(int code)
 
 QString Get_Setting(const QString& section, const QString& key, const QString& defaultValue)
 {
-    const QVariant v = store().value(path(section, key));
+    const QVariant v = commandStore ? commandStore->value(path(section, key)) : store().value(path(section, key));
     if (!v.isValid())
         return defaultValue;
     // A hand-edited value with commas reads back as a list.

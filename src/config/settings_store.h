@@ -3,7 +3,10 @@
 #include <QString>
 #include <Qt>
 
+#include <memory>
 #include <optional>
+
+class QSettings;
 
 // The per-user settings store of the suite (INI, application "Велунта").
 // Every value is text; nothing is cached.
@@ -29,6 +32,21 @@ QString Get_Setting(const QString& section, const QString& key, const QString& d
 void Save_Setting(const QString& section, const QString& key, const QString& value);
 bool Has_Setting(const QString& section, const QString& key);
 void Del_Setting(const QString& section, const QString& key);
+
+// While one lives, reads of the store go through one opened store, so that a
+// command reading several settings opens it once. Every read still gives the
+// value stored then; writes go on as ever and are seen by the reads.
+class SettingsReading {
+public:
+    SettingsReading();
+    ~SettingsReading();
+    SettingsReading(const SettingsReading&) = delete;
+    SettingsReading& operator=(const SettingsReading&) = delete;
+
+private:
+    std::unique_ptr<QSettings> store_;
+    QSettings* outer_ = nullptr;
+};
 
 // Section codes the program uses.
 namespace Reg {

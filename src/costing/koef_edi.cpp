@@ -3,11 +3,26 @@
 #include "config/configuration.h"
 #include "data/connection_layer.h"
 
+namespace {
+
+// The query on the units table the settings name, written once per name.
+const QString& koefSql()
+{
+    static QString table;
+    static QString sql;
+    if (sql.isEmpty() || table != config().EDI_Table) {
+        table = config().EDI_Table;
+        sql = QStringLiteral(R"(SELECT "Koef" FROM %1 WHERE "ID" = ?)").arg(Sql_Name(table));
+    }
+    return sql;
+}
+
+} // namespace
+
 double Get_Koef_EDI(qint64 unitId)
 {
     Select_Base(Calc_Base);
-    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "Koef" FROM %1 WHERE "ID" = ?)").arg(Sql_Name(config().EDI_Table)),
-             {unitId});
+    Exec_SQL_Or_Stop(koefSql(), {unitId});
     if (Rec_Count() != 1)
         return 1;
     const Field koef = Get_Field(QStringLiteral("Koef"));

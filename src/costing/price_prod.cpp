@@ -14,22 +14,40 @@ double raised(double price, double percent)
     return (100 + percent) * price / 100;
 }
 
+// The price queries on the price table the settings name, written once per name.
+struct PriceSql {
+    QString table;
+    QString bySupplier;
+    QString anySupplier;
+    QString pointRule;
+};
+
+const PriceSql& priceSql()
+{
+    static PriceSql sql;
+    const QString& table = config().Price_Table;
+    if (sql.bySupplier.isEmpty() || sql.table != table) {
+        const QString name = Sql_Name(table);
+        sql.table = table;
+        sql.bySupplier = QStringLiteral(R"(SELECT "Price", "Nac", "EdI" FROM %1 WHERE "ID_Sel" = ? AND "KodProd" = ?)").arg(name);
+        sql.anySupplier = QStringLiteral(R"(SELECT "Price", "Nac", "EdI" FROM %1 WHERE "KodProd" = ? AND "ID_Sel" > 0)").arg(name);
+        sql.pointRule = QStringLiteral(R"(SELECT "Nac" FROM %1 WHERE "ID_Real" = ? AND "KodProd" = ?)").arg(name);
+    }
+    return sql;
+}
+
 // The price before the global markup; nullopt when not exactly one line matches.
 std::optional<double> pointPrice(qint64 supplier, qint32& code, bool lineMarkup, qint64 point,
                                  bool unitKoef, PriceGap& gap)
 {
     if (code == 0)
         code = 1;
-    const QString table = Sql_Name(config().Price_Table);
+    const PriceSql& sql = priceSql();
     Select_Base(Calc_Base);
     if (supplier != 0)
-        Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "Price", "Nac", "EdI" FROM %1 WHERE "ID_Sel" = ? AND "KodProd" = ?)")
-                     .arg(table),
-                 {supplier, code});
+        Exec_SQL_Or_Stop(sql.bySupplier, {supplier, code});
     else
-        Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "Price", "Nac", "EdI" FROM %1 WHERE "KodProd" = ? AND "ID_Sel" > 0)")
-                     .arg(table),
-                 {code});
+        Exec_SQL_Or_Stop(sql.anySupplier, {code});
     const qint32 lines = Rec_Count();
     if (lines != 1) {
         gap = lines == 0 ? PriceGap::NoLine : PriceGap::SeveralLines;
@@ -46,8 +64,7 @@ std::optional<double> pointPrice(qint64 supplier, qint32& code, bool lineMarkup,
     const double koef = unit.isEmpty() ? 1 : Get_Koef_EDI(unit.id());
 
     if (point != 0) {
-        Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "Nac" FROM %1 WHERE "ID_Real" = ? AND "KodProd" = ?)").arg(table),
-                 {point, code});
+        Exec_SQL_Or_Stop(sql.pointRule, {point, code});
         if (Rec_Count() == 1) {
             const Field rule = Get_Field(QStringLiteral("Nac"));
             if (!rule.isEmpty())

@@ -4,6 +4,7 @@
 #include "data/engine_error.h"
 #include "data/field_values.h"
 #include "data/field_write.h"
+#include "data/statement_cache.h"
 
 namespace {
 
@@ -188,6 +189,16 @@ void Set_Field(const QString& name, const QVariant& value)
     } catch (const AppError&) {
         Show_Write_Failure(name, value);
     }
+}
+
+QStringList tableColumns(const QString& table)
+{
+    Base_Connection* c = Current_Connection();
+    if (!c)
+        return {};
+    c->statements->checkDesign();
+    c->statements->endCheck();
+    return c->statements->tableColumns(table);
 }
 
 void Rec_Edit()

@@ -3,6 +3,7 @@
 #include "data/field.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -64,6 +65,10 @@ Field Get_Field(const QString& name);
 // column's kind. Any failure shows the error box "Ошибка записи значения в
 // ячейку: …" and the work goes on without the write.
 void Set_Field(const QString& name, const QVariant& value);
+
+// The names of a table's columns on the current connection, in their order;
+// empty when there is no such table or no connection. Engine failures throw.
+QStringList tableColumns(const QString& table);
 
 // Edit, add, save and delete the current record; engine errors (3021 no
 // current record, 3020 no edit, 3027 read-only result, 3009 locked, 3022

@@ -12,6 +12,10 @@
 
 namespace {
 
+// Values of a result's rows kept as its query read them; beyond these the
+// rows are read from the table when they become current.
+constexpr qsizetype kMaxTakenCells = qsizetype(1) << 20;
+
 // The record is no longer in its table (deleted by another result or program).
 AppError deletedError()
 {
@@ -66,8 +70,11 @@ std::unique_ptr<Result> Result::Run(const std::shared_ptr<StatementCache>& cache
     if (!info || info->rowidSql.isEmpty()) {
         stmt = cache->take(sql);
         stmt.bind(values);
-        if (stmt.columnCount() == 0 || !stmt.readOnly())
+        if (stmt.columnCount() == 0 || !stmt.readOnly()) {
+            // It may begin or end a transaction, write or change the design.
+            cache->noteTransactionChange();
             cache->endCheck();
+        }
         if (stmt.columnCount() == 0) {
             stmt.run();
             return r;
@@ -80,19 +87,34 @@ std::unique_ptr<Result> Result::Run(const std::shared_ptr<StatementCache>& cache
         }
     }
     r->columns_ = info->columns;
-    r->names_ = info->names;
+    r->info_ = info;
     if (!info->rowidSql.isEmpty()) {
-        Statement rowids = cache->take(info->rowidSql);
+        // Inside a transaction the rows are read with their rowids: no row can
+        // change unseen until it ends or this connection changes something.
+        sqlite3* db = cache->db();
+        const bool take = !info->rowsSql.isEmpty() && cache->takingRows() && !sqlite3_get_autocommit(db);
+        Statement rowids = cache->take(take ? info->rowsSql : info->rowidSql);
         rowids.bind(values);
         r->table_ = info->table;
         r->fetchSql_ = info->fetchSql;
-        const int column = info->rowidColumn;
+        const int width = int(info->columns.size());
+        const int column = take ? width : info->rowidColumn;
+        qsizetype cells = 0;
         while (rowids.step()) {
             const qint64 rowid = rowids.columnInt64(column);
             if (!r->rowids_.empty() && rowid < r->rowids_.back())
                 r->ascending_ = false;
             r->rowids_.push_back(rowid);
+            if (take && cells < kMaxTakenCells) {
+                QVector<QVariant> row(width);
+                for (int i = 0; i < width; ++i)
+                    row[i] = rowids.column(i);
+                r->taken_.push_back(std::move(row));
+                cells += width + 1;
+            }
         }
+        r->takenEpoch_ = cache->epoch();
+        r->takenChanges_ = sqlite3_total_changes64(db);
         return r;
     }
     while (stmt.step()) {
@@ -159,17 +181,22 @@ std::shared_ptr<const QueryInfo> Result::describe(StatementCache& cache, const Q
         const int last = form.rowidColumn;
         if (rowids.columnCount() != last + 1 || rowids.columnTable(last) != table)
             continue;
-        info->table = table;
-        info->rowidSql = rowidSql;
-        info->rowidColumn = last;
-        info->fetchSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                             .arg(columnList(info->columns), Sql_Name(table));
-        const QString schema = cache.tableSql(table);
-        for (ResultColumn& c : info->columns) {
-            if (c.kind.kind == FieldKind::Text && schema.contains(Not_Empty_Check(c.origin)))
-                c.allowEmpty = false;
+        if (info->rowidSql.isEmpty()) {
+            info->table = table;
+            info->rowidSql = rowidSql;
+            info->rowidColumn = last;
+            info->fetchSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                 .arg(columnList(info->columns), Sql_Name(table));
+            const QString schema = cache.tableSql(table);
+            for (ResultColumn& c : info->columns) {
+                if (c.kind.kind == FieldKind::Text && schema.contains(Not_Empty_Check(c.origin)))
+                    c.allowEmpty = false;
+            }
         }
-        break;
+        if (last == int(info->columns.size())) {
+            info->rowsSql = rowidSql;
+            break;
+        }
     }
     return info;
 }
@@ -254,12 +281,15 @@ void Result::setAbsolutePosition(int index)
 
 int Result::fieldIndex(const QString& name) const
 {
-    // Callers ask for the same few names again and again: each is folded once.
-    const auto asked = asked_.constFind(name);
-    if (asked != asked_.cend())
+    if (!info_)
+        return -1;
+    // Callers ask the queries of one text for the same few names again and
+    // again: each is folded once.
+    const auto asked = info_->asked.constFind(name);
+    if (asked != info_->asked.cend())
         return *asked;
-    const int index = names_.value(name.toCaseFolded(), -1);
-    asked_.insert(name, index);
+    const int index = info_->names.value(name.toCaseFolded(), -1);
+    info_->asked.insert(name, index);
     return index;
 }
 
@@ -301,11 +331,29 @@ QVector<QVariant> Result::fetchRow(int index)
     return row;
 }
 
+const QVector<QVariant>* Result::takenRow(int index) const
+{
+    if (size_t(index) >= taken_.size() || takenEpoch_ != cache_->epoch())
+        return nullptr;
+    sqlite3* db = cache_->db();
+    if (sqlite3_get_autocommit(db) || sqlite3_total_changes64(db) != takenChanges_)
+        return nullptr;
+    return &taken_[size_t(index)];
+}
+
+void Result::dropTaken()
+{
+    taken_.clear();
+    taken_.shrink_to_fit();
+}
+
 const QVector<QVariant>& Result::currentRow()
 {
     requireCurrent();
     if (!updatable())
         return rows_[size_t(pos_)];
+    if (const QVector<QVariant>* taken = takenRow(pos_))
+        return *taken;
     if (cachedIndex_ != pos_) {
         cachedIndex_ = -1;
         cachedRow_ = fetchRow(pos_);
@@ -390,6 +438,7 @@ void Result::update()
     }
     mode_ = Mode::None;
     cachedIndex_ = -1;
+    dropTaken();
 }
 
 void Result::remove()
@@ -402,6 +451,7 @@ void Result::remove()
     if (sqlite3_changes(cache_->db()) == 0)
         throw deletedError();
     rowids_.erase(rowids_.begin() + pos_);
+    dropTaken();
     onDeleted_ = true;
     mode_ = Mode::None;
     cachedIndex_ = -1;
@@ -502,7 +552,9 @@ int Result::findByRows(const QString& criteria, const QVariantList& values)
                             .arg(fields.join(QLatin1String(", ")), criteria));
     for (int index = 0; index < count(); ++index) {
         QVector<QVariant> row;
-        if (updatable()) {
+        if (const QVector<QVariant>* taken = updatable() ? takenRow(index) : nullptr) {
+            row = *taken;
+        } else if (updatable()) {
             try {
                 row = fetchRow(index);
             } catch (const AppError& e) {

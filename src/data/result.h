@@ -82,17 +82,25 @@ private:
     void requireUpdatable() const;
     const QVector<QVariant>& currentRow();
     QVector<QVariant> fetchRow(int index);
+    // The row as the query read it, while it cannot have changed since; nullptr otherwise.
+    const QVector<QVariant>* takenRow(int index) const;
+    void dropTaken();
     int findByTable(const QString& criteria, const QVariantList& values, bool* usable);
     int findByRows(const QString& criteria, const QVariantList& values);
     int firstPosition(qint64 rowid);
 
     std::shared_ptr<StatementCache> cache_;
     QVector<ResultColumn> columns_;
-    QHash<QString, int> names_; // case-folded name → first column of that name
-    mutable QHash<QString, int> asked_; // a name as asked → fieldIndex's answer
+    std::shared_ptr<const QueryInfo> info_; // the columns' names and the names asked
     QString table_;             // source table of a table-backed result
     std::vector<qint64> rowids_;
     std::vector<QVector<QVariant>> rows_; // copied rows of any other result
+    // The first rows of a table-backed result as its query read them inside
+    // a transaction, with the transaction's epoch and the connection's count
+    // of changes then: while both stand, no row can differ from its table's.
+    std::vector<QVector<QVariant>> taken_;
+    quint64 takenEpoch_ = 0;
+    qint64 takenChanges_ = -1;
 
     int pos_ = -1;           // -1 before the first record, count() after the last
     bool onDeleted_ = false; // the current record was deleted; pos_ is the next one

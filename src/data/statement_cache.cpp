@@ -75,12 +75,17 @@ void StatementCache::dropAll()
         sqlite3_finalize(k.stmt);
     kept_.clear();
     tableSql_.clear();
+    tableColumns_.clear();
     queryInfo_.clear();
     ++generation_;
 }
 
 void StatementCache::checkDesign()
 {
+    const bool inTransaction = !sqlite3_get_autocommit(db_);
+    if (inTransaction && checkedIn_ == epoch_)
+        return;
+    checkedIn_.reset();
     // The same version again after a rollback that undid a change of design.
     if (version_.expired()) {
         version_ = Statement();
@@ -91,8 +96,11 @@ void StatementCache::checkDesign()
     for (;;) {
         version_.reset();
         const int version = version_.step() ? int(version_.columnInt64(0)) : -1;
-        if (version == designVersion_)
+        if (version == designVersion_) {
+            if (inTransaction)
+                checkedIn_ = epoch_;
             return;
+        }
         version_.reset();
         // The connection may still hold the design it read before another
         // connection changed it; reading the schema table makes it read it anew.
@@ -122,6 +130,22 @@ QString StatementCache::tableSql(const QString& table)
     }
     tableSql_.insert(table, sql);
     return sql;
+}
+
+QStringList StatementCache::tableColumns(const QString& table)
+{
+    const auto it = tableColumns_.constFind(table);
+    if (it != tableColumns_.cend())
+        return *it;
+    QStringList names;
+    {
+        Statement stmt = take(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+        stmt.bind({table});
+        while (stmt.step())
+            names << stmt.column(0).toString();
+    }
+    tableColumns_.insert(table, names);
+    return names;
 }
 
 std::shared_ptr<const QueryInfo> StatementCache::queryInfo(const QString& sql) const

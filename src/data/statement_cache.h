@@ -5,9 +5,11 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -20,7 +22,10 @@ struct QueryInfo {
     QString table;             // the source table; empty when the rows are copied
     QString rowidSql;
     int rowidColumn = 0;
+    QString rowsSql;  // the result's columns with the rowid last; empty when none was prepared
     QString fetchSql; // the result's columns of one row by its rowid
+    // A field name as asked → the first column of that name (-1 when none).
+    mutable QHash<QString, int> asked;
 };
 
 // The prepared statements of one connection, kept by their text so that the
@@ -52,6 +57,17 @@ public:
 
     // The CREATE text of a table of the database; empty when there is none.
     QString tableSql(const QString& table);
+    // The names of a table's columns in their order; empty when there is no such table.
+    QStringList tableColumns(const QString& table);
+
+    // Raised whenever a transaction may have begun or ended, or the design
+    // may have changed, by a statement of this connection.
+    quint64 epoch() const { return epoch_; }
+    void noteTransactionChange() { ++epoch_; }
+    // While set, a table-backed result read inside a transaction keeps the
+    // values of its rows as they were read: for reads whose rows are walked.
+    bool takingRows() const { return takingRows_; }
+    void setTakingRows(bool taking) { takingRows_ = taking; }
 
     // What was learnt of a query of this text; nullptr when nothing was.
     std::shared_ptr<const QueryInfo> queryInfo(const QString& sql) const;
@@ -76,9 +92,15 @@ private:
     sqlite3* db_ = nullptr;
     QHash<QString, Kept> kept_;
     QHash<QString, QString> tableSql_;
+    QHash<QString, QStringList> tableColumns_;
     QHash<QString, std::shared_ptr<const QueryInfo>> queryInfo_;
     quint64 generation_ = 0; // raised whenever what was kept is dropped
     quint64 uses_ = 0;
     int designVersion_ = -1; // the database's schema_version when last checked
+    quint64 epoch_ = 0;
+    bool takingRows_ = false;
+    // The design was checked inside the transaction of this epoch; until it
+    // ends no other connection can change it.
+    std::optional<quint64> checkedIn_;
     Statement version_;
 };

@@ -2,18 +2,24 @@
 
 #include "data/connection_table.h"
 #include "common/errors.h"
-#include "data/statement.h"
+#include "data/statement_cache.h"
 
 #include <sqlite3.h>
 
 namespace {
 
-void runOn(Base_Connection& c, const char* sql)
+// The few texts run here are prepared once per connection.
+void runOn(Base_Connection& c, const QString& sql)
 {
-    Statement(c.db, QString::fromLatin1(sql)).run();
+    c.statements->noteTransactionChange();
+    c.statements->take(sql).run();
 }
 
-void runOnCurrent(const char* sql)
+const QString kBegin = QStringLiteral("BEGIN");
+const QString kCommit = QStringLiteral("COMMIT");
+const QString kRollback = QStringLiteral("ROLLBACK");
+
+void runOnCurrent(const QString& sql)
 {
     if (Base_Connection* c = Current_Connection())
         runOn(*c, sql);
@@ -23,23 +29,23 @@ void runOnCurrent(const char* sql)
 
 void Begin_Trans()
 {
-    runOnCurrent("BEGIN");
+    runOnCurrent(kBegin);
 }
 
 void Commit_Trans()
 {
-    runOnCurrent("COMMIT");
+    runOnCurrent(kCommit);
 }
 
 void Rollback_Trans()
 {
-    runOnCurrent("ROLLBACK");
+    runOnCurrent(kRollback);
 }
 
 Base_Transaction::Base_Transaction()
 {
     if (Base_Connection* c = Current_Connection()) {
-        runOn(*c, "BEGIN");
+        runOn(*c, kBegin);
         path_ = c->path;
     }
 }
@@ -50,7 +56,7 @@ Base_Transaction::~Base_Transaction()
         return;
     if (Base_Connection* c = Connection_At(path_)) {
         try {
-            runOn(*c, "ROLLBACK");
+            runOn(*c, kRollback);
         } catch (const AppError&) {
             // The engine has already ended the transaction.
         }
@@ -62,7 +68,7 @@ void Base_Transaction::commit()
     if (path_.isEmpty())
         return;
     if (Base_Connection* c = Connection_At(path_))
-        runOn(*c, "COMMIT");
+        runOn(*c, kCommit);
     path_.clear();
 }
 
@@ -71,7 +77,8 @@ Read_Hold::Read_Hold(const QString& connection)
     Base_Connection* c = Connection_Numbered(connection);
     if (!c || !sqlite3_get_autocommit(c->db))
         return;
-    runOn(*c, "BEGIN");
+    runOn(*c, kBegin);
+    c->statements->setTakingRows(true);
     path_ = c->path;
 }
 
@@ -86,13 +93,16 @@ void Read_Hold::release()
         return;
     Base_Connection* c = Connection_At(path_);
     path_.clear();
-    if (!c || sqlite3_get_autocommit(c->db))
+    if (!c)
+        return;
+    c->statements->setTakingRows(false);
+    if (sqlite3_get_autocommit(c->db))
         return;
     try {
-        runOn(*c, "COMMIT");
+        runOn(*c, kCommit);
     } catch (const AppError&) {
         try {
-            runOn(*c, "ROLLBACK");
+            runOn(*c, kRollback);
         } catch (const AppError&) {
             // The engine has already ended the transaction.
         }

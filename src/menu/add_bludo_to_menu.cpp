@@ -8,6 +8,7 @@
 #include "composition/hs_text.h"
 #include "config/configuration.h"
 #include "config/settings_catalogue.h"
+#include "config/settings_store.h"
 #include "costing/global_nac.h"
 #include "costing/price_prod.h"
 #include "data/connection_layer.h"
@@ -23,6 +24,9 @@
 
 #include <QDate>
 
+#include <algorithm>
+#include <type_traits>
+
 #include <vector>
 
 namespace {
@@ -36,16 +40,22 @@ struct Stop {
 };
 
 // Runs a conversion; a value that does not convert stops the adding with
-// `what` and the value.
-template <class F>
-auto converted(const QString& what, F convert) -> decltype(convert())
+// `what` (a text, or a function giving it, called only then) and the value.
+template <class W, class F>
+auto converted(const W& what, F convert) -> decltype(convert())
 {
+    const auto text = [&]() -> QString {
+        if constexpr (std::is_invocable_v<W>)
+            return what();
+        else
+            return what;
+    };
     try {
         return convert();
     } catch (const ConversionError& e) {
-        throw Stop{what + QStringLiteral(" '") + e.text() + QStringLiteral("'")};
+        throw Stop{text() + QStringLiteral(" '") + e.text() + QStringLiteral("'")};
     } catch (const OverflowError&) {
-        throw Stop{what + QStringLiteral(" (значение вне допустимого диапазона)")};
+        throw Stop{text() + QStringLiteral(" (значение вне допустимого диапазона)")};
     }
 }
 
@@ -68,6 +78,12 @@ double wantedOutput(const QString& output)
 QString forComponent(const QString& name)
 {
     return QStringLiteral("Для компонента: ") + name + '\n';
+}
+
+// The text of a bad weight of the component.
+auto badWeight(const QString& name)
+{
+    return [&name] { return forComponent(name) + QStringLiteral("масса указана неверно:"); };
 }
 
 // One raw-product row of the recipe, decoded.
@@ -105,6 +121,7 @@ private:
     QString table_;
     qint64 point_;
     double globalNac_ = 0;
+    RecipeQuery named_; // the dish's rows, for both reads of the recipe
     Dish_Entry entry_;
     std::vector<ZeroCost> zeroCosts_;
 };
@@ -115,6 +132,7 @@ bool DishAdder::build(QString& output, bool registerFlag)
     Read_Hold recipes(Bl_Base);
     Read_Hold products(Prod_Base);
     Read_Hold calc(Calc_Base);
+    const SettingsReading settings;
     const bool nutrition = converted(QStringLiteral("Настройка bShowHSMenu указана неверно:"), [] {
         return toWhole(readSetting(Reg::Calc, u"bShowHSMenu")) != 0;
     });
@@ -167,9 +185,10 @@ bool DishAdder::build(QString& output, bool registerFlag)
 bool DishAdder::readTopRow(QString& baseOutput, QString& dishCode)
 {
     Select_Base(Bl_Base);
+    named_ = Rows_Named(table_, dish_);
     const RecipeQuery top =
-        Select_Where(QStringLiteral("l1, l3, l2"), table_,
-                     All_Of({Rows_Named(table_, dish_), Output_Given(), Dish_Link()}), kTableOrder);
+        Select_Where(QStringLiteral("l1, l3, l2"), table_, All_Of({named_, Output_Given(), Dish_Link()}),
+                     kTableOrder);
     Exec_SQL_Or_Stop(top.sql, top.values);
     if (Rec_Count() == 0) {
         Msg_Box(QStringLiteral("Ошибка в блюде.\nВозможно для данной рецептуры не указан выход"));
@@ -186,7 +205,7 @@ bool DishAdder::readRawRows(std::vector<RawRow>& rows)
     Select_Base(Bl_Base);
     const RecipeQuery raw =
         Select_Where(QStringLiteral("l2, l3, l14, l16, l17, l18, l20, l21"), table_,
-                     All_Of({Rows_Named(table_, dish_), Kind_Is(RowKind::Raw)}), kTableOrder);
+                     All_Of({named_, Kind_Is(RowKind::Raw)}), kTableOrder);
     Exec_SQL_Or_Stop(raw.sql, raw.values);
     const qint32 n = Rec_Count();
     if (n == 0) {
@@ -201,9 +220,8 @@ bool DishAdder::readRawRows(std::vector<RawRow>& rows)
         row.kod = Read_l14();
         row.fullName = Read_l21();
         row.shortName = Read_l20();
-        const QString what = forComponent(row.fullName) + QStringLiteral("масса указана неверно:");
-        row.brutto = converted(what, Read_l17_Dbl);
-        row.netto = converted(what, Read_l18_Dbl);
+        row.brutto = converted(badWeight(row.fullName), Read_l17_Dbl);
+        row.netto = converted(badWeight(row.fullName), Read_l18_Dbl);
         rows.push_back(row);
     }
     return true;
@@ -232,9 +250,8 @@ void DishAdder::fillLine(const RawRow& row, double wanted, double base, const QS
     line.Kod = row.kod;
     line.FullName = row.fullName;
     line.ShortName = row.shortName;
-    const QString what = forComponent(row.fullName) + QStringLiteral("масса указана неверно:");
-    line.Brutto = converted(what, [&] { return requireFinite(row.brutto * wanted / base); });
-    line.Netto = converted(what, [&] { return requireFinite(row.netto * wanted / base); });
+    line.Brutto = converted(badWeight(row.fullName), [&] { return requireFinite(row.brutto * wanted / base); });
+    line.Netto = converted(badWeight(row.fullName), [&] { return requireFinite(row.netto * wanted / base); });
     if (line.Brutto == 0) {
         Err_Box(QStringLiteral("Для компонента:") + line.FullName + '\n'
                     + QStringLiteral("закладка по брутто равна нулю, калькуляция невозможна!"),
@@ -255,21 +272,46 @@ void DishAdder::price(std::vector<qint32>& codes)
 {
     Select_Base(Calc_Base);
     for (clsProds& line : entry_.lines) {
-        const QString name = line.FullName;
-        qint32 code = converted(forComponent(name) + QStringLiteral("код продукта указан неверно:"),
+        const QString& name = line.FullName;
+        qint32 code = converted([&] { return forComponent(name) + QStringLiteral("код продукта указан неверно:"); },
                                 [&] { return toWhole(line.Kod.toString()); });
         codes.push_back(code);
         PriceGap gap = PriceGap::None;
-        line.En = converted(forComponent(name) + QStringLiteral("цена или наценка не является числом:"),
+        line.En = converted([&] { return forComponent(name) + QStringLiteral("цена или наценка не является числом:"); },
                             [&] { return requireFinite(Get_Price_Prod(0, code, true, point_, true, globalNac_, gap) * line.Brutto); });
         if (gap != PriceGap::None)
             zeroCosts_.push_back({name, dish_, gap});
     }
 }
 
+// The columns the seasonal step reads: "Код", "l72" and the month's yield,
+// each the first of its name as a whole row would give it; the whole row
+// where one is missing, so that its lookup fails as it would there.
+QString seasonalColumns(const QString& table, const QString& month)
+{
+    QStringList columns;
+    try {
+        columns = tableColumns(table);
+    } catch (const AppError&) {
+        return QStringLiteral("*"); // the query meets the failure and shows its box
+    }
+    QStringList wanted;
+    for (const QString& name : {QStringLiteral("Код"), QStringLiteral("l72"), month}) {
+        const QString folded = name.toCaseFolded();
+        const auto found = std::find_if(columns.cbegin(), columns.cend(),
+                                        [&](const QString& c) { return c.toCaseFolded() == folded; });
+        if (found == columns.cend())
+            return QStringLiteral("*");
+        wanted << Sql_Name(*found);
+    }
+    return wanted.join(QStringLiteral(", "));
+}
+
 void DishAdder::applySeasonalYields(const std::vector<qint32>& codes)
 {
     Select_Base(Prod_Base);
+    const QString table = config().Prod_Table;
+    const QString month = QStringLiteral("Потери") + QString::number(QDate::currentDate().month());
     // The products of the dish's lines, in table order as the whole table would give them.
     QString in = QStringLiteral("?");
     QVariantList values{codes.front()};
@@ -277,29 +319,28 @@ void DishAdder::applySeasonalYields(const std::vector<qint32>& codes)
         in += QStringLiteral(", ?");
         values << codes[i];
     }
-    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT * FROM %1 WHERE "Код" IN (%2))").arg(Sql_Name(config().Prod_Table), in)
+    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT %1 FROM %2 WHERE "Код" IN (%3))")
+                             .arg(seasonalColumns(table, month), Sql_Name(table), in)
                          + kTableOrder,
                      values);
-    const QString month = QStringLiteral("Потери") + QString::number(QDate::currentDate().month());
     for (size_t i = 0; i < entry_.lines.size(); ++i) {
         clsProds& line = entry_.lines[i];
         if (!Rec_Find(QStringLiteral(R"("Код" = ?)"), {codes[i]}))
             continue;
-        const QString what = QStringLiteral("Для продукта: ") + line.FullName + '\n';
+        const auto what = [&] { return QStringLiteral("Для продукта: ") + line.FullName + '\n'; };
         const Field seasonal = Get_Field(QStringLiteral("l72"));
-        if (converted(what + QStringLiteral("признак сезонности указан неверно:"),
+        if (converted([&] { return what() + QStringLiteral("признак сезонности указан неверно:"); },
                       [&] { return seasonal.number(); })
             != 1)
             continue;
         const Field yield = Get_Field(month);
-        const double y = yield.isEmpty() ? 0
-                                         : converted(what + QStringLiteral("выход указан неверно:"),
-                                                     [&] { return yield.number(); });
+        const auto badYield = [&] { return what() + QStringLiteral("выход указан неверно:"); };
+        const double y = yield.isEmpty() ? 0 : converted(badYield, [&] { return yield.number(); });
         if (y == 0) {
-            Err_Box(what + QStringLiteral("Имеется нулевое значение выхода"), kModule, kProcedure, 0);
+            Err_Box(what() + QStringLiteral("Имеется нулевое значение выхода"), kModule, kProcedure, 0);
             continue;
         }
-        converted(what + QStringLiteral("выход указан неверно:"), [&] {
+        converted(badYield, [&] {
             const double brutto = requireFinite(line.Netto / (y / 100));
             if (line.Brutto != 0)
                 line.En = requireFinite(line.En / line.Brutto * brutto);

@@ -6,6 +6,7 @@
 #include "data/connection_table.h"
 #include "data/sql_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -108,15 +109,32 @@ RecipeQuery Output_Given()
     return {QStringLiteral("l2 <> ''"), {}};
 }
 
+namespace {
+
+// A GLOB pattern of the encoded kind. Bound as a parameter, the pattern makes
+// the engine prepare the statement again at each binding; the encoded text
+// holds digits only, so it is written into the query as it stands.
+RecipeQuery kindPattern(const QString& before, const QString& kind)
+{
+    const QString digits = Get_Str(kind);
+    const bool plain = std::all_of(digits.cbegin(), digits.cend(),
+                                   [](QChar ch) { return ch >= '0' && ch <= '9'; });
+    const QString pattern = before + digits + '*';
+    if (!plain)
+        return {QStringLiteral("l15 GLOB ?"), {pattern}};
+    return {QStringLiteral("l15 GLOB '") + pattern + '\'', {}};
+}
+
+} // namespace
+
 RecipeQuery Kind_Is(const QString& kind)
 {
-    // The encoded text holds digits only, so it carries no GLOB wildcard.
-    return {QStringLiteral("l15 GLOB ?"), {Get_Str(kind) + '*'}};
+    return kindPattern(QString(), kind);
 }
 
 RecipeQuery Kind_Anywhere(const QString& kind)
 {
-    return {QStringLiteral("l15 GLOB ?"), {'*' + Get_Str(kind) + '*'}};
+    return kindPattern(QStringLiteral("*"), kind);
 }
 
 RecipeQuery All_Of(std::initializer_list<RecipeQuery> conditions)
