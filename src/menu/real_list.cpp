@@ -6,6 +6,7 @@
 std::vector<Real_Point> Read_Real_List()
 {
     Select_Base(Calc_Base);
+    const Read_Hold hold(Calc_Base); // the list is read in one transaction
     Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "ID", "l1" FROM %1 ORDER BY rowid)")
                          .arg(Sql_Name(config().Real_Table)));
     std::vector<Real_Point> points;

@@ -9,6 +9,7 @@
 std::vector<PickItem> Prod_Pick_Items()
 {
     Select_Base(Prod_Base);
+    Read_Hold hold(Prod_Base); // the names are read in one transaction
     Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "имя2" FROM %1 ORDER BY rowid)").arg(Sql_Name(config().Prod_Table)));
     std::vector<PickItem> items;
     const qint32 count = Rec_Count();
@@ -20,6 +21,7 @@ std::vector<PickItem> Prod_Pick_Items()
         const QString text = name.isNull() ? QStringLiteral("[без имени]") : name.text();
         items.push_back({text, text.toLower()});
     }
+    hold.release();
     Open_Prod_Table();
     return items;
 }

@@ -4,6 +4,7 @@
 #include "common/tree_keys.h"
 #include "data/connection_table.h"
 #include "data/record_ops.h"
+#include "data/transactions.h"
 #include "recipes/recipe_columns.h"
 #include "recipes/recipe_format.h"
 
@@ -50,6 +51,7 @@ QString Base_Table_By_Name(const QString& baseName)
 
 std::vector<DishEntry> Base_Dishes(const QString& table)
 {
+    const Read_Hold hold(Bl_Base); // the list is read in one transaction
     run(Dish_List_Query(table));
     std::vector<DishEntry> dishes;
     const qint32 n = Rec_Count();

@@ -37,6 +37,7 @@ bool flagSetting(const QString& section, const QString& key, bool fallback)
 std::vector<Supplier> Read_Suppliers()
 {
     Select_Base(Calc_Base);
+    const Read_Hold hold(Calc_Base); // the list is read in one transaction
     Exec_SQL_Or_Stop(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(Sql_Name(table())));
     std::vector<Supplier> out;
     const qint32 n = Rec_Count();
