@@ -2,6 +2,7 @@
 
 #include "config/configuration.h"
 #include "config/settings_store.h"
+#include "data/program_bases.h"
 
 #include <QJsonArray>
 #include <QSettings>
@@ -112,6 +113,14 @@ QJsonObject Generated_Bench_Base(const BenchBaseSizes& sizes)
                    {"products", products},
                    {"retention", object({{"boiling", kept}, {"none", whole}})},
                    {"bases", QJsonArray{object({{"name", "Сборник"}, {"recipes", recipes}})}}});
+}
+
+void Bench_Connect(const QString& folder)
+{
+    Save_Reg(Reg::Data, QStringLiteral("Dir_book"), folder);
+    Read_Paths();
+    Init_Cells();
+    Connect_Bases();
 }
 
 void Bench_Settings(const QString& folder)

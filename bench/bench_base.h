@@ -19,3 +19,7 @@ QJsonObject Generated_Bench_Base(const BenchBaseSizes& sizes);
 // Settings of the bench's own in `folder` (never the user's), the base folder
 // pointed at `folder`, and the paths and recipe columns read from them.
 void Bench_Settings(const QString& folder);
+
+// The base folder pointed at `folder`, the paths and recipe columns read from
+// the settings, and the three databases connected.
+void Bench_Connect(const QString& folder);

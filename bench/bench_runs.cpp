@@ -1,5 +1,6 @@
 #include "bench/bench_runs.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -69,6 +70,11 @@ double Figure_In(const QString& text, const QString& pattern)
         std::exit(2);
     }
     return m.captured(1).toDouble();
+}
+
+QString Bench_Work_Template(const QString& work)
+{
+    return (work.isEmpty() ? QDir::tempPath() : work) + QStringLiteral("/tarvil-bench-XXXXXX");
 }
 
 void Fresh_Copy(const QString& from, const QString& into)

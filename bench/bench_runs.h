@@ -31,6 +31,10 @@ QString Run_Program(const QString& program, const QStringList& arguments);
 // it finds none.
 double Figure_In(const QString& text, const QString& pattern);
 
+// The template of a bench's own folder, under `work`, or under the system's
+// temporary folder when it is empty.
+QString Bench_Work_Template(const QString& work);
+
 // `into` made a fresh copy of the folder `from`, its writes on the disk.
 void Fresh_Copy(const QString& from, const QString& into);
 

@@ -7,9 +7,10 @@
 // On a base folder written by another program (FOLDER/DB/db101.mdb, db011.MDB,
 // bl_base.mdb):
 // tarvil-bench-costing --base FOLDER [--dishes K] [--point P] [--rounds R]
-//                      [--direct PATH | --lower-bound MICROSECONDS] [--phase off|on|bare]
+//                      [--lower-bound PATH | MICROSECONDS] [--phase off|on|bare]
 //                      [--work FOLDER]
-// Each run works on a fresh copy of the folder. Dish i of K is number
+// (--direct PATH is --lower-bound PATH.) Each run works on a fresh copy of the
+// folder; the folder itself is left as it is. Dish i of K is number
 // floor(i * D / K) of the D dishes listed base by base, each by name. Prints
 // the median per dish with the composition off, on, and off on recipe tables
 // without their index on l1, the ratio of each to the lower bound (the median
@@ -48,6 +49,13 @@
 #include <vector>
 
 namespace {
+
+bool isFigure(const QString& text)
+{
+    bool ok = false;
+    text.toDouble(&ok);
+    return ok;
+}
 
 struct Sizes : BenchBaseSizes {
     int dishes = 200;
@@ -129,14 +137,6 @@ double microseconds(const timeval& t)
 }
 
 
-void connectTo(const QString& folder)
-{
-    Save_Reg(Reg::Data, QStringLiteral("Dir_book"), folder);
-    Read_Paths();
-    Init_Cells();
-    Connect_Bases();
-}
-
 std::vector<Pick> picks(int count)
 {
     std::vector<Pick> all;
@@ -196,7 +196,7 @@ FolderRun runProgram(const FolderOptions& o, const QString& copy, const char* co
         ::sync();
     }
     Save_Reg(Reg::Calc, QStringLiteral("bShowHSMenu"), QString::fromLatin1(composition));
-    connectTo(copy);
+    Bench_Connect(copy);
     const FolderRun run = addPicks(o);
     Init_Bases();
     return run;
@@ -240,13 +240,14 @@ void report(const char* what, const FolderRun& run, int dishes, double lowerBoun
 
 int runOnFolder(const FolderOptions& o)
 {
-    QTemporaryDir dir(o.work.isEmpty() ? QDir::tempPath() + QStringLiteral("/tarvil-bench-XXXXXX")
-                                       : o.work + QStringLiteral("/tarvil-bench-XXXXXX"));
+    QTemporaryDir dir(Bench_Work_Template(o.work));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path() + QStringLiteral("/ini"));
     RecordingSink sink;
     setMessageSink(&sink);
-    connectTo(o.base); // reads the settings; the copies are connected to below
-    Init_Bases();
+    // The settings are read here; only the copies are connected to.
+    Save_Reg(Reg::Data, QStringLiteral("Dir_book"), o.base);
+    Read_Paths();
+    Init_Cells();
 
     std::vector<double> lower;
     std::vector<double> indexed;
@@ -259,7 +260,10 @@ int runOnFolder(const FolderOptions& o)
         }
         off = runProgram(o, dir.path() + QStringLiteral("/off"), "0", false);
         indexed.push_back(off.median);
-        if (o.rounds > 1)
+        if (o.rounds > 1 && !o.direct.isEmpty())
+            std::printf("round %d: lower bound %.1f, program %.1f us/dish\n", round + 1, direct.median,
+                        off.median);
+        else if (o.rounds > 1)
             std::printf("round %d: program %.1f us/dish\n", round + 1, off.median);
     }
     const double lowerBound = lower.empty() ? o.lowerBound : Median_Of(lower);
@@ -301,8 +305,10 @@ std::optional<FolderOptions> folderOptions(const QStringList& args)
             o.base = QDir(value).absolutePath();
         else if (key == QStringLiteral("--direct"))
             o.direct = value;
-        else if (key == QStringLiteral("--lower-bound"))
+        else if (key == QStringLiteral("--lower-bound") && isFigure(value))
             o.lowerBound = value.toDouble();
+        else if (key == QStringLiteral("--lower-bound"))
+            o.direct = value;
         else if (key == QStringLiteral("--dishes"))
             o.dishes = std::max(1, value.toInt());
         else if (key == QStringLiteral("--point"))

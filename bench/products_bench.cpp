@@ -5,8 +5,19 @@
 // filled pick list and of one search keystroke in it, of a committed price
 // edit, of a committed markup edit with its refill and of an added processing
 // variant, offscreen.
+//
+// On a base folder written by another program (FOLDER/DB/db101.mdb, db011.MDB,
+// bl_base.mdb), beside the lower bound at PATH:
+// tarvil-bench-products --base FOLDER --lower-bound PATH [--rounds R] [--runs K]
+//                       [--work FOLDER]
+// Both read one fresh copy of the folder (the folder itself is left as it
+// is), round after round: the lower bound opens its list 20 times, then the
+// program opens frmProdNew's pick list K times (20 by default). Prints each
+// round's medians, then the medians of the rounds and their ratio, for the
+// opening and for one search keystroke.
 #include "app/image_lists.h"
 #include "bench/bench_base.h"
+#include "bench/bench_runs.h"
 #include "common/messages.h"
 #include "config/configuration.h"
 #include "config/settings_store.h"
@@ -19,6 +30,7 @@
 #include "tools/sample_builder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,9 +54,9 @@ double ms(const QElapsedTimer& t)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// Runs `step` n times; `between` (not timed) after each.
-void measure(const char* what, int n, const std::function<void(int)>& step,
-             const std::function<void()>& between = {})
+// Runs `step` n times, `between` (not timed) after each; the milliseconds of each, sorted.
+std::vector<double> timed(int n, const std::function<void(int)>& step,
+                          const std::function<void()>& between = {})
 {
     std::vector<double> times;
     QElapsedTimer t;
@@ -56,6 +68,13 @@ void measure(const char* what, int n, const std::function<void(int)>& step,
             between();
     }
     std::sort(times.begin(), times.end());
+    return times;
+}
+
+void measure(const char* what, int n, const std::function<void(int)>& step,
+             const std::function<void()>& between = {})
+{
+    const std::vector<double> times = timed(n, step, between);
     std::printf("%-40s median %7.2f ms, worst %7.2f ms (%d runs)\n", what, times[times.size() / 2],
                 times.back(), n);
 }
@@ -66,12 +85,80 @@ void typeKey(QWidget& target, const QString& text)
     QTest::sendKeyEvent(QTest::Click, &target, key, text, Qt::NoModifier);
 }
 
+// The search text grows to one that no item holds, then shrinks again.
+const QString kTyped = QStringLiteral("номер 4999,ж");
+
+int runOnFolder(const QString& base, const Bench_Options& o)
+{
+    QTemporaryDir dir(Bench_Work_Template(o.work));
+    RecordingSink sink;
+    setMessageSink(&sink);
+    const QString copy = dir.path() + QStringLiteral("/base");
+    Fresh_Copy(base, copy);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path() + QStringLiteral("/ini"));
+    Bench_Connect(copy);
+
+    QMdiArea area;
+    area.resize(1000, 700);
+    area.show();
+    const ImageList images = Make_imlMain();
+    auto* window = new frmProdNew(images);
+    area.addSubWindow(window)->show();
+    auto* spis = window->findChild<QPushButton*>(QStringLiteral("cmdSpis"));
+    const int runs = o.runs == Bench_Options().runs ? 20 : o.runs;
+
+    std::vector<double> lowerOpen, lowerKey, open, key;
+    int items = 0;
+    for (int round = 1; round <= o.rounds; ++round) {
+        if (!o.lowerBound.isEmpty()) {
+            const QString out = Run_Program(o.lowerBound, {Base_Path(config().Prod_Base_File)});
+            lowerOpen.push_back(Figure_In(out, QStringLiteral(R"(opening the pick list \(lower bound\)\s+median\s+([0-9.]+))")));
+            lowerKey.push_back(Figure_In(out, QStringLiteral(R"(one search keystroke \(lower bound\)\s+median\s+([0-9.]+))")));
+        }
+        open.push_back(Median_Of(timed(runs, [&](int) { spis->click(); }, [&] {
+            window->pickList()->close();
+            QApplication::processEvents();
+        })));
+        spis->click();
+        auto* list = window->pickList()->findChild<QListWidget*>(QStringLiteral("cboProd"));
+        items = list->count();
+        key.push_back(Median_Of(timed(2 * int(kTyped.size()), [&](int i) {
+            typeKey(*list, i < kTyped.size() ? QString(kTyped.at(i)) : QString());
+        })));
+        window->pickList()->close();
+        QApplication::processEvents();
+        std::printf("round %d: opening %.2f ms, keystroke %.3f ms", round, open.back(), key.back());
+        if (!lowerOpen.empty())
+            std::printf("; lower bound %.2f ms, %.3f ms", lowerOpen.back(), lowerKey.back());
+        std::printf("\n");
+    }
+    std::printf("%d products\n", items);
+    const auto line = [&](const char* what, const std::vector<double>& mine, const std::vector<double>& bound) {
+        std::printf("%-22s program median %8.3f ms", what, Median_Of(mine));
+        if (!bound.empty())
+            std::printf(", lower bound %8.3f ms, ratio %.2f", Median_Of(bound), Median_Of(mine) / Median_Of(bound));
+        std::printf("\n");
+    };
+    line("opening the pick list", open, lowerOpen);
+    line("one search keystroke", key, lowerKey);
+    for (const QString& text : sink.texts())
+        std::fprintf(stderr, "box: %s\n", qPrintable(text));
+    area.closeAllSubWindows();
+    Init_Bases();
+    setMessageSink(nullptr);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (const qsizetype at = args.indexOf(QStringLiteral("--base")); at > 0 && at + 1 < args.size())
+        return runOnFolder(QDir(args.at(at + 1)).absolutePath(),
+                           Parse_Bench_Options(args, QString(), {}));
     BenchBaseSizes sizes;
     sizes.recipes = 1;
     if (argc > 1)
@@ -112,10 +199,8 @@ int main(int argc, char** argv)
     });
     spis->click();
     auto* list = window->pickList()->findChild<QListWidget*>(QStringLiteral("cboProd"));
-    // The search text grows to one that no item holds, then shrinks again.
-    const QString typed = QStringLiteral("номер 4999,ж");
-    measure("one search keystroke", 2 * int(typed.size()), [&](int i) {
-        typeKey(*list, i < typed.size() ? QString(typed.at(i)) : QString());
+    measure("one search keystroke", 2 * int(kTyped.size()), [&](int i) {
+        typeKey(*list, i < kTyped.size() ? QString(kTyped.at(i)) : QString());
     });
 
     window->pickList()->close();
