@@ -1,10 +1,7 @@
 #include "costing/dish_price.h"
 
-#include "common/numbers.h"
-#include "config/settings_catalogue.h"
+#include "costing/vat_rate.h"
 #include "model/col_bludo.h"
-
-#include <cmath>
 
 double Dish_Price(const colBludo& lines, double extraMarkup)
 {
@@ -14,11 +11,8 @@ double Dish_Price(const colBludo& lines, double extraMarkup)
     if (extraMarkup != 0)
         sum = sum * (extraMarkup + 100) / 100;
 
-    const auto vatOn = parseNumber(readSetting(Reg::Calc, u"bNDS"));
-    if (!vatOn || std::nearbyint(*vatOn) != 1)
-        return sum;
-    const auto rate = parseNumber(readSetting(Reg::Calc, u"dNDS"));
-    if (!rate || *rate == 0)
+    const std::optional<double> rate = Vat_Rate();
+    if (!rate)
         return sum;
     return (*rate + 100) * sum / 100;
 }

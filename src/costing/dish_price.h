@@ -3,6 +3,6 @@
 class colBludo;
 
 // The selling price of one portion from a dish entry's product lines: the sum
-// of their costs (En), raised by the extra markup in percent, then by VAT when
-// Calc\bNDS is 1 and Calc\dNDS a non-zero number.
+// of their costs (En), raised by the extra markup in percent, then by the VAT
+// rate the settings give (Vat_Rate).
 double Dish_Price(const colBludo& lines, double extraMarkup);

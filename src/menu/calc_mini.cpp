@@ -6,6 +6,7 @@
 #include "common/tree_keys.h"
 #include "config/configuration.h"
 #include "config/settings_catalogue.h"
+#include "costing/vat_rate.h"
 #include "data/connection_layer.h"
 #include "menu/add_bludo_to_menu.h"
 #include "menu/working_menu.h"
@@ -90,17 +91,6 @@ std::optional<double> unitKoef()
     return value;
 }
 
-std::optional<double> vatRate()
-{
-    const auto on = wholeNumber(calcSetting(u"bNDS"));
-    if (!on || *on != 1)
-        return std::nullopt;
-    const auto rate = parseNumber(calcSetting(u"dNDS"));
-    if (!rate || *rate == 0)
-        return std::nullopt;
-    return rate;
-}
-
 CalcMiniRow totalRow(const QString& caption, const QVariant& amount)
 {
     CalcMiniRow row;
@@ -117,7 +107,7 @@ CalcMiniSettings Read_Calc_Mini_Settings()
     CalcMiniSettings s;
     s.k = koefPrice();
     s.unitKoef = unitKoef();
-    s.vatRate = vatRate();
+    s.vatRate = Vat_Rate();
     s.summ100bl = calcSetting(u"summ100bl");
     s.sale1bl = calcSetting(u"sale1bl");
     s.out = calcSetting(u"out");

@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "config/settings_catalogue.h"
+#include "costing/vat_rate.h"
 #include "reports/report_settings.h"
 
 #include <cmath>
@@ -99,9 +100,5 @@ int Card_Recalc_Unit()
 
 double Card_Vat()
 {
-    const auto on = parseNumber(Card_Text(QStringLiteral("bNDS")));
-    if (!on || std::nearbyint(*on) != 1)
-        return 0;
-    const auto rate = parseNumber(Card_Text(QStringLiteral("dNDS")));
-    return rate ? *rate : 0;
+    return Vat_Rate().value_or(0);
 }

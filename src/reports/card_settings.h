@@ -29,5 +29,5 @@ QString User_Text(const QString& key);
 // are both other than "0"; 0 otherwise. BadSetting for a unit not a whole number.
 int Card_Recalc_Unit();
 
-// The VAT in percent when bNDS is 1 and dNDS a non-zero number; 0 otherwise.
+// The VAT in percent the prices take (Vat_Rate); 0 when there is none.
 double Card_Vat();

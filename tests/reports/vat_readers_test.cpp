@@ -1,0 +1,39 @@
+#include "config/settings_store.h"
+#include "costing/dish_price.h"
+#include "menu/calc_mini.h"
+#include "model/col_bludo.h"
+#include "reports/card_settings.h"
+#include "tarvil_test.h"
+
+#include <optional>
+
+namespace {
+
+class VatReaders : public TarvilTest {};
+
+} // namespace
+
+// The dish price of the menu tree and export, the costing card and the
+// preliminary costing read bNDS alike: as a whole number, halves to even.
+TEST_F(VatReaders, TheMenuTheCardAndThePreliminaryCostingAgree)
+{
+    struct Case {
+        const char* bNDS;
+        bool on;
+    };
+    const Case cases[] = {
+        {"1", true},  {"1,4", true},  {"0,5", false}, {"1,5", false}, {"0,6", true}, {" 1 ", true},
+        {"2", false}, {"0", false},   {"да", false},  {"", false},    {"1E308", false},
+    };
+    colBludo lines;
+    lines.Add()->clsProds().En = 10;
+    Save_Reg(Reg::Calc, QStringLiteral("dNDS"), QStringLiteral("20"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bNDS);
+        Save_Reg(Reg::Calc, QStringLiteral("bNDS"), QString::fromUtf8(c.bNDS));
+        EXPECT_DOUBLE_EQ(Dish_Price(lines, 0), c.on ? 12 : 10);
+        EXPECT_EQ(Card_Vat(), c.on ? 20 : 0);
+        EXPECT_EQ(Read_Calc_Mini_Settings().vatRate, c.on ? std::optional<double>(20) : std::nullopt);
+    }
+    EXPECT_TRUE(sink.records().empty());
+}
