@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -216,34 +217,199 @@ void roundDecimal(const Decimal& d, int decimals, QString& whole, QString& fract
 
 } // namespace
 
-QString formatNumber(double value, QStringView pattern)
+namespace {
+
+// A pattern read: digit places, the decimal point and literal texts in order.
+struct NumberPattern {
+    enum class Kind { Digit, OptionalDigit, Point, Literal };
+    struct Token {
+        Kind kind;
+        QString text; // of a literal
+    };
+    std::vector<Token> tokens;
+    bool grouping = false;
+    int shift = 0; // powers of ten: +2 per "%", −3 per scaling comma
+};
+
+using Kind = NumberPattern::Kind;
+
+bool isDigitPlace(Kind k)
 {
-    const qsizetype dot = pattern.indexOf('.');
-    const QStringView intPart = dot < 0 ? pattern : pattern.left(dot);
-    const QStringView fracPart = dot < 0 ? QStringView() : pattern.mid(dot + 1);
-    const int minDecimals = int(fracPart.count('0'));
-    const int maxDecimals = int(fracPart.size());
-    const bool wholeDigitRequired = intPart.contains('0');
+    return k == Kind::Digit || k == Kind::OptionalDigit;
+}
+
+// nullopt for what the layout cannot show: no digit place, sections (";"),
+// an exponent ("E+", "E-"), an unclosed quote or a trailing backslash.
+std::optional<NumberPattern> readPattern(QStringView pattern)
+{
+    struct Raw {
+        Kind kind;
+        QString text;
+        bool comma = false;
+        bool percent = false;
+    };
+    std::vector<Raw> raw;
+    bool point = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == u'"') {
+            const qsizetype close = pattern.indexOf(u'"', i + 1);
+            if (close < 0)
+                return std::nullopt;
+            raw.push_back({Kind::Literal, pattern.mid(i + 1, close - i - 1).toString()});
+            i = close;
+        } else if (c == u'\\') {
+            if (++i == pattern.size())
+                return std::nullopt;
+            raw.push_back({Kind::Literal, QString(pattern[i])});
+        } else if (c == u'0') {
+            raw.push_back({Kind::Digit, {}});
+        } else if (c == u'#') {
+            raw.push_back({Kind::OptionalDigit, {}});
+        } else if (c == u'.' && !point) {
+            point = true;
+            raw.push_back({Kind::Point, {}});
+        } else if (c == u',' && !point) {
+            raw.push_back({Kind::Literal, QStringLiteral(","), true});
+        } else if (c == u'%') {
+            raw.push_back({Kind::Literal, QStringLiteral("%"), false, true});
+        } else if (c == u';') {
+            return std::nullopt;
+        } else if ((c == u'E' || c == u'e') && i + 1 < pattern.size()
+                   && (pattern[i + 1] == u'+' || pattern[i + 1] == u'-')) {
+            return std::nullopt;
+        } else {
+            raw.push_back({Kind::Literal, QString(c)});
+        }
+    }
+    NumberPattern p;
+    // A comma between digit places of the whole part groups by thousands; after
+    // the last of them it divides by a thousand; elsewhere it stands as it is.
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i].comma) {
+            bool before = false;
+            bool after = false;
+            for (size_t j = 0; j < i; ++j)
+                before = before || isDigitPlace(raw[j].kind);
+            for (size_t j = i + 1; j < raw.size() && raw[j].kind != Kind::Point; ++j)
+                after = after || isDigitPlace(raw[j].kind);
+            if (before && after) {
+                p.grouping = true;
+                continue;
+            }
+            if (before) {
+                p.shift -= 3;
+                continue;
+            }
+        } else if (raw[i].percent) {
+            p.shift += 2;
+        }
+        p.tokens.push_back({raw[i].kind, raw[i].text});
+    }
+    if (std::none_of(p.tokens.begin(), p.tokens.end(), [](const NumberPattern::Token& t) {
+            return isDigitPlace(t.kind);
+        }))
+        return std::nullopt;
+    return p;
+}
+
+QString layOut(double value, const NumberPattern& p)
+{
+    // The digit places of the whole part and of the fraction.
+    int wholePlaces = 0;
+    int forcedWhole = 0; // from the first '0' of the whole part to its end
+    std::vector<Kind> fractionPlaces;
+    bool afterPoint = false;
+    for (const auto& t : p.tokens) {
+        if (t.kind == Kind::Point) {
+            afterPoint = true;
+        } else if (isDigitPlace(t.kind)) {
+            if (afterPoint) {
+                fractionPlaces.push_back(t.kind);
+            } else {
+                ++wholePlaces;
+                if (t.kind == Kind::Digit && forcedWhole == 0)
+                    forcedWhole = 1;
+                else if (forcedWhole > 0)
+                    ++forcedWhole;
+            }
+        }
+    }
+    const int decimals = int(fractionPlaces.size());
 
     QString whole;
     QString fraction;
-    if (value != 0.0 && std::isfinite(value))
-        roundDecimal(toDecimal(value), maxDecimals, whole, fraction);
-    else
-        fraction = QString(maxDecimals, '0');
-
-    while (fraction.size() > minDecimals && fraction.endsWith('0'))
+    if (value != 0.0 && std::isfinite(value)) {
+        Decimal d = toDecimal(value);
+        d.point += p.shift; // exact: the decimal digits move, not the binary value
+        roundDecimal(d, decimals, whole, fraction);
+    } else {
+        fraction = QString(decimals, '0');
+    }
+    while (!fraction.isEmpty() && fraction.endsWith('0')
+           && fractionPlaces[size_t(fraction.size() - 1)] == Kind::OptionalDigit)
         fraction.chop(1);
-    if (whole.isEmpty() && wholeDigitRequired)
-        whole = QStringLiteral("0");
+    if (whole.size() < forcedWhole)
+        whole = QString(forcedWhole - whole.size(), '0') + whole;
 
     const auto nonZero = [](const QString& s) {
         return std::any_of(s.begin(), s.end(), [](QChar c) { return c != '0'; });
     };
     const bool isZero = !nonZero(whole) && !nonZero(fraction);
     QString out = (value < 0 && !isZero) ? QStringLiteral("-") : QString();
-    out += whole;
-    if (dot >= 0)
-        out += ',' + fraction; // the separator stands even with no decimals ("15,")
+
+    // The first whole place takes the digits beyond the places; each place
+    // after it one digit, counted from the right.
+    int wholePlace = 0;
+    int fractionPlace = 0;
+    const auto putWhole = [&](qsizetype from, qsizetype to) {
+        for (qsizetype k = from; k < to; ++k) {
+            out += whole[k];
+            const qsizetype fromRight = whole.size() - 1 - k;
+            if (p.grouping && fromRight > 0 && fromRight % 3 == 0)
+                out += kDigitGroupSeparator;
+        }
+    };
+    for (const auto& t : p.tokens) {
+        if (t.kind == Kind::Literal) {
+            out += t.text;
+        } else if (t.kind == Kind::Point) {
+            out += ','; // the separator stands even with no decimals ("15,")
+        } else if (fractionPlace < decimals && wholePlace == wholePlaces) {
+            if (fractionPlace < fraction.size())
+                out += fraction[fractionPlace];
+            ++fractionPlace;
+        } else {
+            const qsizetype end = whole.size() - (wholePlaces - 1 - wholePlace);
+            const qsizetype begin = wholePlace == 0 ? 0 : end - 1;
+            if (end > 0)
+                putWhole(std::max<qsizetype>(begin, 0), end);
+            ++wholePlace;
+        }
+    }
     return out;
+}
+
+} // namespace
+
+QString formatNumber(double value, QStringView pattern)
+{
+    const std::optional<NumberPattern> p = readPattern(pattern);
+    return p ? layOut(value, *p) : numberText(value);
+}
+
+std::optional<QString> formatByPattern(double value, const QString& pattern)
+{
+    if (pattern.isEmpty() || pattern.compare(QLatin1String("General Number"), Qt::CaseInsensitive) == 0)
+        return numberText(value);
+    const std::pair<const char*, const char*> named[] = {
+        {"Fixed", "0.00"}, {"Standard", "#,##0.00"}, {"Percent", "0.00%"}};
+    for (const auto& [name, layout] : named) {
+        if (pattern.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return formatNumber(value, QString::fromLatin1(layout));
+    }
+    const std::optional<NumberPattern> p = readPattern(pattern);
+    if (!p)
+        return std::nullopt;
+    return layOut(value, *p);
 }

@@ -48,7 +48,7 @@ public:
         checkMap();
         showHs_ = calcSwitch(u"bShowHSMenu");
         showGroups_ = calcSwitch(u"bShowGroupMenu");
-        pattern_ = readSetting(Reg::Calc, u"RoundPriceMenu");
+        pattern_ = pricePattern();
         Start_Excel();
         for (int i = 1; i <= menu_.arrMenuNames.variants(); ++i) {
             if (!templateFailed_)
@@ -58,6 +58,16 @@ public:
     }
 
 private:
+    // RoundPriceMenu; one it cannot read is told once and the default is used.
+    static QString pricePattern()
+    {
+        const QString pattern = readSetting(Reg::Calc, u"RoundPriceMenu");
+        if (formatByPattern(0, pattern))
+            return pattern;
+        Bad_Setting_Box({QStringLiteral("RoundPriceMenu"), pattern});
+        return QString::fromUtf16(catalogueDefault(Reg::Calc, u"RoundPriceMenu"));
+    }
+
     void checkMap() const
     {
         const std::pair<const char16_t*, int> values[] = {
@@ -143,7 +153,7 @@ private:
         book.setText({row, map_.outColumn}, header.out);
         const double price = Calc_Price_Bludo(menu_, Entry_Number(header), header.SV);
         const auto rub = parseNumber(readSetting(Reg::Calc, u"bShowRUB"));
-        book.setText({row, map_.priceColumn}, rub && *rub == 1 ? Rub_Kop(price) : formatNumber(price, pattern_));
+        book.setText({row, map_.priceColumn}, rub && *rub == 1 ? Rub_Kop(price) : formatByPattern(price, pattern_).value_or(QString()));
         ++row;
         const QString hs = Kod_Text(header);
         if (showHs_ != 0 && !hs.isEmpty()) {

@@ -78,3 +78,49 @@ TEST(Numbers, FormatPatternsRoundHalvesAwayFromZero)
         EXPECT_EQ(formatNumber(c.value, QString::fromLatin1(c.pattern)), QString::fromUtf8(c.text));
     }
 }
+
+// RoundPriceMenu and the like: the Format function's number patterns with the
+// decimal comma and the no-break space between thousands.
+TEST(Numbers, FormatByPatternAndNamedFormats)
+{
+    const QString nb(kDigitGroupSeparator);
+    struct Case {
+        double value;
+        const char* pattern;
+        std::optional<QString> text; // nullopt: the pattern cannot be read
+    };
+    const Case cases[] = {
+        {12.345678, "0.00", "12,35"},
+        {12.345678, "0.00 р.", "12,35 р."},
+        {12.345678, "\"Цена: \"0.00", "Цена: 12,35"},
+        {12.345678, "0\\%", "12%"},
+        {12.345678, "#", "12"},
+        {0.4, "#", ""},
+        {5, "000", "005"},
+        {12.3, "0.0#", "12,3"},
+        {12.345, "0.0#", "12,35"},
+        {1234567.891, "#,##0.00", "1" + nb + "234" + nb + "567,89"},
+        {999.5, "#,##0", "1" + nb + "000"},
+        {-1234.5, "#,##0.00 р.", "-1" + nb + "234,50 р."},
+        {1234567, "#,##0,", "1" + nb + "235"},
+        {0.125, "0.0%", "12,5%"},
+        {1234.5678, "Fixed", "1234,57"},
+        {1234.5678, "fixed", "1234,57"},
+        {1234567.891, "Standard", "1" + nb + "234" + nb + "567,89"},
+        {0.5, "Standard", "0,50"},
+        {0.12345, "Percent", "12,35%"},
+        {1234.5678, "General Number", "1234,5678"},
+        {1234.5678, "", "1234,5678"},
+        {-0.001, "0.00 р.", "0,00 р."},
+        {12.3, "р.", std::nullopt},
+        {12.3, "0.00;-0.00", std::nullopt},
+        {12.3, "0.00E+00", std::nullopt},
+        {12.3, "0.00 \"р.", std::nullopt},
+        {12.3, "0.00\\", std::nullopt},
+        {12.3, "Currency", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " " + std::to_string(c.value));
+        EXPECT_EQ(formatByPattern(c.value, QString::fromUtf8(c.pattern)), c.text);
+    }
+}

@@ -112,6 +112,8 @@ TEST_F(MenuExportTest, SettingsShapeTheRows)
         {"roubles and kopecks", calc("bShowRUB", "1"), 11, cells("2/1", "A", "150/50", "12 р. 70 к."), true},
         {"roubles only at exactly 1", calc("bShowRUB", "2"), 11, cells("2/1", "A", "150/50", "12,70"), true},
         {"price pattern", calc("RoundPriceMenu", "0.0"), 12, cells("2/3", "C", "150/50", "3,5"), true},
+        {"price pattern with text", calc("RoundPriceMenu", "0.00 р."), 12, cells("2/3", "C", "150/50", "3,46 р."), true},
+        {"named price format", calc("RoundPriceMenu", "Fixed"), 12, cells("2/3", "C", "150/50", "3,46"), true},
         {"groups not bold", [] { config().Menu_Template.boldGroups = false; }, 10, cells("", "X", "", ""), false},
         {"first row and columns moved",
          [] {
@@ -179,6 +181,18 @@ TEST_F(MenuExportTest, OneWorkbookPerVariantWithDishesOrOnlyTheSelectedOne)
         }
     }
     EXPECT_TRUE(sink.records().empty());
+}
+
+TEST_F(MenuExportTest, APricePatternThatCannotBeReadIsToldOncePerExport)
+{
+    threeDishes();
+    add(2, QStringLiteral("D"), QStringLiteral("Z"), 1);
+    Save_Reg(Reg::Calc, QStringLiteral("RoundPriceMenu"), QStringLiteral("0.00;-0.00"));
+    const QStringList files = exportAll();
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Неверная настройка RoundPriceMenu: «0.00;-0.00»")});
+    EXPECT_EQ(row(Saved_Book(files[0]), 12), cells("2/3", "C", "150/50", "3,46"));
+    EXPECT_EQ(row(Saved_Book(files[1]), 11), cells("1/1", "D", "150/50", "1,00"));
 }
 
 TEST_F(MenuExportTest, AnEmptyMenuGivesNothing)
