@@ -60,7 +60,7 @@ void underline(Workbook& book, int row, int firstColumn, int lastColumn)
 Workbook Card_Template()
 {
     Workbook book = Workbook::create(QStringLiteral("Калькуляция"));
-    const double widths[] = {5, 24, 4, 9, 10, 14, 8, 8, 11, 11, 2, 12, 11, 2, 30, 11};
+    const double widths[] = {5, 30, 4, 9, 10, 18, 8, 8, 11, 14, 2, 12, 11, 2, 36, 11};
     for (int c = 1; c <= 16; ++c)
         book.setColumnWidth(c, widths[c - 1]);
 
@@ -113,15 +113,14 @@ Workbook Card_Template()
     book.setRowHeight(3, 22);
     text(book, {{3, 1}, {3, 11}}, QString(), style(true, 12, HAlign::Right));
 
-    // the dish name wraps over the row so that a long one is never cut
-    book.setRowHeight(4, 30);
+    // the dish name wraps over the row: three lines hold some 160 letters
+    book.setRowHeight(4, 40);
     text(book, {{4, 1}, {4, 1}}, QStringLiteral("Наименование блюда"), style({}, 9));
     text(book, {{4, 6}, {4, 11}}, QString(), style(true, 10, HAlign::Left, true));
     underline(book, 4, 6, 11);
 
     book.setRowHeight(5, 18);
-    text(book, {{5, 1}, {5, 1}}, QStringLiteral("Дата"), style({}, 9));
-    text(book, {{5, 2}, {5, 2}}, QStringLiteral("«"), style({}, 10, HAlign::Right));
+    text(book, {{5, 2}, {5, 2}}, QStringLiteral("Дата  «"), style({}, 10, HAlign::Right));
     text(book, {{5, 3}, {5, 3}}, QString(), style({}, 10, HAlign::Center));
     underline(book, 5, 3, 3);
     text(book, {{5, 4}, {5, 4}}, QStringLiteral("»"), style({}, 10));
@@ -137,7 +136,7 @@ Workbook Card_Template()
     head(book, {{7, 2}, {7, 7}}, QStringLiteral("наименование"));
     head(book, {{7, 8}, {7, 8}}, QStringLiteral("код"));
     head(book, {{6, 9}, {7, 9}}, QStringLiteral("Норма на 100 блюд, г"));
-    head(book, {{6, 10}, {7, 11}}, QStringLiteral("Цена за 1 г, руб. (с пересчётом цены — за 1 ед. пересчёта)"));
+    head(book, {{6, 10}, {7, 11}}, QStringLiteral("Цена за 1 г, руб. (при пересчёте — за 1 ед. пересчёта)"));
     head(book, {{6, 12}, {7, 12}}, QStringLiteral("Сумма на 100 блюд, руб."));
 
     // the head's approval
