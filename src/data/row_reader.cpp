@@ -3,6 +3,12 @@
 #include "data/connection_table.h"
 #include "data/statement_cache.h"
 
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
 Row_Reader::Row_Reader(const QString& sql, const QVariantList& values)
 {
     Base_Connection* c = Current_Connection();
@@ -18,6 +24,7 @@ Row_Reader::Row_Reader(const QString& sql, const QVariantList& values)
         names_ << query_.columnName(i);
         kinds_ << Field_Kind(query_.columnDeclType(i));
     }
+    kept_.resize(size_t(names_.size()));
 }
 
 bool Row_Reader::next()
@@ -41,11 +48,99 @@ int Row_Reader::column(const QString& name) const
     return -1;
 }
 
-Field Row_Reader::field(int column) const
+const Field& Row_Reader::field(int column) const
 {
-    try {
-        return Field(names_.at(column), From_Stored(query_.column(column), kinds_.at(column)));
-    } catch (const AppError& e) {
-        return Field::Unreadable(names_.at(column), e);
+    Kept& k = kept_.at(size_t(column));
+    sqlite3_value* value = sqlite3_column_value(query_.handle(), column);
+    k.repeated = sameAsKept(k, value);
+    if (!k.repeated) {
+        keep(k, value);
+        try {
+            k.field.emplace(names_.at(column), From_Stored(Statement::valueOf(value), kinds_.at(column)));
+        } catch (const AppError& e) {
+            k.field.emplace(Field::Unreadable(names_.at(column), e));
+        }
+    }
+    return *k.field;
+}
+
+double Row_Reader::number(int column) const
+{
+    sqlite3_value* value = sqlite3_column_value(query_.handle(), column);
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_FLOAT:
+        if (const double d = sqlite3_value_double(value); std::isfinite(d))
+            return d;
+        break;
+    case SQLITE_INTEGER:
+        if (kinds_.at(column).kind != FieldKind::Text)
+            return double(sqlite3_value_int64(value));
+        break;
+    default:
+        break;
+    }
+    return field(column).number();
+}
+
+QString Row_Reader::text(int column) const
+{
+    sqlite3_value* value = sqlite3_column_value(query_.handle(), column);
+    const FieldKind kind = kinds_.at(column).kind;
+    if (sqlite3_value_type(value) == SQLITE_TEXT && (kind == FieldKind::Text || kind == FieldKind::Free)) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        return QString::fromUtf8(text, sqlite3_value_bytes(value));
+    }
+    return field(column).text();
+}
+
+namespace {
+
+// The bytes of a text or blob value.
+std::string_view bytesOf(sqlite3_value* value, int type)
+{
+    const void* data = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(value))
+                                           : sqlite3_value_blob(value);
+    const size_t size = size_t(sqlite3_value_bytes(value));
+    return size == 0 ? std::string_view() : std::string_view(static_cast<const char*>(data), size);
+}
+
+} // namespace
+
+bool Row_Reader::sameAsKept(const Kept& kept, sqlite3_value* value)
+{
+    const int type = sqlite3_value_type(value);
+    if (type != kept.type)
+        return false;
+    switch (type) {
+    case SQLITE_INTEGER:
+        return sqlite3_value_int64(value) == kept.whole;
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_value_double(value);
+        return std::memcmp(&d, &kept.number, sizeof d) == 0;
+    }
+    case SQLITE_TEXT:
+    case SQLITE_BLOB:
+        return bytesOf(value, type) == kept.bytes;
+    default:
+        return true; // Null
+    }
+}
+
+void Row_Reader::keep(Kept& kept, sqlite3_value* value)
+{
+    kept.type = sqlite3_value_type(value);
+    switch (kept.type) {
+    case SQLITE_INTEGER:
+        kept.whole = sqlite3_value_int64(value);
+        break;
+    case SQLITE_FLOAT:
+        kept.number = sqlite3_value_double(value);
+        break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB:
+        kept.bytes = bytesOf(value, kept.type);
+        break;
+    default:
+        break;
     }
 }

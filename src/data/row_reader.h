@@ -9,6 +9,9 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 class StatementCache;
 
@@ -26,13 +29,35 @@ public:
     // The position of the select list's column of this name, without regard
     // to letter case; -1 when it has none.
     int column(const QString& name) const;
-    // A field of the row read last, by its position.
-    Field field(int column) const;
+    int columnCount() const { return int(names_.size()); }
+    // A field of the row read last, by its position, good until the column
+    // is read again. A stored value equal to the one this column gave last is
+    // not converted again.
+    const Field& field(int column) const;
+    // The last field(column) found the stored value this column gave before it.
+    bool repeated(int column) const { return kept_[column].repeated; }
+    // field(column).number() and field(column).text(), a stored finite number
+    // or a stored text of a text column read without making a field of it.
+    double number(int column) const;
+    QString text(int column) const;
 
 private:
+    // The stored value a column gave last and the field made of it.
+    struct Kept {
+        int type = -1; // no value yet
+        qint64 whole = 0;
+        double number = 0;
+        std::string bytes;
+        std::optional<Field> field;
+        bool repeated = false;
+    };
+    static bool sameAsKept(const Kept& kept, sqlite3_value* value);
+    static void keep(Kept& kept, sqlite3_value* value);
+
     std::shared_ptr<StatementCache> statements_;
     Statement query_;
     QVector<QString> names_;
     QVector<FieldKindInfo> kinds_;
+    mutable std::vector<Kept> kept_;
     bool done_ = false;
 };

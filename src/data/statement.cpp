@@ -192,18 +192,23 @@ bool Statement::readOnly() const
 
 QVariant Statement::column(int i) const
 {
-    switch (sqlite3_column_type(stmt_, i)) {
+    return valueOf(sqlite3_column_value(stmt_, i));
+}
+
+QVariant Statement::valueOf(sqlite3_value* value)
+{
+    switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(stmt_, i)));
+        return QVariant(qlonglong(sqlite3_value_int64(value)));
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt_, i));
+        return QVariant(sqlite3_value_double(value));
     case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt_, i)));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        return QVariant(QString::fromUtf8(text, sqlite3_value_bytes(value)));
     }
     case SQLITE_BLOB: {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt_, i));
-        return QVariant(QByteArray(data, sqlite3_column_bytes(stmt_, i)));
+        const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
+        return QVariant(QByteArray(data, sqlite3_value_bytes(value)));
     }
     default:
         return QVariant();

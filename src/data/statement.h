@@ -8,6 +8,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 class StatementCache;
 
@@ -51,6 +52,8 @@ public:
     // Neither writes nor changes the design.
     bool readOnly() const;
     QVariant column(int i) const;
+    // A value of a row as column() gives it.
+    static QVariant valueOf(sqlite3_value* value);
     qint64 columnInt64(int i) const;
     QString columnName(int i) const;
     // Source of a result column: empty for an expression.

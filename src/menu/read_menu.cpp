@@ -41,10 +41,19 @@ private:
     std::optional<Base_Transaction> transaction_;
 };
 
+// An entry as it is read: its header and its lines, each line made where it
+// stays, and what its lines share.
+struct Read_Entry {
+    clsProds header;
+    colBludo lines;
+    QString output;
+    std::optional<qint32> registerCode; // Реестр_Код, when stored
+};
+
 // The entries of one group, in the order of their first rows.
 struct Group {
     QString name;
-    std::vector<Dish_Entry> entries;
+    std::vector<Read_Entry> entries;
     std::unordered_map<QString, size_t> byKey; // the entry's dish values → its position
 };
 
@@ -67,7 +76,8 @@ Added_Fields tableFields()
 // one named variant selected by its name, or all rows of the day and point,
 // each going to the variant its NameMenu names without regard to letter
 // case, the variants named as their first rows spell them, in the order of
-// those rows.
+// those rows. What a row shares with the row before (its variant, group and
+// entry, a date's text) is taken over, not worked out again.
 class MenuReader {
 public:
     enum class Rows { OfTheName, OfTheDay };
@@ -82,7 +92,7 @@ public:
     }
 
     // The entries of each variant, groups one after another. Throws Unread.
-    std::vector<std::vector<Dish_Entry>> read();
+    std::vector<std::vector<Read_Entry>> read();
     // The variants' names: the one given, or those the rows of the day spell.
     const QStringList& names() const { return names_; }
     // Some row was read before the reading failed.
@@ -95,17 +105,21 @@ private:
         int NameMenu, KodProd, Out, NameBl, Kol, Price, Brutto, Netto, SN, FN, BaseName, sOut,
             Him_Sostav, Code_Dish, Reestr_Kod, Kod_Karty, Kod_Kalk, Data_Utv, Data_Sost;
     };
+    enum class Shown { Text, Date };
 
     QString selectSql() const;
-    Field get(int position) const { return rows_->field(position); }
-    void readRow(VariantRows& variant);
-    QString entryKey();
-    clsProds header(const QString& group, const QString& output);
-    clsProds line(const QString& group, const QString& output);
+    const Field& get(int position) const { return rows_->field(position); }
+    bool repeated(int position) const { return rows_->repeated(position); }
+    void readRow(QString& name);
+    bool takeVariant(QString& name);
+    bool takeGroup(bool sameVariant);
+    void takeEntry(bool sameGroup);
+    QString entryKey(const QVariant* values, size_t n);
+    void addLine(Read_Entry& entry);
+    Read_Entry entry(const QString& group);
     QString outputText();
-    // An added field's text; empty when the table lacks it or it is Null.
-    QString addedText(bool present, int position);
-    QString addedDate(bool present, int position);
+    // An added field's text or date text; empty when the table lacks it or it is Null.
+    const QString& shown(bool present, int position, Shown as);
 
     QString dateText_;
     qint64 point_;
@@ -117,11 +131,15 @@ private:
     std::unordered_map<QString, size_t> variantOf_; // a folded name → its variant
     std::optional<Row_Reader> rows_;
     std::optional<Positions> at_;
-    std::vector<QVariant> lastKeyValues_; // the dish values of the row read last
-    QString lastKey_;                     // and its entry's key
+    // The variant, group and entry of the row read last.
+    size_t variant_ = 0;
+    size_t group_ = 0;
+    size_t entry_ = 0;
+    std::vector<QString> shown_;    // by position: the text made of the stored value read last
+    std::vector<bool> shownValid_;
 };
 
-std::vector<std::vector<Dish_Entry>> MenuReader::read()
+std::vector<std::vector<Read_Entry>> MenuReader::read()
 {
     Select_Base(Calc_Base);
     QVariantList values{dateText_, point_};
@@ -139,14 +157,7 @@ std::vector<std::vector<Dish_Entry>> MenuReader::read()
     try {
         for (; rows_->next(); ++row) {
             rowsRead_ = true;
-            name = get(at_->NameMenu).text();
-            auto v = byName_ ? variantOf_.begin() : variantOf_.find(name.toCaseFolded());
-            if (v == variantOf_.end()) {
-                v = variantOf_.try_emplace(name.toCaseFolded(), variants_.size()).first;
-                names_ << name;
-                variants_.emplace_back();
-            }
-            readRow(variants_[v->second]);
+            readRow(name);
         }
     } catch (const AppError& e) {
         Err_Box(QStringLiteral("Строка ") + QString::number(row) + QStringLiteral(" меню «") + name
@@ -155,10 +166,10 @@ std::vector<std::vector<Dish_Entry>> MenuReader::read()
                 kModule, QStringLiteral("ReadMenuFromBase"), e.number());
         throw Unread{};
     }
-    std::vector<std::vector<Dish_Entry>> entries(variants_.size());
+    std::vector<std::vector<Read_Entry>> entries(variants_.size());
     for (size_t v = 0; v < variants_.size(); ++v) {
         for (Group& g : variants_[v].groups) {
-            for (Dish_Entry& e : g.entries)
+            for (Read_Entry& e : g.entries)
                 entries[v].push_back(std::move(e));
         }
     }
@@ -209,116 +220,166 @@ MenuReader::Positions::Positions(const Row_Reader& rows)
 {
 }
 
-void MenuReader::readRow(VariantRows& variant)
+void MenuReader::readRow(QString& name)
 {
-    const QString groupName = get(at_->BaseName).text();
+    const bool sameVariant = takeVariant(name);
+    takeEntry(takeGroup(sameVariant));
+    addLine(variants_[variant_].groups[group_].entries[entry_]);
+}
+
+// The row's variant; true when it is the one of the row before.
+bool MenuReader::takeVariant(QString& name)
+{
+    const Field& stored = get(at_->NameMenu);
+    if (repeated(at_->NameMenu))
+        return true;
+    name = stored.text();
+    auto v = byName_ ? variantOf_.begin() : variantOf_.find(name.toCaseFolded());
+    if (v == variantOf_.end()) {
+        v = variantOf_.try_emplace(name.toCaseFolded(), variants_.size()).first;
+        names_ << name;
+        variants_.emplace_back();
+    }
+    const bool same = !variants_[v->second].groups.empty() && v->second == variant_;
+    variant_ = v->second;
+    return same;
+}
+
+// The row's group; true when it is the one of the row before.
+bool MenuReader::takeGroup(bool sameVariant)
+{
+    const Field& stored = get(at_->BaseName);
+    if (sameVariant && repeated(at_->BaseName))
+        return true;
+    VariantRows& variant = variants_[variant_];
+    const QString groupName = stored.text();
     auto [groupIt, newGroup] = variant.byName.try_emplace(groupName, variant.groups.size());
     if (newGroup)
         variant.groups.push_back(Group{groupName, {}, {}});
-    Group& group = variant.groups[groupIt->second];
-
-    const QString output = outputText();
-    auto [entryIt, newEntry] = group.byKey.try_emplace(entryKey(), group.entries.size());
-    if (newEntry)
-        group.entries.push_back(Dish_Entry{header(groupName, output), {}});
-    group.entries[entryIt->second].lines.push_back(line(groupName, output));
+    const bool same = sameVariant && groupIt->second == group_;
+    group_ = groupIt->second;
+    return same;
 }
 
-// The stored dish values that tell one entry from another; Null differs from
-// every value, the empty text included.
-QString MenuReader::entryKey()
+// The row's entry: the one whose stored dish values it carries.
+void MenuReader::takeEntry(bool sameGroup)
 {
     const std::pair<bool, int> columns[] = {
         {true, at_->NameBl}, {fields_.Code_Dish, at_->Code_Dish}, {true, at_->Out},
         {fields_.sOut, at_->sOut}, {true, at_->Kol}, {fields_.Him_Sostav, at_->Him_Sostav},
         {fields_.Reestr_Kod, at_->Reestr_Kod}};
     constexpr size_t n = std::size(columns);
+    bool asBefore = sameGroup;
+    for (const auto& [present, position] : columns) {
+        if (present) {
+            get(position);
+            asBefore = asBefore && repeated(position);
+        }
+    }
+    // The lines of an entry mostly follow one another.
+    if (asBefore)
+        return;
     QVariant values[n];
-    bool asBefore = lastKeyValues_.size() == n;
     for (size_t i = 0; i < n; ++i) {
         if (columns[i].first)
             values[i] = get(columns[i].second).value();
-        asBefore = asBefore && values[i].typeId() == lastKeyValues_[i].typeId()
-                   && values[i].isNull() == lastKeyValues_[i].isNull()
-                   && (values[i].isNull() || values[i] == lastKeyValues_[i]);
     }
-    // The lines of an entry mostly follow one another: their key is the one of the row before.
-    if (asBefore)
-        return lastKey_;
+    Group& group = variants_[variant_].groups[group_];
+    auto [entryIt, newEntry] = group.byKey.try_emplace(entryKey(values, n), group.entries.size());
+    if (newEntry)
+        group.entries.push_back(entry(group.name));
+    entry_ = entryIt->second;
+}
+
+// The stored dish values that tell one entry from another; Null differs from
+// every value, the empty text included.
+QString MenuReader::entryKey(const QVariant* values, size_t n)
+{
     QString key;
-    for (const QVariant& v : values) {
+    for (size_t i = 0; i < n; ++i) {
+        const QVariant& v = values[i];
         if (!v.isNull())
             key += QChar(u'v') + QString::number(v.typeId()) + ':' + v.toString();
         key += QChar(u'\x1f');
     }
-    lastKeyValues_.assign(std::begin(values), std::end(values));
-    lastKey_ = key;
     return key;
 }
 
-QString MenuReader::addedText(bool present, int position)
+const QString& MenuReader::shown(bool present, int position, Shown as)
 {
-    return present ? get(position).text() : QString();
+    static const QString none;
+    if (!present)
+        return none;
+    if (shown_.empty()) {
+        shown_.resize(size_t(rows_->columnCount()));
+        shownValid_.resize(shown_.size());
+    }
+    const Field& stored = get(position);
+    QString& text = shown_[size_t(position)];
+    if (!shownValid_[size_t(position)] || !repeated(position)) {
+        text = as == Shown::Date ? Stored_Date_As_Text(stored.value()) : stored.text();
+        shownValid_[size_t(position)] = true;
+    }
+    return text;
 }
 
 // sOut when it is there, else Out as a number's text, else "0".
 QString MenuReader::outputText()
 {
     if (fields_.sOut) {
-        const Field typed = get(at_->sOut);
+        const Field& typed = get(at_->sOut);
         if (!typed.isNull())
             return typed.text();
     }
-    const Field out = get(at_->Out);
+    const Field& out = get(at_->Out);
     return out.isNull() ? QStringLiteral("0") : out.text();
 }
 
-QString MenuReader::addedDate(bool present, int position)
+// A new entry of the group, its header made of the row's dish values.
+Read_Entry MenuReader::entry(const QString& group)
 {
-    return present ? Stored_Date_As_Text(get(position).value()) : QString();
-}
-
-clsProds MenuReader::header(const QString& group, const QString& output)
-{
-    clsProds h;
+    Read_Entry e;
+    clsProds& h = e.header;
     h.FullName = get(at_->NameBl).text();
     h.ShortName = h.FullName;
     if (fields_.Him_Sostav) {
-        const Field nutrition = get(at_->Him_Sostav);
+        const Field& nutrition = get(at_->Him_Sostav);
         if (!nutrition.isNull())
             h.Kod = nutrition.text();
     }
-    h.out = output;
+    e.output = outputText();
+    h.out = e.output;
     h.SV = get(at_->Kol).number();
     const Field code = fields_.Code_Dish ? get(at_->Code_Dish) : Field(Menu_Col::Code_Dish, {});
     h.ID_Price = code.isNull() ? QStringLiteral("0") : code.text();
     h.ID_Prod = group;
-    return h;
+    if (fields_.Reestr_Kod) {
+        const Field& registerCode = get(at_->Reestr_Kod);
+        if (!registerCode.isNull())
+            e.registerCode = registerCode.whole();
+    }
+    return e;
 }
 
-clsProds MenuReader::line(const QString& group, const QString& output)
+void MenuReader::addLine(Read_Entry& entry)
 {
-    clsProds l;
-    const Field kod = get(at_->KodProd);
+    clsProds& l = entry.lines.Add()->clsProds();
+    const Field& kod = get(at_->KodProd);
     l.Kod = kod.isNull() ? QVariant(0) : kod.value();
-    l.FullName = get(at_->FN).text();
-    l.ShortName = get(at_->SN).text();
-    l.Brutto = get(at_->Brutto).number();
-    l.Netto = get(at_->Netto).number();
-    l.NameND = get(at_->NameBl).text();
-    l.out = output;
-    l.ID = group;
-    l.En = get(at_->Price).number();
-    l.ID_Price = addedDate(fields_.Data_Sost, at_->Data_Sost);
-    l.ID_Prod = addedDate(fields_.Data_Utv, at_->Data_Utv);
-    l.Num_In_Base = addedText(fields_.Kod_Kalk, at_->Kod_Kalk);
-    l.Num_Norm = addedText(fields_.Kod_Karty, at_->Kod_Karty);
-    if (fields_.Reestr_Kod) {
-        const Field code = get(at_->Reestr_Kod);
-        if (!code.isNull())
-            l.ID_MB = code.whole();
-    }
-    return l;
+    l.FullName = rows_->text(at_->FN);
+    l.ShortName = rows_->text(at_->SN);
+    l.Brutto = rows_->number(at_->Brutto);
+    l.Netto = rows_->number(at_->Netto);
+    l.NameND = entry.header.FullName;
+    l.out = entry.output;
+    l.ID = entry.header.ID_Prod;
+    l.En = rows_->number(at_->Price);
+    l.ID_Price = shown(fields_.Data_Sost, at_->Data_Sost, Shown::Date);
+    l.ID_Prod = shown(fields_.Data_Utv, at_->Data_Utv, Shown::Date);
+    l.Num_In_Base = shown(fields_.Kod_Kalk, at_->Kod_Kalk, Shown::Text);
+    l.Num_Norm = shown(fields_.Kod_Karty, at_->Kod_Karty, Shown::Text);
+    if (entry.registerCode)
+        l.ID_MB = *entry.registerCode;
 }
 
 // The text of one field in every record of the query's result; empty when
@@ -364,7 +425,7 @@ void ReadMenuFromBase(WorkingMenu& menu, const QDate& datDate, qint64 lngKodReal
     const qint32 v = GetIDMenuGromName(menu.arrMenuNames, strName);
     if (v < 1 || v > menu.Variant_Count())
         return;
-    std::vector<std::vector<Dish_Entry>> entries;
+    std::vector<std::vector<Read_Entry>> entries;
     try {
         ReadingScope reading;
         entries = MenuReader(datDate, lngKodReal, {strName}, MenuReader::Rows::OfTheName, tableFields())
@@ -372,8 +433,8 @@ void ReadMenuFromBase(WorkingMenu& menu, const QDate& datDate, qint64 lngKodReal
     } catch (const Unread&) {
         return;
     }
-    for (Dish_Entry& entry : entries.front())
-        menu.Add_Entry(v, std::move(entry));
+    for (Read_Entry& entry : entries.front())
+        menu.Add_Entry(v, std::move(entry.header), std::move(entry.lines));
 }
 
 std::optional<QDate> Stored_Menu_Date(const QString& text)
@@ -389,7 +450,7 @@ std::optional<QDate> Stored_Menu_Date(const QString& text)
 
 bool Load_Stored_Menu(WorkingMenu& menu, const QDate& date, qint64 point, QStringList& names)
 {
-    std::vector<std::vector<Dish_Entry>> variants;
+    std::vector<std::vector<Read_Entry>> variants;
     std::optional<MenuReader> reader;
     try {
         ReadingScope reading;
@@ -407,8 +468,8 @@ bool Load_Stored_Menu(WorkingMenu& menu, const QDate& date, qint64 point, QStrin
     }
     menu.Set_Variants(names);
     for (size_t i = 0; i < variants.size(); ++i) {
-        for (Dish_Entry& entry : variants[i])
-            menu.Add_Entry(int(i) + 1, std::move(entry));
+        for (Read_Entry& entry : variants[i])
+            menu.Add_Entry(int(i) + 1, std::move(entry.header), std::move(entry.lines));
     }
     menu.Mark_Kept();
     return true;

@@ -119,6 +119,14 @@ int WorkingMenu::Next_Entry_Number()
 
 int WorkingMenu::Add_Entry(int variant, Dish_Entry entry)
 {
+    colBludo lines;
+    for (clsProds& line : entry.lines)
+        lines.Add()->clsProds() = std::move(line);
+    return Add_Entry(variant, std::move(entry.header), std::move(lines));
+}
+
+int WorkingMenu::Add_Entry(int variant, clsProds header, colBludo lines)
+{
     if (variant < 1 || variant > arrRation.upper())
         throw SubscriptError();
     const int k = Next_Entry_Number();
@@ -126,11 +134,9 @@ int WorkingMenu::Add_Entry(int variant, Dish_Entry entry)
         Set_Empty_Bludo();
     else
         arrBludo.redimPreserve(k);
-    entry.header.ID = QString::number(k);
-    arrRation[variant].colBludo().Add()->clsProds() = std::move(entry.header);
-    colBludo& lines = arrBludo[k];
-    for (clsProds& line : entry.lines)
-        lines.Add()->clsProds() = std::move(line);
+    header.ID = QString::number(k);
+    arrRation[variant].colBludo().Add()->clsProds() = std::move(header);
+    arrBludo[k] = std::move(lines);
     return k;
 }
 

@@ -50,6 +50,8 @@ public:
     // header's ID; returns that number. SubscriptError for a variant outside
     // 1 … Variant_Count(), and the menu is unchanged.
     int Add_Entry(int variant, Dish_Entry entry);
+    // The same with the lines already in their collection, which becomes the entry's.
+    int Add_Entry(int variant, clsProds header, colBludo lines);
 
     // The 1-based position in variant v of the first header whose ID reads
     // as k; 0 when there is none.

@@ -26,15 +26,17 @@
 // working menu or an element of the composition. Plain storage; a new
 // record holds 0, empty texts, false and an empty Kod.
 struct clsProds {
+    // The small members together, so that a record stays under 1,000 bytes:
+    // the allocator then serves it from its small bins.
     bool Expand = false;
+    bool HS_Full = false;
+    qint16 TN_Vid = 0;
+    qint32 ID_MB = 0; // carries the register's 32-bit code
     QString ID_Prod;
     QString ID;
     QString NameND;
     QString ID_Price;
-    bool HS_Full = false;
     QString Oform;
-    qint32 ID_MB = 0; // carries the register's 32-bit code
-    qint16 TN_Vid = 0;
     QString Num_Norm;
     QString out;
 
@@ -50,6 +52,7 @@ struct clsProds {
     QString FullName;
     QString ShortName;
 };
+static_assert(sizeof(clsProds) <= 1000, "a record is allocated from the small bins");
 
 // Kod as a text; nothing reads as the empty text.
 QString Kod_Text(const clsProds& record);

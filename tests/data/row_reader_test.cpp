@@ -2,6 +2,9 @@
 
 #include "data/row_reader.h"
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 // A table of every kind of column, with values that each kind converts.
@@ -88,4 +91,67 @@ TEST_F(RowReaderTest, AQueryThatCannotBePreparedThrows)
     EXPECT_NE(errorOf([] { Row_Reader rows(QStringLiteral("SELECT Нет FROM t"), {}); }), 0);
     EXPECT_NE(errorOf([] { Row_Reader rows(QStringLiteral("SELECT * FROM t WHERE ID = ?"), {1, 2}); }), 0);
     EXPECT_TRUE(sink.records().empty());
+}
+
+// Values that look alike from one row to the next (the same number as a
+// whole, a double and a text, Null and the empty text, a text and its bytes)
+// each read as stored, field by field and through number() and text().
+TEST_F(RowReaderTest, AValueLikeTheOneBeforeReadsAsItIsStored)
+{
+    makeBase(QStringLiteral("like.db"),
+             {QStringLiteral(R"(CREATE TABLE r ("ID" INTEGER PRIMARY KEY, "Free", "Txt" TEXT, "Num" DOUBLE))"),
+              QStringLiteral("INSERT INTO r (Free, Txt, Num) VALUES (1, 1, 1), (1, 1, 1), (1.0, '1', 1.0), "
+                             "('1', 1.5, '1'), (x'31', x'31', x'31'), ('1', '1', '1'), (NULL, NULL, NULL), ('', '', ''), "
+                             "(NULL, NULL, NULL), (1e999, 1e999, 1e999), ('12,5', '12,5', '12,5'), "
+                             "('Морковь', 'Морковь', 'Морковь'), ('Морковь', 'Морковь', 'Морковь')")});
+    Open_Base(QStringLiteral("like.db"), QStringLiteral("r"));
+    const QString sql = QStringLiteral("SELECT Free, Txt, Num FROM r ORDER BY ID");
+    ASSERT_TRUE(Exec_SQL(sql));
+    struct Reads {
+        Read field;
+        int type = 0; // of the field's value: alike values of two types are not equal
+        std::optional<double> number; // nothing when it throws
+        std::optional<QString> text;
+        bool operator==(const Reads&) const = default;
+    };
+    const auto readsOf = [](const std::function<Field()>& field, const std::function<double()>& number,
+                            const std::function<QString()>& text) {
+        Reads r{readOf(field()), 0, {}, {}};
+        r.type = r.field.value.typeId();
+        try {
+            r.number = number();
+        } catch (const AppError&) {
+        }
+        try {
+            r.text = text();
+        } catch (const AppError&) {
+        }
+        return r;
+    };
+    const QStringList names = {"Free", "Txt", "Num"};
+    std::vector<Reads> expected;
+    for (qint32 i = 1; i <= Rec_Count(); ++i) {
+        if (i > 1)
+            Rec_Next();
+        for (const QString& n : names)
+            expected.push_back(readsOf([&] { return Get_Field(n); }, [&] { return Get_Field(n).number(); },
+                                       [&] { return Get_Field(n).text(); }));
+    }
+    ASSERT_EQ(expected.size(), 39u);
+
+    Row_Reader rows(sql, {});
+    std::vector<Reads> read;
+    while (rows.next()) {
+        for (int c = 0; c < 3; ++c)
+            read.push_back(readsOf([&] { return rows.field(c); }, [&] { return rows.number(c); },
+                                   [&] { return rows.text(c); }));
+    }
+    ASSERT_EQ(read.size(), expected.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(read[i].field, expected[i].field);
+        EXPECT_EQ(read[i].type, expected[i].type);
+        EXPECT_EQ(read[i].number, expected[i].number);
+        EXPECT_EQ(read[i].text, expected[i].text);
+    }
 }
