@@ -74,6 +74,14 @@ std::vector<WindowShot> shotTable()
                  forward->click();
          },
          {}},
+        // Then the markup cell of its first rule in edit.
+        {"frmProdNew", "markup-edit", QSize(680, 470),
+         [](QWidget& w) {
+             auto& nac = *w.findChild<Grid*>(QStringLiteral("sgrNac"));
+             nac.selectCell(1, 2);
+             nac.startEdit(1, 2);
+         },
+         {}},
         {"frmAbout2", "credits", {},
          [](QWidget& w) {
              for (int tick = 0; tick < 80; ++tick)

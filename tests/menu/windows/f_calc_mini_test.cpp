@@ -165,12 +165,15 @@ TEST_F(CalcMiniWindow, TheTypedOutputRescalesNormsAndSums)
     QTest::keyClick(&c.output, Qt::Key_Home);
     QTest::sendKeyEvent(QTest::Click, &c.output, Qt::Key_Delete, QString(QChar(127)), Qt::NoModifier);
     EXPECT_EQ(c.output.text(), "50/5\\0");
-    c.output.setText("300");
+    // A typed "." is the decimal comma.
+    c.output.clear();
+    QTest::keyClicks(&c.output, "300.5");
+    EXPECT_EQ(c.output.text(), "300,5");
     c.pressEnter(dish);
-    const double ratio = 300 / baseOutput;
+    const double ratio = 300.5 / baseOutput;
     EXPECT_DOUBLE_EQ(c.grid.cellValue(1, 3).toDouble(), baseGross * ratio * 100);
     EXPECT_DOUBLE_EQ(c.grid.cellValue(1, 5).toDouble(), baseCost * ratio * 100);
-    EXPECT_EQ(c.column("сум").last(), "300");
+    EXPECT_EQ(c.column("сум").last(), "300,5");
 }
 
 TEST_F(CalcMiniWindow, ARefusedDishEmptiesTheGrid)
