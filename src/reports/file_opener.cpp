@@ -11,6 +11,17 @@ FileOpener*& installed()
     return opener;
 }
 
+// What xdg-open's documented exit codes mean to the user.
+QString exitReason(const QString& name, int code)
+{
+    QString why = name + QStringLiteral(" завершилась с кодом ") + QString::number(code);
+    if (name == QLatin1String("xdg-open") && code == 2)
+        why += QStringLiteral(": файл не найден");
+    else if (name == QLatin1String("xdg-open") && code == 3)
+        why += QStringLiteral(": не найдена программа, которая открывает такие файлы");
+    return why;
+}
+
 } // namespace
 
 ProcessOpener::ProcessOpener(QString program, QStringList arguments, int waitMs)
@@ -39,7 +50,7 @@ bool ProcessOpener::open(const QString& path, QString& why)
     if (process->exitStatus() != QProcess::NormalExit)
         why = name + QStringLiteral(" завершилась аварийно");
     else if (!ok)
-        why = name + QStringLiteral(" завершилась с кодом ") + QString::number(process->exitCode());
+        why = exitReason(name, process->exitCode());
     delete process;
     return ok;
 }

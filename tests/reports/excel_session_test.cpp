@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -94,24 +95,34 @@ TEST_F(ExcelSessionTest, AFailedSaveStopsWithItsReasonAndAFailedOpeningWarns)
 // nor ends in failure within the wait counts as opened.
 TEST(ProcessOpenerTest, OnlyAStartedOpeningCounts)
 {
+    // an xdg-open that finds no program for the file
+    QTemporaryDir bin;
+    const QString xdgOpen = bin.filePath(QStringLiteral("xdg-open"));
+    {
+        QFile f(xdgOpen);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nexit 3\n");
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
     const struct {
-        const char* program;
+        QString program;
         QStringList arguments;
         bool opened;
-        const char* why;
+        QString why;
     } cases[] = {
         {"true", {}, true, ""},
         {"false", {}, false, "false завершилась с кодом 1"},
-        {"sh", {"-c", "exit 3", "sh"}, false, "sh завершилась с кодом 3"},
+        {"sh", {"-c", "exit 4", "sh"}, false, "sh завершилась с кодом 4"},
         {"sh", {"-c", "kill -9 $$", "sh"}, false, "sh завершилась аварийно"},
         {"/nonexistent/xdg-open", {}, false, "не удалось запустить xdg-open"},
+        {xdgOpen, {}, false, "xdg-open завершилась с кодом 3: не найдена программа, которая открывает такие файлы"},
         // an opener that runs the application itself is still running after the wait
         {"sh", {"-c", "sleep 3", "sh"}, true, ""},
     };
     for (const auto& c : cases) {
-        ProcessOpener opener(QString::fromLatin1(c.program), c.arguments, 300);
+        ProcessOpener opener(c.program, c.arguments, 300);
         QString why;
-        EXPECT_EQ(opener.open(QStringLiteral("/tmp/calc1.xlsx"), why), c.opened) << c.program;
-        EXPECT_EQ(why, QString::fromUtf8(c.why)) << c.program;
+        EXPECT_EQ(opener.open(QStringLiteral("/tmp/calc1.xlsx"), why), c.opened) << c.program.toStdString();
+        EXPECT_EQ(why, c.why) << c.program.toStdString();
     }
 }
