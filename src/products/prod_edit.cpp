@@ -1,18 +1,24 @@
 #include "products/prod_edit.h"
 
+#include "common/errors.h"
 #include "common/messages.h"
 #include "config/configuration.h"
 #include "data/connection_layer.h"
 #include "products/prod_record.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
+// The largest code that is a whole number of 32 bits; a text, a fraction or a
+// number past 32 bits (written by another program) is no code and is skipped.
 qint32 largest(const QString& base, const QString& table, const QString& field)
 {
     Select_Base(base);
-    Exec_SQL_Or_Stop(QStringLiteral("SELECT MAX(%1) AS m FROM %2").arg(Sql_Name(field), Sql_Name(table)));
+    Exec_SQL_Or_Stop(QStringLiteral("SELECT MAX(%1) AS m FROM %2 WHERE typeof(%1) IN ('integer', 'real') "
+                                    "AND %1 = CAST(%1 AS INTEGER) AND %1 BETWEEN -2147483648 AND 2147483647")
+                         .arg(Sql_Name(field), Sql_Name(table)));
     return Rec_Count() > 0 ? Get_Field(QStringLiteral("m")).whole() : 0;
 }
 
@@ -29,7 +35,12 @@ qint32 Next_Prod_Code()
     const Config& c = config();
     const qint32 products = largest(Prod_Base, c.Prod_Table, QStringLiteral("Код"));
     const qint32 prices = largest(Calc_Base, c.Price_Table, QStringLiteral("KodProd"));
-    return std::max(products, prices) + 1;
+    const qint32 top = std::max(products, prices);
+    if (top == std::numeric_limits<qint32>::max()) {
+        Msg_Box(QStringLiteral("Код нового продукта превысил бы %1: продукт не добавлен").arg(top));
+        throw ShownFailure();
+    }
+    return top + 1;
 }
 
 void Add_Prod(const QString& fullName, const QString& shortName)

@@ -10,8 +10,9 @@
 
 // 1 + the largest code in the products table and among the price table's
 // KodProd, so that a deleted product's price lines never pass to a new one;
-// 1 when both are empty. Leaves connections "1" and "2" with replaced results;
-// a query the engine refuses throws ShownFailure after its box.
+// 1 when both are empty. Only whole codes of 32 bits count. Leaves connections
+// "1" and "2" with replaced results; a query the engine refuses, or a largest
+// code of 2147483647, throws ShownFailure after its box.
 qint32 Next_Prod_Code();
 
 // Stores a new last product with the next code, Out 100 and the names, and makes

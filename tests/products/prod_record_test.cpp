@@ -95,6 +95,40 @@ TEST_F(ProdRecordTest, NextCodeCountsPriceLinesOfDeletedProducts)
     }
 }
 
+// Codes another program wrote that are no whole numbers of 32 bits are skipped;
+// the largest 32-bit code leaves no next one: a box, and nothing is added.
+TEST_F(ProdRecordTest, NextCodeSkipsCodesThatAreNoWholeNumbersOf32Bits)
+{
+    const QString kFull = QStringLiteral("Код нового продукта превысил бы 2147483647: продукт не добавлен");
+    const struct {
+        const char* products; // codes given to product 3 and added rows
+        const char* prices;   // KodProd of an added price line, or none
+        qint32 expected;      // 0: refused
+    } cases[] = {
+        {"'abc'", nullptr, 58},        {"2.6", nullptr, 58},   {"1e308", nullptr, 58},
+        {"3000000000", nullptr, 58},   {"-9e999", nullptr, 58}, {"NULL", nullptr, 58},
+        {"'nan'", "'x'", 58},          {"100.0", "2.5", 101},   {"2147483646", nullptr, 2147483647},
+        {"2147483647", nullptr, 0},    {"5", "2147483647", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.products) + " " + (c.prices ? c.prices : ""));
+        open({product(3, "а"), product(57, "б")},
+             {QStringLiteral(R"(UPDATE dt010 SET "Код" = %1 WHERE "Код" = 3)").arg(QLatin1String(c.products))});
+        if (c.prices)
+            write(config().Calc_Base_File,
+                  QStringLiteral(R"(INSERT INTO dt102 ("KodProd", "ID_Sel") VALUES (%1, 1))").arg(QLatin1String(c.prices)));
+        const QStringList before = storedProducts();
+        if (c.expected != 0) {
+            EXPECT_EQ(Next_Prod_Code(), c.expected);
+            EXPECT_TRUE(sink.texts().isEmpty());
+            continue;
+        }
+        EXPECT_THROW(Add_Prod(QStringLiteral("Соль"), QString()), ShownFailure);
+        EXPECT_EQ(sink.texts(), QStringList{kFull});
+        EXPECT_EQ(storedProducts(), before);
+    }
+}
+
 TEST_F(ProdRecordTest, AddStoresANewLastProductAndMakesItCurrent)
 {
     open({product(3, "а"), product(57, "б")});
