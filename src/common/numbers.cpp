@@ -337,9 +337,10 @@ QString layOut(double value, const NumberPattern& p)
     }
     const int decimals = int(fractionPlaces.size());
 
+    requireFinite(value); // an infinity is never shown as 0
     QString whole;
     QString fraction;
-    if (value != 0.0 && std::isfinite(value)) {
+    if (value != 0.0) {
         Decimal d = toDecimal(value);
         d.point += p.shift; // exact: the decimal digits move, not the binary value
         roundDecimal(d, decimals, whole, fraction);

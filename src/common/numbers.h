@@ -42,6 +42,7 @@ inline constexpr QChar kDigitGroupSeparator = QChar(0x00A0);
 
 // A value by one of the patterns "0", "0.0", "0.00", "0.000", "#.##" and the like:
 // '0' a digit always shown, '#' a digit shown only when significant.
+// OverflowError (6) for an infinite value or NaN.
 QString formatNumber(double value, QStringView pattern);
 
 // A value by a number-format pattern as the classic Format function reads it:

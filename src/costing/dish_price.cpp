@@ -1,5 +1,6 @@
 #include "costing/dish_price.h"
 
+#include "common/numbers.h"
 #include "costing/vat_rate.h"
 #include "model/col_bludo.h"
 
@@ -13,6 +14,6 @@ double Dish_Price(const colBludo& lines, double extraMarkup)
 
     const std::optional<double> rate = Vat_Rate();
     if (!rate)
-        return sum;
-    return (*rate + 100) * sum / 100;
+        return requireFinite(sum);
+    return requireFinite((*rate + 100) * sum / 100);
 }

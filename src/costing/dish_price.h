@@ -4,5 +4,6 @@ class colBludo;
 
 // The selling price of one portion from a dish entry's product lines: the sum
 // of their costs (En), raised by the extra markup in percent, then by the VAT
-// rate the settings give (Vat_Rate).
+// rate the settings give (Vat_Rate). OverflowError (6) when it is no finite
+// number (a stored cost of 1e308 raised past the range).
 double Dish_Price(const colBludo& lines, double extraMarkup);

@@ -166,7 +166,8 @@ FieldKindInfo Field_Kind(const QString& declaredType)
         info.kind = FieldKind::DateTime;
     } else if (t.contains(QLatin1String("INT"))) {
         info.kind = FieldKind::Whole;
-        if (t.contains(QLatin1String("BIGINT"))) {
+        // INTEGER is SQLite's own 64-bit type, that of its row IDs.
+        if (t.contains(QLatin1String("BIGINT")) || t == QLatin1String("INTEGER")) {
             info.minWhole = std::numeric_limits<qint64>::min();
             info.maxWhole = std::numeric_limits<qint64>::max();
         } else if (t.contains(QLatin1String("SMALLINT"))) {

@@ -16,6 +16,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
 
 const QString kMenuTitle = QStringLiteral("Меню");
@@ -150,6 +152,11 @@ bool CorPrice(WorkingMenu& menu, const QString& entryKey, const QString& variant
         priceError(QStringLiteral("Цена должна быть больше нуля!"));
         return false;
     }
-    header->SV = *price / base * 100 - 100;
+    const double markup = *price / base * 100 - 100;
+    if (!std::isfinite(markup)) {
+        priceError(QStringLiteral("Цена может быть указана только числом!"));
+        return false;
+    }
+    header->SV = markup;
     return true;
 }

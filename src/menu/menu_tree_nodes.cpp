@@ -9,10 +9,9 @@
 
 namespace {
 
-QString entryText(const clsProds& header, double price)
+QString entryText(const clsProds& header, const QString& price)
 {
-    return header.FullName + QStringLiteral(" [") + formatNumber(price, u"0.00")
-           + QStringLiteral("] [") + header.out + ']';
+    return header.FullName + QStringLiteral(" [") + price + QStringLiteral("] [") + header.out + ']';
 }
 
 class TreeBuilder {
@@ -61,8 +60,13 @@ void TreeBuilder::addVariant(int v)
         const QString group = lines && lines->Count() > 0 ? lines->Item(1)->clsProds().ID : QString();
         const QString groupKey = groupOf(v, variantKey, group);
         const QString key = Node_Key(QLatin1String("blu"), {v, k});
-        result_.nodes.push_back(
-            {key, groupKey, entryText(header, Calc_Price_Bludo(menu_, k, header.SV)), MainImage::Dish});
+        QString price;
+        try {
+            price = formatNumber(Calc_Price_Bludo(menu_, k, header.SV), u"0.00");
+        } catch (const OverflowError&) {
+            result_.overflow = true; // the entry shows still, without its price
+        }
+        result_.nodes.push_back({key, groupKey, entryText(header, price), MainImage::Dish});
         if (k == upper)
             result_.newestKey = key;
     }

@@ -15,6 +15,7 @@ class WorkingMenu;
 struct MenuTreeRebuild {
     std::vector<NodeData> nodes;
     QString newestKey;
+    bool overflow = false; // an entry's price is no finite number: shown as "[]"
 };
 
 // Per variant v (mmn + Str4(v), its name, image 24), per entry of arrRation(v)
@@ -22,7 +23,7 @@ struct MenuTreeRebuild {
 // equals the ID of line 1 of arrBludo(k) exactly, else a new one (smn +
 // Str4(v) + Str4(G), G = the variant's child count + 1, image 28); under it
 // the entry (blu + Str4(v) + Str4(k), "FullName [price] [out]", image 23),
-// priced by Calc_Price_Bludo with the entry's SV. An entry without lines goes
+// priced by Calc_Price_Bludo with the entry's SV ("[]" when that overflows). An entry without lines goes
 // under a group of the empty name. A key that cannot be built ends the
 // nodes after Str4's box.
 MenuTreeRebuild menuTreeNodes(WorkingMenu& menu);

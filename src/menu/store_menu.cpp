@@ -227,9 +227,9 @@ Store_Result SaveMenuToBase(WorkingMenu& menu, const QDate& datDate, qint64 lngK
     return VariantStore(menu, datDate, lngKodReal, lngKodMenu).run();
 }
 
-void Save_All_Menu(WorkingMenu& menu, const QDate& date, const std::function<qint32()>& point)
+void Save_All_Menu(WorkingMenu& menu, const QDate& date, const std::function<qint64()>& point)
 {
-    std::optional<qint32> kodReal;
+    std::optional<qint64> kodReal;
     bool all = true;
     for (int v = 1; v <= menu.arrMenuNames.variants(); ++v) {
         if (v > menu.Variant_Count() || menu.arrRation[v].colBludo().Count() == 0) {

@@ -39,7 +39,7 @@ Store_Result SaveMenuToBase(WorkingMenu& menu, const QDate& datDate, qint64 lngK
 // of sale is asked for once, before the first variant is stored; −1 stores
 // nothing. Stops at the first variant that fails; those stored before stay.
 // With every variant that holds an entry stored, the menu counts as kept.
-void Save_All_Menu(WorkingMenu& menu, const QDate& date, const std::function<qint32()>& point);
+void Save_All_Menu(WorkingMenu& menu, const QDate& date, const std::function<qint64()>& point);
 
 // The Date of every distinct pair of Date and ID_Real, in character order
 // (day first); empty when nothing is stored.

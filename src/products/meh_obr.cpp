@@ -7,6 +7,8 @@
 #include "data/connection_layer.h"
 #include "products/prod_record.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kSlots = 12;
@@ -164,14 +166,15 @@ bool Meh_Set_Value(const ProdRow& row, int slot, const QString& text)
 {
     const auto n = parseNumber(text);
     const bool percent = percentMode();
-    if (!n || *n < 0 || (!percent && *n == 0)) {
+    const double stored = !n || percent || *n == 0 ? n.value_or(0) : 100 / *n * 100;
+    if (!n || *n < 0 || (!percent && *n == 0) || !std::isfinite(stored)) {
         Msg_Box(QStringLiteral("Неверное значение: '") + text + '\'');
         return false;
     }
     if (!Find_Act_Prod(row))
         return false;
     Rec_Edit();
-    Set_Field(valueField(slot), percent ? *n : 100 / *n * 100);
+    Set_Field(valueField(slot), stored);
     Rec_Update();
     return true;
 }

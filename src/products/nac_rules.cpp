@@ -12,6 +12,8 @@
 
 #include <QDate>
 
+#include <cmath>
+
 namespace {
 
 qint64 id(const Field& f)
@@ -151,7 +153,12 @@ std::optional<double> Markup_For_Price(const QString& price, double base)
         Msg_Box(QStringLiteral("Базовая цена равна 0: наценку по цене вычислить нельзя"));
         return std::nullopt;
     }
-    return (*typed - base) / base * 100;
+    const double markup = (*typed - base) / base * 100;
+    if (!std::isfinite(markup)) {
+        Msg_Box(QStringLiteral("Неверное значение: '") + price + '\'');
+        return std::nullopt;
+    }
+    return markup;
 }
 
 bool Nac_Rule_Point(const QString& code, qint64 ruleId, qint64 point)

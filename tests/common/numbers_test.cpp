@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 TEST(Numbers, ParsesByRussianRules)
 {
@@ -77,6 +78,10 @@ TEST(Numbers, FormatPatternsRoundHalvesAwayFromZero)
         SCOPED_TRACE(std::string(c.pattern) + " " + std::to_string(c.value));
         EXPECT_EQ(formatNumber(c.value, QString::fromLatin1(c.pattern)), QString::fromUtf8(c.text));
     }
+    for (double bad : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                       std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_THROW(formatNumber(bad, u"0.00"), OverflowError) << bad;
+    EXPECT_EQ(formatNumber(1e308, u"0"), QStringLiteral("1") + QString(308, '0'));
 }
 
 // RoundPriceMenu and the like: the Format function's number patterns with the

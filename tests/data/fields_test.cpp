@@ -82,7 +82,9 @@ TEST_F(Fields, ValuesMustFitTheColumnKind)
         {"Код", QStringLiteral("12,7"), qlonglong(13)},
         {"Код", QStringLiteral("abc"), {}},
         {"Код", QStringLiteral(""), {}},
-        {"Код", 5e9, {}},
+        {"Код", 5e9, qlonglong(5000000000)}, // INTEGER holds 64 bits, as SQLite keeps them
+        {"Код", 1e19, {}},
+        {"Код", 9223372036854775807.0, {}}, // 2^63 as a double
         {"l72", 40000, {}},
         {"Price", QStringLiteral("12,5"), 12.5},
         {"Price", QStringLiteral("12.5"), {}},

@@ -4,6 +4,8 @@
 #include "data/connection_layer.h"
 #include "data/schema_upgrade.h"
 #include "menu/add_bludo_to_menu.h"
+#include "menu/calc_price_bludo.h"
+#include "menu/menu_tree_nodes.h"
 #include "menu/working_menu.h"
 #include "recipes/recipe_catalogue.h"
 #include "fault_fixture.h"
@@ -126,7 +128,7 @@ protected:
         return m;
     }
 
-    static void saveAll(WorkingMenu& m, int point = kPoint, const QDate& date = kDate)
+    static void saveAll(WorkingMenu& m, qint64 point = kPoint, const QDate& date = kDate)
     {
         Save_All_Menu(m, date, [point] { return point; });
     }
@@ -480,6 +482,68 @@ TEST_F(StoredMenusTest, UnreadableRowLeavesTheMenuAsItWas)
     EXPECT_EQ(text(sink.texts()), text({"Строка 2 меню «Основное меню» на 15.01.2027 не читается: "
                                          "Несоответствие типа\nfrmMenu\nReadMenuFromBase\nКод: 13"}));
     EXPECT_EQ(text(describe(m)), text(before));
+}
+
+// Hostile values written by another program: a number past the range or a
+// text is one box for the unreadable row, and nothing of the menu changes; a
+// cost of 1e308 loads, and the dish price it overflows shows without a number.
+TEST_F(StoredMenusTest, NonFiniteOrOutOfRangeStoredValuesAreUnreadableRows)
+{
+    const auto unreadable = [](const char* why, int code) {
+        return QStringLiteral("Строка 2 меню «Основное меню» на 15.01.2027 не читается: %1\nfrmMenu\n"
+                              "ReadMenuFromBase\nКод: %2")
+            .arg(QString::fromUtf8(why))
+            .arg(code);
+    };
+    const struct {
+        const char* set;
+        QString box;
+    } cases[] = {
+        {"Price = 9e999", unreadable("Несоответствие типа", 13)},
+        {"Price = -9e999", unreadable("Несоответствие типа", 13)},
+        {"Kol = 9e999", unreadable("Несоответствие типа", 13)},
+        {"Brutto = 'nan'", unreadable("Несоответствие типа", 13)},
+        {"Netto = 'inf'", unreadable("Несоответствие типа", 13)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        exec(QStringLiteral("DELETE FROM Menu"));
+        saveAll(menuOf({kMain}, {{1, kBorsch}}));
+        exec(QStringLiteral("UPDATE Menu SET %1 WHERE KodProd = 2").arg(QLatin1String(c.set)));
+        WorkingMenu& m = menuOf({kDiet}, {{1, kBorsch}});
+        const QStringList before = describe(m);
+        sink.clear();
+        QStringList names;
+        EXPECT_FALSE(Load_Stored_Menu(m, kDate, kPoint, names));
+        EXPECT_EQ(text(sink.texts()), text({c.box}));
+        EXPECT_EQ(text(describe(m)), text(before));
+    }
+
+    exec(QStringLiteral("DELETE FROM Menu"));
+    saveAll(menuOf({kMain}, {{1, kBorsch}}));
+    exec(QStringLiteral("UPDATE Menu SET Price = 1e308 WHERE KodProd IN (1, 2)"));
+    WorkingMenu& m = Working_Menu();
+    QStringList names;
+    sink.clear();
+    ASSERT_TRUE(Load_Stored_Menu(m, kDate, kPoint, names));
+    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_THROW(Calc_Price_Bludo(m, 1, 0), OverflowError);
+    const MenuTreeRebuild tree = menuTreeNodes(m);
+    EXPECT_TRUE(tree.overflow);
+    EXPECT_EQ(tree.nodes.back().text, QStringLiteral("Борщ [] [250]"));
+}
+
+// A point of sale whose ID is past 32 bits stores and loads its menu.
+TEST_F(StoredMenusTest, PointIdPast32BitsKeepsItsMenu)
+{
+    const qint64 point = 3000000000LL;
+    saveAll(menuOf({kMain}, {{1, kBorsch}}), point);
+    QStringList names;
+    EXPECT_FALSE(Load_Stored_Menu(Working_Menu(), kDate, point - 4294967296LL, names));
+    ASSERT_TRUE(Load_Stored_Menu(Working_Menu(), kDate, point, names));
+    EXPECT_EQ(text(names), text({kMain}));
+    EXPECT_EQ(Working_Menu().arrBludo[1].Count(), 3);
+    EXPECT_TRUE(sink.texts().isEmpty());
 }
 
 // A loaded menu keeps its stored costs whatever the prices are now.

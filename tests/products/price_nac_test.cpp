@@ -1,10 +1,13 @@
 #include "products/nac_rules.h"
 #include "products/price_lines.h"
 
+#include "common/errors.h"
 #include "config/configuration.h"
 #include "config/settings_store.h"
 #include "costing/price_prod.h"
 #include "products_fixture.h"
+
+#include <limits>
 
 namespace {
 
@@ -162,6 +165,8 @@ TEST_F(PriceNacTest, BasePriceIsTheSuppliersOneLineWithItsMarkups)
         {"20", R"(UPDATE dt102 SET "Price" = 'x1' WHERE "ID" = 1)", "Цена или наценка в строке цены указана неверно: 'x1'"},
         {"20", R"(UPDATE dt102 SET "Price" = 5, "Nac" = 'zz' WHERE "ID" = 1)",
          "Цена или наценка в строке цены указана неверно: 'zz'"},
+        {"20", R"(UPDATE dt102 SET "Price" = 9e999, "Nac" = 10 WHERE "ID" = 1)",
+         "Цена или наценка в строке цены указана неверно: 'inf'"},
     };
     for (const auto& c : bad) {
         SCOPED_TRACE(c.message);
@@ -244,6 +249,65 @@ TEST_F(PriceNacTest, APriceGivesNoMarkupWithoutABaseOrANumber)
     EXPECT_FALSE(Markup_For_Price(QStringLiteral("-"), 100));
     EXPECT_EQ(sink.texts(), QStringList({"Базовая цена равна 0: наценку по цене вычислить нельзя",
                                          "Неверное значение: ''", "Неверное значение: '-'"}));
+}
+
+// A price or base that would give an infinite or NaN markup is refused with the
+// box of a price that is no number: no rule gets an infinity or, through NaN, Null.
+TEST_F(PriceNacTest, APriceGivesNoMarkupPastTheRange)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* price;
+        double base;
+    } cases[] = {{"1e308", 12.345}, {"1e308", -1e-300}, {"90", inf}, {"90", -inf}, {"1", 1e-320}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        sink.clear();
+        EXPECT_FALSE(Markup_For_Price(QString::fromLatin1(c.price), c.base));
+        EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Неверное значение: '%1'").arg(QLatin1String(c.price))});
+    }
+}
+
+// A rule price past the range is not shown as 0: the overflow goes to the caller's box.
+TEST_F(PriceNacTest, ARulePricePastTheRangeIsAnOverflow)
+{
+    ASSERT_TRUE(Nac_Rule_Point(kCode, 0, 1));
+    ASSERT_TRUE(Nac_Rule_Markup(kCode, Nac_Rules(kCode, 0).at(0).id, 100));
+    EXPECT_EQ(Nac_Rules(kCode, 1e300).at(0).price.size(), 304); // "2000…0,00"
+    EXPECT_THROW(Nac_Rules(kCode, 1e308), OverflowError);
+    EXPECT_THROW(Nac_Rules(kCode, std::numeric_limits<double>::infinity()), OverflowError);
+}
+
+// IDs past 32 bits, as another program may write them: lines, units, suppliers,
+// rules and points are shown, stored and found by their own IDs.
+TEST_F(PriceNacTest, IdsPast32BitsAreShownAndStored)
+{
+    const QString calc = config().Calc_Base_File;
+    write(calc, R"(INSERT INTO dt101 (ID, l1) VALUES (2147483648, 'Склад'))");
+    write(calc, R"(INSERT INTO dt105 (ID, Pref, Koef) VALUES (4294967296, 'ящ', 20))");
+    write(calc, R"(INSERT INTO dt103 (ID, l1) VALUES (3000000000, 'Бар'))");
+    write(calc, R"(INSERT INTO dt102 ("ID", "KodProd", "ID_Sel", "Price", "EdI") VALUES (3000000000, 20, 2147483648, 7, 4294967296))");
+    const QString milk = QStringLiteral("20");
+
+    const std::vector<PriceLine> lines = Price_Lines(milk);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].id, 3000000000LL);
+    EXPECT_EQ(lines[0].supplier, 2147483648LL);
+    EXPECT_EQ(lines[0].unit, 4294967296LL);
+    EXPECT_EQ(lines[0].supplierName + ' ' + lines[0].pref, "Склад ящ");
+    EXPECT_EQ(Rec_Postav(3000000000LL, PriceField::Price, QStringLiteral("8")), Postav::Stored);
+    EXPECT_EQ(Rec_Postav(3000000000LL - 4294967296LL, PriceField::Price, QStringLiteral("9")), Postav::NotFound);
+    sink.clear();
+
+    ASSERT_TRUE(Nac_Rule_Point(milk, 0, 3000000000LL));
+    const std::vector<NacRule> rules = Nac_Rules(milk, 8);
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules[0].point, 3000000000LL);
+    ASSERT_TRUE(Nac_Rule_Markup(milk, rules[0].id, 50));
+    qint32 code = 20;
+    EXPECT_DOUBLE_EQ(Get_Price_Prod(2147483648LL, code, true, 3000000000LL, true), 8 * 1.5 * 20);
+    EXPECT_DOUBLE_EQ(Get_Price_Prod(0, code, true, 3000000000LL - 4294967296LL, false), 8);
+    EXPECT_TRUE(sink.texts().isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The menu tree of frmMenu: variants, their groups and dish entries, rebuilt
 // whole after every change, with the popup menu on the right button.
 
+#include "common/guard.h"
 #include "menu/menu_commands.h"
 #include "menu/menu_popup.h"
 #include "menu/working_menu.h"
@@ -31,6 +32,8 @@ void frmMenu::Generate_Tree_Menu()
     trvMenu->clear();
     const MenuTreeRebuild rebuild = menuTreeNodes(menu_);
     addNodes(*trvMenu, rebuild.nodes);
+    if (rebuild.overflow)
+        Show_Unhandled_Error(OverflowError().number(), OverflowError().description());
     if (!rebuild.newestKey.isEmpty())
         Newest_Dish_Node = rebuild.newestKey;
     Tree_Rebuilding = false;
