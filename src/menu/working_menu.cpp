@@ -3,7 +3,10 @@
 #include "common/numbers.h"
 #include "model/subscript.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -54,29 +57,97 @@ bool WorkingMenu::Changed_Since_Kept()
     return !Is_Empty() && content() != kept_;
 }
 
-QString WorkingMenu::content()
+namespace {
+
+// The bytes of values one after another.
+class Content_Bytes {
+public:
+    explicit Content_Bytes(size_t expected) : bytes_(std::max<size_t>(expected, 4096), '\0') {}
+
+    template <class T>
+    void raw(const T& value)
+    {
+        reserve(sizeof value);
+        std::memcpy(bytes_.data() + used_, &value, sizeof value);
+        used_ += sizeof value;
+    }
+    void text(const QString& s)
+    {
+        const size_t size = size_t(s.size()) * sizeof(QChar);
+        reserve(sizeof(qsizetype) + size);
+        const qsizetype n = s.size();
+        std::memcpy(bytes_.data() + used_, &n, sizeof n);
+        std::memcpy(bytes_.data() + used_ + sizeof n, s.constData(), size);
+        used_ += sizeof n + size;
+    }
+    // A whole-number code as the digits of its text, without making the text.
+    void code(const QVariant& v)
+    {
+        if (v.typeId() != QMetaType::Int && v.typeId() != QMetaType::LongLong) {
+            text(v.toString());
+            return;
+        }
+        char digits[24];
+        const char* end = std::to_chars(digits, digits + sizeof digits, v.toLongLong()).ptr;
+        raw(qsizetype(end - digits));
+        for (const char* d = digits; d != end; ++d)
+            raw(char16_t(*d));
+    }
+    std::string take()
+    {
+        bytes_.resize(used_);
+        return std::move(bytes_);
+    }
+
+private:
+    void reserve(size_t size)
+    {
+        if (used_ + size > bytes_.size())
+            bytes_.resize(std::max(2 * bytes_.size(), used_ + size));
+    }
+
+    std::string bytes_;
+    size_t used_ = 0;
+};
+
+} // namespace
+
+std::string WorkingMenu::content()
 {
-    QStringList parts;
-    const auto number = [](double d) { return QString::number(d, 'g', 17); };
+    Content_Bytes bytes(kept_.size());
+    bytes.raw(arrMenuNames.variants());
     for (int v = 1; v <= arrMenuNames.variants(); ++v)
-        parts << arrMenuNames(1, v);
+        bytes.text(arrMenuNames(1, v));
+    bytes.raw(arrRation.upper());
     for (int v = 1; v <= arrRation.upper(); ++v) {
-        parts << QStringLiteral("#%1").arg(v);
-        for (const auto& item : arrRation[v].colBludo()) {
+        const colBludo& headers = arrRation[v].colBludo();
+        bytes.raw(headers.Count());
+        for (const auto& item : headers) {
             const clsProds& h = item->clsProds();
-            parts << h.ID << h.FullName << number(h.SV) << h.out << h.ID_Price << Kod_Text(h);
+            bytes.text(h.ID);
+            bytes.text(h.FullName);
+            bytes.raw(h.SV);
+            bytes.text(h.out);
+            bytes.text(h.ID_Price);
+            bytes.text(Kod_Text(h));
         }
     }
+    bytes.raw(arrBludo.upper());
     for (int k = 1; k <= arrBludo.upper(); ++k) {
-        parts << QStringLiteral("@%1").arg(k);
+        bytes.raw(arrBludo[k].Count());
         for (const auto& item : arrBludo[k]) {
             const clsProds& l = item->clsProds();
-            parts << l.Kod.toString() << number(l.En) << number(l.Brutto) << number(l.Netto) << l.ShortName
-                  << l.FullName << l.ID << l.ID_Prod << l.ID_Price << QString::number(l.ID_MB) << l.Num_Norm
-                  << l.Num_In_Base;
+            bytes.code(l.Kod);
+            bytes.raw(l.En);
+            bytes.raw(l.Brutto);
+            bytes.raw(l.Netto);
+            for (const QString* t : {&l.ShortName, &l.FullName, &l.ID, &l.ID_Prod, &l.ID_Price, &l.Num_Norm,
+                                     &l.Num_In_Base})
+                bytes.text(*t);
+            bytes.raw(l.ID_MB);
         }
     }
-    return parts.join(QChar(0x1F));
+    return bytes.take();
 }
 
 void WorkingMenu::Reset_Entries(int variants)

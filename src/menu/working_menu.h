@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 // A dish entry built aside before it joins the working menu: its header
@@ -73,10 +74,11 @@ public:
 
 private:
     int headerCount();
-    // Variant names, headers and lines as one text.
-    QString content();
+    // Variant names, headers and lines as the bytes of their values: equal
+    // bytes, equal menus.
+    std::string content();
 
-    QString kept_;
+    std::string kept_;
 };
 
 // The process's working menu; resetWorkingMenu starts it afresh (no

@@ -3,6 +3,8 @@
 
 #include "tarvil_test.h"
 
+#include <functional>
+
 namespace {
 
 // An entry whose header and lines are named after the dish.
@@ -134,4 +136,45 @@ TEST_F(WorkingMenuTest, ResetStartsWithoutVariantsOrEntries)
     WorkingMenu& fresh = Working_Menu();
     EXPECT_EQ(fresh.Variant_Count(), 0);
     EXPECT_TRUE(fresh.Is_Empty());
+}
+
+// A kept menu counts as changed by any value that storing writes, and only by
+// such a value; a code kept as a number and later held as its text is the same.
+TEST_F(WorkingMenuTest, ChangedSinceKeptByEveryStoredValueAndNoOther)
+{
+    using Edit = std::function<void(clsProds& header, clsProds& line)>;
+    const struct {
+        const char* name;
+        Edit edit;
+        bool changed;
+    } cases[] = {
+        {"nothing", [](clsProds&, clsProds&) {}, false},
+        {"line cost", [](clsProds&, clsProds& l) { l.En += 0.01; }, true},
+        {"line gross weight", [](clsProds&, clsProds& l) { l.Brutto = 1; }, true},
+        {"line code", [](clsProds&, clsProds& l) { l.Kod = 82; }, true},
+        {"line code as its text", [](clsProds&, clsProds& l) { l.Kod = QStringLiteral("81"); }, false},
+        {"line register code", [](clsProds&, clsProds& l) { l.ID_MB = 7; }, true},
+        {"line card number", [](clsProds&, clsProds& l) { l.Num_Norm = QStringLiteral("3"); }, true},
+        {"line short name moved into the full name",
+         [](clsProds&, clsProds& l) {
+             l.FullName = l.ShortName + l.FullName;
+             l.ShortName.clear();
+         },
+         true},
+        {"dish markup", [](clsProds& h, clsProds&) { h.SV = 5; }, true},
+        {"dish output", [](clsProds& h, clsProds&) { h.out = QStringLiteral("150/50"); }, true},
+        {"a value storing does not write", [](clsProds&, clsProds& l) { l.Bel = 3; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu().Set_Variants({QStringLiteral("Основное меню")});
+        Dish_Entry e = entry(QStringLiteral("Борщ"));
+        e.lines[0].Kod = 81;
+        e.lines[0].ShortName = QStringLiteral("Свёкла");
+        menu().Add_Entry(1, std::move(e));
+        menu().Mark_Kept();
+        EXPECT_FALSE(menu().Changed_Since_Kept());
+        c.edit(*menu().Header(1, 1), menu().arrBludo[1].Item(1)->clsProds());
+        EXPECT_EQ(menu().Changed_Since_Kept(), c.changed);
+    }
 }
