@@ -44,4 +44,4 @@ void Def_Meh_Obr(const ProdRow& row, int slot);
 [[nodiscard]] bool Meh_Set_Name(const ProdRow& row, int slot, const QString& name);
 // Stores a typed value (as shown) into the slot, or into Out for slot 0; a text
 // that is no positive number gets "Неверное значение: '<text>'".
-bool Meh_Set_Value(const ProdRow& row, int slot, const QString& text);
+[[nodiscard]] bool Meh_Set_Value(const ProdRow& row, int slot, const QString& text);

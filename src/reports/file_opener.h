@@ -9,7 +9,7 @@ class FileOpener {
 public:
     virtual ~FileOpener() = default;
     // False, with the reason in `why`, when the opening did not start.
-    virtual bool open(const QString& path, QString& why) = 0;
+    [[nodiscard]] virtual bool open(const QString& path, QString& why) = 0;
 };
 
 // The opener in use: the desktop's until another is installed.
