@@ -16,6 +16,9 @@ namespace {
 // rows are read from the table when they become current.
 constexpr qsizetype kMaxTakenCells = qsizetype(1) << 20;
 
+// The find queries kept per query text.
+constexpr qsizetype kMaxFindTexts = 64;
+
 // The record is no longer in its table (deleted by another result or program).
 AppError deletedError()
 {
@@ -520,10 +523,16 @@ int Result::findByTable(const QString& criteria, const QVariantList& values, boo
     }
     if (!*namedAsTable_)
         return -1;
+    auto sql = info_->findSql.constFind(criteria);
+    if (sql == info_->findSql.cend()) {
+        if (info_->findSql.size() >= kMaxFindTexts)
+            info_->findSql.clear(); // criteria with their constants written in
+        sql = info_->findSql.insert(criteria, QStringLiteral("SELECT rowid FROM %1 WHERE (%2)")
+                                                  .arg(Sql_Name(table_), criteria));
+    }
     Statement stmt;
     try {
-        stmt = cache_->take(QStringLiteral("SELECT rowid FROM %1 WHERE (%2)")
-                                  .arg(Sql_Name(table_), criteria));
+        stmt = cache_->take(*sql);
     } catch (const AppError& e) {
         if (e.number() == Engine_Err::TableLocked)
             throw;

@@ -26,6 +26,8 @@ struct QueryInfo {
     QString fetchSql; // the result's columns of one row by its rowid
     // A field name as asked → the first column of that name (-1 when none).
     mutable QHash<QString, int> asked;
+    // Criteria of a find → the query of the table's rowids that meet them.
+    mutable QHash<QString, QString> findSql;
 };
 
 // The prepared statements of one connection, kept by their text so that the
