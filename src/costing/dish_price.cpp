@@ -4,16 +4,19 @@
 #include "costing/vat_rate.h"
 #include "model/col_bludo.h"
 
-double Dish_Price(const colBludo& lines, double extraMarkup)
+double Dish_Price(const colBludo& lines, double extraMarkup, double vatPercent)
 {
     double sum = 0;
     for (const auto& line : lines)
         sum += line->clsProds().En;
     if (extraMarkup != 0)
         sum = sum * (extraMarkup + 100) / 100;
-
-    const std::optional<double> rate = Vat_Rate();
-    if (!rate)
+    if (vatPercent == 0)
         return requireFinite(sum);
-    return requireFinite((*rate + 100) * sum / 100);
+    return requireFinite((vatPercent + 100) * sum / 100);
+}
+
+double Dish_Price(const colBludo& lines, double extraMarkup)
+{
+    return Dish_Price(lines, extraMarkup, Vat_Rate().value_or(0));
 }

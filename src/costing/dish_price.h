@@ -7,3 +7,5 @@ class colBludo;
 // rate the settings give (Vat_Rate). OverflowError (6) when it is no finite
 // number (a stored cost of 1e308 raised past the range).
 double Dish_Price(const colBludo& lines, double extraMarkup);
+// The same with the VAT in percent given (0 for none), for callers pricing many dishes.
+double Dish_Price(const colBludo& lines, double extraMarkup, double vatPercent);

@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "config/settings_catalogue.h"
 #include "costing/vat_rate.h"
+#include "model/col_bludo.h"
 #include "reports/report_settings.h"
 
 #include <cmath>
@@ -17,21 +18,18 @@ CellRef cellSetting(const QString& key)
     throw BadSetting{key, value};
 }
 
-int wholeSetting(const QString& key, int minimum)
+int wholeSetting(const QString& key, int minimum, int maximum)
 {
     const QString value = Card_Text(key);
     const auto v = parseNumber(value);
-    if (!v || *v != std::floor(*v) || *v < minimum || *v > 2147483647.0)
+    if (!v || *v != std::floor(*v) || *v < minimum || *v > maximum)
         throw BadSetting{key, value};
     return int(*v);
 }
 
 int columnSetting(const QString& key)
 {
-    const int column = wholeSetting(key, 1);
-    if (column > kMaxColumn)
-        throw BadSetting{key, Card_Text(key)};
-    return column;
+    return wholeSetting(key, 1, kMaxColumn);
 }
 
 int lettersSetting(const QString& key)
@@ -74,12 +72,12 @@ CardSettings Read_Card_Settings()
     s.lNorm = columnSetting(QStringLiteral("lNorm"));
     s.lPrice = lettersSetting(QStringLiteral("lPrice"));
     s.lSumm = lettersSetting(QStringLiteral("lSumm"));
-    s.lFSTr = wholeSetting(QStringLiteral("lFSTr"), 0);
-    s.dSumm = wholeSetting(QStringLiteral("dSumm"), -kMaxRow);
+    s.lFSTr = wholeSetting(QStringLiteral("lFSTr"), 0, kMaxRow);
+    s.dSumm = wholeSetting(QStringLiteral("dSumm"), -kMaxRow, 2147483647);
     const QString koef = Card_Text(QStringLiteral("dKoefPrice"));
     if (!koef.isEmpty()) {
         const auto v = parseNumber(koef);
-        if (!v || *v == 0)
+        if (!v || *v == 0 || !std::isfinite(*v))
             throw BadSetting{QStringLiteral("dKoefPrice"), koef};
         s.dKoefPrice = *v;
     }
@@ -101,4 +99,24 @@ int Card_Recalc_Unit()
 double Card_Vat()
 {
     return Vat_Rate().value_or(0);
+}
+
+void Check_Card_Fits(const CardSettings& s, const colBludo& lines, double dDopNac, double vat)
+{
+    const qint64 lastRow = qint64(s.lFSTr) + lines.Count() + 7 + (dDopNac != 0 ? 1 : 0) + (vat != 0 ? 1 : 0);
+    if (lastRow > kMaxRow)
+        throw BadSetting{QStringLiteral("lFSTr"), Card_Text(QStringLiteral("lFSTr"))};
+    double total = s.dSumm;
+    for (const auto& item : lines) {
+        const clsProds& line = item->clsProds();
+        const bool normOut = !std::isfinite(line.Brutto * 100 / s.dKoefPrice) && std::isfinite(line.Brutto * 100);
+        const bool priceOut = line.Brutto != 0 && !std::isfinite(line.En / line.Brutto * s.dKoefPrice)
+                              && std::isfinite(line.En / line.Brutto);
+        if (normOut || priceOut)
+            throw BadSetting{QStringLiteral("dKoefPrice"), Card_Text(QStringLiteral("dKoefPrice"))};
+        total += line.En;
+    }
+    const double selling = (dDopNac + 100) * total / 100;
+    if (vat != 0 && std::isfinite(selling) && !std::isfinite((vat + 100) * selling / 100))
+        throw BadSetting{QStringLiteral("dNDS"), Card_Text(QStringLiteral("dNDS"))};
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class colBludo;
+
 // The cell map of a costing card (section Calc), read anew for every card.
 // A value the card cannot use throws BadSetting.
 struct CardSettings {
@@ -31,3 +33,8 @@ int Card_Recalc_Unit();
 
 // The VAT in percent the prices take (Vat_Rate); 0 when there is none.
 double Card_Vat();
+
+// BadSetting when a card of these lines, with the extra markup dDopNac and
+// the VAT vat, would have a row below the sheet (lFSTr) or a number that is
+// not finite where the lines alone give one (dKoefPrice, dNDS).
+void Check_Card_Fits(const CardSettings& s, const colBludo& lines, double dDopNac, double vat);

@@ -18,6 +18,9 @@
 
 #include <QFileInfo>
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
 const QString kModule = QStringLiteral("frmMenu");
@@ -39,8 +42,8 @@ QString stampText(const QString& text)
 
 class CardWriter {
 public:
-    CardWriter(const colBludo& lines, const CardSettings& s, Workbook& book)
-        : lines_(lines), s_(s), book_(book), line1_(lines.Item(1)->clsProds())
+    CardWriter(const colBludo& lines, const CardSettings& s, double vat, Workbook& book)
+        : lines_(lines), s_(s), vat_(vat), book_(book), line1_(lines.Item(1)->clsProds())
     {
     }
 
@@ -111,9 +114,8 @@ public:
             total_ = (dDopNac + 100) * total_ / 100;
         }
         totalRow(Card_Text(QStringLiteral("sale1bl")), total_);
-        const double vat = Card_Vat();
-        if (vat != 0) {
-            total_ = (vat + 100) * total_ / 100;
+        if (vat_ != 0) {
+            total_ = (vat_ + 100) * total_ / 100;
             totalRow(QStringLiteral("Цена с НДС"), total_);
         }
         const CellRef caption{row_, s_.lNum};
@@ -165,12 +167,14 @@ private:
         } catch (const ConversionError&) {
             return;
         }
-        if (koef != 0)
-            book_.setNumber(price, current.number / koef * s_.dKoefPrice);
+        const double recalculated = current.number / koef * s_.dKoefPrice;
+        if (koef != 0 && std::isfinite(recalculated))
+            book_.setNumber(price, recalculated);
     }
 
     const colBludo& lines_;
     const CardSettings& s_;
+    double vat_;
     Workbook& book_;
     const clsProds& line1_;
     double total_ = 0;
@@ -184,6 +188,31 @@ colBludo* headersOfKey(WorkingMenu& menu, const QString& key)
         return Variant_Headers(menu, Key_First_Num(key));
     } catch (const ConversionError&) {
         return nullptr;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// One card a command writes.
+struct CardCall {
+    int k;
+    double dDopNac;
+    QString sNumRaskl;
+};
+
+// Every card checked against the settings before the first is written; then
+// written in order until one stops the command.
+void runCards(WorkingMenu& menu, const std::vector<CardCall>& calls, const QDate& date)
+{
+    for (const CardCall& call : calls) {
+        if (const colBludo* lines = Entry_Lines(menu, call.k))
+            Check_Card_Fits(Read_Card_Settings(), *lines, call.dDopNac, Card_Vat());
+    }
+    for (const CardCall& call : calls) {
+        if (!Preview_Calc(menu, call.k, date, call.dDopNac, call.sNumRaskl))
+            return;
     }
 }
 
@@ -209,14 +238,16 @@ bool Preview_Calc(WorkingMenu& menu, int lngBl, const QDate& datDate, double dDo
         if (first.isValid())
             date = first.date();
     }
+    const double vat = Card_Vat();
+    Check_Card_Fits(settings, *lines, dDopNac, vat);
     Workbook* book = nullptr;
     try {
         book = &objExcel().Open(path);
     } catch (const WorkbookError& e) {
-        Err_Box(QStringLiteral("Не удалось открыть шаблон: ") + e.reason(), kModule, kProcedure, 0);
+        Template_Error_Box(path, e, kModule, kProcedure);
         return true;
     }
-    CardWriter card(*lines, settings, *book);
+    CardWriter card(*lines, settings, vat, *book);
     card.header(date, sNumRaskl);
     card.products();
     card.frame();
@@ -236,7 +267,7 @@ void Calc_Prev(WorkingMenu& menu, const QString& selectedKey, const QDate& date)
             for (int i = 1; headers && i <= headers->Count(); ++i) {
                 const clsProds& h = headers->Item(i)->clsProds();
                 if (Entry_Number(h) == k) {
-                    static_cast<void>(Preview_Calc(menu, k, date, h.SV, h.ID_Price)); // one card: nothing follows
+                    runCards(menu, {{k, h.SV, h.ID_Price}}, date);
                     return;
                 }
             }
@@ -244,11 +275,12 @@ void Calc_Prev(WorkingMenu& menu, const QString& selectedKey, const QDate& date)
         } else if (isMMenu(selectedKey)) {
             Start_Excel();
             colBludo* headers = headersOfKey(menu, selectedKey);
+            std::vector<CardCall> calls;
             for (int i = 1; headers && i <= headers->Count(); ++i) {
                 const clsProds& h = headers->Item(i)->clsProds();
-                if (!Preview_Calc(menu, Entry_Number(h), date, h.SV, h.ID_Price))
-                    return;
+                calls.push_back({Entry_Number(h), h.SV, h.ID_Price});
             }
+            runCards(menu, calls, date);
         }
     } catch (const BadSetting& bad) {
         Bad_Setting_Box(bad);
@@ -259,6 +291,7 @@ void Calc_Prev_All(WorkingMenu& menu, const MenuTreeKeys& tree, const QDate& dat
 {
     try {
         Start_Excel();
+        std::vector<CardCall> calls;
         for (const MenuTreeNode& node : tree.nodes()) {
             if (!isBl(node.key))
                 continue;
@@ -267,12 +300,11 @@ void Calc_Prev_All(WorkingMenu& menu, const MenuTreeKeys& tree, const QDate& dat
             const int v = headers ? FIndex(variantKey) : 0;
             for (int i = 1; headers && i <= headers->Count(); ++i) {
                 const clsProds& h = headers->Item(i)->clsProds();
-                if (QStringLiteral("blu") + Str4(v) + Str4(Entry_Number(h)) != node.key)
-                    continue;
-                if (!Preview_Calc(menu, Entry_Number(h), date, h.SV, QString()))
-                    return;
+                if (QStringLiteral("blu") + Str4(v) + Str4(Entry_Number(h)) == node.key)
+                    calls.push_back({Entry_Number(h), h.SV, QString()});
             }
         }
+        runCards(menu, calls, date);
     } catch (const BadSetting& bad) {
         Bad_Setting_Box(bad);
     }

@@ -3,6 +3,7 @@
 #include "common/err_box.h"
 #include "common/numbers.h"
 #include "common/tree_keys.h"
+#include "costing/vat_rate.h"
 #include "config/configuration.h"
 #include "config/settings_catalogue.h"
 #include "menu/calc_price_bludo.h"
@@ -16,6 +17,8 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -36,6 +39,19 @@ struct Group {
     int count = 0;
 };
 
+// One row of a variant's sheet, worked out before anything is written.
+struct MenuRow {
+    enum class Kind { Group, Dish, Nutrition } kind;
+    QString name;
+    QString mark; // a dish's formula text
+    QString out;
+    QString price;
+};
+
+struct VariantSheet {
+    std::vector<MenuRow> rows;
+};
+
 class MenuExport {
 public:
     MenuExport(WorkingMenu& menu, const MenuTreeKeys& tree, const QDate& date, const QString& only)
@@ -49,10 +65,17 @@ public:
         showHs_ = calcSwitch(u"bShowHSMenu");
         showGroups_ = calcSwitch(u"bShowGroupMenu");
         pattern_ = pricePattern();
-        Start_Excel();
+        vat_ = Vat_Rate().value_or(0);
+        std::vector<VariantSheet> sheets;
         for (int i = 1; i <= menu_.arrMenuNames.variants(); ++i) {
-            if (!templateFailed_)
-                variant(i);
+            if (auto sheet = variant(i))
+                sheets.push_back(std::move(*sheet));
+        }
+        checkRows(sheets);
+        Start_Excel();
+        for (const VariantSheet& sheet : sheets) {
+            if (!write(sheet))
+                break;
         }
         static_cast<void>(objExcel().Show()); // a failed save has shown its box; nothing follows
     }
@@ -81,6 +104,15 @@ private:
         }
     }
 
+    // Every row of every sheet inside the sheet.
+    void checkRows(const std::vector<VariantSheet>& sheets) const
+    {
+        for (const VariantSheet& sheet : sheets) {
+            if (qint64(map_.firstRow) + qint64(sheet.rows.size()) - 1 > kMaxRow)
+                throw BadSetting{QStringLiteral("ПерваяСтрока"), QString::number(map_.firstRow)};
+        }
+    }
+
     // The group of an entry: the ID of its first product line.
     QString groupOf(const clsProds& header)
     {
@@ -93,35 +125,31 @@ private:
         const QString path = Template_Path(kMenuTemplateFile);
         if (!QFileInfo(path).isFile()) {
             Err_Box(QStringLiteral("Нет шаблона меню"), kModule, kProcedure, 0);
-            templateFailed_ = true;
             return nullptr;
         }
         try {
             return &objExcel().Open(path);
         } catch (const WorkbookError& e) {
-            Err_Box(QStringLiteral("Не удалось открыть шаблон: ") + e.reason(), kModule, kProcedure, 0);
-            templateFailed_ = true;
+            Template_Error_Box(path, e, kModule, kProcedure);
             return nullptr;
         }
     }
 
-    void variant(int i)
+    // The rows of variant i, or nothing when it gives no workbook.
+    std::optional<VariantSheet> variant(int i)
     {
         const QString key = QStringLiteral("mmn") + Str4(i);
         if (!only_.isEmpty() && only_ != key)
-            return;
+            return std::nullopt;
         colBludo* headers = Variant_Headers(menu_, i);
         if (!tree_.hasChildren(key) || !headers || headers->Count() == 0)
-            return;
-        Workbook* book = openTemplate();
-        if (!book)
-            return;
-        int row = map_.firstRow;
-        book->setText({5, 1}, date_.toString(QStringLiteral("dd.MM.yyyy")));
+            return std::nullopt;
 
+        std::vector<QString> groupOfEntry;
         std::vector<Group> groups;
         for (const auto& item : *headers) {
             const QString g = groupOf(item->clsProds());
+            groupOfEntry.push_back(g);
             if (g.isEmpty())
                 continue;
             auto it = std::find_if(groups.begin(), groups.end(), [&](const Group& x) { return x.name == g; });
@@ -130,39 +158,55 @@ private:
             else
                 ++it->count;
         }
+        VariantSheet sheet;
         for (const Group& group : groups) {
-            if (showGroups_ != 0) {
-                book->setText({row, map_.nameColumn}, group.name);
-                book->setBold({row, map_.nameColumn}, map_.boldGroups);
-                ++row;
-            }
+            if (showGroups_ != 0)
+                sheet.rows.push_back({MenuRow::Kind::Group, group.name, {}, {}, {}});
             int j = 0;
             for (const auto& item : *headers) {
-                ++j;
-                if (groupOf(item->clsProds()) == group.name)
-                    dish(*book, row, item->clsProds(), group.count, j);
+                if (groupOfEntry[std::size_t(j++)] == group.name)
+                    dish(sheet, item->clsProds(), group.count, j);
             }
         }
+        return sheet;
     }
 
-    void dish(Workbook& book, int& row, const clsProds& header, int count, int j)
+    void dish(VariantSheet& sheet, const clsProds& header, int count, int j)
     {
-        book.setFormula({row, map_.firstColumn},
-                        QStringLiteral("=\"%1/%2\"").arg(count).arg(j));
-        book.setText({row, map_.nameColumn}, header.FullName);
-        book.setText({row, map_.outColumn}, header.out);
-        const double price = Calc_Price_Bludo(menu_, Entry_Number(header), header.SV);
+        const double price = Calc_Price_Bludo(menu_, Entry_Number(header), header.SV, vat_);
         const auto rub = parseNumber(readSetting(Reg::Calc, u"bShowRUB"));
-        book.setText({row, map_.priceColumn}, rub && *rub == 1 ? Rub_Kop(price) : formatByPattern(price, pattern_).value_or(QString()));
-        ++row;
+        sheet.rows.push_back({MenuRow::Kind::Dish, header.FullName, QStringLiteral("=\"%1/%2\"").arg(count).arg(j),
+                              header.out,
+                              rub && *rub == 1 ? Rub_Kop(price) : formatByPattern(price, pattern_).value_or(QString())});
         const QString hs = Kod_Text(header);
-        if (showHs_ != 0 && !hs.isEmpty()) {
-            const CellRef cell{row, map_.nameColumn};
-            book.setText(cell, hs);
-            book.setFontSize(cell, book.fontSize(cell) - 2);
-            book.setItalic(cell, true);
-            ++row;
+        if (showHs_ != 0 && !hs.isEmpty())
+            sheet.rows.push_back({MenuRow::Kind::Nutrition, hs, {}, {}, {}});
+    }
+
+    // False when the template could not be opened: the command writes no more.
+    bool write(const VariantSheet& sheet)
+    {
+        Workbook* book = openTemplate();
+        if (!book)
+            return false;
+        book->setText({5, 1}, date_.toString(QStringLiteral("dd.MM.yyyy")));
+        int row = map_.firstRow;
+        for (const MenuRow& r : sheet.rows) {
+            const CellRef name{row++, map_.nameColumn};
+            if (r.kind == MenuRow::Kind::Dish)
+                book->setFormula({name.row, map_.firstColumn}, r.mark);
+            book->setText(name, r.name);
+            if (r.kind == MenuRow::Kind::Group) {
+                book->setBold(name, map_.boldGroups);
+            } else if (r.kind == MenuRow::Kind::Dish) {
+                book->setText({name.row, map_.outColumn}, r.out);
+                book->setText({name.row, map_.priceColumn}, r.price);
+            } else {
+                book->setFontSize(name, book->fontSize(name) - 2);
+                book->setItalic(name, true);
+            }
         }
+        return true;
     }
 
     WorkingMenu& menu_;
@@ -173,7 +217,7 @@ private:
     int showHs_ = 0;
     int showGroups_ = 1;
     QString pattern_;
-    bool templateFailed_ = false;
+    double vat_ = 0;
 };
 
 } // namespace

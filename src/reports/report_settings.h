@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class WorkbookError;
+
 // Where the templates lie: Base_Folder/Templates_Folder/name.
 QString Template_Path(const QString& name);
 
@@ -15,3 +17,7 @@ struct BadSetting {
 };
 // "Неверная настройка KEY: «VALUE»".
 void Bad_Setting_Box(const BadSetting& bad);
+
+// "Не удалось открыть шаблон: PATH" and the reason, as the error box of the procedure.
+void Template_Error_Box(const QString& path, const WorkbookError& error, const QString& module,
+                        const QString& procedure);

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -31,30 +32,57 @@ struct ZipCloser {
     void operator()(zip_t* z) const { zip_discard(z); }
 };
 
+// A member name that stays inside the package: relative, with "/" only, no "." or ".." step.
+bool safeName(const std::string& name)
+{
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos
+        || name.find(':') != std::string::npos)
+        return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t slash = std::min(name.find('/', start), name.size());
+        const std::string step = name.substr(start, slash - start);
+        if (step == "." || step == "..")
+            return false;
+        start = slash + 1;
+    }
+    return true;
+}
+
+[[noreturn]] void tooLarge()
+{
+    throw WorkbookError(
+        QStringLiteral("части книги распаковываются больше чем в %1 МБ").arg(Package::kMaxUnpacked >> 20));
+}
+
 } // namespace
 
 Package Package::read(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
-        throw WorkbookError(QStringLiteral("файл не найден: ") + path);
+        throw WorkbookError(QStringLiteral("файл не найден"));
     int code = 0;
     std::unique_ptr<zip_t, ZipCloser> zip(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code));
     if (!zip) {
         if (code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS)
-            throw WorkbookError(QStringLiteral("файл не является книгой (не zip-архив): ") + path);
-        throw WorkbookError(QStringLiteral("не удалось прочитать файл ") + path + QStringLiteral(": ")
-                            + zipReason(code));
+            throw WorkbookError(QStringLiteral("файл не является книгой (не zip-архив)"));
+        throw WorkbookError(QStringLiteral("не удалось прочитать файл: ") + zipReason(code));
     }
     Package package;
+    std::size_t unpacked = 0;
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
         if (zip_stat_index(zip.get(), zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
             continue;
         const std::string name = st.name;
-        if (!name.empty() && name.back() == '/')
+        if (!safeName(name))
+            throw WorkbookError(QStringLiteral("недопустимое имя части: ") + QString::fromStdString(name));
+        if (name.back() == '/')
             continue;
+        if ((st.valid & ZIP_STAT_SIZE) && st.size > kMaxUnpacked - std::min(unpacked, kMaxUnpacked))
+            tooLarge();
         zip_file_t* file = zip_fopen_index(zip.get(), zip_uint64_t(i), 0);
         if (!file)
             throw WorkbookError(QStringLiteral("не удалось прочитать часть ") + QString::fromStdString(name)
@@ -62,10 +90,15 @@ Package Package::read(const QString& path)
         QByteArray data;
         char buf[65536];
         zip_int64_t got = 0;
-        while ((got = zip_fread(file, buf, sizeof buf)) > 0)
-            data.append(buf, qsizetype(got));
+        while (unpacked <= kMaxUnpacked && (got = zip_fread(file, buf, sizeof buf)) > 0) {
+            unpacked += std::size_t(got);
+            if (unpacked <= kMaxUnpacked)
+                data.append(buf, qsizetype(got));
+        }
         const bool failed = got < 0;
         zip_fclose(file);
+        if (unpacked > kMaxUnpacked)
+            tooLarge();
         if (failed)
             throw WorkbookError(QStringLiteral("повреждена часть ") + QString::fromStdString(name));
         package.parts_.push_back({name, std::move(data)});

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,12 @@ public:
         QByteArray data;
     };
 
-    // WorkbookError when the file is missing, unreadable or not a zip archive.
+    // The most bytes all parts may unpack to.
+    static constexpr std::size_t kMaxUnpacked = std::size_t(64) << 20;
+
+    // WorkbookError (without the path) when the file is missing, unreadable or not a zip archive,
+    // when a part name is absolute or leaves the package (".." steps, "\\"),
+    // or when the parts unpack to more than kMaxUnpacked.
     static Package read(const QString& path);
 
     const QByteArray* find(const std::string& name) const;

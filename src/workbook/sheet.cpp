@@ -3,8 +3,10 @@
 #include "workbook/workbook_error.h"
 #include "workbook/xml_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <algorithm>
 #include <vector>
 
 const std::initializer_list<const char*> kWorksheetOrder = {
@@ -20,9 +22,46 @@ namespace {
 
 const std::initializer_list<const char*> kSheetPrOrder = {"tabColor", "outlinePr", "pageSetUpPr"};
 
-std::optional<CellRef> refOf(pugi::xml_node c)
+// A row's number: its r, else the one after `previous`; outside the sheet is an error.
+int rowNumber(pugi::xml_node row, int previous)
 {
-    return parseCellRef(QString::fromLatin1(c.attribute("r").value()));
+    const auto a = row.attribute("r");
+    if (!a) {
+        if (previous >= kMaxRow)
+            throw WorkbookError(QStringLiteral("строка вне листа после строки %1").arg(previous));
+        return previous + 1;
+    }
+    const char* text = a.value();
+    const char* end = text + std::strlen(text);
+    int n = 0;
+    const auto r = std::from_chars(text, end, n);
+    if (r.ec != std::errc() || r.ptr != end || n < 1 || n > kMaxRow)
+        throw WorkbookError(QStringLiteral("номер строки вне листа: ") + QString::fromUtf8(text));
+    return n;
+}
+
+// A cell's address: its r, else the column after `previous`; outside the sheet is an error.
+CellRef cellRefOf(pugi::xml_node c, int previous)
+{
+    const auto a = c.attribute("r");
+    if (!a) {
+        if (previous >= kMaxColumn)
+            throw WorkbookError(QStringLiteral("ячейка вне листа после столбца %1").arg(previous));
+        return {0, previous + 1};
+    }
+    const auto ref = parseCellRef(QString::fromUtf8(a.value()));
+    if (!ref)
+        throw WorkbookError(QStringLiteral("адрес ячейки вне листа: ") + QString::fromUtf8(a.value()));
+    return *ref;
+}
+
+// The text as far as a cell holds it, never ending in half a character.
+QString cellText(const QString& text)
+{
+    if (text.size() <= kMaxCellText)
+        return text;
+    const bool split = text[kMaxCellText - 1].isHighSurrogate();
+    return text.left(kMaxCellText - (split ? 1 : 0));
 }
 
 void setAttr(pugi::xml_node node, const char* name, const char* value)
@@ -71,9 +110,8 @@ void Sheet::normalize()
     int previous = 0;
     bool sorted = true;
     for (auto r : data_.children("row")) {
-        int n = r.attribute("r").as_int(0);
-        if (n <= 0) {
-            n = previous + 1;
+        const int n = rowNumber(r, previous);
+        if (!r.attribute("r")) {
             setAttr(r, "r", std::to_string(n).c_str());
             part_.dirty = true;
         }
@@ -81,23 +119,22 @@ void Sheet::normalize()
         previous = n;
         rows.emplace_back(n, r);
 
-        std::vector<std::pair<int, pugi::xml_node>> cells;
+        Row& entry = rows_[n];
+        entry.node = r;
         int col = 0;
         bool cellsSorted = true;
         for (auto c : r.children("c")) {
-            auto ref = refOf(c);
-            int k = ref ? ref->column : col + 1;
-            if (!ref || ref->row != n) {
-                setAttr(c, "r", cellAddress({n, k}).toLatin1().constData());
+            const CellRef ref = cellRefOf(c, col);
+            if (ref.row != n) {
+                setAttr(c, "r", cellAddress({n, ref.column}).toLatin1().constData());
                 part_.dirty = true;
             }
-            cellsSorted = cellsSorted && k > col;
-            col = k;
-            cells.emplace_back(k, c);
+            cellsSorted = cellsSorted && ref.column > col;
+            col = ref.column;
+            entry.cells.emplace(ref.column, c);
         }
         if (!cellsSorted) {
-            std::stable_sort(cells.begin(), cells.end(), [](auto& a, auto& b) { return a.first < b.first; });
-            for (auto& [k, c] : cells)
+            for (auto& [k, c] : entry.cells)
                 r.append_move(c);
             part_.dirty = true;
         }
@@ -108,20 +145,18 @@ void Sheet::normalize()
             data_.append_move(r);
         part_.dirty = true;
     }
-    for (auto& [n, r] : rows)
-        rows_[n] = r;
 }
 
 pugi::xml_node Sheet::row(int r, bool create)
 {
     auto it = rows_.lower_bound(r);
     if (it != rows_.end() && it->first == r)
-        return it->second;
+        return it->second.node;
     if (!create)
         return {};
-    auto node = it == rows_.end() ? data_.append_child("row") : data_.insert_child_before("row", it->second);
+    auto node = it == rows_.end() ? data_.append_child("row") : data_.insert_child_before("row", it->second.node);
     node.append_attribute("r").set_value(r);
-    rows_.emplace_hint(it, r, node);
+    rows_.emplace_hint(it, r, Row{node, {}});
     part_.dirty = true;
     return node;
 }
@@ -131,12 +166,8 @@ pugi::xml_node Sheet::findCell(CellRef ref) const
     auto it = rows_.find(ref.row);
     if (it == rows_.end())
         return {};
-    for (auto c : it->second.children("c")) {
-        auto at = refOf(c);
-        if (at && at->column == ref.column)
-            return c;
-    }
-    return {};
+    auto c = it->second.cells.find(ref.column);
+    return c == it->second.cells.end() ? pugi::xml_node() : c->second;
 }
 
 pugi::xml_node Sheet::cell(CellRef ref, bool create)
@@ -147,15 +178,10 @@ pugi::xml_node Sheet::cell(CellRef ref, bool create)
         return c;
     const int s = style(ref);
     auto r = row(ref.row, true);
-    pugi::xml_node before;
-    for (auto c : r.children("c")) {
-        auto at = refOf(c);
-        if (at && at->column > ref.column) {
-            before = c;
-            break;
-        }
-    }
-    auto c = before ? r.insert_child_before("c", before) : r.append_child("c");
+    auto& cells = rows_[ref.row].cells;
+    auto before = cells.lower_bound(ref.column);
+    auto c = before != cells.end() ? r.insert_child_before("c", before->second) : r.append_child("c");
+    cells.emplace_hint(before, ref.column, c);
     c.append_attribute("r").set_value(cellAddress(ref).toLatin1().constData());
     if (s != 0)
         c.append_attribute("s").set_value(s);
@@ -169,8 +195,8 @@ int Sheet::style(CellRef ref) const
     if (auto c = findCell(ref))
         return c.attribute("s").as_int(0);
     auto it = rows_.find(ref.row);
-    if (it != rows_.end() && it->second.attribute("customFormat").as_bool())
-        return it->second.attribute("s").as_int(0);
+    if (it != rows_.end() && it->second.node.attribute("customFormat").as_bool())
+        return it->second.node.attribute("s").as_int(0);
     return columnStyle(ref.column);
 }
 
@@ -254,10 +280,28 @@ void Sheet::setRowHeight(int r, double points)
 
 void Sheet::clearValue(pugi::xml_node c)
 {
+    // the cells that took their formula from this one keep the value they show
+    const auto f = c.child("f");
+    if (std::strcmp(f.attribute("t").value(), "shared") == 0 && f.attribute("ref")) {
+        const std::string si = f.attribute("si").value();
+        const auto range = parseCellRange(QString::fromLatin1(f.attribute("ref").value()));
+        for (auto r = range ? rows_.lower_bound(range->first.row) : rows_.end();
+             r != rows_.end() && r->first <= range->last.row; ++r) {
+            auto& cells = r->second.cells;
+            for (auto k = cells.lower_bound(range->first.column);
+                 k != cells.end() && k->first <= range->last.column; ++k) {
+                auto g = k->second.child("f");
+                if (k->second != c && std::strcmp(g.attribute("t").value(), "shared") == 0
+                    && si == g.attribute("si").value())
+                    k->second.remove_child(g);
+            }
+        }
+    }
     c.remove_attribute("t");
     for (const char* name : {"f", "v", "is"})
         while (c.remove_child(name)) {
         }
+    part_.dirty = true;
 }
 
 void Sheet::setText(CellRef ref, const QString& text)
@@ -268,9 +312,10 @@ void Sheet::setText(CellRef ref, const QString& text)
         return;
     setAttr(c, "t", "inlineStr");
     auto t = c.prepend_child("is").append_child("t");
-    if (needsPreserve(text))
+    const QString kept = cellText(text);
+    if (needsPreserve(kept))
         t.append_attribute("xml:space").set_value("preserve");
-    t.text().set(encodeCellText(text).c_str());
+    t.text().set(encodeCellText(kept).c_str());
 }
 
 void Sheet::setNumber(CellRef ref, double value)
@@ -293,7 +338,7 @@ void Sheet::setFormula(CellRef ref, const QString& formula)
     f.text().set(encodeCellText(body).c_str());
     if (auto text = literalFormulaText(formula)) {
         setAttr(c, "t", "str");
-        c.insert_child_after("v", f).text().set(encodeCellText(*text).c_str());
+        c.insert_child_after("v", f).text().set(encodeCellText(cellText(*text)).c_str());
     }
 }
 
@@ -410,16 +455,13 @@ void Sheet::prepareSave()
     if (!part_.dirty)
         return;
     int minRow = 0, maxRow = 0, minCol = 0, maxCol = 0;
-    for (const auto& [r, node] : rows_) {
-        for (auto c : node.children("c")) {
-            auto at = refOf(c);
-            if (!at)
-                continue;
-            minRow = minRow ? std::min(minRow, r) : r;
-            maxRow = std::max(maxRow, r);
-            minCol = minCol ? std::min(minCol, at->column) : at->column;
-            maxCol = std::max(maxCol, at->column);
-        }
+    for (const auto& [r, entry] : rows_) {
+        if (entry.cells.empty())
+            continue;
+        minRow = minRow ? minRow : r;
+        maxRow = r;
+        minCol = minCol ? std::min(minCol, entry.cells.begin()->first) : entry.cells.begin()->first;
+        maxCol = std::max(maxCol, entry.cells.rbegin()->first);
     }
     const QString ref = minRow ? rangeAddress({{minRow, minCol}, {maxRow, maxCol}}) : QStringLiteral("A1");
     setAttr(childInOrder(part_.root(), "dimension", kWorksheetOrder), "ref", ref.toLatin1().constData());

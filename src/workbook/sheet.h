@@ -12,6 +12,9 @@
 // The elements of a worksheet in the order the schema wants them.
 extern const std::initializer_list<const char*> kWorksheetOrder;
 
+// The most characters a cell holds.
+inline constexpr int kMaxCellText = 32767;
+
 enum class Orientation { Portrait, Landscape };
 
 // Page set-up of a sheet: A4, margins in inches.
@@ -24,8 +27,10 @@ struct PageSetup {
     bool fitToWidth = false;
 };
 
-// One worksheet part: its rows and cells kept in order, with the
-// format index (s) a new cell takes from its row or column.
+// One worksheet part: its rows and cells kept in order and found by number,
+// with the format index (s) a new cell takes from its row or column. Row and
+// cell numbers outside the sheet are a WorkbookError when the part is read;
+// a text longer than kMaxCellText is cut to that length.
 class Sheet {
 public:
     // The part stays owned by the caller and must outlive this object.
@@ -60,10 +65,16 @@ private:
     // The <col> of exactly this column, split out of a span when needed.
     pugi::xml_node column(int c);
     pugi::xml_node sheetView();
+    // Empties the cell's value; the cells that shared its formula keep their values.
     void clearValue(pugi::xml_node c);
     void normalize();
 
+    struct Row {
+        pugi::xml_node node;
+        std::map<int, pugi::xml_node> cells; // by column
+    };
+
     XmlPart& part_;
     pugi::xml_node data_;
-    std::map<int, pugi::xml_node> rows_;
+    std::map<int, Row> rows_;
 };

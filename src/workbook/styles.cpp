@@ -22,14 +22,6 @@ const std::pair<int, const char*> kBuiltinFormats[] = {
     {0, "General"}, {1, "0"}, {2, "0.00"}, {3, "#,##0"}, {4, "#,##0.00"},
     {9, "0%"}, {10, "0.00%"}, {11, "0.00E+00"}, {49, "@"}};
 
-std::vector<pugi::xml_node> childrenNamed(pugi::xml_node list, const char* name)
-{
-    std::vector<pugi::xml_node> out;
-    for (auto n : list.children(name))
-        out.push_back(n);
-    return out;
-}
-
 void setCount(pugi::xml_node list, std::size_t n)
 {
     auto a = list.attribute("count");
@@ -70,34 +62,61 @@ BorderWeight weightOf(pugi::xml_node edge)
     return BorderWeight::Medium;
 }
 
+// A change as a short key: each field given, or "-".
+std::string changeKey(const FormatChange& c)
+{
+    std::string key;
+    const auto flag = [&](const std::optional<bool>& f) { key += f ? (*f ? '1' : '0') : '-'; };
+    flag(c.bold);
+    flag(c.italic);
+    flag(c.wrap);
+    key += c.align ? char('0' + int(*c.align)) : '-';
+    for (const auto& b : c.border)
+        key += b ? char('0' + int(*b)) : '-';
+    key += c.fontSize ? numberXml(*c.fontSize) : std::string("-");
+    key += '|';
+    if (c.numberFormat)
+        key += c.numberFormat->toStdString();
+    else
+        key += '-';
+    return key;
+}
+
 } // namespace
+
+void Styles::Records::load(pugi::xml_node list, const char* name)
+{
+    for (auto n : list.children(name)) {
+        byText.emplace(nodeText(n), int(items.size()));
+        items.push_back(n);
+    }
+}
+
+int Styles::Records::findOrAppend(pugi::xml_node list, pugi::xml_node node)
+{
+    std::string text = nodeText(node);
+    if (auto it = byText.find(text); it != byText.end())
+        return it->second;
+    items.push_back(list.append_copy(node));
+    byText.emplace(std::move(text), int(items.size() - 1));
+    setCount(list, items.size());
+    return int(items.size() - 1);
+}
 
 Styles::Styles(XmlPart& part) : part_(part)
 {
     auto root = part_.root();
-    xfs_ = childrenNamed(root.child("cellXfs"), "xf");
-    fonts_ = childrenNamed(root.child("fonts"), "font");
-    borders_ = childrenNamed(root.child("borders"), "border");
-    if (fonts_.empty() || xfs_.empty())
+    xfs_.load(root.child("cellXfs"), "xf");
+    fonts_.load(root.child("fonts"), "font");
+    borders_.load(root.child("borders"), "border");
+    if (fonts_.items.empty() || xfs_.items.empty())
         throw WorkbookError(QStringLiteral("в части ") + QString::fromStdString(part_.name)
                             + QStringLiteral(" нет шрифтов или форматов ячеек"));
 }
 
 pugi::xml_node Styles::xf(int index) const
 {
-    return index >= 0 && index < count() ? xfs_[std::size_t(index)] : xfs_.front();
-}
-
-int Styles::findOrAppend(pugi::xml_node list, std::vector<pugi::xml_node>& items, pugi::xml_node node)
-{
-    const std::string text = nodeText(node);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (nodeText(items[i]) == text)
-            return int(i);
-    }
-    items.push_back(list.append_copy(node));
-    setCount(list, items.size());
-    return int(items.size() - 1);
+    return index >= 0 && index < count() ? xfs_.items[std::size_t(index)] : xfs_.items.front();
 }
 
 QString Styles::numberFormatCode(int id) const
@@ -136,20 +155,23 @@ int Styles::numberFormatId(const QString& code)
 
 int Styles::derive(int index, const FormatChange& change)
 {
+    auto key = std::make_pair(index, changeKey(change));
+    if (auto it = derived_.find(key); it != derived_.end())
+        return it->second;
     pugi::xml_document scratch;
     auto x = scratch.append_copy(xf(index));
     auto root = part_.root();
 
     if (change.bold || change.italic || change.fontSize) {
         const int fontId = x.attribute("fontId").as_int();
-        auto font = scratch.append_copy(fonts_[std::size_t(fontId) < fonts_.size() ? fontId : 0]);
+        auto font = scratch.append_copy(fonts_.items[std::size_t(fontId) < fonts_.items.size() ? fontId : 0]);
         if (change.bold)
             setFlag(font, "b", *change.bold, kFontOrder);
         if (change.italic)
             setFlag(font, "i", *change.italic, kFontOrder);
         if (change.fontSize)
             setAttr(childInOrder(font, "sz", kFontOrder), "val", numberXml(*change.fontSize).c_str());
-        setAttr(x, "fontId", std::to_string(findOrAppend(root.child("fonts"), fonts_, font)).c_str());
+        setAttr(x, "fontId", std::to_string(fonts_.findOrAppend(root.child("fonts"), font)).c_str());
         setAttr(x, "applyFont", "1");
     }
     if (change.numberFormat) {
@@ -178,12 +200,15 @@ int Styles::derive(int index, const FormatChange& change)
         borders = borders || b.has_value();
     if (borders) {
         auto list = childInOrder(root, "borders", kStyleOrder);
-        if (borders_.empty()) {
-            borders_.push_back(list.append_child("border"));
+        if (borders_.items.empty()) {
+            auto first = list.append_child("border");
+            borders_.byText.emplace(nodeText(first), 0);
+            borders_.items.push_back(first);
             setCount(list, 1);
         }
         const int borderId = x.attribute("borderId").as_int();
-        auto border = scratch.append_copy(borders_[std::size_t(borderId) < borders_.size() ? borderId : 0]);
+        auto border =
+            scratch.append_copy(borders_.items[std::size_t(borderId) < borders_.items.size() ? borderId : 0]);
         for (int side = 0; side < 4; ++side) {
             if (!change.border[std::size_t(side)])
                 continue;
@@ -202,11 +227,13 @@ int Styles::derive(int index, const FormatChange& change)
             if (auto e = border.child(name))
                 border.append_move(e);
         }
-        setAttr(x, "borderId", std::to_string(findOrAppend(list, borders_, border)).c_str());
+        setAttr(x, "borderId", std::to_string(borders_.findOrAppend(list, border)).c_str());
         setAttr(x, "applyBorder", "1");
     }
     part_.dirty = true;
-    return findOrAppend(root.child("cellXfs"), xfs_, x);
+    const int result = xfs_.findOrAppend(root.child("cellXfs"), x);
+    derived_.emplace(std::move(key), result);
+    return result;
 }
 
 CellFormat Styles::format(int index) const
@@ -214,7 +241,7 @@ CellFormat Styles::format(int index) const
     const auto x = xf(index);
     CellFormat f;
     const int fontId = x.attribute("fontId").as_int();
-    const auto font = fonts_[std::size_t(fontId) < fonts_.size() ? fontId : 0];
+    const auto font = fonts_.items[std::size_t(fontId) < fonts_.items.size() ? fontId : 0];
     f.bold = flagOn(font, "b");
     f.italic = flagOn(font, "i");
     f.fontSize = font.child("sz").attribute("val").as_double(11);
@@ -226,9 +253,9 @@ CellFormat Styles::format(int index) const
                                              : HAlign::General;
     f.wrap = x.child("alignment").attribute("wrapText").as_bool();
     const int borderId = x.attribute("borderId").as_int();
-    if (std::size_t(borderId) < borders_.size()) {
+    if (std::size_t(borderId) < borders_.items.size()) {
         for (int side = 0; side < 4; ++side)
-            f.border[std::size_t(side)] = weightOf(borders_[std::size_t(borderId)].child(kSideNames[side]));
+            f.border[std::size_t(side)] = weightOf(borders_.items[std::size_t(borderId)].child(kSideNames[side]));
     }
     return f;
 }

@@ -4,11 +4,64 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 
+namespace {
+
+// Whether elements nest deeper than kMaxXmlDepth, by one pass over the markup.
+bool tooDeep(const QByteArray& data)
+{
+    const char* p = data.constData();
+    const char* const end = p + data.size();
+    const auto skipPast = [&](const char* mark) {
+        const auto* found = std::search(p, end, mark, mark + std::strlen(mark));
+        p = found == end ? end : found + std::strlen(mark);
+    };
+    int depth = 0;
+    while ((p = static_cast<const char*>(std::memchr(p, '<', std::size_t(end - p)))) != nullptr) {
+        ++p;
+        if (p == end)
+            break;
+        if (*p == '/') {
+            --depth;
+        } else if (*p == '?') {
+            skipPast("?>");
+            continue;
+        } else if (end - p >= 3 && std::memcmp(p, "!--", 3) == 0) {
+            skipPast("-->");
+            continue;
+        } else if (end - p >= 8 && std::memcmp(p, "![CDATA[", 8) == 0) {
+            skipPast("]]>");
+            continue;
+        } else if (*p != '!') {
+            // an element: find the end of its tag, quotes respected, to see whether it closes itself
+            char quote = 0;
+            const char* q = p;
+            for (; q != end && (quote || *q != '>'); ++q) {
+                if (quote && *q == quote)
+                    quote = 0;
+                else if (!quote && (*q == '"' || *q == '\''))
+                    quote = *q;
+            }
+            if (q == end || q[-1] != '/') {
+                if (++depth > kMaxXmlDepth)
+                    return true;
+            }
+            p = q;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 XmlPart parseXmlPart(const std::string& name, const QByteArray& data)
 {
+    if (tooDeep(data))
+        throw WorkbookError(QStringLiteral("в части ") + QString::fromStdString(name)
+                            + QStringLiteral(" элементы вложены глубже %1 уровней").arg(kMaxXmlDepth));
     XmlPart part;
     part.name = name;
     const auto result = part.doc->load_buffer(data.constData(), std::size_t(data.size()),

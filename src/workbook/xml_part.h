@@ -17,7 +17,11 @@ struct XmlPart {
     pugi::xml_node root() const { return doc->document_element(); }
 };
 
-// Parses a part; WorkbookError names the part when its XML is broken.
+// The deepest nesting of elements a part may have.
+inline constexpr int kMaxXmlDepth = 256;
+
+// Parses a part; WorkbookError names the part when its XML is broken or its
+// elements nest deeper than kMaxXmlDepth (checked before parsing).
 XmlPart parseXmlPart(const std::string& name, const QByteArray& data);
 QByteArray serializeXml(const pugi::xml_document& doc);
 

@@ -296,17 +296,25 @@ TEST_F(CostingCardTest, ASettingTheCardCannotUseStopsWithOneBox)
     struct Case {
         const char* key;
         const char* value;
+        const char* withKey = nullptr;
+        const char* withValue = nullptr;
     };
     const Case cases[] = {
         {"sNameCard", "Z0"}, {"sDay", "5C"},  {"lNum", "0"},        {"lName", "1,5"},
         {"lNorm", "x"},      {"lPrice", "1"}, {"lSumm", "XFE"},     {"lFSTr", "-1"},
         {"dSumm", "2,5"},    {"dKoefPrice", "0"}, {"dKoefPrice", "x"},
+        // rows below the sheet, whichever row leaves it first, and numbers no cell can hold
+        {"lFSTr", "1048575"}, {"lFSTr", "1048576"}, {"lFSTr", "2147483647"},
+        {"dKoefPrice", "1e-320"}, {"dNDS", "1e308", "bNDS", "1"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(std::string(c.key) + " " + c.value);
         QSettings(QSettings::IniFormat, QSettings::UserScope, kSuiteName).clear();
         calc(c.key, c.value);
+        if (c.withKey)
+            calc(c.withKey, c.withValue);
         sink.clear();
+        Start_Excel();
         Calc_Prev(menu, QStringLiteral("mmn0001"), date);
         EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Неверная настройка %1: «%2»")
                                                 .arg(QString::fromLatin1(c.key), QString::fromUtf8(c.value))});
@@ -319,6 +327,31 @@ TEST_F(CostingCardTest, ASettingTheCardCannotUseStopsWithOneBox)
     Calc_Prev(menu, QStringLiteral("blu00010001"), date);
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Неверная настройка lCodeReCalc: «кг»")});
     EXPECT_EQ(k, 1);
+}
+
+// The last column and the last rows of the sheet are used as any other, in proportion to the card's size.
+TEST_F(CostingCardTest, ACardReachesTheSheetsLastRowAndColumn)
+{
+    const int k = add(kCollection, QStringLiteral("Винегрет овощной"), 1);
+    const int n = lines(k);
+    const QString lFSTr = QString::number(kMaxRow - n - 7);
+    calc("lSumm", "XFD");
+    calc("lFSTr", lFSTr.toLatin1().constData());
+    // the row of VAT would push the signatures off the sheet
+    calc("bNDS", "1");
+    Start_Excel();
+    Calc_Prev(menu, QStringLiteral("blu00010001"), date);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Неверная настройка lFSTr: «%1»").arg(lFSTr)});
+    EXPECT_TRUE(objExcel().Saved().isEmpty());
+
+    calc("bNDS", "0");
+    sink.clear();
+    const Workbook book = card(k);
+    EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+    EXPECT_EQ(number(book, kMaxRow - n - 6, kMaxColumn), first(k).En * 100);
+    EXPECT_EQ(book.cell({kMaxRow, 2}).text, "УТВЕРЖДАЮ: Директор");
+    EXPECT_EQ(book.cellFormat({kMaxRow - 7, kMaxColumn}).border[std::size_t(BorderSide::Bottom)],
+              BorderWeight::Medium);
 }
 
 TEST_F(CostingCardTest, CommandsChooseTheirDishesByTheSelectedNode)
@@ -408,9 +441,9 @@ TEST_F(CostingCardTest, AnUnreadableTemplateOrAFailedSaveIsTold)
     // a box per dish, as for a missing template
     Calc_Prev(menu, QStringLiteral("mmn0001"), date);
     ASSERT_EQ(sink.records().size(), 2u);
-    EXPECT_TRUE(sink.records()[0].text.startsWith(QStringLiteral("Не удалось открыть шаблон: файл не является книгой")))
-        << sink.records()[0].text.toStdString();
-    EXPECT_TRUE(sink.records()[0].text.endsWith(QStringLiteral("\nfrmMenu\nPreview_Calc\nКод: 0")));
+    EXPECT_EQ(sink.records()[0].text, QStringLiteral("Не удалось открыть шаблон: %1: файл не является книгой "
+                                                     "(не zip-архив)\nfrmMenu\nPreview_Calc\nКод: 0")
+                                          .arg(path));
     EXPECT_TRUE(objExcel().Saved().isEmpty());
 
     // a save that fails stops the command after its one box

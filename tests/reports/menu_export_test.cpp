@@ -218,16 +218,45 @@ TEST_F(MenuExportTest, AMissingOrBrokenTemplateIsToldOncePerCommand)
     f.close();
     EXPECT_TRUE(exportAll().isEmpty());
     ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_TRUE(sink.records()[0].text.startsWith(QStringLiteral("Не удалось открыть шаблон: файл не является книгой")))
-        << sink.records()[0].text.toStdString();
+    EXPECT_EQ(sink.records()[0].text,
+              QStringLiteral("Не удалось открыть шаблон: %1: файл не является книгой (не zip-архив)\nfrmMenu\n"
+                             "Preview_Menu\nКод: 0")
+                  .arg(path));
 }
 
 TEST_F(MenuExportTest, ACellMapOutsideTheSheetStopsWithOneBox)
 {
+    // X, 2/1 A, 2/3 C, Y, 1/2 B: five rows from the first
+    struct Case {
+        const char* key;
+        int MenuTemplate::*field;
+        int value;
+    };
+    const Case cases[] = {
+        {"КолонкаЦена", &MenuTemplate::priceColumn, 0},
+        {"КолонкаИмя", &MenuTemplate::nameColumn, 16385},
+        {"ПерваяСтрока", &MenuTemplate::firstRow, 1048576},
+        {"ПерваяСтрока", &MenuTemplate::firstRow, 1048573},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        SetUp();
+        sink.clear();
+        threeDishes();
+        config().Menu_Template.*c.field = c.value;
+        Start_Excel();
+        EXPECT_TRUE(exportAll().isEmpty());
+        EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Неверная настройка %1: «%2»")
+                                                .arg(QString::fromUtf8(c.key))
+                                                .arg(c.value)});
+        TearDown();
+    }
+    SetUp();
     threeDishes();
-    config().Menu_Template.priceColumn = 0;
-    EXPECT_TRUE(exportAll().isEmpty());
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Неверная настройка КолонкаЦена: «0»")});
+    config().Menu_Template.firstRow = 1048572;
+    const QStringList files = exportAll();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(row(Saved_Book(files[0]), kMaxRow), cells("1/2", "B", "150/50", "5,00"));
 }
 
 TEST_F(MenuExportTest, LibreOfficeShowsTheMenuAsWritten)

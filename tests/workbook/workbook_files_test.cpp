@@ -53,6 +53,45 @@ protected:
         return path("t.xltx");
     }
 
+    // A template of one sheet whose rows are `sheetData`, with the shared strings
+    // "общая", "вторая" and one bold format (s="1").
+    QString templateWithRows(const QString& name, const QByteArray& sheetData, const QByteArray& extra = {})
+    {
+        Workbook book = Workbook::create(QStringLiteral("Лист1"));
+        book.setBold({1, 1}, true);
+        book.save(path(name));
+        Package p = Package::read(path(name));
+        p.put("xl/worksheets/sheet1.xml",
+              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<worksheet xmlns=\"") + kMain + "\">"
+              "<sheetData>" + sheetData + "</sheetData>" + extra + "</worksheet>");
+        p.put("xl/sharedStrings.xml", QByteArray("<?xml version=\"1.0\"?><sst xmlns=\"") + kMain
+                                          + "\" count=\"2\" uniqueCount=\"2\"><si><t>общая</t></si>"
+                                            "<si><r><t>вто</t></r><r><t>рая</t></r></si></sst>");
+        QByteArray rels = *p.find("xl/_rels/workbook.xml.rels");
+        rels.replace("</Relationships>",
+                     "<Relationship Id=\"rId7\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
+                     "2006/relationships/sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>");
+        p.put("xl/_rels/workbook.xml.rels", rels);
+        QByteArray types = *p.find("[Content_Types].xml");
+        types.replace("</Types>", "<Override PartName=\"/xl/sharedStrings.xml\" ContentType=\"application/"
+                                  "vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/></Types>");
+        p.put("[Content_Types].xml", types);
+        p.write(path(name));
+        return path(name);
+    }
+
+    // Why the file does not open as a workbook; "opened" when it does.
+    QString refusal(const char* file) const
+    {
+        try {
+            Workbook::open(path(QString::fromUtf8(file)));
+            return QStringLiteral("opened");
+        } catch (const WorkbookError& e) {
+            return e.reason();
+        }
+    }
+
+    static constexpr const char* kMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
     QTemporaryDir dir;
 };
 
@@ -107,14 +146,9 @@ TEST_F(WorkbookFilesTest, ABrokenTemplateSaysWhy)
         {"nobook.xltx", "в книге нет части [Content_Types].xml"},
         {"badxml.xltx", "повреждён XML в части xl/worksheets/sheet1.xml"},
     };
-    for (const Case& c : cases) {
-        try {
-            Workbook::open(path(QString::fromUtf8(c.file)));
-            ADD_FAILURE() << c.file << " opened";
-        } catch (const WorkbookError& e) {
-            EXPECT_TRUE(e.reason().contains(QString::fromUtf8(c.reason))) << c.file << ": " << e.what();
-        }
-    }
+    for (const Case& c : cases)
+        EXPECT_TRUE(refusal(c.file).contains(QString::fromUtf8(c.reason)))
+            << c.file << ": " << refusal(c.file).toStdString();
 }
 
 // Saving goes through a private temporary file; the workbook must still open for the group and others.
@@ -186,4 +220,94 @@ TEST_F(WorkbookFilesTest, LibreOfficeReadsAndWritesTheSameWorkbooks)
     EXPECT_EQ(filled[0].value(0), "Щи");
     EXPECT_EQ(filled[1].value(0), "=1+2");
     EXPECT_EQ(filled[7].value(2), "2.5");
+}
+
+// A template is refused before it costs memory, stack or time out of proportion to its size.
+TEST_F(WorkbookFilesTest, AHostileTemplateIsRefusedWithItsReason)
+{
+    const QByteArray deep = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is>" + QByteArray("<r>").repeated(300000)
+                            + QByteArray("</r>").repeated(300000) + "</is></c></row>";
+    templateWithRows("deep.xltx", deep);
+    for (const char* name : {"../../x", "/abs/x", "..\\x", "xl/../../x", "C:x"}) {
+        Package p = Package::read(templateWithRows("names.xltx", {}));
+        p.put(name, "x");
+        p.write(path(QStringLiteral("name %1.xltx").arg(QString::fromLatin1(name).replace('/', '_'))));
+    }
+    {
+        Package p = Package::read(templateWithRows("big.xltx", {}));
+        p.put("xl/media/one.bin", QByteArray(40 << 20, '\0'));
+        p.put("xl/media/two.bin", QByteArray(40 << 20, '\0'));
+        p.write(path("big.xltx"));
+    }
+    templateWithRows("row max.xltx", "<row r=\"2147483647\"><c r=\"A1\"/></row><row/>");
+    templateWithRows("row below.xltx", "<row r=\"1048577\"/>");
+    templateWithRows("row after last.xltx", "<row r=\"1048576\"/><row/>");
+    templateWithRows("column.xltx", "<row r=\"1\"><c r=\"XFE1\"/></row>");
+    templateWithRows("cell row.xltx", "<row r=\"1\"><c r=\"A2147483648\"/></row>");
+
+    struct Case {
+        const char* file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"deep.xltx", "в части xl/worksheets/sheet1.xml элементы вложены глубже 256 уровней"},
+        {"name .._.._x.xltx", "недопустимое имя части: ../../x"},
+        {"name _abs_x.xltx", "недопустимое имя части: /abs/x"},
+        {"name ..\\x.xltx", "недопустимое имя части: ..\\x"},
+        {"name xl_.._.._x.xltx", "недопустимое имя части: xl/../../x"},
+        {"name C:x.xltx", "недопустимое имя части: C:x"},
+        {"big.xltx", "части книги распаковываются больше чем в 64 МБ"},
+        {"row max.xltx", "номер строки вне листа: 2147483647"},
+        {"row below.xltx", "номер строки вне листа: 1048577"},
+        {"row after last.xltx", "строка вне листа после строки 1048576"},
+        {"column.xltx", "адрес ячейки вне листа: XFE1"},
+        {"cell row.xltx", "адрес ячейки вне листа: A2147483648"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(refusal(c.file), QString::fromUtf8(c.reason)) << c.file;
+}
+
+// A user's template has formats, values, formulas and merged cells where the export writes.
+TEST_F(WorkbookFilesTest, EveryWriteReachesTheFileWhateverTheTemplateHoldsThere)
+{
+    const QByteArray rows =
+        "<row r=\"1\" spans=\"1:6\"><c r=\"A1\" s=\"1\"/><c r=\"B1\" s=\"1\"><v>7</v></c>"
+        "<c r=\"C1\" t=\"s\"><v>0</v></c><c r=\"D1\" t=\"s\" s=\"1\"><v>1</v></c>"
+        "<c r=\"E1\"><f>B1*2</f><v>14</v></c><c r=\"F1\" t=\"str\"><f>\"x\"</f><v>x</v></c></row>"
+        "<row r=\"2\"><c r=\"A2\"><f t=\"shared\" ref=\"A2:A4\" si=\"0\">B1+1</f><v>8</v></c></row>"
+        "<row r=\"3\"><c r=\"A3\"><f t=\"shared\" si=\"0\"/><v>9</v></c></row>"
+        "<row r=\"4\"><c r=\"A4\"><f t=\"shared\" si=\"0\"/><v>10</v></c></row>"
+        "<row r=\"5\"><c r=\"A5\" s=\"1\" t=\"s\"><v>0</v></c><c r=\"B5\" s=\"1\"/>"
+        "<c r=\"C5\" s=\"1\"/></row>";
+    const QString tpl =
+        templateWithRows("filled.xltx", rows, "<mergeCells count=\"1\"><mergeCell ref=\"A5:C5\"/></mergeCells>");
+
+    Workbook book = Workbook::open(tpl);
+    EXPECT_EQ(book.cell({1, 3}).text, "общая");
+    EXPECT_EQ(book.cell({1, 4}).text, "вторая");
+    book.setText({1, 1}, QStringLiteral("в пустую"));
+    book.setText({1, 2}, QStringLiteral("вместо числа"));
+    book.setNumber({1, 3}, 2.5);
+    book.setText({1, 4}, QStringLiteral("вместо общей"));
+    book.setText({1, 5}, QStringLiteral("вместо формулы"));
+    book.setFormula({1, 6}, QStringLiteral("=\"3/5\""));
+    book.setNumber({2, 1}, 100);
+    book.setText({5, 1}, QStringLiteral("Суп-пюре из овощей с гренками"));
+    book.save(path("out.xlsx"));
+    EXPECT_EQ(Check_Package(path("out.xlsx")), QStringList());
+
+    Workbook back = Workbook::open(path("out.xlsx"));
+    EXPECT_TRUE(back.cellFormat({1, 1}).bold);
+    EXPECT_TRUE(back.cellFormat({1, 4}).bold);
+    EXPECT_EQ(back.merges(), QStringList{QStringLiteral("A5:C5")});
+
+    QDir().mkpath(path("lo"));
+    const auto csv = Soffice_Csv(path("out.xlsx"), path("lo"));
+    ASSERT_GE(csv.size(), 5u);
+    EXPECT_EQ(csv[0], (QStringList{"в пустую", "вместо числа", "2.5", "вместо общей", "вместо формулы", "3/5"}));
+    // the cells that shared the overwritten formula keep what they showed
+    EXPECT_EQ(csv[1].value(0), "100");
+    EXPECT_EQ(csv[2].value(0), "9");
+    EXPECT_EQ(csv[3].value(0), "10");
+    EXPECT_EQ(csv[4].value(0), "Суп-пюре из овощей с гренками");
 }

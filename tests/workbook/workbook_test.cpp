@@ -49,6 +49,24 @@ TEST_F(WorkbookTest, TextsStayTextsThroughSaving)
     }
 }
 
+// A cell holds 32,767 characters: a longer text is cut there, never inside a character.
+TEST_F(WorkbookTest, ALongTextIsCutToWhatACellHolds)
+{
+    const QString pair = QStringLiteral("\U0001F372");
+    const QString plain = QString(40000, QChar(u'щ'));
+    const QString split = QString(32766, QChar(u'a')) + pair + QStringLiteral("bc");
+    Workbook book = Workbook::create(QStringLiteral("Лист1"));
+    book.setText({1, 1}, plain);
+    book.setText({2, 1}, split);
+    book.setText({3, 1}, plain.left(32767));
+    book.setFormula({4, 1}, QStringLiteral("=\"") + plain + '"');
+    Workbook back = reopened(book);
+    EXPECT_EQ(back.cell({1, 1}).text, plain.left(32767));
+    EXPECT_EQ(back.cell({2, 1}).text, split.left(32766));
+    EXPECT_EQ(back.cell({3, 1}).text, plain.left(32767));
+    EXPECT_EQ(back.cell({4, 1}).text, plain.left(32767));
+}
+
 TEST_F(WorkbookTest, NumbersAndFormulasReadBackExactly)
 {
     const double numbers[] = {0, 0.1, 1.0 / 3, -2.5, 1e21, 123456789.123, 5e-324, 99.996};
