@@ -1,7 +1,9 @@
-// The exports on a large menu, without opening the saved files:
-// tarvil-bench-report [dishes] [card lines]
-// Prints the median and worst milliseconds of 5 runs of the menu export
-// (three variants, nutrition lines on) and of one costing card.
+// The exports on a large menu, beside the lower bound of writing the same workbooks:
+// tarvil-bench-report [--dishes N] [--card-lines L] [--runs R] [--work FOLDER] [--lower-bound LB_XLSX]
+// Times the menu export (N + 1 dishes in three variants, nutrition lines on) and one costing card of
+// L lines, R runs each, in a fresh folder under FOLDER (the system's temporary folder by default).
+// With --lower-bound, each run alternates with one run of that program on the same template and the
+// workbooks the export saved, and the medians are printed with their ratio.
 #include "common/messages.h"
 #include "config/configuration.h"
 #include "config/settings_store.h"
@@ -11,10 +13,15 @@
 #include "reports/file_opener.h"
 #include "reports/menu_export.h"
 #include "reports/report_folder.h"
+#include "reports/report_settings.h"
 #include "templates/templates.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -48,19 +55,103 @@ Dish_Entry dish(int n, int lines)
     return e;
 }
 
-// Median and worst of 5 runs, in milliseconds.
-std::pair<double, double> timed(const std::function<void()>& run)
+struct Options {
+    int dishes = 3000;
+    int cardLines = 400;
+    int runs = 7;
+    QString work = QDir::tempPath();
+    QString lowerBound;
+};
+
+Options parseOptions(const QStringList& args)
 {
-    std::vector<double> ms;
-    for (int i = 0; i < 5; ++i) {
-        Start_Excel();
-        QElapsedTimer t;
-        t.start();
-        run();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    Options o;
+    for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+        const QString& name = args[i];
+        const QString& value = args[i + 1];
+        if (name == QLatin1String("--dishes"))
+            o.dishes = value.toInt();
+        else if (name == QLatin1String("--card-lines"))
+            o.cardLines = value.toInt();
+        else if (name == QLatin1String("--runs"))
+            o.runs = std::max(1, value.toInt());
+        else if (name == QLatin1String("--work"))
+            o.work = value;
+        else if (name == QLatin1String("--lower-bound"))
+            o.lowerBound = value;
+        else
+            std::fprintf(stderr, "unknown option %s\n", qPrintable(name));
     }
+    return o;
+}
+
+double median(std::vector<double> ms)
+{
     std::sort(ms.begin(), ms.end());
-    return {ms[2], ms.back()};
+    const std::size_t n = ms.size();
+    return n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
+}
+
+// One run of the lower bound on the template and the workbooks; its time in milliseconds, or -1.
+double lowerBoundRun(const QString& program, const QString& templatePath, const QStringList& books,
+                     const QString& outFolder)
+{
+    QDir().mkpath(outFolder);
+    QProcess p;
+    p.start(program, QStringList{templatePath, outFolder, QStringLiteral("1")} + books);
+    if (!p.waitForFinished(600000) || p.exitCode() != 0)
+        return -1;
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const auto m = QRegularExpression(QStringLiteral("median ([0-9.]+) ms")).match(out);
+    return m.hasMatch() ? m.captured(1).toDouble() : -1;
+}
+
+struct Timing {
+    std::vector<double> ours;
+    std::vector<double> bound;
+};
+
+// The export run `runs` times, each in a new session, alternating with the lower bound on
+// the files the first run saved.
+Timing timed(const Options& o, const QString& templateName, const QString& scratch,
+             const std::function<void()>& run)
+{
+    Timing t;
+    QStringList books;
+    for (int i = 0; i < o.runs; ++i) {
+        Start_Excel();
+        QElapsedTimer clock;
+        clock.start();
+        run();
+        t.ours.push_back(double(clock.nsecsElapsed()) / 1e6);
+        const QStringList saved = objExcel().Saved();
+        if (books.isEmpty())
+            books = saved;
+        else
+            for (const QString& f : saved)
+                QFile::remove(f);
+        if (!o.lowerBound.isEmpty()) {
+            const double ms = lowerBoundRun(o.lowerBound, Template_Path(templateName), books, scratch);
+            if (ms < 0) {
+                std::fprintf(stderr, "the lower bound %s failed\n", qPrintable(o.lowerBound));
+                std::exit(1);
+            }
+            t.bound.push_back(ms);
+            QDir(scratch).removeRecursively();
+        }
+    }
+    return t;
+}
+
+void print(const char* what, const Timing& t)
+{
+    const double ours = median(t.ours);
+    std::printf("%s: median %.1f ms, worst %.1f ms", what, ours, *std::max_element(t.ours.begin(), t.ours.end()));
+    if (!t.bound.empty()) {
+        const double bound = median(t.bound);
+        std::printf("; lower bound median %.1f ms; ratio %.2f", bound, ours / bound);
+    }
+    std::printf("\n");
 }
 
 } // namespace
@@ -68,10 +159,14 @@ std::pair<double, double> timed(const std::function<void()>& run)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int dishes = argc > 1 ? std::atoi(argv[1]) : 300;
-    const int cardLines = argc > 2 ? std::atoi(argv[2]) : 40;
+    const Options o = parseOptions(app.arguments());
 
-    QTemporaryDir dir;
+    QDir().mkpath(o.work);
+    QTemporaryDir dir(o.work + QStringLiteral("/tarvil-bench-report-XXXXXX"));
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot make a folder in %s\n", qPrintable(o.work));
+        return 1;
+    }
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path() + QStringLiteral("/settings"));
     RecordingSink sink;
     setMessageSink(&sink);
@@ -82,6 +177,7 @@ int main(int argc, char** argv)
     config().Templates_Folder = QStringLiteral("Шаблоны");
     Install_Templates(dir.path() + QStringLiteral("/Шаблоны"));
     Save_Reg(Reg::Calc, QStringLiteral("bShowHSMenu"), QStringLiteral("1"));
+    Save_Reg(Reg::Calc, QStringLiteral("bNDS"), QStringLiteral("1"));
 
     WorkingMenu menu;
     menu.Set_Variants({QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню"),
@@ -89,25 +185,29 @@ int main(int argc, char** argv)
     std::vector<MenuTreeNode> nodes;
     for (int v = 1; v <= 3; ++v)
         nodes.push_back({QStringLiteral("mmn%1").arg(v, 4, 10, QChar('0')), QString()});
-    for (int n = 1; n <= dishes; ++n) {
+    for (int n = 1; n <= o.dishes; ++n) {
         const int v = (n - 1) % 3 + 1;
         const int k = menu.Add_Entry(v, dish(n, 8));
         nodes.push_back({QStringLiteral("blu%1%2").arg(v, 4, 10, QChar('0')).arg(k, 4, 10, QChar('0')),
                          QStringLiteral("mmn%1").arg(v, 4, 10, QChar('0'))});
     }
-    const int card = menu.Add_Entry(1, dish(dishes + 1, cardLines));
+    const int card = menu.Add_Entry(1, dish(o.dishes + 1, o.cardLines));
     const MenuTreeKeys tree(std::move(nodes));
     const QDate date(2005, 3, 5);
+    const QString scratch = dir.path() + QStringLiteral("/lower-bound");
 
-    const auto [menuMedian, menuWorst] = timed([&] { Preview_All_Menu(menu, tree, date); });
-    const auto [cardMedian, cardWorst] = timed([&] { static_cast<void>(Preview_Calc(menu, card, date, 15, QStringLiteral("52"))); });
+    const Timing menuTimes = timed(o, kMenuTemplateFile, scratch, [&] { Preview_All_Menu(menu, tree, date); });
+    const Timing cardTimes = timed(o, kCardTemplateFile, scratch, [&] {
+        static_cast<void>(Preview_Calc(menu, card, date, 15, QStringLiteral("52")));
+    });
     if (!sink.records().empty()) {
         std::fprintf(stderr, "unexpected box: %s\n", qPrintable(sink.records().front().text));
         return 1;
     }
-    std::printf("menu export, %d dishes in 3 variants with nutrition lines: median %.1f ms, worst %.1f ms\n",
-                dishes + 1, menuMedian, menuWorst);
-    std::printf("costing card, %d lines: median %.1f ms, worst %.1f ms\n", cardLines, cardMedian, cardWorst);
-    std::printf("files written: %d\n", int(opener.opened.size()));
+    std::printf("in %s, %d runs each\n", qPrintable(o.work), o.runs);
+    const QString menuLabel =
+        QStringLiteral("menu export, %1 dishes in 3 variants with nutrition lines").arg(o.dishes + 1);
+    print(qPrintable(menuLabel), menuTimes);
+    print(qPrintable(QStringLiteral("costing card, %1 lines").arg(o.cardLines)), cardTimes);
     return 0;
 }

@@ -66,6 +66,9 @@ public:
         showGroups_ = calcSwitch(u"bShowGroupMenu");
         pattern_ = pricePattern();
         vat_ = Vat_Rate().value_or(0);
+        // read once: nothing can change it while the export runs
+        const auto rub = parseNumber(readSetting(Reg::Calc, u"bShowRUB"));
+        roubles_ = rub && *rub == 1;
         std::vector<VariantSheet> sheets;
         for (int i = 1; i <= menu_.arrMenuNames.variants(); ++i) {
             if (auto sheet = variant(i))
@@ -174,10 +177,8 @@ private:
     void dish(VariantSheet& sheet, const clsProds& header, int count, int j)
     {
         const double price = Calc_Price_Bludo(menu_, Entry_Number(header), header.SV, vat_);
-        const auto rub = parseNumber(readSetting(Reg::Calc, u"bShowRUB"));
         sheet.rows.push_back({MenuRow::Kind::Dish, header.FullName, QStringLiteral("=\"%1/%2\"").arg(count).arg(j),
-                              header.out,
-                              rub && *rub == 1 ? Rub_Kop(price) : formatByPattern(price, pattern_).value_or(QString())});
+                              header.out, roubles_ ? Rub_Kop(price) : formatByPattern(price, pattern_).value_or(QString())});
         const QString hs = Kod_Text(header);
         if (showHs_ != 0 && !hs.isEmpty())
             sheet.rows.push_back({MenuRow::Kind::Nutrition, hs, {}, {}, {}});
@@ -218,6 +219,7 @@ private:
     int showGroups_ = 1;
     QString pattern_;
     double vat_ = 0;
+    bool roubles_ = false;
 };
 
 } // namespace

@@ -211,9 +211,15 @@ void Sheet::setStyle(CellRef ref, int xf)
 
 int Sheet::columnStyle(int column) const
 {
-    for (auto col : part_.root().child("cols").children("col")) {
-        if (col.attribute("min").as_int() <= column && column <= col.attribute("max").as_int())
-            return col.attribute("style").as_int(0);
+    if (!columns_) {
+        columns_.emplace();
+        for (auto col : part_.root().child("cols").children("col"))
+            columns_->push_back(
+                {col.attribute("min").as_int(), col.attribute("max").as_int(), col.attribute("style").as_int(0)});
+    }
+    for (const ColumnSpan& span : *columns_) {
+        if (span.min <= column && column <= span.max)
+            return span.style;
     }
     return 0;
 }
@@ -223,6 +229,7 @@ pugi::xml_node Sheet::column(int c)
     if (c < 1 || c > kMaxColumn)
         throw WorkbookError(QStringLiteral("столбец вне листа: %1").arg(c));
     part_.dirty = true;
+    columns_.reset();
     auto cols = childInOrder(part_.root(), "cols", kWorksheetOrder);
     for (auto col : cols.children("col")) {
         const int lo = col.attribute("min").as_int();

@@ -8,6 +8,8 @@
 
 #include <initializer_list>
 #include <map>
+#include <optional>
+#include <vector>
 
 // The elements of a worksheet in the order the schema wants them.
 extern const std::initializer_list<const char*> kWorksheetOrder;
@@ -74,7 +76,13 @@ private:
         std::map<int, pugi::xml_node> cells; // by column
     };
 
+    struct ColumnSpan {
+        int min, max, style;
+    };
+
     XmlPart& part_;
     pugi::xml_node data_;
     std::map<int, Row> rows_;
+    // the <col> spans as read, until a column is changed
+    mutable std::optional<std::vector<ColumnSpan>> columns_;
 };

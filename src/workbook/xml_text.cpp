@@ -1,5 +1,6 @@
 #include "workbook/xml_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -26,6 +27,12 @@ int hexValue(char c)
 
 std::string encodeCellText(const QString& text)
 {
+    const bool plain = std::none_of(text.begin(), text.end(), [](QChar ch) {
+        const char16_t u = ch.unicode();
+        return forbiddenInXml(u) || u == '_' || QChar::isSurrogate(u);
+    });
+    if (plain)
+        return text.toStdString();
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
