@@ -120,7 +120,14 @@ QString Get_Str(const QString& text)
     QString encoded;
     encoded.reserve(text.size() * 4);
     for (const char32_t ch : text.toUcs4()) {
-        const QString group = Str4(qint64(page.fromUnicode.value(ch, kUnmapped)) + offset());
+        const qint64 value = qint64(page.fromUnicode.value(ch, kUnmapped)) + offset();
+        if (value >= 0 && value <= 9999) {
+            // Str4's four digits, written in place.
+            for (qint64 unit = 1000; unit > 0; unit /= 10)
+                encoded += QChar(char16_t(u'0' + value / unit % 10));
+            continue;
+        }
+        const QString group = Str4(value);
         if (group.isEmpty())
             throw ShownFailure();
         encoded += group;
