@@ -1,6 +1,7 @@
 #include "reports/menu_export.h"
 
 #include "common/err_box.h"
+#include "common/errors.h"
 #include "common/numbers.h"
 #include "common/tree_keys.h"
 #include "costing/vat_rate.h"
@@ -176,12 +177,26 @@ private:
 
     void dish(VariantSheet& sheet, const clsProds& header, int count, int j)
     {
-        const double price = Calc_Price_Bludo(menu_, Entry_Number(header), header.SV, vat_);
+        const double price = priceOf(header);
         sheet.rows.push_back({MenuRow::Kind::Dish, header.FullName, QStringLiteral("=\"%1/%2\"").arg(count).arg(j),
                               header.out, roubles_ ? Rub_Kop(price) : formatByPattern(price, pattern_).value_or(QString())});
         const QString hs = Kod_Text(header);
         if (showHs_ != 0 && !hs.isEmpty())
             sheet.rows.push_back({MenuRow::Kind::Nutrition, hs, {}, {}, {}});
+    }
+
+    // The dish's price; BadSetting dNDS when only the VAT takes it past the range.
+    double priceOf(const clsProds& header)
+    {
+        try {
+            return Calc_Price_Bludo(menu_, Entry_Number(header), header.SV, vat_);
+        } catch (const OverflowError&) {
+            if (vat_ == 0)
+                throw;
+            // past the range without VAT too: the lines' own overflow
+            static_cast<void>(Calc_Price_Bludo(menu_, Entry_Number(header), header.SV, 0));
+            throw BadSetting{QStringLiteral("dNDS"), readSetting(Reg::Calc, u"dNDS")};
+        }
     }
 
     // False when the template could not be opened: the command writes no more.

@@ -259,6 +259,16 @@ TEST_F(MenuExportTest, ACellMapOutsideTheSheetStopsWithOneBox)
     EXPECT_EQ(row(Saved_Book(files[0]), kMaxRow), cells("1/2", "B", "150/50", "5,00"));
 }
 
+TEST_F(MenuExportTest, AVatNoPriceCanTakeStopsWithOneBox)
+{
+    threeDishes();
+    Save_Reg(Reg::Calc, QStringLiteral("bNDS"), QStringLiteral("1"));
+    Save_Reg(Reg::Calc, QStringLiteral("dNDS"), QStringLiteral("1e308"));
+    Start_Excel();
+    EXPECT_TRUE(exportAll().isEmpty());
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Неверная настройка dNDS: «1e308»")});
+}
+
 TEST_F(MenuExportTest, LibreOfficeShowsTheMenuAsWritten)
 {
     threeDishes();
