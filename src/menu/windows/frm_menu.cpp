@@ -56,7 +56,6 @@ KeyedTree* tree(QWidget* parent, const char* name)
 {
     auto* t = new KeyedTree(parent);
     t->setObjectName(QLatin1String(name));
-    t->setFont(Design_Font());
     // Long entries scroll sideways rather than being cut.
     t->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->header()->setStretchLastSection(false);
@@ -79,6 +78,7 @@ frmMenu::frmMenu(const ImageList& imlMainV, WorkingMenu& menu, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMenu"));
     setWindowTitle(kSection);
+    setFont(Design_Font());
     buildControls();
     connectControls();
     dtpDate->setDate(QDate::currentDate());

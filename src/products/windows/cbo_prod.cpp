@@ -1,6 +1,7 @@
 #include "products/windows/cbo_prod.h"
 
 #include "common/guard.h"
+#include "platform/design_font.h"
 #include "platform/key_codes.h"
 #include "platform/twips.h"
 
@@ -49,6 +50,7 @@ cboProd::cboProd(Choice onChoice, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_NoMouseReplay); // mousePressEvent gives the closing click itself
     setFrameShape(QFrame::Box);
+    setFont(Design_Font());
     resize(Twips_To_Pixels(3090), Twips_To_Pixels(1545));
 
     list_ = new QListWidget(this);

@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "config/settings_catalogue.h"
 #include "config/settings_store.h"
+#include "platform/design_font.h"
 #include "platform/number_box.h"
 #include "platform/select_all_text.h"
 #include "platform/twips.h"
@@ -106,11 +107,7 @@ const QString kNotANumber = QStringLiteral("Укажите числовое зн
 frmFeat::frmFeat(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Настройки"));
-    // The designed places suit a sans serif of Arial's widths, 11 pixels high.
-    QFont small(QStringLiteral("Arial"));
-    small.setStyleHint(QFont::SansSerif);
-    small.setPixelSize(11);
-    setFont(small);
+    setFont(Design_Font());
     Build_Controls();
     Connect_Handlers();
     Run_Guarded([&] { Form_Load(); });

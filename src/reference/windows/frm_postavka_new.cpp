@@ -9,7 +9,6 @@
 #include "platform/twips.h"
 #include "platform/window_placement.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -72,10 +71,7 @@ frmPostavkaNew::frmPostavkaNew(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmPostavkaNew"));
     setWindowTitle(kSection);
-    // The controls' places were laid out for a small narrow font.
-    QFont small = QApplication::font();
-    small.setPointSizeF(7.5);
-    setFont(small);
+    setFont(Design_Font());
     buildControls();
 
     FormLoadingScope loading;
@@ -108,7 +104,6 @@ void frmPostavkaNew::buildControls()
     seller->setEditText(QStringLiteral("Combo1"));
     label(this, "Label4", QStringLiteral("Накладная"), 120, 720, 2535, 255);
     sgrNakl_ = place<Grid>(this, "sgrNakl", 120, 960, 6255, 3135);
-    sgrNakl_->setFont(Design_Font());
     connect(sgrNakl_, &Grid::columnWidthChanged, this, [this](int column, int width) {
         Run_Guarded([&] { sgrNakl_ColWidthChanged(column, width); });
     });

@@ -34,9 +34,9 @@ GridColumnSpec column(const char* key, const char* caption, int width, int align
 frmPostavshiki::frmPostavshiki(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Поставщики"));
+    setFont(Design_Font());
     sgrPostav_ = new Grid(this);
     sgrPostav_->setObjectName(QStringLiteral("sgrPostav"));
-    sgrPostav_->setFont(Design_Font());
     txtEdit_ = new QLineEdit(this);
     txtEdit_->setObjectName(QStringLiteral("txtEdit"));
     txtEdit_->hide();

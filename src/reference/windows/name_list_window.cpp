@@ -2,6 +2,7 @@
 
 #include "common/guard.h"
 #include "common/messages.h"
+#include "platform/design_font.h"
 #include "platform/twips.h"
 #include "reference/windows/name_list_panel.h"
 
@@ -10,6 +11,7 @@ NameListWindow::NameListWindow(QWidget* parent, const QString& caption, QSize de
     : QWidget(parent), panel_(new NameListPanel(this, listName, buttonsAt, listTop)), designTwips_(designTwips)
 {
     setWindowTitle(caption);
+    setFont(Design_Font());
     connect(panel_, &NameListPanel::renameAsked, this, [this](int row) {
         Run_Guarded([&] { Rename(row); });
     });
