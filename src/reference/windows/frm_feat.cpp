@@ -369,11 +369,13 @@ void frmFeat::GlobalNac_Change()
 
 void frmFeat::Focus_Back(NumberBox* box)
 {
+    // Until the box has the focus again, the focus going to the message box or
+    // to the control the user went to is no leaving of it.
+    refocusing_ = true;
     Err_Box(kNotANumber, QString(), QString(), 0);
     QTimer::singleShot(0, box, [this, box] {
-        // The control the user went to loses the focus: that is no leaving of it.
-        FlagScope back(refocusing_);
         box->setFocus(Qt::OtherFocusReason);
+        refocusing_ = false;
     });
 }
 
