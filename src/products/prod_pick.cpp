@@ -1,8 +1,52 @@
 #include "products/prod_pick.h"
 
+#include "common/numbers.h"
 #include "config/configuration.h"
+#include "config/settings_store.h"
 #include "data/connection_layer.h"
 #include "products/prod_record.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+const QString kPickSection = QStringLiteral("cboProd");
+
+std::optional<int> storedTwips(const QString& key)
+{
+    const std::optional<int> n = parseWhole(Get_Setting(kPickSection, key, QString()));
+    return n && *n > 0 ? n : std::nullopt;
+}
+
+} // namespace
+
+PickSize Read_Pick_Size()
+{
+    const std::optional<int> width = storedTwips(QStringLiteral("Width"));
+    const std::optional<int> height = storedTwips(QStringLiteral("Height"));
+    if (!width || !height)
+        return {};
+    return {*width, *height, true};
+}
+
+void Save_Pick_Size(int width, int height)
+{
+    Save_Setting(kPickSection, QStringLiteral("Width"), QString::number(width));
+    Save_Setting(kPickSection, QStringLiteral("Height"), QString::number(height));
+}
+
+std::vector<int> Longest_Items(const std::vector<PickItem>& items, int count)
+{
+    std::vector<int> order(items.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto longer = [&](int a, int b) { return items[size_t(a)].text.size() > items[size_t(b)].text.size(); };
+    if (int(order.size()) > count) {
+        std::nth_element(order.begin(), order.begin() + count, order.end(), longer);
+        order.resize(size_t(count));
+    }
+    return order;
+}
 
 // The names are read by a query of their own, then the whole table is reopened
 // in the same order: a walk over the whole records would read every field.

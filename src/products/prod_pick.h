@@ -16,6 +16,21 @@ struct PickItem {
 // item i stands for position i + 1. Leaves "2" on its first product.
 std::vector<PickItem> Prod_Pick_Items();
 
+// The pick list's size in twips, kept in its own settings section "cboProd"
+// under Width and Height as whole numbers. Without a stored size (or with one
+// that is no positive whole number) the designed 3090 × 1545, not stored.
+struct PickSize {
+    int width = 3090;
+    int height = 1545;
+    bool stored = false;
+};
+PickSize Read_Pick_Size();
+void Save_Pick_Size(int width, int height);
+
+// The indexes of the items with the longest texts, at most `count` of them:
+// those whose drawn width may be the largest.
+std::vector<int> Longest_Items(const std::vector<PickItem>& items, int count);
+
 // The search text and what a key does with the list's selection (item indexes
 // from 0, −1 for none). An item matches when its text is not empty and contains
 // the search text, letter case aside.

@@ -4,9 +4,12 @@
 #include "platform/grid.h"
 #include "platform/keyed_tree.h"
 #include "platform/simple_tree.h"
+#include "products/windows/cbo_prod.h"
 #include "reference/windows/frm_postavka_new.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -45,6 +48,11 @@ std::vector<WindowShot> shotTable()
 {
     const auto about = [] { return std::make_unique<frmAbout2>(); };
     const auto postavka = [] { return std::make_unique<frmPostavkaNew>(); };
+    const auto pickList = [] {
+        auto pick = std::make_unique<cboProd>(cboProd::Choice());
+        pick->Form_Load();
+        return pick;
+    };
     return {
         {"fCalcMini", "", {}, {}, {}},
         {"fCalcMini", "dish-costed", QSize(900, 700),
@@ -88,6 +96,17 @@ std::vector<WindowShot> shotTable()
                  static_cast<frmAbout2&>(w).timText_Timer();
          },
          about},
+        // The pick list as "..." opens it, a search typed.
+        {"cboProd", "", {}, {}, pickList},
+        {"cboProd", "search", {},
+         [](QWidget& w) {
+             auto* list = w.findChild<QWidget*>(QStringLiteral("cboProd"));
+             for (const QChar c : QStringLiteral("мол")) {
+                 QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                 QApplication::sendEvent(list, &press);
+             }
+         },
+         pickList},
         {"frmFeat", "", {}, {}, {}},
         {"frmFeat", "recalculation", {},
          [](QWidget& w) { w.findChild<QCheckBox*>("chkReCalc")->setChecked(true); }, {}},

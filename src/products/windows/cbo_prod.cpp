@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSizeGrip>
 
 #include <algorithm>
 #include <utility>
@@ -19,6 +22,15 @@ namespace {
 
 constexpr int kUp = 38;
 constexpr int kDown = 40;
+// The designed places, in twips: the list's margin to the window's right edge,
+// the band under it, and where the search text stands in that band.
+constexpr int kListRight = 5;
+constexpr int kBandHeight = 1545 - 1230;
+constexpr int kBuffFromBottom = 1545 - 1320;
+constexpr int kBuffRight = 75;
+constexpr int kBuffHeight = 255;
+// So many of the longest names are measured for the opening width.
+constexpr int kMeasured = 64;
 
 // The character a key press types, as the list's key-press handler takes it;
 // a null character for keys that type nothing, Delete among them.
@@ -51,12 +63,10 @@ cboProd::cboProd(Choice onChoice, QWidget* parent)
     setAttribute(Qt::WA_NoMouseReplay); // mousePressEvent gives the closing click itself
     setFrameShape(QFrame::Box);
     setFont(Design_Font());
-    resize(Twips_To_Pixels(3090), Twips_To_Pixels(1545));
 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("cboProd"));
     list_->setToolTip(QStringLiteral("Список продуктов, имеющихся в системе"));
-    list_->setGeometry(Twips_Rect(0, 0, 3085, 1230));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
     list_->installEventFilter(this);
@@ -64,8 +74,49 @@ cboProd::cboProd(Choice onChoice, QWidget* parent)
 
     lblBuff = new QLabel(this);
     lblBuff->setObjectName(QStringLiteral("lblBuff"));
-    lblBuff->setGeometry(Twips_Rect(0, 1320, 3015, 255));
     lblBuff->setAttribute(Qt::WA_TranslucentBackground);
+    grip_ = new QSizeGrip(this);
+
+    PickSize size;
+    Run_Guarded([&] { size = Read_Pick_Size(); });
+    ownSize_ = QSize(Twips_To_Pixels(size.width), Twips_To_Pixels(size.height));
+    resize(ownSize_);
+    sizeStored_ = size.stored;
+}
+
+void cboProd::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    list_->setGeometry(0, 0, w - Twips_To_Pixels(kListRight), std::max(0, h - Twips_To_Pixels(kBandHeight)));
+    lblBuff->setGeometry(0, h - Twips_To_Pixels(kBuffFromBottom), w - Twips_To_Pixels(kBuffRight),
+                         Twips_To_Pixels(kBuffHeight));
+    const QSize grip = grip_->sizeHint();
+    grip_->setGeometry(w - grip.width(), h - grip.height(), grip.width(), grip.height());
+    grip_->raise();
+    if (event->size() != ownSize_)
+        Run_Guarded([&] { Save_Pick_Size(Pixels_To_Twips(w), Pixels_To_Twips(h)); });
+}
+
+// Without a stored size the list opens as wide as its longest names need, up
+// to the width of the screen.
+void cboProd::openingSize()
+{
+    if (sizeStored_)
+        return;
+    const QFontMetrics metrics(list_->font());
+    int widest = 0;
+    for (int item : Longest_Items(items_, kMeasured))
+        widest = std::max(widest, metrics.horizontalAdvance(items_[size_t(item)].text));
+    const int needed = widest + 2 * metrics.averageCharWidth() + list_->verticalScrollBar()->sizeHint().width()
+                       + 2 * list_->frameWidth() + Twips_To_Pixels(kListRight);
+    const QScreen* on = screen();
+    const int most = on ? on->availableGeometry().width() : needed;
+    if (needed > width()) {
+        ownSize_ = QSize(std::min(needed, std::max(most, width())), height());
+        resize(ownSize_);
+    }
 }
 
 cboProd::~cboProd()
@@ -82,6 +133,7 @@ void cboProd::Form_Load()
     for (const PickItem& item : items_)
         texts << item.text;
     list_->addItems(texts);
+    openingSize();
     list_->setCurrentRow(-1);
     search_.clear();
     lblBuff->clear();

@@ -2,8 +2,13 @@
 #include "products/windows/cbo_prod.h"
 #include "products_window_test.h"
 
+#include "config/settings_store.h"
+
 #include <QApplication>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSizeGrip>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -111,6 +116,49 @@ TEST_F(CboProdTest, ListsEveryProductUnderTheSearchButton)
     auto* area = qobject_cast<QMdiSubWindow*>(w.parentWidget())->parentWidget();
     EXPECT_EQ(pick.pos(), area->mapToGlobal(Twips_Point(120 + 50, 120 + 2 * 375 + 50)));
     EXPECT_EQ(selected(pick), "none");
+}
+
+// The list opens wide enough for its names; its corner's grip sizes it, the
+// list following, and the next opening keeps that size.
+TEST_F(CboProdTest, TheGripSizesTheListWhichOpensAtTheSizeItWasLastGiven)
+{
+    const QString longName = QStringLiteral("Сыр полутвёрдый «Российский» 50 % жирности, весовой, в вакуумной упаковке");
+    frmProdNew& w = openProducts({product(10, QStringLiteral("Говядина")), product(20, longName)});
+    {
+        cboProd& pick = openPick(w);
+        QTest::qWait(20);
+        QListWidget& names = list(pick);
+        EXPECT_GT(pick.width(), 206);
+        EXPECT_EQ(pick.height(), 103);
+        EXPECT_GE(names.viewport()->width(), QFontMetrics(names.font()).horizontalAdvance(longName))
+            << "the longest name is not cut";
+        EXPECT_EQ(names.horizontalScrollBar()->maximum(), 0);
+        EXPECT_FALSE(Has_Setting(QStringLiteral("cboProd"), QStringLiteral("Width"))) << "opening stores nothing";
+
+        auto* grip = pick.findChild<QSizeGrip*>();
+        ASSERT_NE(grip, nullptr);
+        const QPoint from = grip->rect().center();
+        const QSize before = pick.size();
+        QMouseEvent press(QEvent::MouseButtonPress, from, grip->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(grip, &press);
+        const QPoint to = from + QPoint(-60, 45);
+        QMouseEvent move(QEvent::MouseMove, to, grip->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(grip, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, grip->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(grip, &release);
+        EXPECT_EQ(pick.size(), before + QSize(-60, 45));
+        EXPECT_EQ(names.width(), pick.width() - Twips_To_Pixels(5)) << "the list follows";
+        EXPECT_EQ(names.height(), pick.height() - Twips_To_Pixels(315));
+        EXPECT_EQ(Get_Setting(QStringLiteral("cboProd"), QStringLiteral("Width"), QString()),
+                  QString::number(Pixels_To_Twips(pick.width())));
+        EXPECT_EQ(Get_Setting(QStringLiteral("cboProd"), QStringLiteral("Height"), QString()),
+                  QString::number(Pixels_To_Twips(pick.height())));
+        QTest::keyClick(&names, Qt::Key_Escape);
+    }
+    ASSERT_FALSE(w.pickList());
+    const QSize sized(Twips_To_Pixels(Get_Setting(QStringLiteral("cboProd"), QStringLiteral("Width"), QString()).toInt()),
+                      Twips_To_Pixels(Get_Setting(QStringLiteral("cboProd"), QStringLiteral("Height"), QString()).toInt()));
+    EXPECT_EQ(openPick(w).size(), sized);
 }
 
 TEST_F(CboProdTest, LosingTheFocusChoosesTheSelectedOrTheFirstProduct)
