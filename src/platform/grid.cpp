@@ -558,6 +558,7 @@ bool Grid::startEdit(int row, int index, int charCode)
     editColumn_ = index;
     editor_ = cell.editor;
     decimal_ = cell.decimal;
+    focusAway_ = false;
     if (auto* box = qobject_cast<QLineEdit*>(cell.editor))
         readDecimalPoint(box, decimal_);
     cell.editor->installEventFilter(this);
@@ -628,16 +629,27 @@ void Grid::leaveEdit()
     cancelEdit();
 }
 
+// The focus may leave through no widget at all: another window of the program
+// takes it only after this one has let it go, as another application does until
+// the user comes back.
 void Grid::focusChanged(QWidget* old, QWidget* now)
 {
-    if (!inEdit() || ending_ || !editor_ || !old || !now)
+    if (!inEdit() || ending_ || !editor_)
         return;
     const auto within = [this](const QWidget* w) { return w == editor_ || editor_->isAncestorOf(w); };
-    if (!within(old) || within(now))
+    if (now && within(now)) {
+        focusAway_ = false;
+        return;
+    }
+    const bool fromEditor = old && within(old);
+    const bool fromAway = focusAway_ && (!old || old->window()->windowType() == Qt::Popup);
+    if (!fromEditor && !fromAway)
         return;
     // A list's own drop-down and a box's context menu keep the edit.
-    if (now->window()->windowType() == Qt::Popup)
+    if (!now || now->window()->windowType() == Qt::Popup) {
+        focusAway_ = true;
         return;
+    }
     leaveEdit();
 }
 

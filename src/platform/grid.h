@@ -165,7 +165,8 @@ private:
     GridEditHost* host_ = nullptr;
     QPointer<QWidget> editor_;
     bool decimal_ = false;
-    bool ending_ = false; // the host is ending the edit: its boxes take the focus
+    bool ending_ = false;    // the host is ending the edit: its boxes take the focus
+    bool focusAway_ = false; // the editor lost the focus to no widget or to a popup
     int editRow_ = 0;
     int editColumn_ = 0;
     std::vector<std::pair<int, int>> pendingWidths_; // (column, width) while dragging

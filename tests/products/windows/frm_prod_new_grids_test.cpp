@@ -174,6 +174,7 @@ TEST_F(FrmProdNewGridsTest, LeavingAnEditorStoresTheTypedValueAndEscDoesNot)
         {"click on a name box",
          [](frmProdNew& w) { QTest::mouseClick(&control<QLineEdit>(w, "txtSN"), Qt::LeftButton); }, "55"},
         {"click on >", [](frmProdNew& w) { click(w, "cmdForw"); }, "55"},
+        {"another window", [this](frmProdNew&) { openWindow(QStringLiteral("Поставщики")); }, "55"},
         {"closing", closeWindow, "55", true},
         {"Esc", [](frmProdNew& w) { QTest::keyClick(&control<QLineEdit>(w, "txtEditPrice"), Qt::Key_Escape); }, "100"},
     };
