@@ -3,10 +3,14 @@
 #include "common/numbers.h"
 #include "config/settings_catalogue.h"
 
+bool Vat_Switch_On()
+{
+    return parseWhole(readSetting(Reg::Calc, u"bNDS")) == 1;
+}
+
 std::optional<double> Vat_Rate()
 {
-    const std::optional<qint32> on = parseWhole(readSetting(Reg::Calc, u"bNDS"));
-    if (!on || *on != 1)
+    if (!Vat_Switch_On())
         return std::nullopt;
     const std::optional<double> rate = parseNumber(readSetting(Reg::Calc, u"dNDS"));
     if (!rate || *rate == 0)

@@ -2,7 +2,10 @@
 
 #include <optional>
 
-// The VAT rate in percent that prices take: Calc\dNDS when Calc\bNDS, read as
-// a whole number (halves to even, so "1,4" is 1), is 1 and dNDS is a number
-// other than 0; nullopt otherwise. Read afresh at every call.
+// Whether Calc\bNDS switches VAT on: read as a whole number (halves to even,
+// so "1,4" is 1), it is 1. Read afresh at every call.
+bool Vat_Switch_On();
+
+// The VAT rate in percent that prices take: Calc\dNDS when the switch is on
+// and dNDS is a number other than 0; nullopt otherwise.
 std::optional<double> Vat_Rate();

@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "config/settings_catalogue.h"
 #include "config/settings_store.h"
+#include "costing/vat_rate.h"
 #include "platform/design_font.h"
 #include "platform/number_box.h"
 #include "platform/select_all_text.h"
@@ -241,8 +242,7 @@ void frmFeat::Form_Activate()
             chkReCalc_->setChecked(*on);
     });
     step([this] {
-        if (const auto on = Stored_Check(u"bNDS"))
-            cNDS_->setChecked(*on);
+        cNDS_->setChecked(Vat_Switch_On()); // as the prices read it
         cNDS_Click();
     });
     step([this] {
