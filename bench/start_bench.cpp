@@ -7,7 +7,7 @@
 // sequence, the main window shown maximised, the first turn of the event
 // loop) and the lower bound at PATH run alternately R times after one
 // unmeasured run each; prints the medians in milliseconds, the ratio and the
-// peak memory. The folders go under --work (the system's temporary folder
+// program's peak memory. The folders go under --work (the system's temporary folder
 // by default): give /dev/shm to leave out the disk.
 #include "app/start_up.h"
 #include "bench/bench_runs.h"
@@ -17,12 +17,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -39,11 +39,18 @@ double nowMs()
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
+// The process's own peak resident memory (VmHWM: unlike getrusage's figure,
+// not the one of the process that started it).
 double peakMb()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
 }
 
 // One start of the program on the base folder, its settings in `settings`.
@@ -73,7 +80,7 @@ int startOnce(int argc, char** argv, const QString& folder, const QString& setti
     for (const QString& text : sink.texts())
         std::fprintf(stderr, "box: %s\n", qPrintable(text));
     if (running)
-        std::printf("total in main %.1f ms, peak RSS %.1f MB\n", end - start, peakMb());
+        std::printf("total in main %.1f ms, peak VmHWM %.1f MB\n", end - start, peakMb());
     Shut_Down();
     setMessageSink(nullptr);
     return running && sink.records().empty() ? 0 : 1;
@@ -85,10 +92,12 @@ struct Figures {
     std::vector<double> mb;
 };
 
+// The milliseconds of a run and, of the program's own runs, its peak memory.
 void addRun(Figures& f, const QString& out)
 {
     f.ms.push_back(Figure_In(out, QStringLiteral(R"(total in main ([0-9.]+) ms)")));
-    f.mb.push_back(Figure_In(out, QStringLiteral(R"(peak RSS ([0-9.]+) MB)")));
+    if (out.contains(QStringLiteral("peak VmHWM")))
+        f.mb.push_back(Figure_In(out, QStringLiteral(R"(peak VmHWM ([0-9.]+) MB)")));
 }
 
 int compare(const Bench_Options& o, const QString& self)
@@ -101,8 +110,8 @@ int compare(const Bench_Options& o, const QString& self)
     const QString settings = dir.path() + QStringLiteral("/ini");
     QDir().mkpath(settings);
 
-    std::printf("%-6s %9s %12s %12s %7s %10s %10s\n", "menus", "file MB", "program ms", "bound ms", "ratio",
-                "program MB", "bound MB");
+    std::printf("%-6s %9s %12s %12s %7s %10s\n", "menus", "file MB", "program ms", "bound ms", "ratio",
+                "program MB");
     QString previous = sample;
     int stored = 0;
     for (const int menus : o.sizes) {
@@ -131,9 +140,8 @@ int compare(const Bench_Options& o, const QString& self)
         }
         const double mine = Median_Of(ours.ms);
         const double lower = Median_Of(bound.ms);
-        std::printf("%-6d %9.0f %12.1f %12.1f %7.2f %10.1f %10.1f\n", menus,
-                    double(QFileInfo(calc).size()) / 1e6, mine, lower, lower > 0 ? mine / lower : 0.0,
-                    Median_Of(ours.mb), Median_Of(bound.mb));
+        std::printf("%-6d %9.0f %12.1f %12.1f %7.2f %10.1f\n", menus, double(QFileInfo(calc).size()) / 1e6,
+                    mine, lower, lower > 0 ? mine / lower : 0.0, Median_Of(ours.mb));
         std::fflush(stdout);
         QDir(run).removeRecursively();
     }

@@ -9,6 +9,7 @@
 #include "menu/menu_table.h"
 #include "menu/working_menu.h"
 
+#include <deque>
 #include <iterator>
 #include <optional>
 #include <unordered_map>
@@ -53,7 +54,7 @@ struct Read_Entry {
 // The entries of one group, in the order of their first rows.
 struct Group {
     QString name;
-    std::vector<Read_Entry> entries;
+    std::deque<Read_Entry> entries; // never moved once made
     std::unordered_map<QString, size_t> byKey; // the entry's dish values → its position
 };
 
@@ -91,8 +92,8 @@ public:
             variantOf_.try_emplace(names.at(i).toCaseFolded(), size_t(i));
     }
 
-    // The entries of each variant, groups one after another. Throws Unread.
-    std::vector<std::vector<Read_Entry>> read();
+    // The groups of each variant with their entries. Throws Unread.
+    std::vector<VariantRows> read();
     // The variants' names: the one given, or those the rows of the day spell.
     const QStringList& names() const { return names_; }
     // Some row was read before the reading failed.
@@ -139,7 +140,7 @@ private:
     std::vector<bool> shownValid_;
 };
 
-std::vector<std::vector<Read_Entry>> MenuReader::read()
+std::vector<VariantRows> MenuReader::read()
 {
     Select_Base(Calc_Base);
     QVariantList values{dateText_, point_};
@@ -166,14 +167,7 @@ std::vector<std::vector<Read_Entry>> MenuReader::read()
                 kModule, QStringLiteral("ReadMenuFromBase"), e.number());
         throw Unread{};
     }
-    std::vector<std::vector<Read_Entry>> entries(variants_.size());
-    for (size_t v = 0; v < variants_.size(); ++v) {
-        for (Group& g : variants_[v].groups) {
-            for (Read_Entry& e : g.entries)
-                entries[v].push_back(std::move(e));
-        }
-    }
-    return entries;
+    return std::move(variants_);
 }
 
 // The rows by ID: of the one variant by its name, else of the day and point.
@@ -382,6 +376,15 @@ void MenuReader::addLine(Read_Entry& entry)
         l.ID_MB = *entry.registerCode;
 }
 
+// Appends the entries read for a variant to variant v, groups one after another.
+void addEntries(WorkingMenu& menu, int v, VariantRows& read)
+{
+    for (Group& g : read.groups) {
+        for (Read_Entry& e : g.entries)
+            menu.Add_Entry(v, std::move(e.header), std::move(e.lines));
+    }
+}
+
 // The text of one field in every record of the query's result; empty when
 // the query fails (after its box).
 QStringList fieldTexts(const QString& sql, const QVariantList& values, const QString& field)
@@ -425,16 +428,14 @@ void ReadMenuFromBase(WorkingMenu& menu, const QDate& datDate, qint64 lngKodReal
     const qint32 v = GetIDMenuGromName(menu.arrMenuNames, strName);
     if (v < 1 || v > menu.Variant_Count())
         return;
-    std::vector<std::vector<Read_Entry>> entries;
+    std::vector<VariantRows> read;
     try {
         ReadingScope reading;
-        entries = MenuReader(datDate, lngKodReal, {strName}, MenuReader::Rows::OfTheName, tableFields())
-                      .read();
+        read = MenuReader(datDate, lngKodReal, {strName}, MenuReader::Rows::OfTheName, tableFields()).read();
     } catch (const Unread&) {
         return;
     }
-    for (Read_Entry& entry : entries.front())
-        menu.Add_Entry(v, std::move(entry.header), std::move(entry.lines));
+    addEntries(menu, v, read.front());
 }
 
 std::optional<QDate> Stored_Menu_Date(const QString& text)
@@ -450,7 +451,7 @@ std::optional<QDate> Stored_Menu_Date(const QString& text)
 
 bool Load_Stored_Menu(WorkingMenu& menu, const QDate& date, qint64 point, QStringList& names)
 {
-    std::vector<std::vector<Read_Entry>> variants;
+    std::vector<VariantRows> variants;
     std::optional<MenuReader> reader;
     try {
         ReadingScope reading;
@@ -467,10 +468,8 @@ bool Load_Stored_Menu(WorkingMenu& menu, const QDate& date, qint64 point, QStrin
         return false;
     }
     menu.Set_Variants(names);
-    for (size_t i = 0; i < variants.size(); ++i) {
-        for (Read_Entry& entry : variants[i])
-            menu.Add_Entry(int(i) + 1, std::move(entry.header), std::move(entry.lines));
-    }
+    for (size_t i = 0; i < variants.size(); ++i)
+        addEntries(menu, int(i) + 1, variants[i]);
     menu.Mark_Kept();
     return true;
 }

@@ -114,7 +114,7 @@ private:
 
 std::string WorkingMenu::content()
 {
-    Content_Bytes bytes(kept_.size());
+    Content_Bytes bytes(Is_Empty() ? 0 : kept_.size()); // a copy is about as long as the last
     bytes.raw(arrMenuNames.variants());
     for (int v = 1; v <= arrMenuNames.variants(); ++v)
         bytes.text(arrMenuNames(1, v));
