@@ -17,9 +17,9 @@ const QString& koefSql()
     return sql;
 }
 
-} // namespace
+QHash<qint64, double>* commandKoefs = nullptr; // those of the KoefReading alive, if any
 
-double Get_Koef_EDI(qint64 unitId)
+double readKoef(qint64 unitId)
 {
     Select_Base(Calc_Base);
     Exec_SQL_Or_Stop(koefSql(), {unitId});
@@ -27,4 +27,28 @@ double Get_Koef_EDI(qint64 unitId)
         return 1;
     const Field koef = Get_Field(QStringLiteral("Koef"));
     return koef.isEmpty() ? 1 : koef.number();
+}
+
+} // namespace
+
+double Get_Koef_EDI(qint64 unitId)
+{
+    if (!commandKoefs)
+        return readKoef(unitId);
+    const auto known = commandKoefs->constFind(unitId);
+    if (known != commandKoefs->cend())
+        return *known;
+    const double koef = readKoef(unitId);
+    commandKoefs->insert(unitId, koef);
+    return koef;
+}
+
+KoefReading::KoefReading() : outer_(commandKoefs)
+{
+    commandKoefs = &read_;
+}
+
+KoefReading::~KoefReading()
+{
+    commandKoefs = outer_;
 }

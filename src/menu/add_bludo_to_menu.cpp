@@ -10,6 +10,7 @@
 #include "config/settings_catalogue.h"
 #include "config/settings_store.h"
 #include "costing/global_nac.h"
+#include "costing/koef_edi.h"
 #include "costing/price_prod.h"
 #include "data/connection_layer.h"
 #include "menu/reg_calc.h"
@@ -271,6 +272,7 @@ void DishAdder::fillLine(const RawRow& row, double wanted, double base, const QS
 void DishAdder::price(std::vector<qint32>& codes)
 {
     Select_Base(Calc_Base);
+    const KoefReading units; // the calculation database is held: its units stay as read
     for (clsProds& line : entry_.lines) {
         const QString& name = line.FullName;
         qint32 code = converted([&] { return forComponent(name) + QStringLiteral("код продукта указан неверно:"); },
