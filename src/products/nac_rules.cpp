@@ -55,7 +55,10 @@ bool findRule(const QString& code, qint64 ruleId, qint64 point)
 
 std::optional<double> Base_Price(qint64 supplier, const QString& code)
 {
-    qint32 product = code.toInt();
+    bool whole = false;
+    qint32 product = code.toInt(&whole);
+    if (!whole)
+        return 0.0; // a code stored as no 32-bit number has no price line of its own
     double globalNac = 0;
     try {
         globalNac = Get_Global_Nac();

@@ -255,6 +255,7 @@ TEST_F(CorPriceTest, RefusedAnswersAndEntriesChangeNothing)
         {"cancelled", std::nullopt, dish, obed, {}},
         {"empty", QString(), dish, obed, {}},
         {"not a number", "12.5", dish, obed, errBox("Цена может быть указана только числом!")},
+        {"a markup past the range", "1,7E308", dish, obed, errBox("Цена может быть указана только числом!")},
         {"zero", "0", dish, obed, errBox("Цена должна быть больше нуля!")},
         {"the default", "0,00", dish, obed, errBox("Цена должна быть больше нуля!")},
         {"negative", "-5", dish, obed, errBox("Цена должна быть больше нуля!")},

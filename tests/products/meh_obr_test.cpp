@@ -109,12 +109,13 @@ TEST_F(MehObrTest, GrossMassModeShowsAndStoresTheInverse)
     ASSERT_TRUE(Meh_Set_Value(prodRow(kCode), 0, QStringLiteral("200")));
     const struct {
         const char* typed;
-    } refused[] = {{"0"}, {""}, {"-5"}, {"1,2,3"}};
+    } refused[] = {{"0"}, {""}, {"-5"}, {"1,2,3"}, {"1E-320"}}; // the last: an infinite loss
     for (const auto& r : refused)
         EXPECT_FALSE(Meh_Set_Value(prodRow(kCode), 1, QString::fromUtf8(r.typed))) << r.typed;
     EXPECT_EQ(stored(2).toStdString(), "потери:80.0 очистка:80.0 50");
     EXPECT_EQ(sink.texts(), QStringList({"Неверное значение: '0'", "Неверное значение: ''",
-                                         "Неверное значение: '-5'", "Неверное значение: '1,2,3'"}));
+                                         "Неверное значение: '-5'", "Неверное значение: '1,2,3'",
+                                         "Неверное значение: '1E-320'"}));
 
     Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QStringLiteral("True"));
     EXPECT_EQ(shown(), "потери=80,00@1, очистка=80,00@2");

@@ -154,6 +154,11 @@ TEST_F(PriceNacTest, BasePriceIsTheSuppliersOneLineWithItsMarkups)
     EXPECT_DOUBLE_EQ(*Base_Price(2, kCode), 0); // two lines from supplier 2
     EXPECT_DOUBLE_EQ(*Base_Price(5, kCode), 0); // none
     EXPECT_DOUBLE_EQ(*Base_Price(0, kCode), 0); // several lines of any supplier
+    // A code stored as no 32-bit number is not priced as product 1 (code 0).
+    write(config().Calc_Base_File, R"(INSERT INTO dt102 ("KodProd", "ID_Sel", "Price") VALUES (1, 1, 5))");
+    EXPECT_DOUBLE_EQ(*Base_Price(1, QStringLiteral("1")), 5 * 1.2);
+    for (const char* code : {"abc", "", "3000000000", "2,6"})
+        EXPECT_DOUBLE_EQ(*Base_Price(1, QString::fromLatin1(code)), 0) << code;
 
     // The message names what is not a number: the global markup, or the line's price or markup.
     const struct {
