@@ -1,6 +1,7 @@
 #include "products/nac_rules.h"
 
 #include "common/errors.h"
+#include "common/guard.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "config/configuration.h"
@@ -86,6 +87,7 @@ std::vector<NacRule> Nac_Rules(const QString& code, std::optional<double> base)
                          .arg(Sql_Name(c.Price_Table), Sql_Name(c.Real_Table)),
                      {*key});
     std::vector<NacRule> rules;
+    bool overflow = false;
     const qint32 count = Rec_Count();
     for (qint32 i = 0; i < count; ++i) {
         if (i > 0)
@@ -100,10 +102,16 @@ std::vector<NacRule> Nac_Rules(const QString& code, std::optional<double> base)
             r.nac = formatNumber(*markup, u"0.00");
         else
             r.nac = nac.text(); // empty, or a markup that is no number: shown as it stands, without a price
-        if (base && (markup || nac.isEmpty()))
-            r.price = formatNumber(markup ? *base * (*markup + 100) / 100 : *base, u"0.00");
+        try {
+            if (base && (markup || nac.isEmpty()))
+                r.price = formatNumber(markup ? *base * (*markup + 100) / 100 : *base, u"0.00");
+        } catch (const OverflowError&) {
+            overflow = true; // the rule shows still, without a price
+        }
         rules.push_back(r);
     }
+    if (overflow)
+        Show_Unhandled_Error(OverflowError().number(), OverflowError().description());
     return rules;
 }
 

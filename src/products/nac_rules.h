@@ -22,7 +22,8 @@ struct NacRule {
     QString nac;   // "0.00", empty without a markup
     QString price; // "0.00" from the base; empty without a base
 };
-// The rules whose point exists, in the order of their IDs.
+// The rules whose point exists, in the order of their IDs. A price past the
+// range is left empty after one overflow box for all rules.
 std::vector<NacRule> Nac_Rules(const QString& code, std::optional<double> base);
 
 struct PointItem {

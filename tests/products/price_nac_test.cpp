@@ -7,6 +7,7 @@
 #include "costing/price_prod.h"
 #include "products_fixture.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -273,14 +274,24 @@ TEST_F(PriceNacTest, APriceGivesNoMarkupPastTheRange)
     }
 }
 
-// A rule price past the range is not shown as 0: the overflow goes to the caller's box.
+// A rule price past the range is not shown as 0: one overflow box, and the
+// rules show still (so that the bad one can be changed or deleted).
 TEST_F(PriceNacTest, ARulePricePastTheRangeIsAnOverflow)
 {
     ASSERT_TRUE(Nac_Rule_Point(kCode, 0, 1));
+    ASSERT_TRUE(Nac_Rule_Point(kCode, 0, 2));
     ASSERT_TRUE(Nac_Rule_Markup(kCode, Nac_Rules(kCode, 0).at(0).id, 100));
     EXPECT_EQ(Nac_Rules(kCode, 1e300).at(0).price.size(), 304); // "2000…0,00"
-    EXPECT_THROW(Nac_Rules(kCode, 1e308), OverflowError);
-    EXPECT_THROW(Nac_Rules(kCode, std::numeric_limits<double>::infinity()), OverflowError);
+    EXPECT_TRUE(sink.texts().isEmpty());
+    for (double base : {1e308, std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(base);
+        sink.clear();
+        const std::vector<NacRule> rules = Nac_Rules(kCode, base);
+        ASSERT_EQ(rules.size(), 2u);
+        EXPECT_EQ(rules[0].nac + '|' + rules[0].price, "100,00|");
+        EXPECT_EQ(rules[1].price.isEmpty(), std::isinf(base));
+        EXPECT_EQ(sink.texts(), QStringList{"Ошибка выполнения 6:\nПереполнение"});
+    }
 }
 
 // IDs past 32 bits, as another program may write them: lines, units, suppliers,
