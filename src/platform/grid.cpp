@@ -717,12 +717,8 @@ void Grid::flushWidths()
 bool Grid::keyPressed(QKeyEvent* event)
 {
     const int pressed = keyCodeOf(*event);
-    if (pressed != 0) {
-        int keyCode = pressed;
-        Q_EMIT keyDown(keyCode, shiftStateOf(event->modifiers()));
-        if (keyCode == 0)
-            return true;
-    }
+    if (pressed != 0)
+        Q_EMIT keyDown(pressed, shiftStateOf(event->modifiers()));
     if (!editable_ || inEdit())
         return false;
     // F2 reaches here only where no item of the window has that key.

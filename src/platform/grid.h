@@ -114,8 +114,8 @@ Q_SIGNALS:
     // The user moved a column.
     void columnOrderChanged();
     void selectionChanged(int row, int column);
-    // Key codes of key_codes.h; a handler may set keyCode to 0 to drop the key.
-    void keyDown(int& keyCode, int shift);
+    // Key codes of key_codes.h; the grid then handles the key as it does any.
+    void keyDown(int keyCode, int shift);
     // Button codes of key_codes.h; x and y in pixels within the grid.
     void mouseDown(int button, int shift, int x, int y);
     void mouseUp(int button, int shift, int x, int y);

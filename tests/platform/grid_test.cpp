@@ -211,14 +211,10 @@ TEST_F(GridFixture, KeyDownAndSelection)
     EXPECT_EQ(selection.last().at(1).toInt(), 3);
 
     QList<int> codes;
-    QObject::connect(&grid, &Grid::keyDown, [&](int& keyCode, int) {
-        codes << keyCode;
-        if (keyCode == KeyCode::Down)
-            keyCode = 0;
-    });
+    QObject::connect(&grid, &Grid::keyDown, [&](int keyCode, int) { codes << keyCode; });
     grid.table()->setFocus();
     QTest::keyClick(grid.table(), Qt::Key_Down);
-    EXPECT_EQ(grid.selectedRow(), 1);
+    EXPECT_EQ(grid.selectedRow(), 2);
     QTest::keyClick(grid.table(), Qt::Key_Menu);
     EXPECT_EQ(codes, QList<int>({KeyCode::Down, KeyCode::Apps}));
 

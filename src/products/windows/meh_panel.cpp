@@ -26,7 +26,7 @@ MehPanel::MehPanel(QWidget* window, ShownRow row)
     sgrMeh->setEditHost(this);
     onGotFocus(txtEdit2, [this] { txtEdit2_GotFocus(); });
     connect(sgrMeh, &Grid::gotFocus, this, &MehPanel::sgrMeh_GotFocus);
-    connect(sgrMeh, &Grid::keyDown, this, [this](int& keyCode, int) { sgrMeh_KeyDown(keyCode); });
+    connect(sgrMeh, &Grid::keyDown, this, [this](int keyCode, int) { sgrMeh_KeyDown(keyCode); });
     connect(sgrMeh, &Grid::mouseUp, this, [this](int button, int, int x, int y) { sgrMeh_MouseUp(button, x, y); });
     connect(sgrMeh, &Grid::columnWidthChanging, this, &MehPanel::sgrMeh_ColWidthChanging);
     connect(cPMeh, &PopupMenu::click, this, &MehPanel::cPMeh_Click);
@@ -142,14 +142,12 @@ void MehPanel::sgrMeh_CancelEdit()
 }
 
 // The context-menu key opens the menu at the grid's place in the window.
-void MehPanel::sgrMeh_KeyDown(int& keyCode)
+void MehPanel::sgrMeh_KeyDown(int keyCode)
 {
     if (keyCode == KeyCode::Delete || keyCode == KeyCode::Back) {
-        keyCode = 0;
         if (meh_.kind != MehView::Kind::Seasonal)
             cPMeh_Click(kMehDelete);
     } else if (keyCode == KeyCode::Apps) {
-        keyCode = 0;
         sgrMeh_MouseUp(kRightButton, sgrMeh->x(), sgrMeh->y());
     }
 }

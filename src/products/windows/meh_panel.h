@@ -29,7 +29,7 @@ private:
     CellEditor sgrMeh_BeginEdit(int row, int column);
     void sgrMeh_EndEdit(int row, int column);
     void sgrMeh_CancelEdit();
-    void sgrMeh_KeyDown(int& keyCode);
+    void sgrMeh_KeyDown(int keyCode);
     void sgrMeh_MouseUp(int button, int x, int y);
     void sgrMeh_GotFocus();
     void sgrMeh_ColWidthChanging(int column, int width);

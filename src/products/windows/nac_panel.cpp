@@ -30,7 +30,7 @@ NacPanel::NacPanel(QWidget* window, ShownCode code, std::function<qint64()> sele
     sgrNac->setEditHost(this);
     onGotFocus(txtEdit, [this] { txtEdit_GotFocus(); });
     connect(sgrNac, &Grid::gotFocus, this, &NacPanel::sgrNac_GotFocus);
-    connect(sgrNac, &Grid::keyDown, this, [this](int& keyCode, int) { sgrNac_KeyDown(keyCode); });
+    connect(sgrNac, &Grid::keyDown, this, [this](int keyCode, int) { sgrNac_KeyDown(keyCode); });
     connect(sgrNac, &Grid::mouseUp, this, [this](int button, int, int x, int y) { sgrNac_MouseUp(button, x, y); });
     connect(sgrNac, &Grid::columnWidthChanged, this, &NacPanel::sgrNac_ColWidthChanged);
     connect(sgrNac, &Grid::columnOrderChanged, this, &NacPanel::sgrNac_ColOrderChanged);
@@ -186,15 +186,12 @@ void NacPanel::sgrNac_CancelEdit()
 }
 
 // The context-menu key opens the menu at the grid's place in the window.
-void NacPanel::sgrNac_KeyDown(int& keyCode)
+void NacPanel::sgrNac_KeyDown(int keyCode)
 {
-    if (keyCode == KeyCode::Delete || keyCode == KeyCode::Back) {
-        keyCode = 0;
+    if (keyCode == KeyCode::Delete || keyCode == KeyCode::Back)
         Nac_Del();
-    } else if (keyCode == KeyCode::Apps) {
-        keyCode = 0;
+    else if (keyCode == KeyCode::Apps)
         sgrNac_MouseUp(kRightButton, sgrNac->x(), sgrNac->y());
-    }
 }
 
 void NacPanel::sgrNac_MouseUp(int button, int x, int y)

@@ -35,7 +35,7 @@ private:
     CellEditor sgrNac_BeginEdit(int row, int column);
     bool sgrNac_EndEdit(int row, int column);
     void sgrNac_CancelEdit();
-    void sgrNac_KeyDown(int& keyCode);
+    void sgrNac_KeyDown(int keyCode);
     void sgrNac_MouseUp(int button, int x, int y);
     void sgrNac_GotFocus();
     void sgrNac_ColWidthChanged(int column, int width);

@@ -46,7 +46,7 @@ frmPostavshiki::frmPostavshiki(QWidget* parent) : QWidget(parent)
     connect(sgrPostav_, &Grid::mouseUp, this, [this](int button, int, int x, int y) {
         Run_Guarded([&] { sgrPostav_MouseUp(button, x, y); });
     });
-    connect(sgrPostav_, &Grid::keyDown, this, [this](int& keyCode, int) {
+    connect(sgrPostav_, &Grid::keyDown, this, [this](int keyCode, int) {
         Run_Guarded([&] { sgrPostav_KeyDown(keyCode); });
     });
     connect(cPPostav_, &PopupMenu::click, this,
