@@ -9,6 +9,19 @@
 #include <cstring>
 #include <string_view>
 
+namespace {
+
+// The bytes of a text or blob value.
+std::string_view bytesOf(sqlite3_value* value, int type)
+{
+    const void* data = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(value))
+                                           : sqlite3_value_blob(value);
+    const size_t size = size_t(sqlite3_value_bytes(value));
+    return size == 0 ? std::string_view() : std::string_view(static_cast<const char*>(data), size);
+}
+
+} // namespace
+
 Row_Reader::Row_Reader(const QString& sql, const QVariantList& values)
 {
     Base_Connection* c = Current_Connection();
@@ -25,6 +38,7 @@ Row_Reader::Row_Reader(const QString& sql, const QVariantList& values)
         kinds_ << Field_Kind(query_.columnDeclType(i));
     }
     kept_.resize(size_t(names_.size()));
+    texts_.resize(kept_.size());
 }
 
 bool Row_Reader::next()
@@ -87,24 +101,17 @@ QString Row_Reader::text(int column) const
     sqlite3_value* value = sqlite3_column_value(query_.handle(), column);
     const FieldKind kind = kinds_.at(column).kind;
     if (sqlite3_value_type(value) == SQLITE_TEXT && (kind == FieldKind::Text || kind == FieldKind::Free)) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-        return QString::fromUtf8(text, sqlite3_value_bytes(value));
+        const std::string_view bytes = bytesOf(value, SQLITE_TEXT);
+        auto& texts = texts_[size_t(column)];
+        if (const auto known = texts.find(bytes); known != texts.end())
+            return known->second;
+        const QString text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+        texts.emplace(std::string(bytes), text);
+        return text;
     }
     return field(column).text();
 }
 
-namespace {
-
-// The bytes of a text or blob value.
-std::string_view bytesOf(sqlite3_value* value, int type)
-{
-    const void* data = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(value))
-                                           : sqlite3_value_blob(value);
-    const size_t size = size_t(sqlite3_value_bytes(value));
-    return size == 0 ? std::string_view() : std::string_view(static_cast<const char*>(data), size);
-}
-
-} // namespace
 
 bool Row_Reader::sameAsKept(const Kept& kept, sqlite3_value* value)
 {

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class StatementCache;
@@ -37,7 +39,8 @@ public:
     // The last field(column) found the stored value this column gave before it.
     bool repeated(int column) const { return kept_[column].repeated; }
     // field(column).number() and field(column).text(), a stored finite number
-    // or a stored text of a text column read without making a field of it.
+    // or a stored text of a text column read without making a field of it; a
+    // text this column gave before is shared, not converted again.
     double number(int column) const;
     QString text(int column) const;
 
@@ -59,5 +62,11 @@ private:
     QVector<QString> names_;
     QVector<FieldKindInfo> kinds_;
     mutable std::vector<Kept> kept_;
+    // By column: the texts it gave, by their bytes.
+    struct Bytes_Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    mutable std::vector<std::unordered_map<std::string, QString, Bytes_Hash, std::equal_to<>>> texts_;
     bool done_ = false;
 };

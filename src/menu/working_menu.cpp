@@ -87,8 +87,10 @@ public:
             text(v.toString());
             return;
         }
+        const qint64 n = v.typeId() == QMetaType::Int ? *static_cast<const int*>(v.constData())
+                                                      : *static_cast<const qlonglong*>(v.constData());
         char digits[24];
-        const char* end = std::to_chars(digits, digits + sizeof digits, v.toLongLong()).ptr;
+        const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
         raw(qsizetype(end - digits));
         for (const char* d = digits; d != end; ++d)
             raw(char16_t(*d));
