@@ -147,7 +147,7 @@ void frmPostavshiki::cPPostav_Click(int item)
 
 qint64 frmPostavshiki::rowId(int row) const
 {
-    return sgrPostav_->cellText(row, kId).toLongLong();
+    return sgrPostav_->cellValue(row, kId).toLongLong();
 }
 
 void frmPostavshiki::Add_Postav()

@@ -19,7 +19,7 @@ namespace {
 
 class FrmPostavshikiTest : public WindowTest<EmptyBasesTest> {
 protected:
-    void addSupplier(int id, const QVariant& name, const QVariant& comment)
+    void addSupplier(qint64 id, const QVariant& name, const QVariant& comment)
     {
         write(config().Calc_Base_File, "INSERT INTO dt101 (ID, l1, l2) VALUES (?, ?, ?)",
               {id, name, comment});
@@ -179,6 +179,22 @@ TEST_F(FrmPostavshikiTest, NamesAndCommentsAreEnteredInPlace)
     QTest::keyClick(g.table(), Qt::Key_F2);
     EXPECT_FALSE(edit.isVisible());
     EXPECT_EQ(mainWindow().mdiArea()->subWindowList().size(), 2);
+}
+
+// The hidden ID of a row is the stored one however large: an ID of more than
+// fifteen digits (as another program may give) is not read back from its shown text.
+TEST_F(FrmPostavshikiTest, ARowWithAnIdPast15DigitsIsEditedByItsOwnId)
+{
+    addSupplier(9007199254740993LL, "Хлебозавод", QVariant());
+    frmPostavshiki& w = open();
+    Grid& g = control<Grid>(w, "sgrPostav");
+    QLineEdit& edit = control<QLineEdit>(w, "txtEdit");
+    QTest::mouseDClick(g.table()->viewport(), Qt::LeftButton, {}, cellCentre(g, 1, 1));
+    ASSERT_TRUE(edit.isVisible());
+    edit.setText("Хлебозавод №2");
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(stored(), QStringList({"Хлебозавод №2||9007199254740993"}));
+    EXPECT_TRUE(sink.records().empty());
 }
 
 TEST_F(FrmPostavshikiTest, DeletingAsksWithTheNameAndRemovesByTheHiddenId)
