@@ -30,12 +30,6 @@ void settingBox(const QString& text)
     Err_Box(text, kModule, kProcedure, 0);
 }
 
-// Empty for infinity or NaN.
-QVariant cellNumber(double value)
-{
-    return std::isfinite(value) ? QVariant(value) : QVariant();
-}
-
 std::optional<qint64> wholeNumber(const QString& text)
 {
     const auto n = parseNumber(text);
@@ -114,9 +108,17 @@ CalcMiniSettings Read_Calc_Mini_Settings()
     return s;
 }
 
-std::vector<CalcMiniRow> Calc_Mini_Rows(const colBludo& lines, const CalcMiniSettings& s)
+CalcMiniGrid Calc_Mini_Rows(const colBludo& lines, const CalcMiniSettings& s)
 {
-    std::vector<CalcMiniRow> rows;
+    CalcMiniGrid grid;
+    std::vector<CalcMiniRow>& rows = grid.rows;
+    // Empty for infinity or NaN, which the grid tells once.
+    const auto cellNumber = [&grid](double value) {
+        if (std::isfinite(value))
+            return QVariant(value);
+        grid.overflow = true;
+        return QVariant();
+    };
     double total = 0;
     int number = 0;
     for (const auto& item : lines) {
@@ -142,13 +144,12 @@ std::vector<CalcMiniRow> Calc_Mini_Rows(const colBludo& lines, const CalcMiniSet
         rows.push_back(totalRow(QStringLiteral("Цена с НДС"), cellNumber(total)));
     }
     rows.push_back(totalRow(s.out, lines.Count() > 0 ? lines.Item(1)->clsProds().out : QString()));
-    return rows;
+    return grid;
 }
 
-std::optional<std::vector<CalcMiniRow>> Cost_Calc_Mini(WorkingMenu& menu, const QString& dishKey,
-                                                       const QString& dishText, const QString& baseKey,
-                                                       const QString& wantedOutput,
-                                                       const std::function<qint64()>& pointOfSale)
+std::optional<CalcMiniGrid> Cost_Calc_Mini(WorkingMenu& menu, const QString& dishKey, const QString& dishText,
+                                           const QString& baseKey, const QString& wantedOutput,
+                                           const std::function<qint64()>& pointOfSale)
 {
     if (!isBldKey(dishKey))
         return std::nullopt;
@@ -162,10 +163,10 @@ std::optional<std::vector<CalcMiniRow>> Cost_Calc_Mini(WorkingMenu& menu, const 
     QString output = wantedOutput.isEmpty() ? QStringLiteral("0") : wantedOutput;
     const qint64 point = pointOfSale();
     if (!Add_Bludo_To_Menu(menu, Dish_Name_Of(dishText), table, output, 1, point, true))
-        return std::vector<CalcMiniRow>();
+        return CalcMiniGrid();
     try {
         return Calc_Mini_Rows(menu.arrBludo[1], Read_Calc_Mini_Settings());
     } catch (const OperationCancelled&) {
-        return std::vector<CalcMiniRow>(); // the units table could not be read, after its box
+        return CalcMiniGrid(); // the units table could not be read, after its box
     }
 }

@@ -22,6 +22,13 @@ struct CalcMiniRow {
     bool bold = false; // the caption of a total row
 };
 
+// The grid of one costing. A value that is no finite number leaves its cell
+// empty and sets `overflow`, for the window's one overflow box.
+struct CalcMiniGrid {
+    std::vector<CalcMiniRow> rows;
+    bool overflow = false;
+};
+
 // The settings of one costing, read once.
 struct CalcMiniSettings {
     double k = 1;                  // dKoefPrice as a whole number other than 0
@@ -44,7 +51,7 @@ CalcMiniSettings Read_Calc_Mini_Settings();
 // portions), then the totals: cost of 100 portions, price of one portion, the
 // price with VAT when the settings give a rate, and the output of line 1.
 // Nothing is rounded; a price of a line without gross weight stays empty.
-std::vector<CalcMiniRow> Calc_Mini_Rows(const colBludo& lines, const CalcMiniSettings& settings);
+CalcMiniGrid Calc_Mini_Rows(const colBludo& lines, const CalcMiniSettings& settings);
 
 // Costs the dish of a tree node of bases and dishes on the window's own menu:
 // one variant, the dish as entry 1 for the point of sale (asked for once the
@@ -52,7 +59,6 @@ std::vector<CalcMiniRow> Calc_Mini_Rows(const colBludo& lines, const CalcMiniSet
 // nullopt: nothing happened (not a dish node, or its base is no longer in the
 // catalogue); an empty list: the dish was refused, or the units table could
 // not be read, after the boxes.
-std::optional<std::vector<CalcMiniRow>> Cost_Calc_Mini(WorkingMenu& menu, const QString& dishKey,
-                                                       const QString& dishText, const QString& baseKey,
-                                                       const QString& wantedOutput,
-                                                       const std::function<qint64()>& pointOfSale);
+std::optional<CalcMiniGrid> Cost_Calc_Mini(WorkingMenu& menu, const QString& dishKey, const QString& dishText,
+                                           const QString& baseKey, const QString& wantedOutput,
+                                           const std::function<qint64()>& pointOfSale);

@@ -61,10 +61,10 @@ QString cell(const QVariant& v)
     return v.toString();
 }
 
-QStringList rowTexts(const std::vector<CalcMiniRow>& rows)
+QStringList rowTexts(const CalcMiniGrid& grid)
 {
     QStringList texts;
-    for (const CalcMiniRow& r : rows)
+    for (const CalcMiniRow& r : grid.rows)
         texts << QStringList{cell(r.number), cell(r.name), cell(r.norm), cell(r.price), cell(r.sum),
                              r.bold ? QStringLiteral("b") : QString()}
                      .join('|');
@@ -104,23 +104,46 @@ TEST(CalcMiniRows, ProductRowsThenTotals)
 
 TEST(CalcMiniRows, SumsAddUpToTheFirstTotalAndNothingIsRounded)
 {
-    const colBludo lines = linesOf({{u"a", 33.3, 1.0 / 3, u"250"}, {u"b", 7, 2.0 / 3, u"250"},
-                                    {u"c", 1e-300, 1e300, u"250"}});
-    const auto rows = Calc_Mini_Rows(linesOf({{u"a", 33.3, 1.0 / 3, u"250"}, {u"b", 7, 2.0 / 3, u"250"}}),
+    const auto grid = Calc_Mini_Rows(linesOf({{u"a", 33.3, 1.0 / 3, u"250"}, {u"b", 7, 2.0 / 3, u"250"}}),
                                      settings());
+    const auto& rows = grid.rows;
     EXPECT_DOUBLE_EQ(rows[0].sum.toDouble() + rows[1].sum.toDouble(), rows[2].sum.toDouble());
     EXPECT_DOUBLE_EQ(rows[0].norm.toDouble(), 3330);
     EXPECT_EQ(rows.back().sum, QVariant(QStringLiteral("250")));
+    EXPECT_FALSE(grid.overflow);
+}
 
-    // An overflowing price leaves its cell empty rather than infinite.
-    const auto huge = Calc_Mini_Rows(lines, settings());
-    EXPECT_FALSE(huge[2].price.isValid());
-    for (const CalcMiniRow& r : huge) {
-        for (const QVariant& v : {r.norm, r.price, r.sum}) {
-            if (v.typeId() == QMetaType::Double) {
-                EXPECT_TRUE(std::isfinite(v.toDouble()));
-            }
-        }
+// A value past the range of a double leaves only its own cells empty, and the
+// grid is marked for the overflow box; nothing infinite reaches a cell.
+TEST(CalcMiniRows, ValuesThatOverflowLeaveTheirCellsEmptyAndAreTold)
+{
+    struct Case {
+        const char* what;
+        colBludo lines;
+        CalcMiniSettings s;
+        QStringList rows;
+        bool overflow;
+    } cases[] = {
+        {"a line's price", linesOf({{u"a", 1e-300, 1e300, u"250"}, {u"b", 10, 1, u"250"}}), settings(),
+         {"1|a|1e-298||1e+302|", "2|b|1000|0.1|100|", "|на 100|||1e+302|b", "|одна|||1e+300|b",
+          "|выход|||250|b"},
+         true},
+        {"a line's sum and the cost of 100 portions", linesOf({{u"a", 10, 1e307, u"250"}, {u"b", 10, 1, u"250"}}),
+         settings(),
+         {"1|a|1000|1e+306||", "2|b|1000|0.1|100|", "|на 100||||b", "|одна|||1e+307|b", "|выход|||250|b"},
+         true},
+        {"the price with VAT", linesOf({{u"a", 10, 1.5e306, u"250"}}), settings(1, {}, 1e300),
+         {"1|a|1000|1.5e+305|1.5e+308|", "|на 100|||1.5e+308|b", "|одна|||1.5e+306|b", "|Цена с НДС||||b",
+          "|выход|||250|b"},
+         true},
+        {"a line without gross weight: no price, nothing told", linesOf({{u"a", 0, 0, u"250"}}), settings(),
+         {"1|a|0||0|", "|на 100|||0|b", "|одна|||0|b", "|выход|||250|b"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CalcMiniGrid grid = Calc_Mini_Rows(c.lines, c.s);
+        EXPECT_EQ(rowTexts(grid), c.rows);
+        EXPECT_EQ(grid.overflow, c.overflow);
     }
 }
 
@@ -253,7 +276,7 @@ protected:
     {
         return Dish_Node_Text(Base_Dishes(Base_Table(1)).at(size_t(i - 1)));
     }
-    static std::optional<std::vector<CalcMiniRow>> cost(WorkingMenu& menu, int dish,
+    static std::optional<CalcMiniGrid> cost(WorkingMenu& menu, int dish,
                                                        const QString& key = Dish_Node_Key(1, 1),
                                                        const QString& base = Base_Node_Key(1))
     {
@@ -307,7 +330,7 @@ TEST_F(CalcMiniCosting, OwnMenuLeavesTheProcessMenuAsItWas)
     EXPECT_EQ(own.Entry_Count(), 1);
     EXPECT_EQ(own.arrRation[1].colBludo().Count(), 1);
     EXPECT_EQ(rowTexts(*first), rowTexts(*second));
-    EXPECT_EQ(first->size(), size_t(own.arrBludo[1].Count() + 3));
+    EXPECT_EQ(first->rows.size(), size_t(own.arrBludo[1].Count() + 3));
 
     // One register row per costing, consecutive costing numbers of one card.
     EXPECT_EQ(registerRows(), rowsBefore + 2);

@@ -142,7 +142,7 @@ void fCalcMini::Form_SGR_Calc()
     sCalc_->setRedraw(true);
 }
 
-void fCalcMini::Show_Calc(const std::vector<CalcMiniRow>& rows)
+void fCalcMini::Show_Calc(const CalcMiniGrid& grid)
 {
     sCalc_->setRedraw(false);
     sCalc_->clear();
@@ -151,7 +151,7 @@ void fCalcMini::Show_Calc(const std::vector<CalcMiniRow>& rows)
     const int norm = sCalc_->columnIndex(QStringLiteral("нор"));
     const int price = sCalc_->columnIndex(QStringLiteral("цен"));
     const int sum = sCalc_->columnIndex(QStringLiteral("сум"));
-    for (const CalcMiniRow& r : rows) {
+    for (const CalcMiniRow& r : grid.rows) {
         const int row = sCalc_->addRow();
         sCalc_->setCellValue(row, number, r.number);
         sCalc_->setCellValue(row, name, r.name);
@@ -162,6 +162,8 @@ void fCalcMini::Show_Calc(const std::vector<CalcMiniRow>& rows)
             sCalc_->setCellBold(row, name, true);
     }
     sCalc_->setRedraw(true);
+    if (grid.overflow)
+        Show_Unhandled_Error(OverflowError().number(), OverflowError().description());
 }
 
 void fCalcMini::showEvent(QShowEvent* event)
@@ -229,10 +231,10 @@ void fCalcMini::costSelectedDish()
         const ZeroCostScope zeroCosts; // its box comes after the grid is filled
         Hourglass hourglass;
         const TreeNode base = node.parent();
-        const auto rows =
+        const auto grid =
             Cost_Calc_Mini(menu_, node.key(), node.text(), base ? base.key() : QString(), tOut_->text(),
                            [&] { return Get_ID_Real(*cboReal_, cboReal_->currentIndex() + 1); });
-        if (rows)
-            Show_Calc(*rows);
+        if (grid)
+            Show_Calc(*grid);
     });
 }

@@ -28,8 +28,9 @@ public:
 
     // The grid's five columns, with the remembered order and sort column; no rows.
     void Form_SGR_Calc();
-    // The rows of a costing in place of the previous ones.
-    void Show_Calc(const std::vector<CalcMiniRow>& rows);
+    // The rows of a costing in place of the previous ones, then the overflow
+    // box when a value is no finite number.
+    void Show_Calc(const CalcMiniGrid& grid);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -227,6 +227,32 @@ TEST_F(CalcMiniWindow, ProductsCostedAtZeroAreToldAfterTheGridIsFilled)
     EXPECT_EQ(c.grid.cellValue(potato, 5).toDouble(), 0);
 }
 
+// A VAT rate the settings accept but no price survives: one overflow box,
+// after the grid is filled; the VAT row stays empty, every other cell shows.
+TEST_F(CalcMiniWindow, AnOverflowingPriceWithVatIsOneBoxAndTheOtherCellsStillShow)
+{
+    CalcMiniControls c(open());
+    const TreeNode dish = c.tree.node(1).child(1);
+    c.pressEnter(dish);
+    const int products = c.window.menu().arrBludo[1].Count();
+    const QStringList sums = c.column("сум");
+    ASSERT_EQ(sums.size(), products + 3);
+
+    Save_Reg(Reg::Calc, QStringLiteral("bNDS"), QStringLiteral("1"));
+    Save_Reg(Reg::Calc, QStringLiteral("dNDS"), QStringLiteral("1E308"));
+    GridAtBox boxes(c.grid);
+    setMessageSink(&boxes);
+    c.pressEnter(dish);
+    setMessageSink(&sink);
+    EXPECT_EQ(boxes.texts(), QStringList{"Ошибка выполнения 6:\nПереполнение"});
+    EXPECT_EQ(boxes.rows, QList<int>{products + 4});
+    ASSERT_EQ(c.grid.rowCount(), products + 4);
+    EXPECT_EQ(c.column("сыр")[products + 2], "Цена с НДС");
+    QStringList expected = sums;
+    expected.insert(products + 2, QString());
+    EXPECT_EQ(c.column("сум"), expected);
+}
+
 TEST_F(CalcMiniWindow, ColumnWidthAndOrderAreRememberedForTheNextOpening)
 {
     {
