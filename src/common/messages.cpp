@@ -42,6 +42,38 @@ MsgAnswer Msg_Box(const QString& text, MsgButtons buttons, MsgIcon icon, const Q
     return messages().show(title, text, icon, buttons);
 }
 
+class OneBoxScope::Sink : public MessageSink {
+public:
+    explicit Sink(MessageSink& next) : next_(next) {}
+
+    MsgAnswer show(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons) override
+    {
+        if (shown_ && buttons == MsgButtons::Ok)
+            return MsgAnswer::Ok;
+        shown_ = true;
+        return next_.show(title, text, icon, buttons);
+    }
+    std::optional<QString> input(const QString& title, const QString& prompt,
+                                 const QString& initial) override
+    {
+        return next_.input(title, prompt, initial);
+    }
+
+private:
+    MessageSink& next_;
+    bool shown_ = false;
+};
+
+OneBoxScope::OneBoxScope() : previous_(currentSink), sink_(std::make_unique<Sink>(messages()))
+{
+    currentSink = sink_.get();
+}
+
+OneBoxScope::~OneBoxScope()
+{
+    currentSink = previous_;
+}
+
 MsgAnswer RecordingSink::show(const QString& title, const QString& text, MsgIcon icon,
                               MsgButtons buttons)
 {

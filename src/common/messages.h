@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -39,6 +40,22 @@ inline const QString kSuiteName = QStringLiteral("Велунта");
 // A plain box with the program's title unless another is given.
 MsgAnswer Msg_Box(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                   MsgIcon icon = MsgIcon::None, const QString& title = kProgramTitle);
+
+// While it lives, a command that stops at its first failure tells it once: the
+// first box shows, a later box with only an Ok button is dropped (answered Ok),
+// a question still shows. Scopes nest; the sink in use comes back at the end.
+class OneBoxScope {
+public:
+    OneBoxScope();
+    ~OneBoxScope();
+    OneBoxScope(const OneBoxScope&) = delete;
+    OneBoxScope& operator=(const OneBoxScope&) = delete;
+
+private:
+    class Sink;
+    MessageSink* previous_;
+    std::unique_ptr<Sink> sink_;
+};
 
 // Records every box and answers from a script (Ok / the first button when empty).
 class RecordingSink : public MessageSink {

@@ -301,20 +301,7 @@ TEST_F(StartUp, DamagedStoredMenuOfAnUpToDateDatabaseIsMetWhenItIsLoaded)
     const QString path = basePath(bases, "db101.mdb");
     ASSERT_TRUE(Main(options));
     Shut_Down();
-    int page = 0;
-    {
-        SampleDb calc(path);
-        calc.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-                                 "INSERT INTO Menu (KodProd, Out, NameBl, Kol, Price, Brutto, Netto, SN, FN, "
-                                 "BaseName, Date, ID_Real, NameMenu) SELECT i, 250, 'Блюдо ' || (i / 15), 0, 1.5, "
-                                 "120, 100, 'Продукт', 'Продукт ' || i, 'Сборник', '01.03.2027', 1, "
-                                 "'Основное меню' FROM n"));
-        page = calc.rows(QStringLiteral("SELECT max(pageno) FROM dbstat WHERE name = 'Menu' AND pagetype = 'leaf'"))
-                   .at(0)
-                   .at(0)
-                   .toInt();
-    }
-    ASSERT_TRUE(Damage_Page(path, page));
+    ASSERT_TRUE(Damage_Stored_Menu(path));
     sink.clear();
     ASSERT_TRUE(Main(options));
     EXPECT_TRUE(sink.records().empty());

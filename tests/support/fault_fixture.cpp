@@ -1,5 +1,7 @@
 #include "fault_fixture.h"
 
+#include "tools/sample_db.h"
+
 #include <QFile>
 
 #include <linux/capability.h>
@@ -81,6 +83,24 @@ bool Damage_Page(const QString& path, int page)
     if (page < 1 || at + size > f.size() || !f.seek(at))
         return false;
     return f.write(QByteArray(size, '\0')) == size;
+}
+
+bool Damage_Stored_Menu(const QString& path)
+{
+    int page = 0;
+    {
+        SampleDb calc(path);
+        calc.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                 "INSERT INTO Menu (KodProd, Out, NameBl, Kol, Price, Brutto, Netto, SN, FN, "
+                                 "BaseName, Date, ID_Real, NameMenu) SELECT i, 250, 'Блюдо ' || (i / 15), 0, 1.5, "
+                                 "120, 100, 'Продукт', 'Продукт ' || i, 'Сборник', '01.03.2027', 1, "
+                                 "'Основное меню' FROM n"));
+        page = calc.rows(QStringLiteral("SELECT max(pageno) FROM dbstat WHERE name = 'Menu' AND pagetype = 'leaf'"))
+                   .at(0)
+                   .at(0)
+                   .toInt();
+    }
+    return Damage_Page(path, page);
 }
 
 QByteArray File_Bytes(const QString& path)

@@ -37,6 +37,12 @@ const char* Lock_Level_Name(LockLevel level);
 // False when the file is too short to have that page.
 bool Damage_Page(const QString& path, int page);
 
+// Stores 3000 product lines of "Основное меню" at point of sale 1 on
+// 01.03.2027 in the calculation database at `path`, then damages the last
+// page of the stored-menu table's rows (the index of dates stays whole).
+// False when the page cannot be damaged.
+bool Damage_Stored_Menu(const QString& path);
+
 // The whole file, to compare before and after.
 QByteArray File_Bytes(const QString& path);
 

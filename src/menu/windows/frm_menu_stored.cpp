@@ -1,6 +1,7 @@
 // Storing the menu (the popup's "&Сохранить") and loading a stored one
 // (cmdReadMenu).
 
+#include "common/messages.h"
 #include "menu/stored_menus.h"
 #include "menu/windows/frm_menu.h"
 #include "menu/windows/real_list_box.h"
@@ -46,7 +47,12 @@ void frmMenu::cmdReadMenu_Click()
         Hourglass wait;
         const qint64 point = Get_ID_Real(*cboReal, cboReal->currentIndex() + 1);
         const std::optional<QDate> date = point == -1 ? std::nullopt : Stored_Menu_Date(text);
-        if (date && Load_Stored_Menu(menu_, *date, point, Stored_Variant_Names)) {
+        bool loaded = false;
+        if (date) {
+            const OneBoxScope oneBox; // a load that fails tells its failure once
+            loaded = Load_Stored_Menu(menu_, *date, point, Stored_Variant_Names);
+        }
+        if (loaded) {
             Generate_Tree_Menu();
             if (trvMenu->count() > 0)
                 trvMenu->node(1).select();

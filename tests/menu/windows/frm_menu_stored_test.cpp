@@ -1,6 +1,7 @@
 #include "frm_menu_fixture.h"
 
 #include "data/connection_layer.h"
+#include "fault_fixture.h"
 #include "menu/stored_menus.h"
 #include "menu/working_menu.h"
 #include "platform/popup_menu.h"
@@ -104,6 +105,33 @@ TEST_F(FrmMenuStoredTest, SavedFromThePopupAndLoadedByTheButton)
     EXPECT_TRUE(sink.records().empty());
     EXPECT_EQ(w().menu().Entry_Count(), 2);
     EXPECT_EQ(date().date(), QDate(2027, 2, 1));
+}
+
+// A stored menu whose rows meet a damaged page: the load stops at that row
+// with one box, and the window keeps its menu and tree.
+TEST_F(FrmMenuStoredTest, ADamagedStoredMenuIsOneBoxAndChangesNothing)
+{
+    const QString path = Base_Path(config().Calc_Base_File);
+    ASSERT_TRUE(Damage_Stored_Menu(path));
+    open();
+    ASSERT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+    add("blu00020001", "mmn0002");
+    const QStringList before = keys(tree());
+    const int entries = w().menu().Entry_Count();
+
+    load("01.03.2027");
+    ASSERT_EQ(sink.records().size(), 1u) << sink.texts().join('|').toStdString();
+    EXPECT_TRUE(sink.records()[0].text.startsWith("Строка ")) << sink.texts()[0].toStdString();
+    EXPECT_TRUE(sink.records()[0].text.contains(
+        QStringLiteral("База данных '%1' повреждена: database disk image is malformed").arg(path)));
+    EXPECT_EQ(keys(tree()), before);
+    EXPECT_EQ(w().menu().Entry_Count(), entries);
+    EXPECT_EQ(w().Stored_Variant_Names, QStringList{QString()});
+
+    // The next load is an event of its own: its box shows again.
+    sink.clear();
+    load("01.03.2027");
+    EXPECT_EQ(sink.records().size(), 1u) << sink.texts().join('|').toStdString();
 }
 
 // Enter in the date box adds nothing to the list of stored dates, so a typed
