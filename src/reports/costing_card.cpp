@@ -257,6 +257,7 @@ bool Preview_Calc(WorkingMenu& menu, int lngBl, const QDate& datDate, double dDo
 
 void Calc_Prev(WorkingMenu& menu, const QString& selectedKey, const QDate& date)
 {
+    const UnopenedScope unopened; // the cards that did not open, told once at the end
     try {
         if (isSMenu(selectedKey)) {
             Msg_Box(QStringLiteral("Просмотр группы недоступен"));
@@ -289,6 +290,7 @@ void Calc_Prev(WorkingMenu& menu, const QString& selectedKey, const QDate& date)
 
 void Calc_Prev_All(WorkingMenu& menu, const MenuTreeKeys& tree, const QDate& date)
 {
+    const UnopenedScope unopened; // the cards that did not open, told once at the end
     try {
         Start_Excel();
         std::vector<CardCall> calls;

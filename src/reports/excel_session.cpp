@@ -9,13 +9,67 @@
 
 namespace {
 
+// A box taller than the screen cannot be read; the rest is counted.
+constexpr size_t kShownPaths = 20;
+
 std::unique_ptr<ExcelSession>& current()
 {
     static std::unique_ptr<ExcelSession> session;
     return session;
 }
 
+struct Unopened {
+    int depth = 0;
+    std::vector<UnopenedBook> books;
+};
+
+Unopened& unopened()
+{
+    static Unopened u;
+    return u;
+}
+
 } // namespace
+
+UnopenedScope::UnopenedScope() : outer_(unopened().depth == 0)
+{
+    Unopened& u = unopened();
+    ++u.depth;
+    if (outer_)
+        u.books.clear();
+}
+
+UnopenedScope::~UnopenedScope()
+{
+    Unopened& u = unopened();
+    --u.depth;
+    if (!outer_ || u.books.empty())
+        return;
+    const std::vector<UnopenedBook> books = std::move(u.books);
+    u.books.clear();
+    try {
+        Msg_Box(Unopened_Text(books), MsgButtons::Ok, MsgIcon::Warning);
+    } catch (...) {
+        // The box only informs; the files are saved whatever happens to it.
+    }
+}
+
+QString Unopened_Text(const std::vector<UnopenedBook>& books)
+{
+    QString text = books.size() == 1 ? QStringLiteral("Книга сохранена:") : QStringLiteral("Книги сохранены:");
+    QStringList reasons;
+    for (size_t i = 0; i < books.size(); ++i) {
+        if (i < kShownPaths)
+            text += '\n' + books[i].path;
+        if (!reasons.contains(books[i].why))
+            reasons << books[i].why;
+    }
+    if (books.size() > kShownPaths)
+        text += QStringLiteral("\n… и ещё файлов: %1").arg(books.size() - kShownPaths);
+    text += (books.size() == 1 ? QStringLiteral("\nОткрыть её не удалось: ") : QStringLiteral("\nОткрыть их не удалось: "))
+            + reasons.join(QStringLiteral("; "));
+    return text;
+}
 
 Workbook& ExcelSession::Open(const QString& templatePath)
 {
@@ -30,6 +84,7 @@ Workbook* ExcelSession::ActiveWorkbook()
 
 bool ExcelSession::Show()
 {
+    const UnopenedScope unopenedBooks;
     const QString folder = Report_Folder();
     for (auto& book : books_) {
         if (book->savedPath.isEmpty()) {
@@ -50,9 +105,8 @@ bool ExcelSession::Show()
         book->opened = true;
         QString why;
         if (!fileOpener().open(book->savedPath, why))
-            Msg_Box(QStringLiteral("Книга сохранена:\n") + QDir::toNativeSeparators(QFileInfo(book->savedPath).absoluteFilePath())
-                        + QStringLiteral("\nОткрыть её не удалось: ") + why,
-                    MsgButtons::Ok, MsgIcon::Warning);
+            unopened().books.push_back(
+                {QDir::toNativeSeparators(QFileInfo(book->savedPath).absoluteFilePath()), why});
     }
     return true;
 }

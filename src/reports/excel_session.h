@@ -20,8 +20,9 @@ public:
     int Count() const { return int(books_.size()); }
 
     // False after the box of a failed save (the command stops); the files
-    // saved before it stay open. A file whose opening did not start gets a
-    // warning that names where it was saved; it is not tried again.
+    // saved before it stay open. A file whose opening did not start is not
+    // tried again; one warning names where the files that did not open were
+    // saved, at the end of the outermost UnopenedScope.
     [[nodiscard]] bool Show();
 
     // The files saved so far, in order.
@@ -36,6 +37,31 @@ private:
     };
     std::vector<std::unique_ptr<Book>> books_;
 };
+
+// The saved files whose opening did not start, with the reasons, while a
+// scope is open; the outermost scope of one command (a card for each dish of
+// a variant, every card of the menu; one Show) tells them in one warning
+// when it ends.
+class UnopenedScope {
+public:
+    UnopenedScope();
+    ~UnopenedScope();
+    UnopenedScope(const UnopenedScope&) = delete;
+    UnopenedScope& operator=(const UnopenedScope&) = delete;
+
+private:
+    bool outer_;
+};
+
+struct UnopenedBook {
+    QString path; // full, with the system's separators
+    QString why;
+};
+
+// The warning's text: "Книга сохранена:" with the path for one file,
+// "Книги сохранены:" with a path per line for several (a long list ends with
+// the count of the files not shown), then the reasons, each once.
+QString Unopened_Text(const std::vector<UnopenedBook>& books);
 
 // The session of the export running now (objExcel); Start_Excel replaces it
 // by a new one, as each command starts its own instance.

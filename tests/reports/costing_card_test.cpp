@@ -15,6 +15,7 @@
 #include "soffice.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <functional>
@@ -352,6 +353,43 @@ TEST_F(CostingCardTest, ACardReachesTheSheetsLastRowAndColumn)
     EXPECT_EQ(book.cell({kMaxRow, 2}).text, "УТВЕРЖДАЮ: Директор");
     EXPECT_EQ(book.cellFormat({kMaxRow - 7, kMaxColumn}).border[std::size_t(BorderSide::Bottom)],
               BorderWeight::Medium);
+}
+
+// Without an opener that works, a command of several cards names every saved
+// card in one warning at its end; a single card keeps its own.
+TEST_F(CostingCardTest, CardsThatDidNotOpenAreNamedInOneBoxPerCommand)
+{
+    add(kCollection, QStringLiteral("Винегрет овощной"), 1);
+    add(kDiet, QStringLiteral("Пюре из моркови"), 1);
+    add(kCollection, QStringLiteral("Салат из свежей капусты с морковью"), 2);
+    opener.fail = true;
+    const auto warning = [](const QStringList& files) {
+        return (files.size() == 1 ? QStringLiteral("Книга сохранена:\n") : QStringLiteral("Книги сохранены:\n"))
+               + files.join('\n')
+               + (files.size() == 1 ? QStringLiteral("\nОткрыть её не удалось: ")
+                                    : QStringLiteral("\nОткрыть их не удалось: "))
+               + QStringLiteral("нет программы для таких файлов");
+    };
+    const struct {
+        const char* what;
+        std::function<void()> command;
+        int cards;
+    } cases[] = {
+        {"a variant", [&] { Calc_Prev(menu, QStringLiteral("mmn0001"), date); }, 2},
+        {"every dish", [&] { Calc_Prev_All(menu, Tree_Of(menu), date); }, 3},
+        {"one dish", [&] { Calc_Prev(menu, QStringLiteral("blu00020003"), date); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sink.clear();
+        c.command();
+        const QStringList saved = objExcel().Saved();
+        ASSERT_EQ(saved.size(), c.cards);
+        EXPECT_EQ(sink.texts(), QStringList{warning(saved)});
+        EXPECT_EQ(sink.records()[0].icon, MsgIcon::Warning);
+        for (const QString& file : saved)
+            EXPECT_TRUE(QFileInfo(file).isAbsolute() && QFileInfo(file).isFile()) << file.toStdString();
+    }
 }
 
 TEST_F(CostingCardTest, CommandsChooseTheirDishesByTheSelectedNode)

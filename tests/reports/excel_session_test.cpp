@@ -91,6 +91,49 @@ TEST_F(ExcelSessionTest, AFailedSaveStopsWithItsReasonAndAFailedOpeningWarns)
     EXPECT_EQ(objExcel().Saved().size(), 2);
 }
 
+// The warning for saved files that did not open: a path per line, the reasons
+// each once, a long list cut with the count of the rest.
+TEST(UnopenedText, PathsThenTheReasons)
+{
+    std::vector<UnopenedBook> many;
+    for (int i = 1; i <= 23; ++i)
+        many.push_back({QStringLiteral("/r/calc%1.xlsx").arg(i), QStringLiteral("нет программы")});
+    QString manyText = QStringLiteral("Книги сохранены:");
+    for (int i = 1; i <= 20; ++i)
+        manyText += QStringLiteral("\n/r/calc%1.xlsx").arg(i);
+    manyText += QStringLiteral("\n… и ещё файлов: 3\nОткрыть их не удалось: нет программы");
+    const struct {
+        const char* what;
+        std::vector<UnopenedBook> books;
+        QString text;
+    } cases[] = {
+        {"one", {{"/r/calc1.xlsx", "нет программы"}},
+         "Книга сохранена:\n/r/calc1.xlsx\nОткрыть её не удалось: нет программы"},
+        {"two reasons",
+         {{"/r/calc1.xlsx", "нет программы"}, {"/r/calc2.xlsx", "xdg-open завершилась аварийно"},
+          {"/r/calc3.xlsx", "нет программы"}},
+         "Книги сохранены:\n/r/calc1.xlsx\n/r/calc2.xlsx\n/r/calc3.xlsx\n"
+         "Открыть их не удалось: нет программы; xdg-open завершилась аварийно"},
+        {"more than are shown", many, manyText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Unopened_Text(c.books), c.text);
+    }
+}
+
+TEST_F(ExcelSessionTest, WorkbooksOfOneShowThatDidNotOpenAreOneWarning)
+{
+    opener.fail = true;
+    objExcel().Open(templatePath);
+    objExcel().Open(templatePath);
+    ASSERT_TRUE(objExcel().Show());
+    const QString folder = dataDir.path() + QStringLiteral("/Тарвиль");
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Книги сохранены:\n%1/calc1.xlsx\n%1/calc2.xlsx\n"
+                                                       "Открыть их не удалось: нет программы для таких файлов")
+                                            .arg(folder)});
+}
+
 // The desktop's opener started as a program: only a start that neither fails
 // nor ends in failure within the wait counts as opened.
 TEST(ProcessOpenerTest, OnlyAStartedOpeningCounts)
