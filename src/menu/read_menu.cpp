@@ -467,6 +467,9 @@ bool Load_Stored_Menu(WorkingMenu& menu, const QDate& date, qint64 point, QStrin
             names = QStringList{QString()};
         return false;
     }
+    // The menu dropped goes once the new one is in place: its records are not
+    // freed between the reads and the records made of them.
+    const auto dropped = std::pair(std::move(menu.arrRation), std::move(menu.arrBludo));
     menu.Set_Variants(names);
     for (size_t i = 0; i < variants.size(); ++i)
         addEntries(menu, int(i) + 1, variants[i]);

@@ -3,10 +3,8 @@
 #include "common/numbers.h"
 #include "model/subscript.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -49,74 +47,62 @@ void WorkingMenu::Set_Variants(const QStringList& names)
 
 void WorkingMenu::Mark_Kept()
 {
-    kept_ = content();
+    content(spare_);
+    kept_.swap(spare_);
 }
 
 bool WorkingMenu::Changed_Since_Kept()
 {
-    return !Is_Empty() && content() != kept_;
+    if (Is_Empty())
+        return false;
+    content(spare_);
+    return spare_ != kept_;
 }
 
 namespace {
 
-// The bytes of values one after another.
+// The bytes of values one after another, appended to a buffer whose room is
+// kept from one copy to the next.
 class Content_Bytes {
 public:
-    explicit Content_Bytes(size_t expected) : bytes_(std::max<size_t>(expected, 4096), '\0') {}
+    explicit Content_Bytes(std::string& bytes) : bytes_(bytes) { bytes_.clear(); }
 
     template <class T>
     void raw(const T& value)
     {
-        reserve(sizeof value);
-        std::memcpy(bytes_.data() + used_, &value, sizeof value);
-        used_ += sizeof value;
+        bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
     }
     void text(const QString& s)
     {
-        const size_t size = size_t(s.size()) * sizeof(QChar);
-        reserve(sizeof(qsizetype) + size);
-        const qsizetype n = s.size();
-        std::memcpy(bytes_.data() + used_, &n, sizeof n);
-        std::memcpy(bytes_.data() + used_ + sizeof n, s.constData(), size);
-        used_ += sizeof n + size;
+        raw(s.size());
+        bytes_.append(reinterpret_cast<const char*>(s.constData()), size_t(s.size()) * sizeof(QChar));
     }
     // A whole-number code as the digits of its text, without making the text.
     void code(const QVariant& v)
     {
-        if (v.typeId() != QMetaType::Int && v.typeId() != QMetaType::LongLong) {
+        const int type = v.typeId();
+        if (type != QMetaType::Int && type != QMetaType::LongLong) {
             text(v.toString());
             return;
         }
-        const qint64 n = v.typeId() == QMetaType::Int ? *static_cast<const int*>(v.constData())
-                                                      : *static_cast<const qlonglong*>(v.constData());
+        const qint64 n = type == QMetaType::Int ? *static_cast<const int*>(v.constData())
+                                                : *static_cast<const qlonglong*>(v.constData());
         char digits[24];
         const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
         raw(qsizetype(end - digits));
         for (const char* d = digits; d != end; ++d)
             raw(char16_t(*d));
     }
-    std::string take()
-    {
-        bytes_.resize(used_);
-        return std::move(bytes_);
-    }
 
 private:
-    void reserve(size_t size)
-    {
-        if (used_ + size > bytes_.size())
-            bytes_.resize(std::max(2 * bytes_.size(), used_ + size));
-    }
-
-    std::string bytes_;
-    size_t used_ = 0;
+    std::string& bytes_;
 };
 
 } // namespace
 
-std::string WorkingMenu::content()
+void WorkingMenu::content(std::string& into)
 {
-    Content_Bytes bytes(Is_Empty() ? 0 : kept_.size()); // a copy is about as long as the last
+    Content_Bytes bytes(into);
     bytes.raw(arrMenuNames.variants());
     for (int v = 1; v <= arrMenuNames.variants(); ++v)
         bytes.text(arrMenuNames(1, v));
@@ -149,7 +135,6 @@ std::string WorkingMenu::content()
             bytes.raw(l.ID_MB);
         }
     }
-    return bytes.take();
 }
 
 void WorkingMenu::Reset_Entries(int variants)

@@ -74,11 +74,14 @@ public:
 
 private:
     int headerCount();
-    // Variant names, headers and lines as the bytes of their values: equal
-    // bytes, equal menus.
-    std::string content();
+    // Variant names, headers and lines as the bytes of their values, into
+    // `into`: equal bytes, equal menus.
+    void content(std::string& into);
 
     std::string kept_;
+    // The buffer of the copy kept before (or of the last comparison), reused
+    // by the next: at most one menu's bytes beside the kept copy.
+    std::string spare_;
 };
 
 // The process's working menu; resetWorkingMenu starts it afresh (no
