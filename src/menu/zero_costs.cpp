@@ -9,17 +9,6 @@ namespace {
 // A box taller than the screen cannot be read; the rest is counted.
 constexpr size_t kShownLines = 30;
 
-struct Collected {
-    int depth = 0;
-    std::vector<ZeroCost> lines;
-};
-
-Collected& collected()
-{
-    static Collected c;
-    return c;
-}
-
 QString gapText(PriceGap gap)
 {
     return gap == PriceGap::SeveralLines ? QStringLiteral("несколько строк цены")
@@ -28,40 +17,22 @@ QString gapText(PriceGap gap)
 
 } // namespace
 
-ZeroCostScope::ZeroCostScope() : outer_(collected().depth == 0)
+void tellZeroCosts(const std::vector<ZeroCost>& lines)
 {
-    Collected& c = collected();
-    ++c.depth;
-    if (outer_)
-        c.lines.clear();
-}
-
-ZeroCostScope::~ZeroCostScope()
-{
-    Collected& c = collected();
-    --c.depth;
-    if (!outer_ || c.lines.empty())
-        return;
-    const std::vector<ZeroCost> lines = std::move(c.lines);
-    c.lines.clear();
-    try {
-        Msg_Box(Zero_Cost_Text(lines), MsgButtons::Ok, MsgIcon::Information);
-    } catch (...) {
-        // The box only informs; a failure to show it leaves the command's result as it is.
-    }
+    Msg_Box(Zero_Cost_Text(lines), MsgButtons::Ok, MsgIcon::Information);
 }
 
 void Note_Zero_Costs(std::vector<ZeroCost> lines)
 {
-    Collected& c = collected();
-    if (c.depth == 0)
+    std::vector<ZeroCost>* told = ZeroCostScope::notes();
+    if (!told)
         return;
     for (ZeroCost& line : lines) {
-        const bool told = std::any_of(c.lines.begin(), c.lines.end(), [&](const ZeroCost& t) {
+        const bool known = std::any_of(told->begin(), told->end(), [&](const ZeroCost& t) {
             return t.product == line.product && t.dish == line.dish && t.gap == line.gap;
         });
-        if (!told)
-            c.lines.push_back(std::move(line));
+        if (!known)
+            told->push_back(std::move(line));
     }
 }
 

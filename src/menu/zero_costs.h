@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/command_notes.h"
 #include "costing/price_prod.h"
 
 #include <QString>
@@ -16,16 +17,10 @@ struct ZeroCost {
     PriceGap gap = PriceGap::NoLine;
 };
 
-class ZeroCostScope {
-public:
-    ZeroCostScope();
-    ~ZeroCostScope();
-    ZeroCostScope(const ZeroCostScope&) = delete;
-    ZeroCostScope& operator=(const ZeroCostScope&) = delete;
+// Shows the information box of Zero_Cost_Text.
+void tellZeroCosts(const std::vector<ZeroCost>& lines);
 
-private:
-    bool outer_;
-};
+using ZeroCostScope = CommandNotes<ZeroCost, &tellZeroCosts>;
 
 // Notes the lines of one added dish, each product of a dish once; nothing
 // when no scope is open.

@@ -18,40 +18,11 @@ std::unique_ptr<ExcelSession>& current()
     return session;
 }
 
-struct Unopened {
-    int depth = 0;
-    std::vector<UnopenedBook> books;
-};
-
-Unopened& unopened()
-{
-    static Unopened u;
-    return u;
-}
-
 } // namespace
 
-UnopenedScope::UnopenedScope() : outer_(unopened().depth == 0)
+void tellUnopened(const std::vector<UnopenedBook>& books)
 {
-    Unopened& u = unopened();
-    ++u.depth;
-    if (outer_)
-        u.books.clear();
-}
-
-UnopenedScope::~UnopenedScope()
-{
-    Unopened& u = unopened();
-    --u.depth;
-    if (!outer_ || u.books.empty())
-        return;
-    const std::vector<UnopenedBook> books = std::move(u.books);
-    u.books.clear();
-    try {
-        Msg_Box(Unopened_Text(books), MsgButtons::Ok, MsgIcon::Warning);
-    } catch (...) {
-        // The box only informs; the files are saved whatever happens to it.
-    }
+    Msg_Box(Unopened_Text(books), MsgButtons::Ok, MsgIcon::Warning);
 }
 
 QString Unopened_Text(const std::vector<UnopenedBook>& books)
@@ -105,7 +76,7 @@ bool ExcelSession::Show()
         book->opened = true;
         QString why;
         if (!fileOpener().open(book->savedPath, why))
-            unopened().books.push_back(
+            UnopenedScope::notes()->push_back(
                 {QDir::toNativeSeparators(QFileInfo(book->savedPath).absoluteFilePath()), why});
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/command_notes.h"
 #include "workbook/workbook.h"
 
 #include <QString>
@@ -38,21 +39,6 @@ private:
     std::vector<std::unique_ptr<Book>> books_;
 };
 
-// The saved files whose opening did not start, with the reasons, while a
-// scope is open; the outermost scope of one command (a card for each dish of
-// a variant, every card of the menu; one Show) tells them in one warning
-// when it ends.
-class UnopenedScope {
-public:
-    UnopenedScope();
-    ~UnopenedScope();
-    UnopenedScope(const UnopenedScope&) = delete;
-    UnopenedScope& operator=(const UnopenedScope&) = delete;
-
-private:
-    bool outer_;
-};
-
 struct UnopenedBook {
     QString path; // full, with the system's separators
     QString why;
@@ -62,6 +48,15 @@ struct UnopenedBook {
 // "Книги сохранены:" with a path per line for several (a long list ends with
 // the count of the files not shown), then the reasons, each once.
 QString Unopened_Text(const std::vector<UnopenedBook>& books);
+
+// Shows the warning of Unopened_Text.
+void tellUnopened(const std::vector<UnopenedBook>& books);
+
+// The saved files whose opening did not start, with the reasons, while a
+// scope is open; the outermost scope of one command (a card for each dish of
+// a variant, every card of the menu; one Show) tells them in one warning
+// when it ends.
+using UnopenedScope = CommandNotes<UnopenedBook, &tellUnopened>;
 
 // The session of the export running now (objExcel); Start_Excel replaces it
 // by a new one, as each command starts its own instance.
