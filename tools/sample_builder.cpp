@@ -59,12 +59,12 @@ void buildDatabase(const QString& path, const QJsonObject& data, Fill fill)
 
 QString Default_Sample_Data()
 {
-    return QStringLiteral(TARVIL_SAMPLE_DATA);
+    return QStringLiteral(":/sample/sample-base.json");
 }
 
 QString Default_Sample_Recipes()
 {
-    return QStringLiteral(TARVIL_SAMPLE_RECIPES);
+    return QStringLiteral(":/sample/sample-extra-recipes.json");
 }
 
 void Build_Sample_Bases(const QString& baseFolder, const QString& sampleDataPath,

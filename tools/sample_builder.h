@@ -11,9 +11,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The sample data set shipped beside the tool.
+// The sample data set built into the program.
 QString Default_Sample_Data();
-// The recipes shipped beside it that join its bases: {"bases": [{"name", "recipes"}]},
+// The recipes built in beside it that join its bases: {"bases": [{"name", "recipes"}]},
 // each group added after the recipes of the data set's base of that name.
 QString Default_Sample_Recipes();
 
