@@ -29,6 +29,7 @@
 #include "recipes/recipe_catalogue.h"
 #include "tools/sample_builder.h"
 #include "tools/sample_db.h"
+#include "tools/tool_seams.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -242,7 +243,7 @@ int runOnFolder(const FolderOptions& o)
 {
     QTemporaryDir dir(Bench_Work_Template(o.work));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path() + QStringLiteral("/ini"));
-    RecordingSink sink;
+    ToolSink sink;
     setMessageSink(&sink);
     // The settings are read here; only the copies are connected to.
     Save_Reg(Reg::Data, QStringLiteral("Dir_book"), o.base);
@@ -337,7 +338,7 @@ int main(int argc, char** argv)
         *fields[i - 1] = std::max(1, args.at(i).toInt());
 
     QTemporaryDir dir;
-    RecordingSink sink;
+    ToolSink sink;
     setMessageSink(&sink);
     Bench_Settings(dir.path());
 

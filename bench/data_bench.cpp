@@ -4,6 +4,7 @@
 #include "config/configuration.h"
 #include "data/connection_layer.h"
 #include "tools/sample_db.h"
+#include "tools/tool_seams.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -59,7 +60,7 @@ int main(int argc, char** argv)
     const QStringList args = QCoreApplication::arguments();
     const int rows = args.size() > 1 ? args.at(1).toInt() : 100000;
     const int finds = args.size() > 2 ? args.at(2).toInt() : 10000;
-    RecordingSink sink;
+    ToolSink sink;
     setMessageSink(&sink);
 
     QTemporaryDir dir;
@@ -110,5 +111,5 @@ int main(int argc, char** argv)
 
     Init_Bases();
     setMessageSink(nullptr);
-    return sink.records().empty() ? 0 : 1;
+    return sink.boxes().empty() ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include "common/messages.h"
 #include "data/connection_table.h"
 #include "recipes/recipe_catalogue.h"
+#include "tools/tool_seams.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -93,7 +94,7 @@ int main(int argc, char** argv)
     }
     const Bench_Options o = Parse_Bench_Options(args, QString(), {});
     QTemporaryDir dir(Bench_Work_Template(o.work));
-    RecordingSink sink;
+    ToolSink sink;
     setMessageSink(&sink);
     const QString copy = dir.path() + QStringLiteral("/base");
     Fresh_Copy(QDir(args.at(at + 1)).absolutePath(), copy);

@@ -19,6 +19,7 @@
 #include "data/program_bases.h"
 #include "menu/stored_menus.h"
 #include "menu/working_menu.h"
+#include "tools/tool_seams.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,7 +48,7 @@ double ms(const QElapsedTimer& t)
 // then stored over itself and loaded back `rounds` times.
 void runProgram(const QString& copy, int rounds, Times& t)
 {
-    RecordingSink sink; // answers the replacing question Yes
+    ToolSink sink(ToolSink::Answers::Agree); // stores over the menu kept
     setMessageSink(&sink);
     Save_Reg(Reg::Data, QStringLiteral("Dir_book"), copy);
     Read_Paths();

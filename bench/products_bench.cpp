@@ -28,6 +28,7 @@
 #include "products/windows/cbo_prod.h"
 #include "products/windows/frm_prod_new.h"
 #include "tools/sample_builder.h"
+#include "tools/tool_seams.h"
 
 #include <QApplication>
 #include <QDir>
@@ -85,13 +86,19 @@ void typeKey(QWidget& target, const QString& text)
     QTest::sendKeyEvent(QTest::Click, &target, key, text, Qt::NoModifier);
 }
 
+// Chooses the first item of every popup menu.
+class FirstItemShower : public PopupShower {
+public:
+    int show(const PopupShowing&) override { return 1; }
+};
+
 // The search text grows to one that no item holds, then shrinks again.
 const QString kTyped = QStringLiteral("номер 4999,ж");
 
 int runOnFolder(const QString& base, const Bench_Options& o)
 {
     QTemporaryDir dir(Bench_Work_Template(o.work));
-    RecordingSink sink;
+    ToolSink sink;
     setMessageSink(&sink);
     const QString copy = dir.path() + QStringLiteral("/base");
     Fresh_Copy(base, copy);
@@ -165,7 +172,7 @@ int main(int argc, char** argv)
         sizes.products = std::max(1, QString::fromLocal8Bit(argv[1]).toInt());
 
     QTemporaryDir dir;
-    RecordingSink sink;
+    ToolSink sink;
     setMessageSink(&sink);
     Bench_Settings(dir.path());
     Build_Sample_Databases(dir.path(), Generated_Bench_Base(sizes));
@@ -222,16 +229,15 @@ int main(int argc, char** argv)
     measure("a committed markup edit with its refill", 50,
             [&](int i) { commit(nac, 1, 2, "txtEdit", QString::number(i % 30)); });
 
-    RecordingPopups popups;
+    FirstItemShower popups;
     setPopupShower(&popups);
     auto* meh = window->findChild<Grid*>(QStringLiteral("sgrMeh"));
     measure("an added processing variant", 10, [&](int) {
-        popups.choose(1);
         QTest::mouseClick(meh->table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     });
     setPopupShower(nullptr);
 
-    std::printf("boxes shown: %d\n", int(sink.records().size()));
+    std::printf("boxes shown: %d\n", int(sink.boxes().size()));
     area.closeAllSubWindows();
     Init_Bases();
     setMessageSink(nullptr);

@@ -15,6 +15,7 @@
 #include "reports/report_folder.h"
 #include "reports/report_settings.h"
 #include "templates/templates.h"
+#include "tools/tool_seams.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -168,9 +169,9 @@ int main(int argc, char** argv)
         return 1;
     }
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path() + QStringLiteral("/settings"));
-    RecordingSink sink;
+    ToolSink sink;
     setMessageSink(&sink);
-    RecordingOpener opener;
+    KeepingOpener opener;
     setFileOpener(&opener);
     Set_Report_Folder(dir.path() + QStringLiteral("/reports"));
     config().Base_Folder = dir.path();
@@ -200,8 +201,8 @@ int main(int argc, char** argv)
     const Timing cardTimes = timed(o, kCardTemplateFile, scratch, [&] {
         static_cast<void>(Preview_Calc(menu, card, date, 15, QStringLiteral("52")));
     });
-    if (!sink.records().empty()) {
-        std::fprintf(stderr, "unexpected box: %s\n", qPrintable(sink.records().front().text));
+    if (!sink.boxes().empty()) {
+        std::fprintf(stderr, "unexpected box: %s\n", qPrintable(sink.boxes().front().text));
         return 1;
     }
     std::printf("in %s, %d runs each\n", qPrintable(o.work), o.runs);

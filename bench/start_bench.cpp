@@ -14,6 +14,7 @@
 #include "bench/stored_menu_bases.h"
 #include "common/messages.h"
 #include "platform/qt_translation.h"
+#include "tools/tool_seams.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,7 +61,7 @@ int startOnce(int argc, char** argv, const QString& folder, const QString& setti
     QApplication::setApplicationName(kProgramTitle);
     installQtTranslation();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings);
-    RecordingSink sink; // a box would wait for the user
+    ToolSink sink; // a box would wait for the user
     setMessageSink(&sink);
 
     StartOptions options;
@@ -83,7 +84,7 @@ int startOnce(int argc, char** argv, const QString& folder, const QString& setti
         std::printf("total in main %.1f ms, peak VmHWM %.1f MB\n", end - start, peakMb());
     Shut_Down();
     setMessageSink(nullptr);
-    return running && sink.records().empty() ? 0 : 1;
+    return running && sink.boxes().empty() ? 0 : 1;
 }
 
 

@@ -10,13 +10,14 @@
 #include "tools/generated_menu.h"
 #include "tools/sample_builder.h"
 #include "tools/sample_db.h"
+#include "tools/tool_seams.h"
 
 #include <algorithm>
 #include <cstdio>
 
 void Build_Menu_Bases(const QString& folder)
 {
-    RecordingSink sink; // answers Yes
+    ToolSink sink(ToolSink::Answers::Agree);
     setMessageSink(&sink);
     Bench_Settings(folder);
     config().Base_Folder = folder;

@@ -23,12 +23,13 @@ int main(int argc, char** argv)
     options.arguments = QCoreApplication::arguments().mid(1);
     options.lockPath = Default_Lock_Path();
 
-    int exitCode = 0;
-    if (!Main(options, &exitCode))
-        return exitCode;
-    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
-    const int code = QApplication::exec();
-    Shut_Down();
+    int code = 0;
+    if (Main(options, &code)) {
+        QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+        code = QApplication::exec();
+        Shut_Down();
+    }
+    // The boxes of a start that stopped, and any after the end, go to stderr.
     setPopupShower(nullptr);
     setMessageSink(nullptr);
     return code;

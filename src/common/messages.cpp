@@ -1,14 +1,92 @@
 #include "common/messages.h"
 
+#include <cstdio>
+
 namespace {
 
-RecordingSink& fallbackSink()
+QString buttonNames(MsgButtons buttons)
 {
-    static RecordingSink sink;
+    switch (buttons) {
+    case MsgButtons::Ok:
+        return QStringLiteral("Ok");
+    case MsgButtons::OkCancel:
+        return QStringLiteral("Ok/Cancel");
+    case MsgButtons::YesNo:
+        return QStringLiteral("Yes/No");
+    case MsgButtons::YesNoCancel:
+        return QStringLiteral("Yes/No/Cancel");
+    case MsgButtons::RetryCancel:
+        return QStringLiteral("Retry/Cancel");
+    }
+    return QString();
+}
+
+QString answerName(MsgAnswer answer)
+{
+    switch (answer) {
+    case MsgAnswer::Ok:
+        return QStringLiteral("Ok");
+    case MsgAnswer::Cancel:
+        return QStringLiteral("Cancel");
+    case MsgAnswer::Yes:
+        return QStringLiteral("Yes");
+    case MsgAnswer::No:
+        return QStringLiteral("No");
+    case MsgAnswer::Retry:
+        return QStringLiteral("Retry");
+    }
+    return QString();
+}
+
+void writeToStderr(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+    std::fflush(stderr);
+}
+
+// The sink while no window can show a box: nobody is there to answer, so
+// the box goes to stderr and nothing is agreed to.
+class StderrSink : public MessageSink {
+public:
+    MsgAnswer show(const QString& title, const QString& text, MsgIcon, MsgButtons buttons) override
+    {
+        const MsgAnswer answer = safeAnswer(buttons);
+        writeToStderr(QStringLiteral("box \"%1\" [%2]: %3 -> %4")
+                          .arg(title, buttonNames(buttons), text, answerName(answer)));
+        return answer;
+    }
+    std::optional<QString> input(const QString& title, const QString& prompt,
+                                 const QString& initial) override
+    {
+        writeToStderr(QStringLiteral("input box \"%1\": %2 [%3] -> cancelled").arg(title, prompt, initial));
+        return std::nullopt;
+    }
+};
+
+StderrSink& fallbackSink()
+{
+    static StderrSink sink;
     return sink;
 }
 
 MessageSink* currentSink = nullptr;
+
+} // namespace
+
+MsgAnswer safeAnswer(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::Ok:
+        return MsgAnswer::Ok;
+    case MsgButtons::YesNo:
+        return MsgAnswer::No;
+    case MsgButtons::OkCancel:
+    case MsgButtons::YesNoCancel:
+    case MsgButtons::RetryCancel:
+        return MsgAnswer::Cancel;
+    }
+    return MsgAnswer::Cancel;
+}
 
 MsgAnswer firstButton(MsgButtons buttons)
 {
@@ -24,8 +102,6 @@ MsgAnswer firstButton(MsgButtons buttons)
     }
     return MsgAnswer::Ok;
 }
-
-} // namespace
 
 MessageSink& messages()
 {
@@ -72,44 +148,4 @@ OneBoxScope::OneBoxScope() : previous_(currentSink), sink_(std::make_unique<Sink
 OneBoxScope::~OneBoxScope()
 {
     currentSink = previous_;
-}
-
-MsgAnswer RecordingSink::show(const QString& title, const QString& text, MsgIcon icon,
-                              MsgButtons buttons)
-{
-    records_.push_back({Record::Kind::Box, title, text, icon, buttons, {}});
-    if (answers_.empty())
-        return firstButton(buttons);
-    const MsgAnswer a = answers_.front();
-    answers_.pop_front();
-    return a;
-}
-
-std::optional<QString> RecordingSink::input(const QString& title, const QString& prompt,
-                                            const QString& initial)
-{
-    records_.push_back({Record::Kind::Input, title, prompt, MsgIcon::None, MsgButtons::OkCancel,
-                        initial});
-    if (inputs_.empty())
-        return initial;
-    const auto [typed, text] = inputs_.front();
-    inputs_.pop_front();
-    if (!typed)
-        return std::nullopt;
-    return text;
-}
-
-QStringList RecordingSink::texts() const
-{
-    QStringList out;
-    for (const auto& r : records_)
-        out << r.text;
-    return out;
-}
-
-void RecordingSink::clear()
-{
-    records_.clear();
-    answers_.clear();
-    inputs_.clear();
 }

@@ -3,14 +3,12 @@
 #include <QString>
 #include <QStringList>
 
-#include <deque>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 // Every box the program shows goes through one sink: a Qt one for the
-// user, a recording one for tests.
+// user, others for tests and tools.
 
 enum class MsgIcon { None, Information, Question, Warning, Critical };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
@@ -28,9 +26,16 @@ public:
                                          const QString& initial) = 0;
 };
 
-// The sink in use; a recording sink until the application installs its own.
+// The sink in use. Until one is installed, and after nullptr, each box is
+// written to stderr and answered with its safe button (safeAnswer); an input
+// box is cancelled.
 MessageSink& messages();
 void setMessageSink(MessageSink* sink);
+
+// The answer that changes nothing: No or Cancel, Ok for a box with Ok alone.
+MsgAnswer safeAnswer(MsgButtons buttons);
+// The answer of the box's first button: Ok, Yes or Retry.
+MsgAnswer firstButton(MsgButtons buttons);
 
 // The program's title, used by boxes that have no title of their own.
 inline const QString kProgramTitle = QStringLiteral("Тарвиль");
@@ -55,37 +60,4 @@ private:
     class Sink;
     MessageSink* previous_;
     std::unique_ptr<Sink> sink_;
-};
-
-// Records every box and answers from a script (Ok / the first button when empty).
-class RecordingSink : public MessageSink {
-public:
-    struct Record {
-        enum class Kind { Box, Input };
-        Kind kind = Kind::Box;
-        QString title;
-        QString text;
-        MsgIcon icon = MsgIcon::None;
-        MsgButtons buttons = MsgButtons::Ok;
-        QString initial;
-    };
-
-    MsgAnswer show(const QString& title, const QString& text, MsgIcon icon,
-                   MsgButtons buttons) override;
-    std::optional<QString> input(const QString& title, const QString& prompt,
-                                 const QString& initial) override;
-
-    void answer(MsgAnswer a) { answers_.push_back(a); }
-    // Scripted input: the typed text, or cancel.
-    void answerInput(const QString& text) { inputs_.push_back({true, text}); }
-    void cancelInput() { inputs_.push_back({false, QString()}); }
-
-    const std::vector<Record>& records() const { return records_; }
-    QStringList texts() const;
-    void clear();
-
-private:
-    std::vector<Record> records_;
-    std::deque<MsgAnswer> answers_;
-    std::deque<std::pair<bool, QString>> inputs_;
 };

@@ -2,6 +2,8 @@
 
 #include "common/errors.h"
 
+#include <cstdio>
+
 namespace {
 
 [[noreturn]] void outOfRange()
@@ -11,9 +13,21 @@ namespace {
 
 PopupShower* currentShower = nullptr;
 
-RecordingPopups& fallbackShower()
+// The shower while no window can show a menu: nobody is there to choose.
+class StderrShower : public PopupShower {
+public:
+    int show(const PopupShowing& menu) override
+    {
+        std::fprintf(stderr, "popup menu \"%s\" [%s] -> nothing chosen\n", qUtf8Printable(menu.ownerName),
+                     qUtf8Printable(menu.items.captions().join(QStringLiteral(", "))));
+        std::fflush(stderr);
+        return 0;
+    }
+};
+
+StderrShower& fallbackShower()
 {
-    static RecordingPopups shower;
+    static StderrShower shower;
     return shower;
 }
 
@@ -99,26 +113,4 @@ PopupShower& popupShower()
 void setPopupShower(PopupShower* shower)
 {
     currentShower = shower;
-}
-
-int RecordingPopups::show(const PopupShowing& menu)
-{
-    shown_.push_back(menu);
-    if (next_ >= script_.size())
-        return 0;
-    const Choice choice = script_[next_++];
-    return choice.key.isEmpty() ? choice.number : menu.items.number(choice.key);
-}
-
-const PopupShowing& RecordingPopups::last() const
-{
-    static const PopupShowing none;
-    return shown_.empty() ? none : shown_.back();
-}
-
-void RecordingPopups::clear()
-{
-    shown_.clear();
-    script_.clear();
-    next_ = 0;
 }

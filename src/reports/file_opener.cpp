@@ -66,11 +66,3 @@ void setFileOpener(FileOpener* opener)
 {
     installed() = opener;
 }
-
-bool RecordingOpener::open(const QString& path, QString& why)
-{
-    opened << path;
-    if (fail)
-        why = QStringLiteral("нет программы для таких файлов");
-    return !fail;
-}

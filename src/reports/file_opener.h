@@ -32,11 +32,3 @@ private:
     QStringList arguments_;
     int waitMs_;
 };
-
-// Records the files instead of opening them; `fail` refuses every file.
-class RecordingOpener : public FileOpener {
-public:
-    bool open(const QString& path, QString& why) override;
-    QStringList opened;
-    bool fail = false;
-};

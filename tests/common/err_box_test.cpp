@@ -1,5 +1,6 @@
 #include "common/err_box.h"
 #include "common/messages.h"
+#include "recording_sink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "common/messages.h"
+#include "recording_sink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/messages.h"
+#include "recording_sink.h"
 
 #include <QString>
 

@@ -124,6 +124,19 @@ TEST_F(PopupTest, RecordsTheItemsTheirStatesAndThePoint)
     EXPECT_EQ(popups.last().ownerPoint, QPoint(30, 7));
 }
 
+// With no shower installed nobody can choose: the menu goes to stderr, nothing is chosen.
+TEST_F(PopupTest, WithoutAShowerTheMenuIsWrittenToStderrAndNothingIsChosen)
+{
+    setPopupShower(nullptr);
+    QSignalSpy click(&menu, &PopupMenu::click);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(menu.show(5, 5), 0);
+    const QString written = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(click.count(), 0);
+    EXPECT_TRUE(written.contains(QStringLiteral("trvMenu"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("&Экспорт выбранного меню"))) << written.toStdString();
+}
+
 TEST_F(PopupTest, NumbersOutsideTheMenuAreRefused)
 {
     EXPECT_THROW(menu.setEnabled(0, true), AppError);

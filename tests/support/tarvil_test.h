@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/messages.h"
-#include "platform/popup_items.h"
 #include "print_qstring.h"
-#include "reports/file_opener.h"
+#include "recording_opener.h"
+#include "recording_popups.h"
+#include "recording_sink.h"
 
 #include <QString>
 #include <QTemporaryDir>

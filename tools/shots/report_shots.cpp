@@ -11,6 +11,7 @@
 #include "reports/windows/menu_exports.h"
 #include "templates/templates.h"
 #include "tools/shots/shot_table.h"
+#include "tools/tool_seams.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -82,7 +83,7 @@ bool picture(const QStringList& books, const QString& folder, const QString& wor
 
 bool Shoot_Reports(mdiMain& main, const QString& folder, const QString& work)
 {
-    RecordingOpener recorder;
+    KeepingOpener recorder;
     setFileOpener(&recorder);
     Set_Report_Folder(work + QStringLiteral("/reports"));
     Save_Reg(Reg::User, QStringLiteral("Name_Org"), QStringLiteral("ООО «Пищевой комбинат»"));
@@ -109,7 +110,7 @@ bool Shoot_Reports(mdiMain& main, const QString& folder, const QString& work)
     tree.node(QStringLiteral("mmn0001")).select();
     MenuExports(window->menu(), tree, date).Preview_Select_Menu();
     setFileOpener(nullptr);
-    if (recorder.opened.size() != 2)
-        return fail(QStringLiteral("the exports saved %1 workbooks, not 2").arg(recorder.opened.size()));
-    return picture(recorder.opened, folder, work);
+    if (recorder.paths().size() != 2)
+        return fail(QStringLiteral("the exports saved %1 workbooks, not 2").arg(recorder.paths().size()));
+    return picture(recorder.paths(), folder, work);
 }

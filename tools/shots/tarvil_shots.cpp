@@ -10,6 +10,7 @@
 #include "tools/sample_builder.h"
 #include "tools/shots/report_shots.h"
 #include "tools/shots/shot_table.h"
+#include "tools/tool_seams.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,14 +63,14 @@ public:
     // A box shown while a window opens or changes state is a fault of that window.
     void reportBoxes(const QString& what)
     {
-        for (const RecordingSink::Record& r : sink.records())
+        for (const ToolSink::Box& r : sink.boxes())
             fail(what, QStringLiteral("box \"%1\": %2").arg(r.title, r.text));
         sink.clear();
     }
 
     bool ok() const { return ok_; }
 
-    RecordingSink sink;
+    ToolSink sink;
 
 private:
     QString folder_;
