@@ -52,6 +52,38 @@ bool findRule(const QString& code, qint64 ruleId, qint64 point)
     return Rec_Count() > 0;
 }
 
+bool storePoint(const QString& code, qint64 ruleId, qint64 point)
+{
+    if (!findRule(code, ruleId, point)) {
+        noPoint();
+        return false;
+    }
+    if (ruleId == 0) {
+        Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT * FROM %1 WHERE 0)").arg(Sql_Name(config().Price_Table)));
+        Rec_AddNew();
+        Set_Field(QStringLiteral("KodProd"), *Prod_Code_Key(code));
+    } else {
+        Rec_Edit();
+    }
+    Set_Field(QStringLiteral("ID_Real"), point);
+    Set_Field(QStringLiteral("Date"), today());
+    Rec_Update();
+    return true;
+}
+
+bool storeMarkup(const QString& code, qint64 ruleId, double markup)
+{
+    if (ruleId == 0 || !findRule(code, ruleId, 0)) {
+        noPoint();
+        return false;
+    }
+    Rec_Edit();
+    Set_Field(QStringLiteral("Nac"), markup);
+    Set_Field(QStringLiteral("Date"), today());
+    Rec_Update();
+    return true;
+}
+
 } // namespace
 
 std::optional<double> Base_Price(qint64 supplier, const QString& code)
@@ -172,36 +204,9 @@ std::optional<double> Markup_For_Price(const QString& price, double base)
     return markup;
 }
 
-bool Nac_Rule_Point(const QString& code, qint64 ruleId, qint64 point)
+bool Nac_Name_Rec(const QString& code, qint64 ruleId, qint64 point, std::optional<double> markup)
 {
-    if (!findRule(code, ruleId, point)) {
-        noPoint();
-        return false;
-    }
-    if (ruleId == 0) {
-        Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT * FROM %1 WHERE 0)").arg(Sql_Name(config().Price_Table)));
-        Rec_AddNew();
-        Set_Field(QStringLiteral("KodProd"), *Prod_Code_Key(code));
-    } else {
-        Rec_Edit();
-    }
-    Set_Field(QStringLiteral("ID_Real"), point);
-    Set_Field(QStringLiteral("Date"), today());
-    Rec_Update();
-    return true;
-}
-
-bool Nac_Rule_Markup(const QString& code, qint64 ruleId, double markup)
-{
-    if (ruleId == 0 || !findRule(code, ruleId, 0)) {
-        noPoint();
-        return false;
-    }
-    Rec_Edit();
-    Set_Field(QStringLiteral("Nac"), markup);
-    Set_Field(QStringLiteral("Date"), today());
-    Rec_Update();
-    return true;
+    return markup ? storeMarkup(code, ruleId, *markup) : storePoint(code, ruleId, point);
 }
 
 void Nac_Rule_Delete(const QString& code, qint64 ruleId)

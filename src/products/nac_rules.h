@@ -41,12 +41,11 @@ bool Point_Exists(qint64 point);
 // base is 0 or the price is no number.
 std::optional<double> Markup_For_Price(const QString& price, double base);
 
-// Stores a rule for the point: a new one (ruleId 0) with KodProd, ID_Real and
-// today's Date, or the rule moved to that point. False after "Ошибка определения
-// точки реализации" when the rule or the point has gone.
-[[nodiscard]] bool Nac_Rule_Point(const QString& code, qint64 ruleId, qint64 point);
-// Stores the markup and today's Date into the rule; false after the same box
-// when the rule or its point has gone.
-[[nodiscard]] bool Nac_Rule_Markup(const QString& code, qint64 ruleId, double markup);
+// Stores the rule being edited. Without a markup it stores the point: a new
+// rule (ruleId 0) with KodProd, ID_Real and today's Date, or the rule moved to
+// that point. With a markup it stores the markup and today's Date into the rule
+// (the point is not used). False after "Ошибка определения точки реализации"
+// when the rule or the point has gone.
+[[nodiscard]] bool Nac_Name_Rec(const QString& code, qint64 ruleId, qint64 point, std::optional<double> markup);
 // Deletes the rule, when it is still there.
 void Nac_Rule_Delete(const QString& code, qint64 ruleId);

@@ -77,20 +77,6 @@ std::vector<PriceLine> Price_Lines(const QString& code)
     return lines;
 }
 
-std::vector<UnitItem> Unit_Items()
-{
-    Select_Base(Calc_Base);
-    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "ID", "Pref" FROM %1 ORDER BY rowid)").arg(Sql_Name(config().EDI_Table)));
-    std::vector<UnitItem> units;
-    const qint32 count = Rec_Count();
-    for (qint32 i = 0; i < count; ++i) {
-        if (i > 0)
-            Rec_Next();
-        units.push_back({id(Get_Field(QStringLiteral("ID"))), Get_Field(QStringLiteral("Pref")).text()});
-    }
-    return units;
-}
-
 Postav Rec_Postav(qint64 lineId, PriceField field, const QString& text, std::optional<qint64> unit)
 {
     std::optional<double> number;

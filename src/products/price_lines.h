@@ -25,13 +25,6 @@ struct PriceLine {
 // that is gone leaves its name or abbreviation empty.
 std::vector<PriceLine> Price_Lines(const QString& code);
 
-struct UnitItem {
-    qint64 id = 0;
-    QString pref;
-};
-// Every unit of measure, in table order.
-std::vector<UnitItem> Unit_Items();
-
 // Stores one field of a line: the typed price (empty: 0) or markup (empty: 0),
 // or the chosen unit; nothing else of the line changes. The line must still
 // exist with an existing unit (its own one for a price or markup, the chosen

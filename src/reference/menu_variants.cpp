@@ -20,7 +20,7 @@ QStringList Read_Menu_Variants()
     return config().Menu_Types;
 }
 
-void Save_Menu_Variants(const QStringList& names)
+void Save_Params(const QStringList& names)
 {
     if (names.size() > kMaxMenuVariants)
         throw AppError(5, QStringLiteral("Недопустимый вызов процедуры или аргумент"));

@@ -14,4 +14,4 @@ QStringList Read_Menu_Variants();
 // Writes the names into Menu1 … Menun in order, then deletes every non-empty key
 // from n + 1 to 100, and reloads Menu_Types. A store failing half-way so loses
 // no name. More than kMaxMenuVariants names: AppError 5, nothing written.
-void Save_Menu_Variants(const QStringList& names);
+void Save_Params(const QStringList& names);

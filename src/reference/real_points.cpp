@@ -13,9 +13,14 @@ QString table()
 
 } // namespace
 
+bool Activate_Base(qint64 id)
+{
+    return Open_Row_By_Id(table(), id);
+}
+
 bool Rename_Real_Point(qint64 id, const QString& name)
 {
-    if (!Open_Row_By_Id(table(), id))
+    if (!Activate_Base(id))
         return false;
     Rec_Edit();
     Set_Field(QStringLiteral("l1"), name);
@@ -25,7 +30,7 @@ bool Rename_Real_Point(qint64 id, const QString& name)
 
 bool Delete_Real_Point(qint64 id)
 {
-    if (!Open_Row_By_Id(table(), id))
+    if (!Activate_Base(id))
         return false;
     Rec_Delete();
     return true;

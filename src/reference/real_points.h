@@ -9,6 +9,11 @@
 // (locked or read-only file) throws to the caller; a field the engine cannot
 // take shows the box of Set_Field and the work goes on.
 
+// Makes connection "1" current with the point of that ID as its result, so that
+// a change acts on the points-of-sale table whatever query another window ran
+// there in between; false when no record has the ID.
+[[nodiscard]] bool Activate_Base(qint64 id);
+
 // Renames the point; false when no record has the ID (nothing written).
 [[nodiscard]] bool Rename_Real_Point(qint64 id, const QString& name);
 

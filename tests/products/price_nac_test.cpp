@@ -6,6 +6,7 @@
 #include "config/settings_store.h"
 #include "costing/price_prod.h"
 #include "products_fixture.h"
+#include "reference/units.h"
 
 #include <cmath>
 #include <limits>
@@ -126,8 +127,8 @@ TEST_F(PriceNacTest, TheCostingReadsWhatWasStored)
     ASSERT_EQ(Rec_Postav(1, PriceField::Nac, QStringLiteral("10")), Postav::Stored);
     qint32 code = 10;
     EXPECT_DOUBLE_EQ(Get_Price_Prod(1, code, true, 0, false), 14.5 * 1.1);
-    ASSERT_TRUE(Nac_Rule_Point(kCode, 0, 2));
-    ASSERT_TRUE(Nac_Rule_Markup(kCode, Nac_Rules(kCode, 0).at(0).id, 20));
+    ASSERT_TRUE(Nac_Name_Rec(kCode, 0, 2, std::nullopt));
+    ASSERT_TRUE(Nac_Name_Rec(kCode, Nac_Rules(kCode, 0).at(0).id, 0, 20));
     EXPECT_DOUBLE_EQ(Get_Price_Prod(1, code, true, 2, false), 14.5 * 1.1 * 1.2);
 }
 
@@ -142,7 +143,7 @@ TEST_F(PriceNacTest, ALineGoneOrWithoutItsUnitIsNotStored)
 TEST_F(PriceNacTest, UnitsAreListedByIdInTableOrder)
 {
     QStringList units;
-    for (const UnitItem& u : Unit_Items())
+    for (const Unit& u : Read_Units())
         units << QStringLiteral("%1 %2").arg(u.id).arg(u.pref);
     EXPECT_EQ(units, QStringList({"1 кг", "2 г", "3 кг"}));
 }
@@ -197,8 +198,8 @@ TEST_F(PriceNacTest, RulesAreAddedMovedSetAndDeletedByTheirIds)
     EXPECT_EQ(freeNames(), "Столовая, Буфет, Кафе 'Уют'");
     EXPECT_EQ(Point_Count(), 3);
 
-    ASSERT_TRUE(Nac_Rule_Point(kCode, 0, 3));
-    ASSERT_TRUE(Nac_Rule_Point(kCode, 0, 1));
+    ASSERT_TRUE(Nac_Name_Rec(kCode, 0, 3, std::nullopt));
+    ASSERT_TRUE(Nac_Name_Rec(kCode, 0, 1, std::nullopt));
     EXPECT_EQ(freeNames(), "Буфет");
     std::vector<NacRule> shown = Nac_Rules(kCode, 100);
     ASSERT_EQ(shown.size(), 2u);
@@ -206,11 +207,11 @@ TEST_F(PriceNacTest, RulesAreAddedMovedSetAndDeletedByTheirIds)
     EXPECT_EQ(shown[0].nac, "");
     EXPECT_EQ(shown[0].price, "100,00");
 
-    ASSERT_TRUE(Nac_Rule_Markup(kCode, shown[0].id, 12.5));
+    ASSERT_TRUE(Nac_Name_Rec(kCode, shown[0].id, 0, 12.5));
     const std::optional<double> fromPrice = Markup_For_Price(QStringLiteral("90"), 100);
     ASSERT_TRUE(fromPrice);
     EXPECT_DOUBLE_EQ(*fromPrice, -10);
-    ASSERT_TRUE(Nac_Rule_Markup(kCode, shown[1].id, *fromPrice));
+    ASSERT_TRUE(Nac_Name_Rec(kCode, shown[1].id, 0, *fromPrice));
     shown = Nac_Rules(kCode, 100);
     EXPECT_EQ(shown[0].nac + ' ' + shown[0].price, "12,50 112,50");
     EXPECT_EQ(shown[1].nac + ' ' + shown[1].price, "-10,00 90,00");
@@ -226,7 +227,7 @@ TEST_F(PriceNacTest, RulesAreAddedMovedSetAndDeletedByTheirIds)
     for (const auto& [rule, nac] : {std::pair{shown[0].id, 12.5}, {shown[1].id, -10.0}})
         write(config().Calc_Base_File, R"(UPDATE dt102 SET "Nac" = ? WHERE "ID" = ?)", {nac, rule});
 
-    ASSERT_TRUE(Nac_Rule_Point(kCode, shown[0].id, 2)); // moved, markup kept
+    ASSERT_TRUE(Nac_Name_Rec(kCode, shown[0].id, 2, std::nullopt)); // moved, markup kept
     EXPECT_EQ(rules(), QStringList({"2 12.5 1", "1 -10 1"}));
 
     Nac_Rule_Delete(kCode, shown[1].id);
@@ -237,13 +238,13 @@ TEST_F(PriceNacTest, RulesAreAddedMovedSetAndDeletedByTheirIds)
 
 TEST_F(PriceNacTest, ARuleOrPointGoneStoresNothing)
 {
-    ASSERT_TRUE(Nac_Rule_Point(kCode, 0, 2));
+    ASSERT_TRUE(Nac_Name_Rec(kCode, 0, 2, std::nullopt));
     const qint32 rule = Nac_Rules(kCode, 0).at(0).id;
-    EXPECT_FALSE(Nac_Rule_Point(kCode, 0, 9));     // no such point
-    EXPECT_FALSE(Nac_Rule_Markup(kCode, 0, 5));    // a row without a rule
-    EXPECT_FALSE(Nac_Rule_Markup(QStringLiteral("20"), rule, 5)); // another product's rule
+    EXPECT_FALSE(Nac_Name_Rec(kCode, 0, 9, std::nullopt));     // no such point
+    EXPECT_FALSE(Nac_Name_Rec(kCode, 0, 0, 5));    // a row without a rule
+    EXPECT_FALSE(Nac_Name_Rec(QStringLiteral("20"), rule, 0, 5)); // another product's rule
     write(config().Calc_Base_File, R"(DELETE FROM dt103 WHERE "ID" = 2)");
-    EXPECT_FALSE(Nac_Rule_Markup(kCode, rule, 5));
+    EXPECT_FALSE(Nac_Name_Rec(kCode, rule, 0, 5));
     EXPECT_EQ(sink.texts(), QStringList(4, "Ошибка определения точки реализации"));
     EXPECT_EQ(rules(), QStringList({"2  1"}));
 }
@@ -278,9 +279,9 @@ TEST_F(PriceNacTest, APriceGivesNoMarkupPastTheRange)
 // rules show still (so that the bad one can be changed or deleted).
 TEST_F(PriceNacTest, ARulePricePastTheRangeIsAnOverflow)
 {
-    ASSERT_TRUE(Nac_Rule_Point(kCode, 0, 1));
-    ASSERT_TRUE(Nac_Rule_Point(kCode, 0, 2));
-    ASSERT_TRUE(Nac_Rule_Markup(kCode, Nac_Rules(kCode, 0).at(0).id, 100));
+    ASSERT_TRUE(Nac_Name_Rec(kCode, 0, 1, std::nullopt));
+    ASSERT_TRUE(Nac_Name_Rec(kCode, 0, 2, std::nullopt));
+    ASSERT_TRUE(Nac_Name_Rec(kCode, Nac_Rules(kCode, 0).at(0).id, 0, 100));
     EXPECT_EQ(Nac_Rules(kCode, 1e300).at(0).price.size(), 304); // "2000…0,00"
     EXPECT_TRUE(sink.texts().isEmpty());
     for (double base : {1e308, std::numeric_limits<double>::infinity()}) {
@@ -315,11 +316,11 @@ TEST_F(PriceNacTest, IdsPast32BitsAreShownAndStored)
     EXPECT_EQ(Rec_Postav(3000000000LL - 4294967296LL, PriceField::Price, QStringLiteral("9")), Postav::NotFound);
     sink.clear();
 
-    ASSERT_TRUE(Nac_Rule_Point(milk, 0, 3000000000LL));
+    ASSERT_TRUE(Nac_Name_Rec(milk, 0, 3000000000LL, std::nullopt));
     const std::vector<NacRule> rules = Nac_Rules(milk, 8);
     ASSERT_EQ(rules.size(), 1u);
     EXPECT_EQ(rules[0].point, 3000000000LL);
-    ASSERT_TRUE(Nac_Rule_Markup(milk, rules[0].id, 50));
+    ASSERT_TRUE(Nac_Name_Rec(milk, rules[0].id, 0, 50));
     qint32 code = 20;
     EXPECT_DOUBLE_EQ(Get_Price_Prod(2147483648LL, code, true, 3000000000LL, true), 8 * 1.5 * 20);
     EXPECT_DOUBLE_EQ(Get_Price_Prod(0, code, true, 3000000000LL - 4294967296LL, false), 8);

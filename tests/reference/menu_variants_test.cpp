@@ -66,7 +66,7 @@ TEST_F(MenuVariantsTest, KeyStatesGiveTheListAndTheKeysAfterASave)
             Del_Reg(Reg::Calc, key(i));
         store(c.before);
         EXPECT_EQ(Read_Menu_Variants(), c.listed);
-        Save_Menu_Variants(c.saved);
+        Save_Params(c.saved);
         EXPECT_EQ(stored(), c.after);
         EXPECT_EQ(config().Menu_Types, c.menuTypes);
     }
@@ -77,11 +77,11 @@ TEST_F(MenuVariantsTest, AHundredAndFirstNameIsRefusedWithNothingWritten)
     QStringList names;
     for (int i = 1; i <= kMaxMenuVariants; ++i)
         names << QStringLiteral("Меню %1").arg(i);
-    Save_Menu_Variants(names);
+    Save_Params(names);
     EXPECT_EQ(stored().size(), 100u);
     EXPECT_EQ(Read_Menu_Variants(), names);
 
-    EXPECT_THROW(Save_Menu_Variants(names + QStringList{"Лишнее"}), AppError);
+    EXPECT_THROW(Save_Params(names + QStringList{"Лишнее"}), AppError);
     EXPECT_EQ(stored().size(), 100u);
     EXPECT_FALSE(Has_Setting(QStringLiteral("Calc"), key(101)));
 }

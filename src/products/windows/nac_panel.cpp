@@ -152,7 +152,7 @@ bool NacPanel::sgrNac_EndEdit(int row, int column)
             return false;
         sgrNac->setCellValue(row, column, cboEdit->currentText());
         // Stored, or refused after its box: the grid shows the rules as they now are.
-        Run_Guarded([&] { static_cast<void>(Nac_Rule_Point(code, rule.id, points_[size_t(chosen)].id)); });
+        Run_Guarded([&] { static_cast<void>(Nac_Name_Rec(code, rule.id, points_[size_t(chosen)].id, std::nullopt)); });
         Show_Nac();
         return true;
     }
@@ -173,7 +173,7 @@ bool NacPanel::sgrNac_EndEdit(int row, int column)
         sgrNac->setCellValue(row, column, beforeEdit_);
         return true;
     }
-    Run_Guarded([&] { static_cast<void>(Nac_Rule_Markup(code, rule.id, *markup)); });
+    Run_Guarded([&] { static_cast<void>(Nac_Name_Rec(code, rule.id, rule.point, markup)); });
     Show_Nac();
     return true;
 }

@@ -109,9 +109,9 @@ CellEditor PricePanel::sgrPrice_BeginEdit(int row, int column)
         return {};
     cboEDI->clear();
     units_.clear();
-    Run_Guarded([&] { units_ = Unit_Items(); });
+    Run_Guarded([&] { units_ = Read_Units(); });
     int own = -1;
-    for (const UnitItem& u : units_) {
+    for (const Unit& u : units_) {
         cboEDI->addItem(u.pref);
         if (u.id == priceLines_[size_t(row - 1)].unit)
             own = cboEDI->count() - 1;

@@ -2,6 +2,7 @@
 
 #include "products/price_lines.h"
 #include "products/windows/prod_panel_parts.h"
+#include "reference/units.h"
 
 #include <vector>
 
@@ -46,7 +47,7 @@ private:
     QComboBox* cboEDI;
     QLineEdit* txtEditPrice;
     std::vector<PriceLine> priceLines_; // one per row
-    std::vector<UnitItem> units_;       // the items of cboEDI
+    std::vector<Unit> units_;           // the items of cboEDI
     QString beforeEdit_;                // the edited cell's text when the edit began
     bool filling_ = false;
 };

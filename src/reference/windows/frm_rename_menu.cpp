@@ -44,7 +44,7 @@ void frmRenameMenu::Rename(int row)
         return;
     QStringList renamed = names();
     renamed[row] = *answer;
-    Save_Menu_Variants(renamed);
+    Save_Params(renamed);
     item->setText(*answer);
 }
 
@@ -55,7 +55,7 @@ void frmRenameMenu::Delete(int row)
     QListWidgetItem* item = panel_->list()->item(row);
     QStringList kept = names();
     kept.removeAt(row);
-    Save_Menu_Variants(kept);
+    Save_Params(kept);
     delete item;
 }
 
@@ -69,7 +69,7 @@ void frmRenameMenu::Add()
                                          QStringLiteral("(наименование меню)"));
     if (!answer || answer->isEmpty())
         return;
-    Save_Menu_Variants(names() << *answer);
+    Save_Params(names() << *answer);
     panel_->list()->addItem(*answer);
     panel_->list()->setCurrentRow(panel_->list()->count() - 1);
 }
