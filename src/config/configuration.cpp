@@ -68,14 +68,13 @@ void badStartSetting(const QString& sectionKey, const QString& text, const QStri
 // one box and the default.
 int readCodecOffset()
 {
-    const QString text =
-        Get_Reg(Reg::Bl, QStringLiteral("Codec_Offset"), QString::number(kDefaultCodecOffset));
+    const Setting<int>& s = settings::Codec_Offset;
+    const QString text = settingText(s);
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,4}$"));
-    if (digits.match(text).hasMatch() && text.toInt() <= kMaxCodecOffset)
+    if (digits.match(text).hasMatch() && text.toInt() >= s.minimum && text.toInt() <= s.maximum)
         return text.toInt();
-    badStartSetting(QStringLiteral("Bl\\Codec_Offset"), text, QString::number(kDefaultCodecOffset),
-                    QStringLiteral("Read_Paths"));
-    return kDefaultCodecOffset;
+    badStartSetting(QStringLiteral("Bl\\Codec_Offset"), text, defaultText(s), QStringLiteral("Read_Paths"));
+    return s.defaultValue;
 }
 
 } // namespace
@@ -83,22 +82,20 @@ int readCodecOffset()
 void Read_Paths()
 {
     Config& c = config();
-    c.Base_Folder = Get_Reg(Reg::Data, QStringLiteral("Dir_book"),
-                            joinFolder(c.Program_Folder, QStringLiteral("VL_Bases")));
-    c.DB_Folder = Get_Reg(Reg::Data, QStringLiteral("Dir_of_Base"), QStringLiteral("DB"));
-    c.Bl_Base_File = Get_Reg(Reg::Bl, QStringLiteral("NameBlBase"), QStringLiteral("bl_base.mdb"));
-    c.Templates_Folder =
-        Get_Reg(Reg::Documents, QStringLiteral("Shablon_Folder"), QStringLiteral("Шаблоны"));
-    c.Bases_Table = Get_Reg(Reg::Bl, QStringLiteral("Table_Bl_Bases"), QStringLiteral("Base_ID"));
-    c.Calc_Base_File = readSetting(Reg::Calc, u"NameBase");
-    c.Seller_Table = readSetting(Reg::Calc, u"Table_Client");
-    c.Prod_Base_File = Get_Reg(Reg::Prod, QStringLiteral("dbProd"), QStringLiteral("db011.MDB"));
-    c.Prod_Table = Get_Reg(Reg::Prod, QStringLiteral("tbProd"), QStringLiteral("dt010"));
-    c.Price_Table = Get_Reg(Reg::Prod, QStringLiteral("tbProdCalc"), QStringLiteral("dt102"));
+    c.Base_Folder = storedSetting(settings::Dir_book).value_or(joinFolder(c.Program_Folder, QStringLiteral("VL_Bases")));
+    c.DB_Folder = readSetting(settings::Dir_of_Base);
+    c.Bl_Base_File = readSetting(settings::NameBlBase);
+    c.Templates_Folder = readSetting(settings::Shablon_Folder);
+    c.Bases_Table = readSetting(settings::Table_Bl_Bases);
+    c.Calc_Base_File = readSetting(settings::NameBase);
+    c.Seller_Table = readSetting(settings::Table_Client);
+    c.Prod_Base_File = readSetting(settings::dbProd);
+    c.Prod_Table = readSetting(settings::tbProd);
+    c.Price_Table = readSetting(settings::tbProdCalc);
     c.Real_Table = QStringLiteral("dt103");
-    c.Nakl_Table = Get_Reg(Reg::Prod, QStringLiteral("tbNakl"), QStringLiteral("dt104"));
-    c.Menu_Table = Get_Reg(Reg::Prod, QStringLiteral("tbMenu"), QStringLiteral("Menu"));
-    c.EDI_Table = Get_Reg(Reg::Prod, QStringLiteral("tbEDI"), QStringLiteral("dt105"));
+    c.Nakl_Table = readSetting(settings::tbNakl);
+    c.Menu_Table = readSetting(settings::tbMenu);
+    c.EDI_Table = readSetting(settings::tbEDI);
     Set_Codec_Offset(readCodecOffset());
 }
 
@@ -139,24 +136,23 @@ namespace {
 
 // A key of section ШаблонМеню converted; one that does not convert gives its
 // box and the default's value.
-template <class Convert>
-auto menuTemplateValue(const char16_t* key, const char* defaultText, Convert convert)
+template <class T, class Convert>
+auto menuTemplateValue(const Setting<T>& s, Convert convert)
 {
-    const QString name = QString::fromUtf16(key);
-    const QString fallback = QString::fromLatin1(defaultText);
-    const QString text = Get_Reg(Reg::MenuTemplate, name, fallback);
+    const QString fallback = defaultText(s);
+    const QString text = settingText(s);
     try {
         return convert(text);
     } catch (const AppError&) {
-        badStartSetting(QStringLiteral("ШаблонМеню\\") + name, text, fallback,
+        badStartSetting(QStringLiteral("ШаблонМеню\\") + settingName(s), text, fallback,
                         QStringLiteral("Read_Menu_Template"));
     }
     return convert(fallback);
 }
 
-int menuTemplateWhole(const char16_t* key, const char* defaultText)
+int menuTemplateWhole(const Setting<int>& s)
 {
-    return menuTemplateValue(key, defaultText, [](const QString& t) { return int(toWhole(t)); });
+    return menuTemplateValue(s, [](const QString& t) { return int(toWhole(t)); });
 }
 
 } // namespace
@@ -164,18 +160,18 @@ int menuTemplateWhole(const char16_t* key, const char* defaultText)
 void Read_Menu_Template()
 {
     MenuTemplate& t = config().Menu_Template;
-    t.firstRow = menuTemplateWhole(u"ПерваяСтрока", "10");
-    t.firstColumn = menuTemplateWhole(u"ПерваяКолонка", "1");
-    t.nameColumn = menuTemplateWhole(u"КолонкаИмя", "2");
-    t.outColumn = menuTemplateWhole(u"КолонкаВыход", "9");
-    t.priceColumn = menuTemplateWhole(u"КолонкаЦена", "10");
-    t.boldGroups = menuTemplateValue(u"ВыделятьЖГруппы", "True", toBoolean);
+    t.firstRow = menuTemplateWhole(settings::ПерваяСтрока);
+    t.firstColumn = menuTemplateWhole(settings::ПерваяКолонка);
+    t.nameColumn = menuTemplateWhole(settings::КолонкаИмя);
+    t.outColumn = menuTemplateWhole(settings::КолонкаВыход);
+    t.priceColumn = menuTemplateWhole(settings::КолонкаЦена);
+    t.boldGroups = menuTemplateValue(settings::ВыделятьЖГруппы, toBoolean);
 }
 
 void Load_Menu_Types()
 {
     const auto stored = [](int i) {
-        return readSetting(Reg::Calc, QStringLiteral("Menu%1").arg(i));
+        return readSetting(settings::Menu, i);
     };
     QStringList& types = config().Menu_Types;
     types.clear();
@@ -186,7 +182,7 @@ void Load_Menu_Types()
                                       QStringLiteral("Банкетное меню")};
         try {
             for (int i = 0; i < defaults.size(); ++i)
-                Save_Reg(Reg::Calc, QStringLiteral("Menu%1").arg(i + 1), defaults[i]);
+                saveSetting(settings::Menu, i + 1, defaults[i]);
         } catch (const AppError& e) {
             Err_Box(QStringLiteral("Не удалось сохранить настройки: ") + e.description() + '\n'
                         + QStringLiteral("Названия меню по умолчанию действуют до выхода из программы"),
@@ -202,7 +198,7 @@ void Load_Menu_Types()
         }
     }
     types << first;
-    for (int i = 2; i <= 100; ++i) {
+    for (int i = 2; i <= settings::Menu.count; ++i) {
         const QString name = stored(i);
         if (!name.isEmpty())
             types << name;

@@ -1,113 +1,79 @@
 #include "config/settings_catalogue.h"
 
-#include "common/errors.h"
-#include "config/settings_store.h"
-
 namespace {
 
-using Reg::Calc;
-using Reg::User;
+template <class T>
+constexpr CatalogueKey entry(const Setting<T>& s)
+{
+    return {s.section, s.key};
+}
 
 constexpr CatalogueKey kCatalogue[] = {
-    // start-up
-    {Calc, u"NameBase", u"db101.mdb"},
-    {Calc, u"Table_Client", u"dt101"},
-    {Calc, u"Menu", u"", 100},
-    // processing values, pricing, VAT
-    {Calc, u"boolProcUseInBase", u"True"},
-    {Calc, u"GlobalNac", u"0"},
-    {Calc, u"bNDS", u"0"},
-    {Calc, u"dNDS", u"18"},
-    {Calc, u"bReCalcPrice", u"0"},
-    {Calc, u"lCodeReCalc", u"0"},
-    {Calc, u"dKoefPrice", u"1"},
-    // menu and its export
-    {Calc, u"bShowRUB", u"0"},
-    {Calc, u"bShowGroupMenu", u"1"},
-    {Calc, u"bShowHSMenu", u"0"},
-    {Calc, u"RoundPriceMenu", u"0.00"},
-    // captions of the costing card and of the preliminary costing
-    {Calc, u"summ100bl", u"Общая стоимость сырьевого набора на 100 блюд"},
-    {Calc, u"sale1bl", u"Продажная цена одного блюда"},
-    {Calc, u"out", u"Выход в готовом виде"},
-    {Calc, u"ZavTit", u"Зав. производством"},
-    {Calc, u"EconTit", u"Экономист по ценам"},
-    {Calc, u"DirTit", u"УТВЕРЖДАЮ: Директор"},
-    {Calc, u"Nac", u"Наценка"},
-    {Calc, u"sTitle", u"КАЛЬКУЛЯЦИОННАЯ КАРТОЧКА № "},
-    // cells of the costing-card template
-    {Calc, u"sNameOrg", u"D1"},
-    {Calc, u"sNamePOP", u"D2"},
-    {Calc, u"sNameCard", u"F4"},
-    {Calc, u"sTitleCard", u"A3"},
-    {Calc, u"sDay", u"C5"},
-    {Calc, u"sMonth", u"E5"},
-    {Calc, u"sYear", u"H5"},
-    {Calc, u"sRask", u"M4"},
-    {Calc, u"sNumCard", u"L3"},
-    {Calc, u"sNumCalc", u"L3"},
-    {Calc, u"sDateStamp", u"L5"},
-    // columns and rows of the costing-card template
-    {Calc, u"lNum", u"1"},
-    {Calc, u"lName", u"2"},
-    {Calc, u"lNorm", u"9"},
-    {Calc, u"lPrice", u"J"},
-    {Calc, u"lSumm", u"L"},
-    {Calc, u"lFSTr", u"7"},
-    {Calc, u"dSumm", u"0"},
-    // the organisation
-    {User, u"Name_Org", u""},
-    {User, u"Name_Pop", u""},
+    entry(settings::Dir_book),
+    entry(settings::Dir_of_Base),
+    entry(settings::NameBlBase),
+    entry(settings::Shablon_Folder),
+    entry(settings::Table_Bl_Bases),
+    entry(settings::NameBase),
+    entry(settings::Table_Client),
+    entry(settings::dbProd),
+    entry(settings::tbProd),
+    entry(settings::tbProdCalc),
+    entry(settings::tbNakl),
+    entry(settings::tbMenu),
+    entry(settings::tbEDI),
+    entry(settings::Codec_Offset),
+    {settings::Menu.section, settings::Menu.stem},
+    entry(settings::ПерваяСтрока),
+    entry(settings::ПерваяКолонка),
+    entry(settings::КолонкаИмя),
+    entry(settings::КолонкаВыход),
+    entry(settings::КолонкаЦена),
+    entry(settings::ВыделятьЖГруппы),
+    entry(settings::boolProcUseInBase),
+    entry(settings::GlobalNac),
+    entry(settings::bNDS),
+    entry(settings::dNDS),
+    entry(settings::bReCalcPrice),
+    entry(settings::lCodeReCalc),
+    entry(settings::dKoefPrice),
+    entry(settings::bShowRUB),
+    entry(settings::bShowGroupMenu),
+    entry(settings::bShowHSMenu),
+    entry(settings::RoundPriceMenu),
+    entry(settings::summ100bl),
+    entry(settings::sale1bl),
+    entry(settings::out),
+    entry(settings::ZavTit),
+    entry(settings::EconTit),
+    entry(settings::DirTit),
+    entry(settings::Nac),
+    entry(settings::sTitle),
+    entry(settings::sNameOrg),
+    entry(settings::sNamePOP),
+    entry(settings::sNameCard),
+    entry(settings::sTitleCard),
+    entry(settings::sDay),
+    entry(settings::sMonth),
+    entry(settings::sYear),
+    entry(settings::sRask),
+    entry(settings::sNumCard),
+    entry(settings::sNumCalc),
+    entry(settings::sDateStamp),
+    entry(settings::lNum),
+    entry(settings::lName),
+    entry(settings::lNorm),
+    entry(settings::lPrice),
+    entry(settings::lSumm),
+    entry(settings::lFSTr),
+    entry(settings::dSumm),
+    entry(settings::Name_Org),
+    entry(settings::Name_Pop),
 };
-
-// "Menu7" matches the numbered row "Menu" up to its count.
-bool matches(const CatalogueKey& row, QStringView key)
-{
-    const QStringView name(row.key);
-    if (row.numbered == 0)
-        return key == name;
-    if (!key.startsWith(name) || key.size() == name.size())
-        return false;
-    const QStringView digits = key.mid(name.size());
-    if (digits.startsWith(u'0'))
-        return false;
-    bool ok = false;
-    const int n = digits.toInt(&ok);
-    return ok && n >= 1 && n <= row.numbered;
-}
-
-[[noreturn]] void notCatalogued(int section, QStringView key)
-{
-    throw AppError(5, QStringLiteral("Настройка не описана в каталоге: %1\\%2")
-                          .arg(Reg_Section(section).value_or(QString::number(section)), key));
-}
 
 } // namespace
 
 std::span<const CatalogueKey> settingsCatalogue()
 {
     return kCatalogue;
-}
-
-const char16_t* catalogueDefault(int section, QStringView key)
-{
-    for (const CatalogueKey& row : kCatalogue)
-        if (row.section == section && matches(row, key))
-            return row.defaultValue;
-    return nullptr;
-}
-
-QString readSetting(int section, QStringView key)
-{
-    const char16_t* def = catalogueDefault(section, key);
-    if (!def)
-        notCatalogued(section, key);
-    return Get_Reg(section, key.toString(), QString::fromUtf16(def));
-}
-
-void saveCheckSetting(int section, QStringView key, bool checked)
-{
-    if (!catalogueDefault(section, key))
-        notCatalogued(section, key);
-    Save_Reg(section, key.toString(), checked ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -114,15 +114,20 @@ std::optional<QString> Del_Reg_Section(int code)
     return lookup(kDelSections, code);
 }
 
-QString Get_Setting(const QString& section, const QString& key, const QString& defaultValue)
+std::optional<QString> storedSettingText(const QString& section, const QString& key)
 {
     const QVariant v = commandStore ? commandStore->value(path(section, key)) : store().value(path(section, key));
     if (!v.isValid())
-        return defaultValue;
+        return std::nullopt;
     // A hand-edited value with commas reads back as a list.
     if (v.typeId() == QMetaType::QStringList)
         return v.toStringList().join(',');
     return v.toString();
+}
+
+QString Get_Setting(const QString& section, const QString& key, const QString& defaultValue)
+{
+    return storedSettingText(section, key).value_or(defaultValue);
 }
 
 void Save_Setting(const QString& section, const QString& key, const QString& value)
@@ -146,35 +151,35 @@ void Del_Setting(const QString& section, const QString& key)
     checkWritten(s);
 }
 
-QString Get_Reg(int section, const QString& key, const QString& defaultValue)
+QString Get_Reg(SectionCode section, const QString& key, const QString& defaultValue)
 {
-    const auto name = Reg_Section(section);
+    const auto name = Reg_Section(section.code);
     if (!name)
         return defaultValue;
     return Get_Setting(*name, key, defaultValue);
 }
 
-void Save_Reg(int section, const QString& key, const QString& value)
+void Save_Reg(SectionCode section, const QString& key, const QString& value)
 {
-    Save_Setting(sectionOrThrow(Reg_Section(section)), key, value);
+    Save_Setting(sectionOrThrow(Reg_Section(section.code)), key, value);
 }
 
-void Save_Reg(int section, const QString& key, const char* value)
+void Save_Reg(SectionCode section, const QString& key, const char* value)
 {
     Save_Reg(section, key, QString::fromUtf8(value));
 }
 
-void Save_Reg(int section, const QString& key, double value)
+void Save_Reg(SectionCode section, const QString& key, double value)
 {
     Save_Reg(section, key, numberText(value));
 }
 
-void Save_Reg(int section, const QString& key, int value)
+void Save_Reg(SectionCode section, const QString& key, int value)
 {
     Save_Reg(section, key, QString::number(value));
 }
 
-void Del_Reg(int section, const QString& key)
+void Del_Reg(SectionCode section, const QString& key)
 {
-    Del_Setting(sectionOrThrow(Del_Reg_Section(section)), key);
+    Del_Setting(sectionOrThrow(Del_Reg_Section(section.code)), key);
 }

@@ -11,24 +11,45 @@ class QSettings;
 // The per-user settings store of the suite (INI, application "Велунта").
 // Every value is text; nothing is cached.
 
+// The sections the program addresses by code, with their codes.
+enum class Reg : int {
+    Data = 0,
+    Documents = 1,
+    Bl = 2,
+    Prod = 3,
+    User = 9,
+    UserInterface = 10,
+    Calc = 15,
+    MenuTemplate = 16,
+};
+
 // Sections addressed by code: one table for reading and writing, one for deleting.
 std::optional<QString> Reg_Section(int code);
 std::optional<QString> Del_Reg_Section(int code);
 
-QString Get_Reg(int section, const QString& key, const QString& defaultValue);
-void Save_Reg(int section, const QString& key, const QString& value);
-void Save_Reg(int section, const QString& key, const char* value);
-void Save_Reg(int section, const QString& key, double value);
-void Save_Reg(int section, const QString& key, int value);
+// A section code: any code of the tables, or one of the program's sections.
+struct SectionCode {
+    constexpr SectionCode(int c) : code(c) {}
+    constexpr SectionCode(Reg r) : code(int(r)) {}
+    int code;
+};
+
+QString Get_Reg(SectionCode section, const QString& key, const QString& defaultValue);
+void Save_Reg(SectionCode section, const QString& key, const QString& value);
+void Save_Reg(SectionCode section, const QString& key, const char* value);
+void Save_Reg(SectionCode section, const QString& key, double value);
+void Save_Reg(SectionCode section, const QString& key, int value);
 // Check-box settings are "1"/"0" (saveCheckSetting); a Boolean or a check
 // state would not write that, so neither is accepted.
-void Save_Reg(int section, const QString& key, bool value) = delete;
-void Save_Reg(int section, const QString& key, Qt::CheckState value) = delete;
+void Save_Reg(SectionCode section, const QString& key, bool value) = delete;
+void Save_Reg(SectionCode section, const QString& key, Qt::CheckState value) = delete;
 // Deleting a key that does not exist is an error (AppError 5).
-void Del_Reg(int section, const QString& key);
+void Del_Reg(SectionCode section, const QString& key);
 
 // The same store addressed by section name ("Меню", "Documents\TTK").
 QString Get_Setting(const QString& section, const QString& key, const QString& defaultValue);
+// The stored text; nullopt when the key is not stored.
+std::optional<QString> storedSettingText(const QString& section, const QString& key);
 void Save_Setting(const QString& section, const QString& key, const QString& value);
 bool Has_Setting(const QString& section, const QString& key);
 void Del_Setting(const QString& section, const QString& key);
@@ -48,14 +69,3 @@ private:
     QSettings* outer_ = nullptr;
 };
 
-// Section codes the program uses.
-namespace Reg {
-inline constexpr int Data = 0;
-inline constexpr int Documents = 1;
-inline constexpr int Bl = 2;
-inline constexpr int Prod = 3;
-inline constexpr int User = 9;
-inline constexpr int UserInterface = 10;
-inline constexpr int Calc = 15;
-inline constexpr int MenuTemplate = 16;
-} // namespace Reg

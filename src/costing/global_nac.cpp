@@ -5,6 +5,6 @@
 
 double Get_Global_Nac()
 {
-    const QString text = readSetting(Reg::Calc, u"GlobalNac");
+    const QString text = settingText(settings::GlobalNac);
     return text.isEmpty() ? 0 : toNumber(text);
 }

@@ -5,14 +5,14 @@
 
 bool Vat_Switch_On()
 {
-    return parseWhole(readSetting(Reg::Calc, u"bNDS")) == 1;
+    return parseWhole(settingText(settings::bNDS)) == 1;
 }
 
 std::optional<double> Vat_Rate()
 {
     if (!Vat_Switch_On())
         return std::nullopt;
-    const std::optional<double> rate = parseNumber(readSetting(Reg::Calc, u"dNDS"));
+    const std::optional<double> rate = readSetting(settings::dNDS);
     if (!rate || *rate == 0)
         return std::nullopt;
     return rate;

@@ -135,7 +135,7 @@ bool DishAdder::build(QString& output, bool registerFlag)
     Read_Hold calc(Calc_Base);
     const SettingsReading settings;
     const bool nutrition = converted(QStringLiteral("Настройка bShowHSMenu указана неверно:"), [] {
-        return toWhole(readSetting(Reg::Calc, u"bShowHSMenu")) != 0;
+        return toWhole(settingText(settings::bShowHSMenu)) != 0;
     });
     globalNac_ = converted(QStringLiteral("Глобальная наценка (GlobalNac) указана неверно:"), Get_Global_Nac);
     double wanted = wantedOutput(output);

@@ -20,11 +20,6 @@ namespace {
 const QString kModule = QStringLiteral("fCalcMini");
 const QString kProcedure = QStringLiteral("Show_Calc");
 
-QString calcSetting(QStringView key)
-{
-    return readSetting(Reg::Calc, key);
-}
-
 void settingBox(const QString& text)
 {
     Err_Box(text, kModule, kProcedure, 0);
@@ -42,7 +37,7 @@ std::optional<qint64> wholeNumber(const QString& text)
 
 double koefPrice()
 {
-    const QString text = calcSetting(u"dKoefPrice");
+    const QString text = settingText(settings::dKoefPrice);
     if (text.isEmpty())
         return 1;
     qint32 k = 0;
@@ -58,8 +53,8 @@ double koefPrice()
 
 std::optional<double> unitKoef()
 {
-    const QString code = calcSetting(u"lCodeReCalc");
-    if (calcSetting(u"bReCalcPrice") == QLatin1String("0") || code == QLatin1String("0"))
+    const QString code = settingText(settings::lCodeReCalc);
+    if (settingText(settings::bReCalcPrice) == QLatin1String("0") || code == QLatin1String("0"))
         return std::nullopt;
     const auto fail = [] {
         settingBox(QStringLiteral("Цена не пересчитана: единица пересчёта (lCodeReCalc) указана неверно."));
@@ -102,9 +97,9 @@ CalcMiniSettings Read_Calc_Mini_Settings()
     s.k = koefPrice();
     s.unitKoef = unitKoef();
     s.vatRate = Vat_Rate();
-    s.summ100bl = calcSetting(u"summ100bl");
-    s.sale1bl = calcSetting(u"sale1bl");
-    s.out = calcSetting(u"out");
+    s.summ100bl = readSetting(settings::summ100bl);
+    s.sale1bl = readSetting(settings::sale1bl);
+    s.out = readSetting(settings::out);
     return s;
 }
 

@@ -26,7 +26,7 @@ QString valueField(int slot)
 
 bool percentMode()
 {
-    return readSetting(Reg::Calc, u"boolProcUseInBase") == QStringLiteral("True");
+    return readSetting(settings::boolProcUseInBase);
 }
 
 // A stored value that is no number shows as it stands.

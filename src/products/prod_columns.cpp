@@ -71,8 +71,7 @@ std::vector<GridColumnSpec> Price_Columns()
 
 std::vector<GridColumnSpec> Meh_Columns()
 {
-    const bool keptShare =
-        readSetting(Reg::Calc, u"boolProcUseInBase") == QStringLiteral("True");
+    const bool keptShare = readSetting(settings::boolProcUseInBase);
     return columns(kMehWidthKey,
                    {{"nam01", QStringLiteral("Обработка"), 150, true},
                     {"pot01", keptShare ? QStringLiteral("Сохранность") : QStringLiteral("Выход, г"), 50, true}});

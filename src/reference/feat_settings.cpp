@@ -3,41 +3,32 @@
 #include "common/err_box.h"
 #include "common/numbers.h"
 #include "config/settings_catalogue.h"
-#include "config/settings_store.h"
 #include "reference/units.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-QString calc(QStringView key)
-{
-    return readSetting(Reg::Calc, key);
-}
-
-} // namespace
-
 FeatTexts Read_Feat_Texts()
 {
     FeatTexts t;
-    t.brutto = calc(u"boolProcUseInBase") != QLatin1String("True");
-    t.summ100bl = calc(u"summ100bl");
-    t.sale1bl = calc(u"sale1bl");
-    t.out = calc(u"out");
-    t.ZavTit = calc(u"ZavTit");
-    t.EconTit = calc(u"EconTit");
-    t.DirTit = calc(u"DirTit");
+    using namespace settings;
+    t.brutto = !readSetting(boolProcUseInBase);
+    t.summ100bl = readSetting(summ100bl);
+    t.sale1bl = readSetting(sale1bl);
+    t.out = readSetting(out);
+    t.ZavTit = readSetting(ZavTit);
+    t.EconTit = readSetting(EconTit);
+    t.DirTit = readSetting(DirTit);
     t.globalNac = Global_Nac_Text();
-    t.dNDS = Feat_Number_Text(calc(u"dNDS"));
-    t.nameOrg = readSetting(Reg::User, u"Name_Org");
-    t.namePop = readSetting(Reg::User, u"Name_Pop");
+    t.dNDS = Feat_Number_Text(settingText(dNDS));
+    t.nameOrg = readSetting(Name_Org);
+    t.namePop = readSetting(Name_Pop);
     return t;
 }
 
-std::optional<bool> Stored_Check(QStringView key)
+std::optional<bool> Stored_Check(const Setting<int>& s)
 {
-    const auto value = parseNumber(calc(key));
+    const auto value = parseNumber(settingText(s));
     if (!value || *value == 0)
         return false;
     if (*value == 1)
@@ -47,8 +38,7 @@ std::optional<bool> Stored_Check(QStringView key)
 
 void Save_Brutto(bool checked)
 {
-    Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"),
-             checked ? QStringLiteral("False") : QStringLiteral("True"));
+    saveSetting(settings::boolProcUseInBase, !checked);
 }
 
 QString Feat_Number_Text(const QString& text)
@@ -59,7 +49,7 @@ QString Feat_Number_Text(const QString& text)
 
 QString Global_Nac_Text()
 {
-    const QString nac = calc(u"GlobalNac");
+    const QString nac = settingText(settings::GlobalNac);
     return Feat_Number_Text(nac.isEmpty() ? QStringLiteral("0") : nac);
 }
 
@@ -84,7 +74,7 @@ UnitPick Pick_Unit(qint64 id, int itemCount)
     const bool present =
         std::any_of(units.begin(), units.end(), [id](const Unit& u) { return u.id == id; });
     if (int(units.size()) == itemCount && present) {
-        Save_Reg(Reg::Calc, QStringLiteral("lCodeReCalc"), QString::number(id));
+        saveSetting(settings::lCodeReCalc, id);
         return UnitPick::Stored;
     }
     Err_Box(QStringLiteral("База ед. измерений была модифицирована!\nПовторите действие\n%1-%2")

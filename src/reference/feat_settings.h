@@ -1,7 +1,8 @@
 #pragma once
 
+#include "config/setting.h"
+
 #include <QString>
-#include <QStringView>
 #include <QtGlobal>
 
 #include <optional>
@@ -23,7 +24,7 @@ FeatTexts Read_Feat_Texts();
 // The state a stored check-box value of Calc gives its box: "0" (and a text that
 // is not a number) unchecked, "1" checked; any other number nullopt, which leaves
 // the box as it was.
-std::optional<bool> Stored_Check(QStringView key);
+std::optional<bool> Stored_Check(const Setting<int>& s);
 
 // chkBrutto: ticked stores "False", unticked "True" in boolProcUseInBase.
 void Save_Brutto(bool checked);

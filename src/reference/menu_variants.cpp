@@ -3,16 +3,6 @@
 #include "common/errors.h"
 #include "config/configuration.h"
 #include "config/settings_catalogue.h"
-#include "config/settings_store.h"
-
-namespace {
-
-QString menuKey(int i)
-{
-    return QStringLiteral("Menu%1").arg(i);
-}
-
-} // namespace
 
 QStringList Read_Menu_Variants()
 {
@@ -25,10 +15,10 @@ void Save_Params(const QStringList& names)
     if (names.size() > kMaxMenuVariants)
         throw AppError(5, QStringLiteral("Недопустимый вызов процедуры или аргумент"));
     for (int i = 1; i <= names.size(); ++i)
-        Save_Reg(Reg::Calc, menuKey(i), names[i - 1]);
+        saveSetting(settings::Menu, i, names[i - 1]);
     for (int i = int(names.size()) + 1; i <= kMaxMenuVariants; ++i) {
-        if (!readSetting(Reg::Calc, menuKey(i)).isEmpty())
-            Del_Reg(Reg::Calc, menuKey(i));
+        if (!readSetting(settings::Menu, i).isEmpty())
+            deleteSetting(settings::Menu, i);
     }
     Load_Menu_Types();
 }

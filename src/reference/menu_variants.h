@@ -1,11 +1,13 @@
 #pragma once
 
+#include "config/settings_catalogue.h"
+
 #include <QStringList>
 
 // The names of the menu variants: keys Menu1 … Menu100 of section Calc, an
 // empty or missing key being a gap.
 
-inline constexpr int kMaxMenuVariants = 100;
+inline constexpr int kMaxMenuVariants = settings::Menu.count;
 
 // The names of the non-empty keys in key order, gaps closed up. When Menu1 is
 // empty the three default names are first written into Menu1 … Menu3.

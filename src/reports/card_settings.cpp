@@ -10,75 +10,62 @@
 
 namespace {
 
-CellRef cellSetting(const QString& key)
+template <class T>
+[[noreturn]] void badSetting(const Setting<T>& s)
 {
-    const QString value = Card_Text(key);
-    if (auto cell = parseCellRef(value))
+    throw BadSetting{settingName(s), settingText(s)};
+}
+
+CellRef cellSetting(const Setting<QString>& s)
+{
+    if (auto cell = parseCellRef(readSetting(s)))
         return *cell;
-    throw BadSetting{key, value};
+    badSetting(s);
 }
 
-int wholeSetting(const QString& key, int minimum, int maximum)
+int wholeSetting(const Setting<int>& s)
 {
-    const QString value = Card_Text(key);
-    const auto v = parseNumber(value);
-    if (!v || *v != std::floor(*v) || *v < minimum || *v > maximum)
-        throw BadSetting{key, value};
-    return int(*v);
+    if (const auto v = readSetting(s))
+        return *v;
+    badSetting(s);
 }
 
-int columnSetting(const QString& key)
+int lettersSetting(const Setting<QString>& s)
 {
-    return wholeSetting(key, 1, kMaxColumn);
-}
-
-int lettersSetting(const QString& key)
-{
-    const QString value = Card_Text(key);
-    const int column = columnNumber(value);
+    const int column = columnNumber(readSetting(s));
     if (column == 0)
-        throw BadSetting{key, value};
+        badSetting(s);
     return column;
 }
 
 } // namespace
 
-QString Card_Text(const QString& key)
-{
-    return readSetting(Reg::Calc, key);
-}
-
-QString User_Text(const QString& key)
-{
-    return readSetting(Reg::User, key);
-}
-
 CardSettings Read_Card_Settings()
 {
+    using namespace settings;
     CardSettings s;
-    s.sNameOrg = cellSetting(QStringLiteral("sNameOrg"));
-    s.sNamePOP = cellSetting(QStringLiteral("sNamePOP"));
-    s.sNameCard = cellSetting(QStringLiteral("sNameCard"));
-    s.sTitleCard = cellSetting(QStringLiteral("sTitleCard"));
-    s.sDay = cellSetting(QStringLiteral("sDay"));
-    s.sMonth = cellSetting(QStringLiteral("sMonth"));
-    s.sYear = cellSetting(QStringLiteral("sYear"));
-    s.sRask = cellSetting(QStringLiteral("sRask"));
-    s.sNumCard = cellSetting(QStringLiteral("sNumCard"));
-    s.sNumCalc = cellSetting(QStringLiteral("sNumCalc"));
-    s.sDateStamp = cellSetting(QStringLiteral("sDateStamp"));
-    s.lNum = columnSetting(QStringLiteral("lNum"));
-    s.lName = columnSetting(QStringLiteral("lName"));
-    s.lNorm = columnSetting(QStringLiteral("lNorm"));
-    s.lPrice = lettersSetting(QStringLiteral("lPrice"));
-    s.lSumm = lettersSetting(QStringLiteral("lSumm"));
-    s.lFSTr = wholeSetting(QStringLiteral("lFSTr"), 0, kMaxRow);
-    s.dSumm = wholeSetting(QStringLiteral("dSumm"), -kMaxRow, 2147483647);
-    const QString koef = Card_Text(QStringLiteral("dKoefPrice"));
-    if (!koef.isEmpty()) {
-        const auto v = parseNumber(koef);
+    s.sNameOrg = cellSetting(sNameOrg);
+    s.sNamePOP = cellSetting(sNamePOP);
+    s.sNameCard = cellSetting(sNameCard);
+    s.sTitleCard = cellSetting(sTitleCard);
+    s.sDay = cellSetting(sDay);
+    s.sMonth = cellSetting(sMonth);
+    s.sYear = cellSetting(sYear);
+    s.sRask = cellSetting(sRask);
+    s.sNumCard = cellSetting(sNumCard);
+    s.sNumCalc = cellSetting(sNumCalc);
+    s.sDateStamp = cellSetting(sDateStamp);
+    s.lNum = wholeSetting(lNum);
+    s.lName = wholeSetting(lName);
+    s.lNorm = wholeSetting(lNorm);
+    s.lPrice = lettersSetting(lPrice);
+    s.lSumm = lettersSetting(lSumm);
+    s.lFSTr = wholeSetting(lFSTr);
+    s.dSumm = wholeSetting(dSumm);
+    if (!settingText(dKoefPrice).isEmpty()) {
+        const auto v = readSetting(dKoefPrice);
         if (!v || *v == 0 || !std::isfinite(*v))
-            throw BadSetting{QStringLiteral("dKoefPrice"), koef};
+            badSetting(dKoefPrice);
         s.dKoefPrice = *v;
     }
     return s;
@@ -86,13 +73,13 @@ CardSettings Read_Card_Settings()
 
 int Card_Recalc_Unit()
 {
-    const QString on = Card_Text(QStringLiteral("bReCalcPrice"));
-    const QString unit = Card_Text(QStringLiteral("lCodeReCalc"));
+    const QString on = settingText(settings::bReCalcPrice);
+    const QString unit = settingText(settings::lCodeReCalc);
     if (on == QLatin1String("0") || unit == QLatin1String("0"))
         return 0;
     const auto v = parseNumber(unit);
     if (!v || std::abs(*v) >= 2147483647.0)
-        throw BadSetting{QStringLiteral("lCodeReCalc"), unit};
+        throw BadSetting{settingName(settings::lCodeReCalc), unit};
     return toWhole(*v);
 }
 
@@ -105,7 +92,7 @@ void Check_Card_Fits(const CardSettings& s, const colBludo& lines, double dDopNa
 {
     const qint64 lastRow = qint64(s.lFSTr) + lines.Count() + 7 + (dDopNac != 0 ? 1 : 0) + (vat != 0 ? 1 : 0);
     if (lastRow > kMaxRow)
-        throw BadSetting{QStringLiteral("lFSTr"), Card_Text(QStringLiteral("lFSTr"))};
+        badSetting(settings::lFSTr);
     double total = s.dSumm;
     for (const auto& item : lines) {
         const clsProds& line = item->clsProds();
@@ -113,10 +100,10 @@ void Check_Card_Fits(const CardSettings& s, const colBludo& lines, double dDopNa
         const bool priceOut = line.Brutto != 0 && !std::isfinite(line.En / line.Brutto * s.dKoefPrice)
                               && std::isfinite(line.En / line.Brutto);
         if (normOut || priceOut)
-            throw BadSetting{QStringLiteral("dKoefPrice"), Card_Text(QStringLiteral("dKoefPrice"))};
+            badSetting(settings::dKoefPrice);
         total += line.En;
     }
     const double selling = (dDopNac + 100) * total / 100;
     if (vat != 0 && std::isfinite(selling) && !std::isfinite((vat + 100) * selling / 100))
-        throw BadSetting{QStringLiteral("dNDS"), Card_Text(QStringLiteral("dNDS"))};
+        badSetting(settings::dNDS);
 }

@@ -23,10 +23,6 @@ struct CardSettings {
 
 CardSettings Read_Card_Settings();
 
-// A setting of section Calc (or User) as stored, else its catalogued default.
-QString Card_Text(const QString& key);
-QString User_Text(const QString& key);
-
 // The unit to recalculate the prices to, when bReCalcPrice and lCodeReCalc
 // are both other than "0"; 0 otherwise. BadSetting for a unit not a whole number.
 int Card_Recalc_Unit();

@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/tree_keys.h"
 #include "config/configuration.h"
+#include "config/settings_catalogue.h"
 #include "data/connection_layer.h"
 #include "data/field_values.h"
 #include "menu/menu_node_keys.h"
@@ -57,7 +58,7 @@ public:
             book_.setText(s_.sMonth, Month_Name(date.month(), true));
             book_.setText(s_.sYear, date.toString(QStringLiteral("yyyy")) + QStringLiteral(" г."));
         }
-        book_.setText(s_.sTitleCard, Card_Text(QStringLiteral("sTitle")));
+        book_.setText(s_.sTitleCard, readSetting(settings::sTitle));
         book_.setText(s_.sDateStamp, stampText(line1_.ID_Prod));
         if (s_.sNumCard == s_.sNumCalc) {
             book_.setText(s_.sNumCard, line1_.Num_Norm + '/' + line1_.Num_In_Base);
@@ -65,10 +66,10 @@ public:
             book_.setText(s_.sNumCard, line1_.Num_Norm);
             book_.setText(s_.sNumCalc, line1_.Num_In_Base);
         }
-        const QString pop = User_Text(QStringLiteral("Name_Pop"));
+        const QString pop = readSetting(settings::Name_Pop);
         if (!pop.isEmpty())
             book_.setText(s_.sNamePOP, pop);
-        const QString org = User_Text(QStringLiteral("Name_Org"));
+        const QString org = readSetting(settings::Name_Org);
         if (!org.isEmpty())
             book_.setText(s_.sNameOrg, org);
         book_.setText(s_.sRask, sNumRaskl);
@@ -106,20 +107,20 @@ public:
     void totals(double dDopNac)
     {
         row_ = s_.lFSTr + lines_.Count() + 1;
-        totalRow(Card_Text(QStringLiteral("summ100bl")), total_ * 100);
+        totalRow(readSetting(settings::summ100bl), total_ * 100);
         if (dDopNac != 0) {
-            totalRow(Card_Text(QStringLiteral("Nac")) + QStringLiteral(" (") + formatNumber(dDopNac, u"#.##")
+            totalRow(readSetting(settings::Nac) + QStringLiteral(" (") + formatNumber(dDopNac, u"#.##")
                          + QStringLiteral("%):"),
                      total_ * 100 * dDopNac / 100);
             total_ = (dDopNac + 100) * total_ / 100;
         }
-        totalRow(Card_Text(QStringLiteral("sale1bl")), total_);
+        totalRow(readSetting(settings::sale1bl), total_);
         if (vat_ != 0) {
             total_ = (vat_ + 100) * total_ / 100;
             totalRow(QStringLiteral("Цена с НДС"), total_);
         }
         const CellRef caption{row_, s_.lNum};
-        book_.setText(caption, Card_Text(QStringLiteral("out")));
+        book_.setText(caption, readSetting(settings::out));
         book_.setBold(caption, true);
         const CellRef out{row_, s_.lNorm};
         QString text = line1_.out;
@@ -127,9 +128,9 @@ public:
         book_.setBold(out, true);
         row_ += 2;
         int r = row_;
-        for (const char* key : {"ZavTit", "EconTit", "DirTit"}) {
+        for (const Setting<QString>* title : {&settings::ZavTit, &settings::EconTit, &settings::DirTit}) {
             const CellRef cell{r++, s_.lName};
-            book_.setText(cell, Card_Text(QString::fromLatin1(key)));
+            book_.setText(cell, readSetting(*title));
             book_.setBold(cell, true);
             book_.setItalic(cell, true);
         }

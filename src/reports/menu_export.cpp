@@ -27,12 +27,9 @@ const QString kModule = QStringLiteral("frmMenu");
 const QString kProcedure = QStringLiteral("Preview_Menu");
 
 // A whole-number switch of section Calc; its default when not whole.
-int calcSwitch(const char16_t* key)
+int calcSwitch(const Setting<int>& s)
 {
-    const auto v = parseNumber(readSetting(Reg::Calc, key));
-    if (v && *v == std::floor(*v) && std::abs(*v) < 2147483648.0)
-        return int(*v);
-    return toWhole(QString::fromUtf16(catalogueDefault(Reg::Calc, key)));
+    return readSetting(s).value_or(s.defaultValue);
 }
 
 struct Group {
@@ -63,13 +60,12 @@ public:
     void run()
     {
         checkMap();
-        showHs_ = calcSwitch(u"bShowHSMenu");
-        showGroups_ = calcSwitch(u"bShowGroupMenu");
+        showHs_ = calcSwitch(settings::bShowHSMenu);
+        showGroups_ = calcSwitch(settings::bShowGroupMenu);
         pattern_ = pricePattern();
         vat_ = Vat_Rate().value_or(0);
         // read once: nothing can change it while the export runs
-        const auto rub = parseNumber(readSetting(Reg::Calc, u"bShowRUB"));
-        roubles_ = rub && *rub == 1;
+        roubles_ = readSetting(settings::bShowRUB) == 1;
         std::vector<VariantSheet> sheets;
         for (int i = 1; i <= menu_.arrMenuNames.variants(); ++i) {
             if (auto sheet = variant(i))
@@ -88,23 +84,24 @@ private:
     // RoundPriceMenu; one it cannot read is told once and the default is used.
     static QString pricePattern()
     {
-        const QString pattern = readSetting(Reg::Calc, u"RoundPriceMenu");
+        const QString pattern = readSetting(settings::RoundPriceMenu);
         if (formatByPattern(0, pattern))
             return pattern;
-        Bad_Setting_Box({QStringLiteral("RoundPriceMenu"), pattern});
-        return QString::fromUtf16(catalogueDefault(Reg::Calc, u"RoundPriceMenu"));
+        Bad_Setting_Box({settingName(settings::RoundPriceMenu), pattern});
+        return defaultText(settings::RoundPriceMenu);
     }
 
     void checkMap() const
     {
-        const std::pair<const char16_t*, int> values[] = {
-            {u"ПерваяСтрока", map_.firstRow}, {u"ПерваяКолонка", map_.firstColumn},
-            {u"КолонкаИмя", map_.nameColumn}, {u"КолонкаВыход", map_.outColumn},
-            {u"КолонкаЦена", map_.priceColumn}};
-        for (const auto& [key, value] : values) {
-            const int limit = key == std::u16string_view(u"ПерваяСтрока") ? kMaxRow : kMaxColumn;
+        using namespace settings;
+        const std::pair<const Setting<int>*, int> values[] = {
+            {&ПерваяСтрока, map_.firstRow}, {&ПерваяКолонка, map_.firstColumn},
+            {&КолонкаИмя, map_.nameColumn}, {&КолонкаВыход, map_.outColumn},
+            {&КолонкаЦена, map_.priceColumn}};
+        for (const auto& [setting, value] : values) {
+            const int limit = setting == &ПерваяСтрока ? kMaxRow : kMaxColumn;
             if (value < 1 || value > limit)
-                throw BadSetting{QString::fromUtf16(key), QString::number(value)};
+                throw BadSetting{settingName(*setting), QString::number(value)};
         }
     }
 
@@ -113,7 +110,7 @@ private:
     {
         for (const VariantSheet& sheet : sheets) {
             if (qint64(map_.firstRow) + qint64(sheet.rows.size()) - 1 > kMaxRow)
-                throw BadSetting{QStringLiteral("ПерваяСтрока"), QString::number(map_.firstRow)};
+                throw BadSetting{settingName(settings::ПерваяСтрока), QString::number(map_.firstRow)};
         }
     }
 
@@ -195,7 +192,7 @@ private:
                 throw;
             // past the range without VAT too: the lines' own overflow
             static_cast<void>(Calc_Price_Bludo(menu_, Entry_Number(header), header.SV, 0));
-            throw BadSetting{QStringLiteral("dNDS"), readSetting(Reg::Calc, u"dNDS")};
+            throw BadSetting{settingName(settings::dNDS), settingText(settings::dNDS)};
         }
     }
 

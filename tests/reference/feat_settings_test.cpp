@@ -1,7 +1,7 @@
 #include "reference/feat_settings.h"
 
 #include "config/configuration.h"
-#include "config/settings_store.h"
+#include "config/settings_catalogue.h"
 #include "empty_bases_test.h"
 
 namespace {
@@ -46,9 +46,9 @@ TEST_F(FeatSettingsTest, StoredCheckValues)
                  {"да", false}, {"2", std::nullopt}, {"-1", std::nullopt}};
     for (const auto& c : cases) {
         Save_Reg(Reg::Calc, "bShowRUB", QString::fromUtf8(c.stored));
-        EXPECT_EQ(Stored_Check(u"bShowRUB"), c.state) << c.stored;
+        EXPECT_EQ(Stored_Check(settings::bShowRUB), c.state) << c.stored;
     }
-    EXPECT_EQ(Stored_Check(u"bShowGroupMenu"), true) << "its default is 1";
+    EXPECT_EQ(Stored_Check(settings::bShowGroupMenu), true) << "its default is 1";
 }
 
 TEST_F(FeatSettingsTest, NumbersOfTheMarkupAndVatBoxes)

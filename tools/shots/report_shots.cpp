@@ -2,7 +2,7 @@
 
 #include "app/main_window.h"
 #include "config/configuration.h"
-#include "config/settings_store.h"
+#include "config/settings_catalogue.h"
 #include "menu/windows/frm_menu.h"
 #include "platform/keyed_tree.h"
 #include "reports/excel_session.h"
@@ -86,9 +86,9 @@ bool Shoot_Reports(mdiMain& main, const QString& folder, const QString& work)
     KeepingOpener recorder;
     setFileOpener(&recorder);
     Set_Report_Folder(work + QStringLiteral("/reports"));
-    Save_Reg(Reg::User, QStringLiteral("Name_Org"), QStringLiteral("ООО «Пищевой комбинат»"));
-    Save_Reg(Reg::User, QStringLiteral("Name_Pop"), QStringLiteral("Столовая № 3"));
-    Save_Reg(Reg::Calc, QStringLiteral("bNDS"), QStringLiteral("1"));
+    saveSetting(settings::Name_Org, QStringLiteral("ООО «Пищевой комбинат»"));
+    saveSetting(settings::Name_Pop, QStringLiteral("Столовая № 3"));
+    saveCheckSetting(settings::bNDS, true);
     try {
         Install_Templates(config().Base_Folder + '/' + config().Templates_Folder);
     } catch (const WorkbookError& e) {

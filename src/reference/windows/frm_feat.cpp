@@ -5,7 +5,6 @@
 #include "common/guard.h"
 #include "common/numbers.h"
 #include "config/settings_catalogue.h"
-#include "config/settings_store.h"
 #include "costing/vat_rate.h"
 #include "platform/design_font.h"
 #include "platform/number_box.h"
@@ -41,11 +40,17 @@ private:
 };
 
 template <class W>
-W* place(W* w, const char* name, QRect twips)
+W* place(W* w, const QString& name, QRect twips)
 {
-    w->setObjectName(QString::fromLatin1(name));
+    w->setObjectName(name);
     w->setGeometry(Twips_Rect(twips.x(), twips.y(), twips.width(), twips.height()));
     return w;
+}
+
+template <class W>
+W* place(W* w, const char* name, QRect twips)
+{
+    return place(w, QString::fromLatin1(name), twips);
 }
 
 // A caption wider than its designed place grows to its text.
@@ -65,40 +70,42 @@ QLabel* label(QWidget* parent, const char* name, const char* text, QRect twips,
     return l;
 }
 
-QCheckBox* check(QWidget* parent, const char* name, const char* text, QRect twips,
-                 const char* tip = "")
+template <class Name>
+QCheckBox* check(QWidget* parent, const Name& name, const char* text, QRect twips, const char* tip = "")
 {
     auto* c = fitted(place(new QCheckBox(QString::fromUtf8(text), parent), name, twips));
     c->setToolTip(QString::fromUtf8(tip));
     return c;
 }
 
-// The six captions of the costing card in the frame: label, box, top of the label.
+// The six captions of the costing card in the frame: label, the box (named
+// after its setting), top of the label.
 struct CaptionRow {
     const char* label;
     const char* text;
-    const char* box;
+    const Setting<QString>* box;
     int top;
 };
 constexpr CaptionRow kCaptionRows[] = {
-    {"lblSumm100", "Строка - '&Общая стоимость 100 блюд':", "summ100bl", 240},
-    {"Label1", "Строка '&Продажная цена 1 блюда':", "sale1bl", 840},
-    {"Label2", "Строка - 'В&ыход в готовом виде':", "out", 1440},
-    {"Label3", "Строка - '&Зав. производством':", "ZavTit", 2040},
-    {"Label4", "Строка - '&Экономист по ценам':", "EconTit", 2640},
-    {"Label5", "Строка - '&Директор':", "DirTit", 3240},
+    {"lblSumm100", "Строка - '&Общая стоимость 100 блюд':", &settings::summ100bl, 240},
+    {"Label1", "Строка '&Продажная цена 1 блюда':", &settings::sale1bl, 840},
+    {"Label2", "Строка - 'В&ыход в готовом виде':", &settings::out, 1440},
+    {"Label3", "Строка - '&Зав. производством':", &settings::ZavTit, 2040},
+    {"Label4", "Строка - '&Экономист по ценам':", &settings::EconTit, 2640},
+    {"Label5", "Строка - '&Директор':", &settings::DirTit, 3240},
 };
 
+// The check boxes of the menu export, named after their settings.
 struct ShowBox {
-    const char* name;
+    const Setting<int>* setting;
     const char* text;
     int top;
     int width;
 };
 constexpr ShowBox kShowBoxes[] = {
-    {"bShowRUB", "Отображать в меню цену в формате XX р. YY к.", 6480, 4095},
-    {"bShowGroupMenu", "Показывать группы блюд в меню", 6720, 4335},
-    {"bShowHSMenu", "Показывать химический состав блюд", 6960, 4335},
+    {&settings::bShowRUB, "Отображать в меню цену в формате XX р. YY к.", 6480, 4095},
+    {&settings::bShowGroupMenu, "Показывать группы блюд в меню", 6720, 4335},
+    {&settings::bShowHSMenu, "Показывать химический состав блюд", 6960, 4335},
 };
 
 const QString kNotANumber = QStringLiteral("Укажите числовое значение!");
@@ -128,14 +135,14 @@ void frmFeat::Build_Controls()
                         {120, 600, 5775, 3975});
     for (size_t i = 0; i < std::size(kCaptionRows); ++i) {
         const CaptionRow& r = kCaptionRows[i];
-        auto* box = place(new QPlainTextEdit(frame), r.box, {120, r.top + 240, 5415, 285});
+        auto* box = place(new QPlainTextEdit(frame), settingName(*r.box), {120, r.top + 240, 5415, 285});
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setTabChangesFocus(true);
         captions_[i] = box;
         label(frame, r.label, r.text, {120, r.top, 5415, 255}, box);
     }
 
-    GlobalNac_ = place(new NumberBox(this), "GlobalNac", {1560, 4680, 615, 285});
+    GlobalNac_ = place(new NumberBox(this), settingName(settings::GlobalNac), {1560, 4680, 615, 285});
     GlobalNac_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label(this, "lblNac", "Общая на&ценка", {120, 4680, 1335, 255}, GlobalNac_);
     UpDown1_ = place(new UpDown(this), "UpDown1", {2160, 4680, 240, 285});
@@ -153,12 +160,12 @@ void frmFeat::Build_Controls()
 
     cNDS_ = check(this, "cNDS", "Учитывать НДС в калькуляции", {120, 6120, 2775, 255},
                   "Добавлять величину НДС после калькуляции стоимости");
-    dNDS_ = place(new NumberBox(this), "dNDS", {3000, 6120, 735, 285});
+    dNDS_ = place(new NumberBox(this), settingName(settings::dNDS), {3000, 6120, 735, 285});
     dNDS_->setText(QStringLiteral("18"));
     lPRoc_ = label(this, "lPRoc", "%", {3720, 6120, 255, 255});
     for (size_t i = 0; i < std::size(kShowBoxes); ++i) {
         const ShowBox& b = kShowBoxes[i];
-        showBoxes_[i] = check(this, b.name, b.text, {120, b.top, b.width, 255});
+        showBoxes_[i] = check(this, settingName(*b.setting), b.text, {120, b.top, b.width, 255});
     }
 }
 
@@ -238,7 +245,7 @@ void frmFeat::Form_Activate()
             sub->resize(Twips_To_Pixels(6075), Twips_To_Pixels(7965));
     });
     step([this] {
-        if (const auto on = Stored_Check(u"bReCalcPrice"))
+        if (const auto on = Stored_Check(settings::bReCalcPrice))
             chkReCalc_->setChecked(*on);
     });
     step([this] {
@@ -248,7 +255,7 @@ void frmFeat::Form_Activate()
     step([this] {
         FlagScope loading(loading_);
         for (size_t i = 0; i < std::size(showBoxes_); ++i) {
-            if (const auto on = Stored_Check(QString::fromLatin1(kShowBoxes[i].name)))
+            if (const auto on = Stored_Check(*kShowBoxes[i].setting))
                 showBoxes_[i]->setChecked(*on);
         }
     });
@@ -258,13 +265,18 @@ void frmFeat::SaveParam(QWidget* control)
 {
     if (loading_)
         return;
-    const QString key = control->objectName();
-    if (auto* box = qobject_cast<QCheckBox*>(control))
-        saveCheckSetting(Reg::Calc, key, box->isChecked());
-    else if (auto* text = qobject_cast<QPlainTextEdit*>(control))
-        Save_Reg(Reg::Calc, key, text->toPlainText());
-    else if (auto* line = qobject_cast<QLineEdit*>(control))
-        Save_Reg(Reg::Calc, key, line->text());
+    for (size_t i = 0; i < std::size(showBoxes_); ++i) {
+        if (control == showBoxes_[i])
+            return saveCheckSetting(*kShowBoxes[i].setting, showBoxes_[i]->isChecked());
+    }
+    for (size_t i = 0; i < std::size(captions_); ++i) {
+        if (control == captions_[i])
+            return saveSetting(*kCaptionRows[i].box, captions_[i]->toPlainText());
+    }
+    if (control == GlobalNac_)
+        saveSettingText(settings::GlobalNac, GlobalNac_->text());
+    else if (control == dNDS_)
+        saveSettingText(settings::dNDS, dNDS_->text());
 }
 
 void frmFeat::chkBrutto_Click()
@@ -277,18 +289,18 @@ void frmFeat::cNDS_Click()
     const bool on = cNDS_->isChecked();
     dNDS_->setEnabled(on);
     lPRoc_->setEnabled(on);
-    saveCheckSetting(Reg::Calc, u"bNDS", on);
+    saveCheckSetting(settings::bNDS, on);
 }
 
 void frmFeat::chkReCalc_Click()
 {
-    saveCheckSetting(Reg::Calc, u"bReCalcPrice", chkReCalc_->isChecked());
+    saveCheckSetting(settings::bReCalcPrice, chkReCalc_->isChecked());
     if (!chkReCalc_->isChecked()) {
         cEDI_->setEnabled(false);
         return;
     }
     cEDI_->setEnabled(true);
-    ediTag_ = parseWhole(readSetting(Reg::Calc, u"lCodeReCalc")).value_or(0);
+    ediTag_ = parseWhole(settingText(settings::lCodeReCalc)).value_or(0);
     Show_EDI(true);
 }
 
@@ -332,13 +344,13 @@ bool Number_Key_Passes(int KeyAscii)
 void frmFeat::tOrgName_Change()
 {
     if (!loading_)
-        Save_Reg(Reg::User, QStringLiteral("Name_Org"), tOrgName_->text());
+        saveSetting(settings::Name_Org, tOrgName_->text());
 }
 
 void frmFeat::txtName_Pop_Change()
 {
     if (!loading_)
-        Save_Reg(Reg::User, QStringLiteral("Name_Pop"), txtName_Pop_->text());
+        saveSetting(settings::Name_Pop, txtName_Pop_->text());
 }
 
 void frmFeat::GlobalNac_GotFocus()
