@@ -69,6 +69,10 @@ constexpr CatalogueKey kCatalogue[] = {
     entry(settings::dSumm),
     entry(settings::Name_Org),
     entry(settings::Name_Pop),
+    entry(settings::OfficeXpStyle),
+    entry(settings::GradientHighlight),
+    entry(settings::ButtonHighlight),
+    entry(settings::HeaderStyle),
 };
 
 } // namespace

@@ -87,6 +87,12 @@ inline constexpr Setting<int> dSumm{Reg::Calc, u"dSumm", 0, -kMaxRow};
 inline constexpr Setting<QString> Name_Org{Reg::User, u"Name_Org", u""};
 inline constexpr Setting<QString> Name_Pop{Reg::User, u"Name_Pop", u""};
 
+// the suite's look of popup menus and grid headers
+inline constexpr Setting<bool> OfficeXpStyle{Reg::UserInterface, u"OfficeXpStyle", true, u"True", u"False"};
+inline constexpr Setting<bool> GradientHighlight{Reg::UserInterface, u"GradientHighlight", false, u"True", u"False"};
+inline constexpr Setting<bool> ButtonHighlight{Reg::UserInterface, u"ButtonHighlight", false, u"True", u"False"};
+inline constexpr Setting<int> HeaderStyle{Reg::UserInterface, u"HeaderStyle", 1};
+
 } // namespace settings
 
 // Every catalogued key: its section and key (for Menu, the stem).

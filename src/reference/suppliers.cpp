@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "config/configuration.h"
+#include "config/settings_catalogue.h"
 #include "config/settings_store.h"
 #include "data/connection_layer.h"
 #include "reference/table_rows.h"
@@ -22,13 +23,14 @@ int wholeSetting(const QString& section, const QString& key, int fallback)
     return parseWhole(Get_Setting(section, key, QString())).value_or(fallback);
 }
 
-bool flagSetting(const QString& section, const QString& key, bool fallback)
+// "True"/"False" in any case or a number; anything else, the default.
+bool lookFlag(const Setting<bool>& s)
 {
-    const QString text = Get_Setting(section, key, QString());
+    const QString text = settingText(s);
     try {
-        return text.isEmpty() ? fallback : toBoolean(text);
+        return text.isEmpty() ? s.defaultValue : toBoolean(text);
     } catch (const AppError&) {
-        return fallback;
+        return s.defaultValue;
     }
 }
 
@@ -111,13 +113,11 @@ SupplierGridSettings Read_Supplier_Grid_Settings()
 
 PopupLook Read_Popup_Look()
 {
-    const QString section = QStringLiteral("UserInterface");
+    using namespace settings;
     PopupLook look;
-    look.officeXpStyle = flagSetting(section, QStringLiteral("OfficeXpStyle"), look.officeXpStyle);
-    look.gradientHighlight =
-        flagSetting(section, QStringLiteral("GradientHighlight"), look.gradientHighlight);
-    look.buttonHighlight =
-        flagSetting(section, QStringLiteral("ButtonHighlight"), look.buttonHighlight);
-    look.headerStyle = wholeSetting(section, QStringLiteral("HeaderStyle"), look.headerStyle);
+    look.officeXpStyle = lookFlag(OfficeXpStyle);
+    look.gradientHighlight = lookFlag(GradientHighlight);
+    look.buttonHighlight = lookFlag(ButtonHighlight);
+    look.headerStyle = parseWhole(settingText(HeaderStyle)).value_or(HeaderStyle.defaultValue);
     return look;
 }

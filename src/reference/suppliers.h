@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/settings_catalogue.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -51,9 +53,9 @@ SupplierGridSettings Read_Supplier_Grid_Settings();
 // The popup look of section UserInterface; a value that does not convert
 // keeps its default.
 struct PopupLook {
-    bool officeXpStyle = true;
-    bool gradientHighlight = false;
-    bool buttonHighlight = false;
-    int headerStyle = 1;
+    bool officeXpStyle = settings::OfficeXpStyle.defaultValue;
+    bool gradientHighlight = settings::GradientHighlight.defaultValue;
+    bool buttonHighlight = settings::ButtonHighlight.defaultValue;
+    int headerStyle = settings::HeaderStyle.defaultValue;
 };
 PopupLook Read_Popup_Look();
