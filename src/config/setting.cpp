@@ -46,7 +46,14 @@ QString readSetting(const Setting<QString>& s)
 
 bool readSetting(const Setting<bool>& s)
 {
-    return settingText(s) == QStringView(s.trueText);
+    const QString text = settingText(s);
+    if (s.reading == SwitchText::exact)
+        return text == QStringView(s.trueText);
+    try {
+        return text.isEmpty() ? s.defaultValue : toBoolean(text);
+    } catch (const AppError&) {
+        return s.defaultValue;
+    }
 }
 
 std::optional<int> readSetting(const Setting<int>& s)

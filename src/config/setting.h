@@ -37,14 +37,21 @@ struct Setting<double> {
     double defaultValue;
 };
 
-// A switch stored as one of two texts.
+// How a switch reads its text.
+enum class SwitchText {
+    exact,     // on exactly for trueText, letter case counting; off for any other text
+    anyBoolean // "True"/"False" in any case or a number (not 0 is on); else the default
+};
+
+// A switch, written as trueText or falseText.
 template <>
 struct Setting<bool> {
     Reg section;
     const char16_t* key;
     bool defaultValue;
-    const char16_t* trueText;
-    const char16_t* falseText;
+    SwitchText reading;
+    const char16_t* trueText = u"True";
+    const char16_t* falseText = u"False";
 };
 
 // The text keys stem1 … stem<count>, empty by default.
@@ -85,7 +92,7 @@ QString settingText(const Setting<T>& s)
 
 // The value: the stored one, else the default.
 QString readSetting(const Setting<QString>& s);
-// True exactly when the text is the setting's trueText (letter case counts).
+// As the switch's reading says.
 bool readSetting(const Setting<bool>& s);
 // nullopt when the text is no whole number within the setting's range.
 std::optional<int> readSetting(const Setting<int>& s);

@@ -34,10 +34,10 @@ inline constexpr Setting<int> ПерваяКолонка{Reg::MenuTemplate, u"П
 inline constexpr Setting<int> КолонкаИмя{Reg::MenuTemplate, u"КолонкаИмя", 2};
 inline constexpr Setting<int> КолонкаВыход{Reg::MenuTemplate, u"КолонкаВыход", 9};
 inline constexpr Setting<int> КолонкаЦена{Reg::MenuTemplate, u"КолонкаЦена", 10};
-inline constexpr Setting<bool> ВыделятьЖГруппы{Reg::MenuTemplate, u"ВыделятьЖГруппы", true, u"True", u"False"};
+inline constexpr Setting<bool> ВыделятьЖГруппы{Reg::MenuTemplate, u"ВыделятьЖГруппы", true, SwitchText::anyBoolean};
 
 // processing values, pricing, VAT
-inline constexpr Setting<bool> boolProcUseInBase{Reg::Calc, u"boolProcUseInBase", true, u"True", u"False"};
+inline constexpr Setting<bool> boolProcUseInBase{Reg::Calc, u"boolProcUseInBase", true, SwitchText::exact};
 inline constexpr Setting<double> GlobalNac{Reg::Calc, u"GlobalNac", 0};
 inline constexpr Setting<int> bNDS{Reg::Calc, u"bNDS", 0};
 inline constexpr Setting<double> dNDS{Reg::Calc, u"dNDS", 18};
@@ -88,9 +88,9 @@ inline constexpr Setting<QString> Name_Org{Reg::User, u"Name_Org", u""};
 inline constexpr Setting<QString> Name_Pop{Reg::User, u"Name_Pop", u""};
 
 // the suite's look of popup menus and grid headers
-inline constexpr Setting<bool> OfficeXpStyle{Reg::UserInterface, u"OfficeXpStyle", true, u"True", u"False"};
-inline constexpr Setting<bool> GradientHighlight{Reg::UserInterface, u"GradientHighlight", false, u"True", u"False"};
-inline constexpr Setting<bool> ButtonHighlight{Reg::UserInterface, u"ButtonHighlight", false, u"True", u"False"};
+inline constexpr Setting<bool> OfficeXpStyle{Reg::UserInterface, u"OfficeXpStyle", true, SwitchText::anyBoolean};
+inline constexpr Setting<bool> GradientHighlight{Reg::UserInterface, u"GradientHighlight", false, SwitchText::anyBoolean};
+inline constexpr Setting<bool> ButtonHighlight{Reg::UserInterface, u"ButtonHighlight", false, SwitchText::anyBoolean};
 inline constexpr Setting<int> HeaderStyle{Reg::UserInterface, u"HeaderStyle", 1};
 
 } // namespace settings

@@ -23,17 +23,6 @@ int wholeSetting(const QString& section, const QString& key, int fallback)
     return parseWhole(Get_Setting(section, key, QString())).value_or(fallback);
 }
 
-// "True"/"False" in any case or a number; anything else, the default.
-bool lookFlag(const Setting<bool>& s)
-{
-    const QString text = settingText(s);
-    try {
-        return text.isEmpty() ? s.defaultValue : toBoolean(text);
-    } catch (const AppError&) {
-        return s.defaultValue;
-    }
-}
-
 } // namespace
 
 std::vector<Supplier> Read_Suppliers()
@@ -115,9 +104,9 @@ PopupLook Read_Popup_Look()
 {
     using namespace settings;
     PopupLook look;
-    look.officeXpStyle = lookFlag(OfficeXpStyle);
-    look.gradientHighlight = lookFlag(GradientHighlight);
-    look.buttonHighlight = lookFlag(ButtonHighlight);
+    look.officeXpStyle = readSetting(OfficeXpStyle);
+    look.gradientHighlight = readSetting(GradientHighlight);
+    look.buttonHighlight = readSetting(ButtonHighlight);
     look.headerStyle = parseWhole(settingText(HeaderStyle)).value_or(HeaderStyle.defaultValue);
     return look;
 }

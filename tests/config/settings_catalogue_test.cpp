@@ -85,12 +85,24 @@ TEST_F(SettingsCatalogue, TypedReadsTakeOnlyExactValues)
     }
 }
 
-TEST_F(SettingsCatalogue, SwitchOfTwoTextsIsOnOnlyForItsTrueText)
+TEST_F(SettingsCatalogue, SwitchesReadAsTheirReadingSays)
 {
     EXPECT_TRUE(readSetting(settings::boolProcUseInBase)) << "the default";
-    for (const auto& [stored, on] : {std::pair{"True", true}, {"true", false}, {"False", false}, {"1", false}}) {
-        Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QString::fromLatin1(stored));
-        EXPECT_EQ(readSetting(settings::boolProcUseInBase), on) << stored;
+    EXPECT_TRUE(readSetting(settings::OfficeXpStyle)) << "the default";
+    struct Case {
+        const char* stored;
+        bool exact;      // boolProcUseInBase: exactly "True"
+        bool anyBoolean; // OfficeXpStyle, default on
+    } cases[] = {
+        {"True", true, true},  {"true", false, true}, {"FALSE", false, false}, {"False", false, false},
+        {"1", false, true},    {"0", false, false},   {"-2", false, true},     {"да", false, true},
+        {"", false, true},
+    };
+    for (const Case& c : cases) {
+        Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QString::fromUtf8(c.stored));
+        Save_Reg(Reg::UserInterface, QStringLiteral("OfficeXpStyle"), QString::fromUtf8(c.stored));
+        EXPECT_EQ(readSetting(settings::boolProcUseInBase), c.exact) << c.stored;
+        EXPECT_EQ(readSetting(settings::OfficeXpStyle), c.anyBoolean) << c.stored;
     }
 }
 
