@@ -133,7 +133,7 @@ bool DishAdder::build(QString& output, bool registerFlag)
     Read_Hold recipes(Bl_Base);
     Read_Hold products(Prod_Base);
     Read_Hold calc(Calc_Base);
-    const SettingsReading settings;
+    const SettingsReading oneStore; // the settings of this dish, from one opened store
     const bool nutrition = converted(QStringLiteral("Настройка bShowHSMenu указана неверно:"), [] {
         return toWhole(settingText(settings::bShowHSMenu)) != 0;
     });
