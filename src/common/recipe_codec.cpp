@@ -72,7 +72,10 @@ int decode(const QString& encoded, QString& text)
     if (encoded.size() > kMaxEncodedLength)
         return kOverflow;
     const CodePage& page = codePage();
-    text.reserve(encoded.size() / 4 + 1);
+    // One character a group, written in place; a character beyond the BMP takes two.
+    text.resize((encoded.size() + 2) / 4);
+    QChar* out = text.data();
+    qsizetype written = 0;
     for (qsizetype start = 0; start < encoded.size() - 1; start += 4) {
         const QStringView group = QStringView(encoded).mid(start, 4);
         qint32 value = digitsValue(group);
@@ -87,11 +90,17 @@ int decode(const QString& encoded, QString& text)
         if (code < 0 || code > 255)
             return kBadCode;
         const char32_t ch = page.toUnicode[static_cast<size_t>(code)];
-        if (ch < 0x10000 && !QChar::isSurrogate(ch))
-            text += QChar(char16_t(ch));
-        else
-            text += QString::fromUcs4(&ch, 1);
+        if (ch < 0x10000 && !QChar::isSurrogate(ch) && written < text.size()) {
+            out[written++] = QChar(char16_t(ch));
+            continue;
+        }
+        text.truncate(written);
+        text += QString::fromUcs4(&ch, 1);
+        written = text.size();
+        text.resize(written + (encoded.size() - 1 - start + 2) / 4);
+        out = text.data();
     }
+    text.truncate(written);
     return 0;
 }
 

@@ -79,9 +79,18 @@ Base_Connection* Connection_Numbered(const QString& name)
 
 Base_Connection* Current_Connection()
 {
-    Base_Connection* c = Connection_At(connectionLayer().Cur_Base);
-    if (!c)
+    ConnectionLayer& layer = connectionLayer();
+    // Paths are distinct, so the one found last time, when it still has the
+    // path, is the first of that path.
+    std::vector<Base_Connection>& table = layer.Conn_Table;
+    if (layer.currentIndex_ < table.size() && table[layer.currentIndex_].path == layer.Cur_Base)
+        return &table[layer.currentIndex_];
+    Base_Connection* c = Connection_At(layer.Cur_Base);
+    if (!c) {
         noSuchConnection();
+        return nullptr;
+    }
+    layer.currentIndex_ = size_t(c - table.data());
     return c;
 }
 

@@ -28,6 +28,7 @@ struct ConnectionLayer {
     std::vector<Base_Connection> Conn_Table; // connection n is Conn_Table[n - 1]
     QString Cur_Base;  // path of the current connection
     qint32 Cur_Pos = 0; // shared remembered position; -1 after an empty result
+    size_t currentIndex_ = 0; // where the current connection was found last
 };
 
 ConnectionLayer& connectionLayer();

@@ -68,10 +68,13 @@ std::unique_ptr<Result> Result::Run(const std::shared_ptr<StatementCache>& cache
     } endCheck{*cache};
     std::unique_ptr<Result> r(new Result());
     r->cache_ = cache;
-    std::shared_ptr<const QueryInfo> info = cache->queryInfo(sql);
+    // The text is looked up once: its entry leads to its statement, to what
+    // was learnt of it and to the statements of its rowids.
+    CachedText& entry = cache->entry(sql);
+    std::shared_ptr<const QueryInfo> info = entry.info;
     Statement stmt;
     if (!info || info->rowidSql.isEmpty()) {
-        stmt = cache->take(sql);
+        stmt = cache->take(entry);
         stmt.bind(values);
         if (stmt.columnCount() == 0 || !stmt.readOnly()) {
             // It may begin or end a transaction, write or change the design.
@@ -86,7 +89,7 @@ std::unique_ptr<Result> Result::Run(const std::shared_ptr<StatementCache>& cache
             bool lasting = true;
             info = describe(*cache, sql, stmt, &lasting);
             if (lasting)
-                cache->keepQueryInfo(sql, info);
+                entry.info = info;
         }
     }
     r->columns_ = info->columns;
@@ -96,7 +99,10 @@ std::unique_ptr<Result> Result::Run(const std::shared_ptr<StatementCache>& cache
         // change unseen until it ends or this connection changes something.
         sqlite3* db = cache->db();
         const bool take = !info->rowsSql.isEmpty() && cache->takingRows() && !sqlite3_get_autocommit(db);
-        Statement rowids = cache->take(take ? info->rowsSql : info->rowidSql);
+        const QString& rowidsSql = take ? info->rowsSql : info->rowidSql;
+        // The links stand for the texts of the info kept in the entry only.
+        Statement rowids = entry.info != info ? cache->take(rowidsSql)
+                           : cache->take(cache->linked(take ? entry.rows : entry.rowids, rowidsSql));
         rowids.bind(values);
         r->table_ = info->table;
         r->fetchSql_ = info->fetchSql;

@@ -61,7 +61,7 @@ void Statement::release()
     if (!stmt_)
         return;
     if (const std::shared_ptr<StatementCache> home = home_.lock())
-        home->giveBack(key_, stmt_, generation_);
+        home->giveBack(entry_, stmt_, generation_);
     else
         sqlite3_finalize(stmt_);
     stmt_ = nullptr;
@@ -70,7 +70,7 @@ void Statement::release()
 
 Statement::Statement(Statement&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)), stmt_(std::exchange(other.stmt_, nullptr)),
-      home_(std::move(other.home_)), key_(std::move(other.key_)),
+      home_(std::move(other.home_)), entry_(std::exchange(other.entry_, nullptr)),
       generation_(other.generation_)
 {
     other.home_.reset();
@@ -84,7 +84,7 @@ Statement& Statement::operator=(Statement&& other) noexcept
         stmt_ = std::exchange(other.stmt_, nullptr);
         home_ = std::move(other.home_);
         other.home_.reset();
-        key_ = std::move(other.key_);
+        entry_ = std::exchange(other.entry_, nullptr);
         generation_ = other.generation_;
     }
     return *this;

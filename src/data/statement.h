@@ -11,6 +11,7 @@ struct sqlite3_stmt;
 struct sqlite3_value;
 
 class StatementCache;
+struct CachedText;
 
 // One prepared SQLite statement on a connection's handle. Failures throw
 // the engine's AppError. A statement taken from a StatementCache goes back
@@ -70,6 +71,6 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
     std::weak_ptr<StatementCache> home_; // the cache it came from
-    QString key_;                        // its text there
+    CachedText* entry_ = nullptr;        // its text's entry there
     quint64 generation_ = 0;
 };

@@ -2,11 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace {
 
 // Queries whose constants are written into their text make new texts all
 // the time: beyond this many the least recently used statement goes.
 constexpr qsizetype kMaxKept = 64;
+// And beyond this many texts what was learnt of them goes too.
+constexpr qsizetype kMaxEntries = 4 * kMaxKept;
 
 } // namespace
 
@@ -22,13 +26,36 @@ StatementCache::~StatementCache()
     dropAll();
 }
 
+CachedText& StatementCache::entry(const QString& sql)
+{
+    Recent& recent = recent_[(quintptr(sql.constData()) >> 4) % recent_.size()];
+    if (recent.entry && recent.generation == generation_ && recent.sql.constData() == sql.constData()
+        && recent.sql.size() == sql.size())
+        return *recent.entry;
+    const auto [it, made] = entries_.try_emplace(sql);
+    if (made)
+        it->second.sql = sql;
+    recent = {sql, &it->second, generation_};
+    return it->second;
+}
+
+CachedText& StatementCache::linked(CachedText*& link, const QString& sql)
+{
+    if (!link)
+        link = &entry(sql);
+    return *link;
+}
+
 Statement StatementCache::take(const QString& sql)
 {
+    return take(entry(sql));
+}
+
+Statement StatementCache::take(CachedText& entry)
+{
     Statement s;
-    const auto it = kept_.find(sql);
-    if (it != kept_.end()) {
-        sqlite3_stmt* stmt = it->stmt;
-        kept_.erase(it);
+    if (sqlite3_stmt* stmt = std::exchange(entry.stmt, nullptr)) {
+        --keptCount_;
         // A rollback that undid a change of design marks the statements
         // prepared before it; their columns may be out of date.
         s = Statement(db_, stmt);
@@ -36,52 +63,67 @@ Statement StatementCache::take(const QString& sql)
             s = Statement();
     }
     if (!s.isValid())
-        s = Statement(db_, sql);
+        s = Statement(db_, entry.sql);
     s.home_ = weak_from_this();
-    s.key_ = sql;
+    s.entry_ = &entry;
     s.generation_ = generation_;
     return s;
 }
 
-void StatementCache::giveBack(const QString& sql, sqlite3_stmt* stmt, quint64 generation)
+void StatementCache::giveBack(CachedText* entry, sqlite3_stmt* stmt, quint64 generation)
 {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    if (generation != generation_ || kept_.contains(sql)) {
+    // The entry is looked at only while the entries it belongs to stand.
+    if (generation != generation_ || entry->stmt) {
         sqlite3_finalize(stmt);
         return;
     }
-    if (kept_.size() >= kMaxKept)
+    if (keptCount_ >= kMaxKept)
         evictOldest();
-    kept_.insert(sql, {stmt, ++uses_});
+    entry->stmt = stmt;
+    entry->lastUse = ++uses_;
+    ++keptCount_;
 }
 
 void StatementCache::evictOldest()
 {
-    auto oldest = kept_.begin();
-    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
-        if (it->lastUse < oldest->lastUse)
-            oldest = it;
+    CachedText* oldest = nullptr;
+    for (auto& [sql, e] : entries_) {
+        if (e.stmt && (!oldest || e.lastUse < oldest->lastUse))
+            oldest = &e;
     }
-    if (oldest != kept_.end()) {
-        sqlite3_finalize(oldest->stmt);
-        kept_.erase(oldest);
+    if (oldest) {
+        sqlite3_finalize(std::exchange(oldest->stmt, nullptr));
+        --keptCount_;
     }
+}
+
+void StatementCache::dropEntries()
+{
+    for (auto& [sql, e] : entries_) {
+        if (e.stmt)
+            sqlite3_finalize(e.stmt);
+    }
+    entries_.clear();
+    recent_ = {};
+    keptCount_ = 0;
+    ++generation_;
 }
 
 void StatementCache::dropAll()
 {
-    for (const Kept& k : std::as_const(kept_))
-        sqlite3_finalize(k.stmt);
-    kept_.clear();
+    dropEntries();
     tableSql_.clear();
     tableColumns_.clear();
-    queryInfo_.clear();
-    ++generation_;
 }
 
 void StatementCache::checkDesign()
 {
+    // Texts with their constants written in make new entries all the time;
+    // no entry is held by the layer here.
+    if (qsizetype(entries_.size()) >= kMaxEntries)
+        dropEntries();
     const bool inTransaction = !sqlite3_get_autocommit(db_);
     if (inTransaction && checkedIn_ == epoch_)
         return;
@@ -95,6 +137,7 @@ void StatementCache::checkDesign()
         version_ = Statement(db_, QStringLiteral("PRAGMA schema_version"));
     for (;;) {
         version_.reset();
+        versionRead_ = true;
         const int version = version_.step() ? int(version_.columnInt64(0)) : -1;
         if (version == designVersion_) {
             if (inTransaction)
@@ -112,8 +155,9 @@ void StatementCache::checkDesign()
 
 void StatementCache::endCheck()
 {
-    if (version_.isValid())
+    if (versionRead_ && version_.isValid())
         version_.reset();
+    versionRead_ = false;
 }
 
 QString StatementCache::tableSql(const QString& table)
@@ -146,16 +190,4 @@ QStringList StatementCache::tableColumns(const QString& table)
     }
     tableColumns_.insert(table, names);
     return names;
-}
-
-std::shared_ptr<const QueryInfo> StatementCache::queryInfo(const QString& sql) const
-{
-    return queryInfo_.value(sql);
-}
-
-void StatementCache::keepQueryInfo(const QString& sql, std::shared_ptr<const QueryInfo> info)
-{
-    if (queryInfo_.size() >= 4 * kMaxKept)
-        queryInfo_.clear();
-    queryInfo_.insert(sql, std::move(info));
 }

@@ -8,8 +8,10 @@
 #include <QStringList>
 #include <QVector>
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -28,6 +30,18 @@ struct QueryInfo {
     mutable QHash<QString, int> asked;
     // Criteria of a find → the query of the table's rowids that meet them.
     mutable QHash<QString, QString> findSql;
+};
+
+// What a StatementCache holds for one text: its kept statement and what was
+// learnt of its queries. An entry stays where it is until the cache drops
+// its entries, which happens only in checkDesign() and raises its generation.
+struct CachedText {
+    QString sql;
+    sqlite3_stmt* stmt = nullptr; // kept, reset; nullptr while taken or before the first use
+    quint64 lastUse = 0;
+    std::shared_ptr<const QueryInfo> info;
+    CachedText* rowids = nullptr; // the entry of info->rowidSql once looked up
+    CachedText* rows = nullptr;   // and of info->rowsSql
 };
 
 // The prepared statements of one connection, kept by their text so that the
@@ -50,6 +64,12 @@ public:
     // newly prepared one. It comes back to the cache when it goes.
     // Failures throw the engine's AppError, as Statement's constructor does.
     Statement take(const QString& sql);
+    // The entry of a text, made when there is none: one lookup of the text
+    // serves its statement and what was learnt of it. It stands until the
+    // next checkDesign().
+    CachedText& entry(const QString& sql);
+    // The statement of an entry, as take() gives it.
+    Statement take(CachedText& entry);
 
     // Drops what was kept when the design has changed since the last call.
     // The check's read of the database stays open until endCheck(), so that
@@ -71,36 +91,43 @@ public:
     bool takingRows() const { return takingRows_; }
     void setTakingRows(bool taking) { takingRows_ = taking; }
 
-    // What was learnt of a query of this text; nullptr when nothing was.
-    std::shared_ptr<const QueryInfo> queryInfo(const QString& sql) const;
-    void keepQueryInfo(const QString& sql, std::shared_ptr<const QueryInfo> info);
+    // The entry of a text that another entry leads to, looked up once per
+    // generation through `link`.
+    CachedText& linked(CachedText*& link, const QString& sql);
 
 private:
     friend class Statement;
 
     explicit StatementCache(sqlite3* db);
     // A statement taken from this cache comes back, reset; it is finalized
-    // instead when it was prepared before the design changed, or when one
-    // of its text is kept already.
-    void giveBack(const QString& sql, sqlite3_stmt* stmt, quint64 generation);
+    // instead when it was prepared before the design changed or the entries
+    // were dropped, or when one of its text is kept already.
+    void giveBack(CachedText* entry, sqlite3_stmt* stmt, quint64 generation);
     void dropAll();
+    void dropEntries();
     void evictOldest();
 
-    struct Kept {
-        sqlite3_stmt* stmt = nullptr;
-        quint64 lastUse = 0;
-    };
-
     sqlite3* db_ = nullptr;
-    QHash<QString, Kept> kept_;
+    // Node-based: an entry does not move while others come and go.
+    std::unordered_map<QString, CachedText> entries_;
+    qsizetype keptCount_ = 0; // entries holding a statement
+    // The entries last asked for by the string of their text: a text asked
+    // again from the same string is found without hashing it. The copy kept
+    // here holds the string's buffer, so no other text can come to lie there.
+    struct Recent {
+        QString sql;
+        CachedText* entry = nullptr;
+        quint64 generation = 0;
+    };
+    std::array<Recent, 16> recent_;
     QHash<QString, QString> tableSql_;
     QHash<QString, QStringList> tableColumns_;
-    QHash<QString, std::shared_ptr<const QueryInfo>> queryInfo_;
     quint64 generation_ = 0; // raised whenever what was kept is dropped
     quint64 uses_ = 0;
     int designVersion_ = -1; // the database's schema_version when last checked
     quint64 epoch_ = 0;
     bool takingRows_ = false;
+    bool versionRead_ = false; // version_ has stepped since its last reset
     // The design was checked inside the transaction of this epoch; until it
     // ends no other connection can change it.
     std::optional<quint64> checkedIn_;

@@ -314,20 +314,15 @@ void DishAdder::applySeasonalYields(const std::vector<qint32>& codes)
     Select_Base(Prod_Base);
     const QString table = config().Prod_Table;
     const QString month = QStringLiteral("Потери") + QString::number(QDate::currentDate().month());
-    // The products of the dish's lines, in table order as the whole table would give them.
-    QString in = QStringLiteral("?");
-    QVariantList values{codes.front()};
-    for (size_t i = 1; i < codes.size(); ++i) {
-        in += QStringLiteral(", ?");
-        values << codes[i];
-    }
-    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT %1 FROM %2 WHERE "Код" IN (%3))")
-                             .arg(seasonalColumns(table, month), Sql_Name(table), in)
-                         + kTableOrder,
-                     values);
+    // The first product of each line's code in table order, as a find in the
+    // whole table would give it.
+    const QString sql = QStringLiteral(R"(SELECT %1 FROM %2 WHERE "Код" = ?)")
+                            .arg(seasonalColumns(table, month), Sql_Name(table))
+                        + kTableOrder + QStringLiteral(" LIMIT 1");
     for (size_t i = 0; i < entry_.lines.size(); ++i) {
         clsProds& line = entry_.lines[i];
-        if (!Rec_Find(QStringLiteral(R"("Код" = ?)"), {codes[i]}))
+        Exec_SQL_Or_Stop(sql, {codes[i]});
+        if (Rec_Count() == 0)
             continue;
         const auto what = [&] { return QStringLiteral("Для продукта: ") + line.FullName + '\n'; };
         const Field seasonal = Get_Field(QStringLiteral("l72"));

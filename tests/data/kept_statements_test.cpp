@@ -61,6 +61,21 @@ TEST_F(KeptStatements, SameTextWithOtherValuesKeepsNoEarlierValue)
 
 // Each query asks for the rowids in its own way; the records, their order
 // and the writing back must be those of the query as written.
+TEST_F(KeptStatements, TextsOfOneSizeBuiltOneAfterAnotherAreEachTheirOwn)
+{
+    // Each text is freed before the next is built, which the allocator may
+    // then place where the last one lay.
+    const struct {
+        int id;
+        QStringList names;
+    } cases[] = {{1, {"лук"}}, {2, {"capers"}}, {3, {"Банан"}}, {2, {"capers"}}, {1, {"лук"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM t WHERE ID = %1").arg(c.id)));
+        EXPECT_EQ(names(), c.names);
+    }
+}
+
 TEST_F(KeptStatements, RowsAndOrderOfEverySelectList)
 {
     const struct {
