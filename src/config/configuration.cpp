@@ -73,7 +73,7 @@ int readCodecOffset()
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,4}$"));
     if (digits.match(text).hasMatch() && text.toInt() >= s.minimum && text.toInt() <= s.maximum)
         return text.toInt();
-    badStartSetting(QStringLiteral("Bl\\Codec_Offset"), text, defaultText(s), QStringLiteral("Read_Paths"));
+    badStartSetting(settingPath(s), text, defaultText(s), QStringLiteral("Read_Paths"));
     return s.defaultValue;
 }
 
@@ -144,8 +144,7 @@ auto menuTemplateValue(const Setting<T>& s, Convert convert)
     try {
         return convert(text);
     } catch (const AppError&) {
-        badStartSetting(QStringLiteral("ШаблонМеню\\") + settingName(s), text, fallback,
-                        QStringLiteral("Read_Menu_Template"));
+        badStartSetting(settingPath(s), text, fallback, QStringLiteral("Read_Menu_Template"));
     }
     return convert(fallback);
 }

@@ -34,6 +34,11 @@ QString defaultText(const Setting<bool>& s)
     return QString::fromUtf16(s.defaultValue ? s.trueText : s.falseText);
 }
 
+QString settingPath(Reg section, const QString& key)
+{
+    return sectionName(section) + u'\\' + key;
+}
+
 std::optional<QString> storedText(Reg section, const QString& key)
 {
     return storedSettingText(sectionName(section), key);

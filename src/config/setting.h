@@ -73,6 +73,15 @@ QString settingName(const Setting<T>& s)
     return QString::fromUtf16(s.key);
 }
 
+// "Section\key", as a start-up box names a setting ("Bl\Codec_Offset").
+QString settingPath(Reg section, const QString& key);
+
+template <class T>
+QString settingPath(const Setting<T>& s)
+{
+    return settingPath(s.section, settingName(s));
+}
+
 // The text stored under a key; nullopt when nothing is stored.
 std::optional<QString> storedText(Reg section, const QString& key);
 

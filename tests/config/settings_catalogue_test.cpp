@@ -24,7 +24,7 @@ TEST_F(SettingsCatalogue, OneRowPerKeyInItsSection)
 {
     QSet<QString> seen;
     for (const CatalogueKey& row : settingsCatalogue()) {
-        const QString key = *Reg_Section(int(row.section)) + '\\' + QString::fromUtf16(row.key);
+        const QString key = settingPath(row.section, QString::fromUtf16(row.key));
         SCOPED_TRACE(key.toStdString());
         EXPECT_FALSE(seen.contains(key)) << "two defaults for one key";
         seen.insert(key);
