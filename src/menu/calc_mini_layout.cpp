@@ -10,7 +10,7 @@ void move(TwipsPlace& place, const TwipsPlace& to)
 
 } // namespace
 
-void Lay_Out_Calc_Mini(CalcMiniLayout& l, double w, double h)
+void layOutCalcMiniWindow(CalcMiniLayout& l, double w, double h)
 {
     move(l.lblBl, {l.lblReal.left, l.cboReal.top + l.cboReal.height + 70, l.lblBl.width, l.lblBl.height});
     move(l.tvBases, {l.lblBl.left, l.lblBl.top + l.lblBl.height + 100, (w - 200) * 2 / 5,

@@ -19,4 +19,4 @@ struct CalcMiniLayout {
 // its right and the grid below that. Each control's move stands alone: one that
 // would give a negative width or height is skipped and the control stays as it
 // was; lblReal and cboReal keep their places.
-void Lay_Out_Calc_Mini(CalcMiniLayout& layout, double outerWidth, double outerHeight);
+void layOutCalcMiniWindow(CalcMiniLayout& layout, double outerWidth, double outerHeight);

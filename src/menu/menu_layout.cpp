@@ -10,7 +10,7 @@ void setSize(double& size, double value)
 
 } // namespace
 
-void layOutMenuWindow(MenuLayout& l, double windowHeight, double windowWidth)
+void layOutMenuWindow(MenuLayout& l, double windowWidth, double windowHeight)
 {
     l.lblDate.left = 50;
     l.lblDate.top = 100;

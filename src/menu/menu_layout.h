@@ -10,9 +10,9 @@ struct MenuLayout {
     TwipsPlace lblBl, trvBl, cmdAdd, cmdDel, lblMenu, trvMenu, LblBuff, lblOut, txtOut;
 };
 
-// Places the controls for a window of that outer height and width: the date
+// Places the controls for a window of that outer width and height: the date
 // row at the top, the two trees side by side between the margins with the
 // ">" and "<" buttons between them, the search line and the output box below
 // the left tree. Each assignment stands alone: one that would give a
 // negative width or height is skipped and the control keeps that size.
-void layOutMenuWindow(MenuLayout& layout, double windowHeight, double windowWidth);
+void layOutMenuWindow(MenuLayout& layout, double windowWidth, double windowHeight);

@@ -57,7 +57,7 @@ const std::vector<ProdControlPlace>& Prod_Design_Places()
     return places;
 }
 
-ProdLayout Prod_Layout(double w, double h, double lblNacHeight)
+void layOutProdWindow(ProdLayout& layout, double w, double h, double lblNacHeight)
 {
     const ProdControlPlace& txtFN = place("txtFN");
     const ProdControlPlace& price = place("sgrPrice");
@@ -89,5 +89,5 @@ ProdLayout Prod_Layout(double w, double h, double lblNacHeight)
     l.set("lblNac", Prop::Top, nacTop);
     l.set("sgrNac", Prop::Top, nacTop + lblNacHeight);
     l.set("sgrNac", Prop::Width, priceWidth);
-    return l.done();
+    layout = l.done();
 }

@@ -32,6 +32,6 @@ struct ProdLayout {
                            // steps stop before it; the placement is not stored
 };
 
-// The layout for the window's outer width and height in twips; lblNac's height
-// is the one its caption gave it.
-ProdLayout Prod_Layout(double width, double height, double lblNacHeight);
+// Fills layout with the steps for the window's outer width and height in twips;
+// lblNac's height is the one its caption gave it.
+void layOutProdWindow(ProdLayout& layout, double width, double height, double lblNacHeight);

@@ -150,7 +150,7 @@ TEST(CalcMiniRows, ValuesThatOverflowLeaveTheirCellsEmptyAndAreTold)
 TEST(CalcMiniLayout, StepsFollowTheWindowAndNegativeSizesAreSkipped)
 {
     CalcMiniLayout l;
-    Lay_Out_Calc_Mini(l, 10155, 6765);
+    layOutCalcMiniWindow(l, 10155, 6765);
     EXPECT_DOUBLE_EQ(l.lblBl.top, 505);
     EXPECT_DOUBLE_EQ(l.tvBases.top, 860);
     EXPECT_DOUBLE_EQ(l.tvBases.width, 3982);
@@ -164,7 +164,7 @@ TEST(CalcMiniLayout, StepsFollowTheWindowAndNegativeSizesAreSkipped)
     // Too small: the tree and the grid keep their places, the labels still move.
     CalcMiniLayout tiny;
     const CalcMiniLayout designed;
-    Lay_Out_Calc_Mini(tiny, 100, 900);
+    layOutCalcMiniWindow(tiny, 100, 900);
     EXPECT_DOUBLE_EQ(tiny.tvBases.width, designed.tvBases.width);
     EXPECT_DOUBLE_EQ(tiny.tvBases.top, designed.tvBases.top);
     EXPECT_DOUBLE_EQ(tiny.lOut.left, 120 + designed.tvBases.width + 100);

@@ -30,7 +30,7 @@ MenuLayout designed()
 TEST(MenuLayoutTest, TheTreesShareTheWidthBetweenTheMarginsAndTheButtons)
 {
     MenuLayout l = designed();
-    layOutMenuWindow(l, 4755, 5655);
+    layOutMenuWindow(l, 5655, 4755);
     EXPECT_EQ(l.dtpDate.left, 550);
     EXPECT_EQ(l.cboReal.left, 550 + 1335 + 50 + 300 + 50);
     EXPECT_EQ(l.cboReal.top, 80);
@@ -57,7 +57,7 @@ TEST(MenuLayoutTest, TheTreesShareTheWidthBetweenTheMarginsAndTheButtons)
 TEST(MenuLayoutTest, ATinyWindowKeepsTheSizesThatWouldComeOutNegative)
 {
     MenuLayout l = designed();
-    layOutMenuWindow(l, 300, 400);
+    layOutMenuWindow(l, 400, 300);
     EXPECT_EQ(l.trvBl.width, 2000);
     EXPECT_EQ(l.trvMenu.width, 2000);
     EXPECT_EQ(l.trvBl.height, 2000);

@@ -23,7 +23,8 @@ QMap<QString, double> byName(const ProdLayout& layout)
 
 TEST(ProdLayout, WideWindowPlacesNameBoxesAndGrids)
 {
-    const ProdLayout layout = Prod_Layout(10080, 7000, 195);
+    ProdLayout layout;
+    layOutProdWindow(layout, 10080, 7000, 195);
     EXPECT_TRUE(layout.complete);
     const QMap<QString, double> expected = {
         {"txtFN.Width", 4800},   {"txtSN.Width", 4800},    {"txtSN.Left", 5040},
@@ -49,7 +50,8 @@ TEST(ProdLayout, TooSmallStopsAtTheFirstNegativeSize)
         {6000, 2300, 7, "sgrMeh.Left"},      // processing grid's height
     };
     for (const auto& c : cases) {
-        const ProdLayout layout = Prod_Layout(c.w, c.h, 195);
+        ProdLayout layout;
+        layOutProdWindow(layout, c.w, c.h, 195);
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
         EXPECT_FALSE(layout.complete);
         ASSERT_EQ(int(layout.steps.size()), c.steps);

@@ -186,7 +186,7 @@ void fCalcMini::resizeEvent(QResizeEvent* event)
 void fCalcMini::Form_Resize()
 {
     const QSize outer = Outer_Size_Twips(this);
-    Lay_Out_Calc_Mini(layout_, outer.width(), outer.height());
+    layOutCalcMiniWindow(layout_, outer.width(), outer.height());
     lblBl_->setGeometry(Twips_Rect(layout_.lblBl));
     tvBases_->setGeometry(Twips_Rect(layout_.tvBases));
     lOut_->setGeometry(Twips_Rect(layout_.lOut));

@@ -217,7 +217,7 @@ void frmMenu::Form_Resize()
 {
     const QSize outer = Outer_Size_Twips(this);
     MenuLayout l = currentLayout();
-    layOutMenuWindow(l, outer.height(), outer.width());
+    layOutMenuWindow(l, outer.width(), outer.height());
     lblDate->setGeometry(Twips_Rect(l.lblDate));
     dtpDate->setGeometry(Twips_Rect(l.dtpDate));
     lblReal->setGeometry(Twips_Rect(l.lblReal));

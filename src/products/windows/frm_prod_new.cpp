@@ -64,7 +64,9 @@ frmProdNew::frmProdNew(const ImageList& imlMain, QWidget* parent) : QWidget(pare
     keys.section = kProdSection;
     WindowPlacement::ofMdiChild(this, keys)->setMayStore([this] {
         const QSize outer = Outer_Size_Twips(this);
-        return Prod_Layout(outer.width(), outer.height(), Pixels_To_Twips(lblNac->height())).complete;
+        ProdLayout layout;
+        layOutProdWindow(layout, outer.width(), outer.height(), Pixels_To_Twips(lblNac->height()));
+        return layout.complete;
     });
 }
 
@@ -185,7 +187,8 @@ void frmProdNew::resizeEvent(QResizeEvent* event)
 void frmProdNew::Form_Resize()
 {
     const QSize outer = Outer_Size_Twips(this);
-    const ProdLayout layout = Prod_Layout(outer.width(), outer.height(), Pixels_To_Twips(lblNac->height()));
+    ProdLayout layout;
+    layOutProdWindow(layout, outer.width(), outer.height(), Pixels_To_Twips(lblNac->height()));
     for (const ProdLayoutStep& step : layout.steps) {
         auto* w = findChild<QWidget*>(step.control, Qt::FindDirectChildrenOnly);
         const int px = Twips_To_Pixels(step.value);

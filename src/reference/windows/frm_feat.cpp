@@ -116,8 +116,8 @@ frmFeat::frmFeat(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Настройки"));
     setFont(Design_Font());
-    Build_Controls();
-    Connect_Handlers();
+    buildControls();
+    connectControls();
     Run_Guarded([&] { Form_Load(); });
 }
 
@@ -126,7 +126,7 @@ QSize frmFeat::sizeHint() const
     return Twips_Rect(0, 0, 5955, 7455).size();
 }
 
-void frmFeat::Build_Controls()
+void frmFeat::buildControls()
 {
     chkBrutto_ = check(this, "chkBrutto",
                        "Использовать вместо сохранности массу &брутто в базе продуктов",
@@ -169,7 +169,7 @@ void frmFeat::Build_Controls()
     }
 }
 
-void frmFeat::Connect_Handlers()
+void frmFeat::connectControls()
 {
     const auto guarded = [](auto handler) { return [handler] { Run_Guarded(handler); }; };
     connect(chkBrutto_, &QCheckBox::toggled, this, guarded([this] { chkBrutto_Click(); }));

@@ -29,8 +29,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void Build_Controls();
-    void Connect_Handlers();
+    void buildControls();
+    void connectControls();
     void Form_Load();
     void SaveParam(QWidget* control);
     void Show_EDI(bool preselect);
