@@ -138,6 +138,7 @@ private:
     size_t entry_ = 0;
     std::vector<QString> shown_;    // by position: the text made of the stored value read last
     std::vector<bool> shownValid_;
+    ItemBlocks lineBlocks_; // the lines, many to an allocation
 };
 
 std::vector<VariantRows> MenuReader::read()
@@ -357,7 +358,7 @@ Read_Entry MenuReader::entry(const QString& group)
 
 void MenuReader::addLine(Read_Entry& entry)
 {
-    clsProds& l = entry.lines.Add()->clsProds();
+    clsProds& l = entry.lines.addFrom(lineBlocks_);
     const Field& kod = get(at_->KodProd);
     l.Kod = kod.isNull() ? QVariant(0) : kod.value();
     l.FullName = rows_->text(at_->FN);

@@ -2,14 +2,12 @@
 
 #include "model/cls_prods.h"
 
-#include <memory>
-
-// Holder of one record, made on first access.
+// Holder of one record, the same one on every call.
 class clsBludo {
 public:
-    // The held record; the same one on every call.
-    ::clsProds& clsProds();
+    // The held record.
+    ::clsProds& clsProds() { return record_; }
 
 private:
-    std::unique_ptr<::clsProds> record_;
+    ::clsProds record_;
 };

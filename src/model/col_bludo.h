@@ -5,6 +5,21 @@
 #include <memory>
 #include <vector>
 
+// Makes items in blocks, one allocation for many records: an item keeps its
+// block alive as long as it is held. For collections filled in one go.
+class ItemBlocks {
+public:
+    explicit ItemBlocks(int blockSize = 64) : blockSize_(blockSize) {}
+
+    // A new empty item.
+    std::shared_ptr<clsBludo> make();
+
+private:
+    int blockSize_;
+    int used_ = 0;
+    std::shared_ptr<clsBludo[]> block_;
+};
+
 // Ordered collection of clsBludo, addressed by 1-based position. Items are
 // handed out shared: a change through a returned item is a change in the
 // collection.
@@ -12,6 +27,8 @@ class colBludo {
 public:
     // Appends a new empty item and returns it; items have no key.
     std::shared_ptr<clsBludo> Add();
+    // The same, the item made by `blocks`.
+    clsProds& addFrom(ItemBlocks& blocks);
     // The item at position 1 … Count; SubscriptError outside.
     std::shared_ptr<clsBludo> Item(int position) const;
     int Count() const;

@@ -78,6 +78,29 @@ TEST(ColBludo, PositionsOutsideTheRangeAreRefused)
     EXPECT_THROW(colBludo().Item(1), SubscriptError);
 }
 
+
+// Items made in blocks, across a block's end and across collections, are
+// records of their own, and one kept by a caller outlives the collections
+// and the maker.
+TEST(ColBludo, ItemsMadeInBlocksAreRecordsOfTheirOwn)
+{
+    std::shared_ptr<clsBludo> kept;
+    {
+        ItemBlocks blocks(2);
+        colBludo first;
+        colBludo second;
+        for (int i = 1; i <= 5; ++i)
+            (i % 2 == 1 ? first : second).addFrom(blocks).ID = QString::number(i);
+        EXPECT_EQ(ids(first), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5")}));
+        EXPECT_EQ(ids(second), (QStringList{QStringLiteral("2"), QStringLiteral("4")}));
+        EXPECT_EQ(second.Add()->clsProds().ID, QString());
+        first.Item(3)->clsProds().Bel = 2;
+        EXPECT_EQ(second.Item(2)->clsProds().Bel, 0);
+        kept = first.Item(3);
+    }
+    EXPECT_EQ(kept->clsProds().ID, QStringLiteral("5"));
+    EXPECT_EQ(kept->clsProds().Bel, 2);
+}
 TEST(ColRation, HoldsOneCollectionMadeOnFirstRead)
 {
     colRation r;

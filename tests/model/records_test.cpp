@@ -75,7 +75,7 @@ TEST(ClsProds, NutrientsByName)
     EXPECT_THROW(Get_Nutrient(r, -1), SubscriptError);
 }
 
-TEST(ClsBludo, HoldsOneRecordMadeOnFirstRead)
+TEST(ClsBludo, HoldsTheSameRecordOnEveryRead)
 {
     clsBludo holder;
     clsProds& first = holder.clsProds();
