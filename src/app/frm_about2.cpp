@@ -1,6 +1,8 @@
 #include "app/frm_about2.h"
 
 #include "app/image_lists.h"
+#include "platform/controls.h"
+#include "platform/guarded_connect.h"
 #include "platform/twips.h"
 #include "common/messages.h"
 #include "config/configuration.h"
@@ -17,44 +19,24 @@
 
 namespace {
 
-// The design in twips: x, y, width, height.
-struct TwipsRect {
-    int x, y, w, h;
-};
-
-constexpr TwipsRect kClient{0, 0, 5625, 3645}; // 5715 × 4050 less the dialog's frame
-constexpr TwipsRect kTop{120, 0, 5655, 1200};
-constexpr TwipsRect kImage2{120, 240, 495, 465};
-constexpr TwipsRect kVersion{930, 360, 1365, 225};
-constexpr TwipsRect kSbor{2280, 360, 3255, 255};
-constexpr TwipsRect kLabel3{120, 1170, 5415, 45};
-constexpr TwipsRect kBottom{0, 2640, 5775, 1455};
-constexpr TwipsRect kLabel1{240, 0, 5415, 45};
-constexpr TwipsRect kText{240, 2640, 5175, 2535};
-constexpr TwipsRect kOK{4320, 3000, 1185, 345};
+constexpr TwipsPlace kClient{0, 0, 5625, 3645}; // 5715 × 4050 less the dialog's frame
+constexpr TwipsPlace kTop{120, 0, 5655, 1200};
+constexpr TwipsPlace kImage2{120, 240, 495, 465};
+constexpr TwipsPlace kVersion{930, 360, 1365, 225};
+constexpr TwipsPlace kSbor{2280, 360, 3255, 255};
+constexpr TwipsPlace kLabel3{120, 1170, 5415, 45};
+constexpr TwipsPlace kBottom{0, 2640, 5775, 1455};
+constexpr TwipsPlace kLabel1{240, 0, 5415, 45};
+constexpr TwipsPlace kText{240, 2640, 5175, 2535};
+constexpr TwipsPlace kOK{4320, 3000, 1185, 345};
 
 // One tick per system clock tick, the pace of a 1 ms desktop timer of old: at a true
 // 1 ms the credits would pass too fast to be read.
 constexpr int kTickMs = 16;
 
-QRect Pixels(const TwipsRect& r)
+QWidget* White_Panel(QWidget* parent, const char* name, const TwipsPlace& r)
 {
-    return {Twips_To_Pixels(r.x), Twips_To_Pixels(r.y), Twips_To_Pixels(r.w),
-            Twips_To_Pixels(r.h)};
-}
-
-template <class W>
-W* Make(QWidget* parent, const char* name, const TwipsRect& r)
-{
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(Pixels(r));
-    return w;
-}
-
-QWidget* White_Panel(QWidget* parent, const char* name, const TwipsRect& r)
-{
-    auto* panel = Make<QFrame>(parent, name, r);
+    auto* panel = makePlaced<QFrame>(parent, name, r);
     panel->setAutoFillBackground(true);
     QPalette pal = panel->palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -62,9 +44,9 @@ QWidget* White_Panel(QWidget* parent, const char* name, const TwipsRect& r)
     return panel;
 }
 
-void Separator(QWidget* parent, const char* name, const TwipsRect& r)
+void Separator(QWidget* parent, const char* name, const TwipsPlace& r)
 {
-    auto* line = Make<QFrame>(parent, name, r);
+    auto* line = makePlaced<QFrame>(parent, name, r);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 }
@@ -118,7 +100,7 @@ frmAbout2::frmAbout2(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAbout2"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(Pixels(kClient).size());
+    setFixedSize(Twips_Rect(kClient).size());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
@@ -135,17 +117,17 @@ frmAbout2::frmAbout2(QWidget* parent)
     lblText_->resize(width, std::max(lblText_->height(), lblMain->height()));
 
     QWidget* lblTop = White_Panel(this, "lblTop", kTop);
-    auto* image2 = Make<QLabel>(lblTop, "Image2", kImage2);
+    auto* image2 = makePlaced<QLabel>(lblTop, "Image2", kImage2);
     image2->setScaledContents(true);
     image2->setPixmap(Program_Icon().pixmap(64, 64));
-    auto* lblVersion = Make<QLabel>(lblTop, "lblVersion", kVersion);
-    auto* lblSbor = Make<QLabel>(lblTop, "lblSbor", kSbor);
+    auto* lblVersion = makePlaced<QLabel>(lblTop, "lblVersion", kVersion);
+    auto* lblSbor = makePlaced<QLabel>(lblTop, "lblSbor", kSbor);
     Separator(lblTop, "Label3", kLabel3);
 
     QWidget* lblBottom = White_Panel(this, "lblBottom", kBottom);
     Separator(lblBottom, "Label1", kLabel1);
 
-    auto* cmdOK = Make<QPushButton>(this, "cmdOK", kOK);
+    auto* cmdOK = makePlaced<QPushButton>(this, "cmdOK", kOK);
     cmdOK->setText(QStringLiteral("OK"));
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
@@ -155,10 +137,10 @@ frmAbout2::frmAbout2(QWidget* parent)
     timText_ = new QTimer(this);
     timText_->setObjectName(QStringLiteral("timText"));
     timText_->setInterval(kTickMs);
-    connect(timText_, &QTimer::timeout, this, &frmAbout2::timText_Timer);
+    connectGuarded(timText_, &QTimer::timeout, this, &frmAbout2::timText_Timer);
 
     // Load: the credits from the bottom panel's top, the timer on, the texts.
-    credits_.emplace(kBottom.y, Pixels_To_Twips(lblText_->height()), kTop.y + kTop.h);
+    credits_.emplace(int(kBottom.top), Pixels_To_Twips(lblText_->height()), int(kTop.top + kTop.height));
     Place_Credits();
     timText_->start();
     setWindowTitle(QStringLiteral("О программе"));

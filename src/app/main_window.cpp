@@ -5,6 +5,7 @@
 #include "app/image_lists.h"
 #include "app/strip_progress.h"
 #include "platform/access_keys.h"
+#include "platform/guarded_connect.h"
 #include "platform/qt_translation.h"
 #include "platform/twips.h"
 #include "common/guard.h"
@@ -124,13 +125,11 @@ void mdiMain::Build_Menus()
         }
         const QString window = QString::fromUtf8(item.window);
         if (window == QLatin1String(kAboutBox)) {
-            connect(action, &QAction::triggered, this,
-                    [this] { Run_Guarded([this] { Show_About(); }); });
+            connectGuarded(action, &QAction::triggered, this, [this] { Show_About(); });
             continue;
         }
         action->setEnabled(static_cast<bool>(Window_Factory(window)));
-        connect(action, &QAction::triggered, this,
-                [this, window] { Run_Guarded([this, &window] { Show_Window(window); }); });
+        connectGuarded(action, &QAction::triggered, this, [this, window] { Show_Window(window); });
     }
 }
 

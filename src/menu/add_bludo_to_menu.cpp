@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 
 #include <vector>
 
@@ -36,7 +37,8 @@ const QString kModule = QStringLiteral("frmMenu");
 const QString kProcedure = QStringLiteral("Add_Bludo_To_Menu");
 
 // The adding stops on a value that does not convert; `text` says which.
-struct Stop {
+struct Stop : OperationCancelled {
+    explicit Stop(QString why) : text(std::move(why)) {}
     QString text;
 };
 

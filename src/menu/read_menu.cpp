@@ -21,7 +21,7 @@ namespace {
 const QString kModule = QStringLiteral("frmMenu");
 
 // Nothing can be read; the box has been shown.
-struct Unread {};
+struct Unread : OperationCancelled {};
 
 // The rows of a load are read in one read transaction of connection "1",
 // not each record in one of its own. Throws Unread when it cannot begin.

@@ -9,6 +9,7 @@
 #include "menu/working_menu.h"
 
 #include <vector>
+#include <utility>
 
 namespace {
 
@@ -17,7 +18,8 @@ const QString kTitle = QStringLiteral("Меню");
 constexpr int kRowsPerInsert = 50;
 
 // The store stops; `why` goes into its box.
-struct Stop {
+struct Stop : OperationCancelled {
+    explicit Stop(QString text) : why(std::move(text)) {}
     QString why;
 };
 

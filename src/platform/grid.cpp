@@ -1,5 +1,7 @@
 #include "platform/grid.h"
 
+#include "common/guard.h"
+
 #include "common/errors.h"
 #include "common/numbers.h"
 #include "platform/decimal_input.h"
@@ -551,7 +553,9 @@ bool Grid::startEdit(int row, int index, int charCode)
     if (!editable_ || !host_ || inEdit() || row < 1 || row > rowCount() || index < 1
         || index > columnCount())
         return false;
-    const CellEditor cell = host_->cellEditor(row, index, charCode);
+    // Each hook of the host runs guarded: a failure shows its box and the grid goes on.
+    CellEditor cell;
+    Run_Guarded([&] { cell = host_->cellEditor(row, index, charCode); });
     if (!cell.editor)
         return false;
     editRow_ = row;
@@ -593,7 +597,7 @@ void Grid::endEdit()
     const int index = editColumn_;
     bool done = false;
     ending_ = true;
-    done = host_->endEdit(row, index);
+    Run_Guarded([&] { done = host_->endEdit(row, index); });
     ending_ = false;
     // The host may have closed the edit itself, by refilling the grid.
     if (done && inEdit() && editRow_ == row && editColumn_ == index)
@@ -612,7 +616,7 @@ void Grid::cancelEdit()
     if (editor)
         editor->removeEventFilter(this);
     if (host_)
-        host_->editClosed();
+        Run_Guarded([this] { host_->editClosed(); });
     if (editor)
         editor->hide();
     // An editor hidden while it has the focus gives it back to the grid, not to
@@ -677,7 +681,9 @@ bool Grid::editorKeyPressed(const QKeyEvent& key)
     if (typed.isEmpty() || key.modifiers().testFlag(Qt::ControlModifier) || !qobject_cast<QLineEdit*>(editor_))
         return false;
     const int charCode = decimal_ ? decimalKey(typed.at(0).unicode()) : typed.at(0).unicode();
-    return !host_->editorKeyPasses(editRow_, editColumn_, charCode);
+    bool passes = false;
+    Run_Guarded([&] { passes = host_->editorKeyPasses(editRow_, editColumn_, charCode); });
+    return !passes;
 }
 
 // The window that holds the grid: the widget of its MDI child window, or its top window.

@@ -63,11 +63,11 @@ int mouseButtonCode(Qt::MouseButton button)
 {
     switch (button) {
     case Qt::LeftButton:
-        return 1;
+        return MouseButton::Left;
     case Qt::RightButton:
-        return 2;
+        return MouseButton::Right;
     case Qt::MiddleButton:
-        return 4;
+        return MouseButton::Middle;
     default:
         return 0;
     }

@@ -43,3 +43,9 @@ inline constexpr int Delete = 46;
 inline constexpr int Apps = 93;
 inline constexpr int F2 = 113;
 } // namespace KeyCode
+
+namespace MouseButton {
+inline constexpr int Left = 1;
+inline constexpr int Right = 2;
+inline constexpr int Middle = 4;
+} // namespace MouseButton

@@ -7,10 +7,12 @@
 #include "config/settings_store.h"
 #include "menu/windows/real_list_box.h"
 #include "menu/zero_costs.h"
+#include "platform/controls.h"
 #include "platform/decimal_input.h"
 #include "platform/design_font.h"
 #include "platform/grid.h"
 #include "platform/grid_layout_store.h"
+#include "platform/guarded_connect.h"
 #include "platform/hourglass.h"
 #include "platform/key_codes.h"
 #include "platform/simple_tree.h"
@@ -45,13 +47,6 @@ constexpr GridColumn kColumns[] = {
     {u"сум", u"Сумма", 200, true, u"0.000"},
 };
 
-QLabel* label(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
 } // namespace
 
 fCalcMini::fCalcMini(QWidget* parent) : QWidget(parent)
@@ -63,28 +58,21 @@ fCalcMini::fCalcMini(QWidget* parent) : QWidget(parent)
     const QFont font = Design_Font();
     setFont(font);
 
-    lblReal_ = label(this, "lblReal", QStringLiteral("Калькуляция д&ля"));
-    cboReal_ = new QComboBox(this);
-    cboReal_->setObjectName(QStringLiteral("cboReal"));
+    lblReal_ = makeLabel(this, "lblReal", QStringLiteral("Калькуляция д&ля"));
+    cboReal_ = makeControl<QComboBox>(this, "cboReal");
     cboReal_->setEditable(false);
     cboReal_->setToolTip(QStringLiteral("Для кого составляется меню"));
     lblReal_->setBuddy(cboReal_);
 
-    lblBl_ = label(this, "lblBl", QStringLiteral("&База изделий (блюд) \"Велунта...\""));
-    tvBases_ = new SimpleTree(this);
-    tvBases_->setObjectName(QStringLiteral("tvBases"));
+    lblBl_ = makeLabel(this, "lblBl", QStringLiteral("&База изделий (блюд) \"Велунта...\""));
+    tvBases_ = makeControl<SimpleTree>(this, "tvBases");
     lblBl_->setBuddy(tvBases_);
 
-    lOut_ = label(this, "lOut", QStringLiteral("Выход:"));
-    tOut_ = new QLineEdit(this);
-    tOut_->setObjectName(QStringLiteral("tOut"));
+    lOut_ = makeLabel(this, "lOut", QStringLiteral("Выход:"));
+    tOut_ = makeControl<QLineEdit>(this, "tOut");
     lOut_->setBuddy(tOut_);
 
-    sCalc_ = new Grid(this);
-    sCalc_->setObjectName(QStringLiteral("sCalc"));
-    // One line per row, as tall as the font needs.
-    sCalc_->table()->setWordWrap(false);
-    sCalc_->table()->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 6);
+    sCalc_ = makeGrid(this, "sCalc", font);
 
     lblReal_->move(Twips_Point(layout_.lblReal.left, layout_.lblReal.top));
     lblReal_->adjustSize();
@@ -97,27 +85,24 @@ fCalcMini::fCalcMini(QWidget* parent) : QWidget(parent)
 
     tOut_->installEventFilter(this);
     readDecimalPoint(tOut_);
-    connect(tvBases_, &SimpleTree::nodeClick, this, &fCalcMini::tvBases_NodeClick);
-    connect(tvBases_, &KeyedTree::doubleClicked, this, &fCalcMini::costSelectedDish);
-    connect(tvBases_, &KeyedTree::keyPress, this, [this](int& charCode) {
+    connectGuarded(tvBases_, &SimpleTree::nodeClick, this, &fCalcMini::tvBases_NodeClick);
+    connectGuarded(tvBases_, &KeyedTree::doubleClicked, this, &fCalcMini::costSelectedDish);
+    connectGuarded(tvBases_, &KeyedTree::keyPress, this, [this](int& charCode) {
         if (charCode == KeyCode::Return)
             costSelectedDish();
     });
-    connect(sCalc_, &Grid::columnWidthChanged, this, [this](int column, int width) {
-        Run_Guarded([&] { sCalc_ColWidthChanged(column, width); });
-    });
-    connect(sCalc_, &Grid::columnOrderChanged, this,
-            [this] { Run_Guarded([&] { sCalc_ColOrderChanged(); }); });
+    connectGuarded(sCalc_, &Grid::columnWidthChanged, this, &fCalcMini::sCalc_ColWidthChanged);
+    connectGuarded(sCalc_, &Grid::columnOrderChanged, this, &fCalcMini::sCalc_ColOrderChanged);
 
-    Form_Load();
+    Run_Guarded([this] { Form_Load(); });
 }
 
 void fCalcMini::Form_Load()
 {
-    Run_Guarded([&] { trShowBases(*tvBases_); });
+    trShowBases(*tvBases_);
     tvBases_NodeClick(tvBases_->selectedNode());
-    Run_Guarded([&] { Form_SGR_Calc(); });
-    Run_Guarded([&] { Load_Real_List(*cboReal_); });
+    Form_SGR_Calc();
+    Load_Real_List(*cboReal_);
 }
 
 void fCalcMini::Form_SGR_Calc()
@@ -224,17 +209,14 @@ void fCalcMini::tvBases_NodeClick(const TreeNode& node)
 
 void fCalcMini::costSelectedDish()
 {
-    Run_Guarded([&] {
-        const TreeNode node = tvBases_->selectedNode();
-        if (!node)
-            return;
-        const ZeroCostScope zeroCosts; // its box comes after the grid is filled
-        Hourglass hourglass;
-        const TreeNode base = node.parent();
-        const auto grid =
-            Cost_Calc_Mini(menu_, node.key(), node.text(), base ? base.key() : QString(), tOut_->text(),
-                           [&] { return Get_ID_Real(*cboReal_, cboReal_->currentIndex() + 1); });
-        if (grid)
-            Show_Calc(*grid);
-    });
+    const TreeNode node = tvBases_->selectedNode();
+    if (!node)
+        return;
+    const ZeroCostScope zeroCosts; // its box comes after the grid is filled
+    Hourglass hourglass;
+    const TreeNode base = node.parent();
+    const auto grid = Cost_Calc_Mini(menu_, node.key(), node.text(), base ? base.key() : QString(), tOut_->text(),
+                                     [&] { return Get_ID_Real(*cboReal_, cboReal_->currentIndex() + 1); });
+    if (grid)
+        Show_Calc(*grid);
 }

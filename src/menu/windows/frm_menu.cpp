@@ -9,8 +9,10 @@
 #include "menu/stored_menus.h"
 #include "menu/windows/real_list_box.h"
 #include "menu/working_menu.h"
+#include "platform/controls.h"
 #include "platform/decimal_input.h"
 #include "platform/design_font.h"
+#include "platform/guarded_connect.h"
 #include "platform/hourglass.h"
 #include "platform/key_codes.h"
 #include "platform/keyed_tree.h"
@@ -25,37 +27,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace {
 
 const QString kSection = QStringLiteral("Меню");
 
-QLabel* label(QWidget* parent, const char* name, const QString& caption, QWidget* buddy)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setBuddy(buddy);
-    l->adjustSize();
-    return l;
-}
-
-template <class W>
-W* control(QWidget* parent, const char* name, const QString& toolTip, QSize size)
-{
-    auto* w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    w->setToolTip(toolTip);
-    w->resize(size);
-    return w;
-}
-
 KeyedTree* tree(QWidget* parent, const char* name)
 {
-    auto* t = new KeyedTree(parent);
-    t->setObjectName(QLatin1String(name));
+    auto* t = makeControl<KeyedTree>(parent, name);
     // Long entries scroll sideways rather than being cut.
     t->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->header()->setStretchLastSection(false);
@@ -89,41 +69,42 @@ frmMenu::~frmMenu() = default;
 
 void frmMenu::buildControls()
 {
-    dtpDate = control<QDateEdit>(this, "dtpDate",
-                                 QStringLiteral("Дата на которую составляется (составлено) меню"),
-                                 {100, 21});
+    dtpDate = makeControl<QDateEdit>(this, "dtpDate");
+    dtpDate->setToolTip(QStringLiteral("Дата на которую составляется (составлено) меню"));
+    dtpDate->resize(100, 21);
     dtpDate->setCalendarPopup(true);
     dtpDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    cboReal = control<QComboBox>(this, "cboReal", QStringLiteral("Для кого составляется меню"),
-                                 {150, 21});
-    cmdReadMenu = control<QPushButton>(this, "cmdReadMenu",
-                                       QStringLiteral("Загрузить выбранное меню"), {112, 23});
-    cmdReadMenu->setText(QStringLiteral("Загру&зить меню"));
-    cboMenu = control<QComboBox>(this, "cboMenu",
-                                 QStringLiteral("список дат на которые сохранено меню"), {100, 21});
+    cboReal = makeControl<QComboBox>(this, "cboReal");
+    cboReal->setToolTip(QStringLiteral("Для кого составляется меню"));
+    cboReal->resize(150, 21);
+    cmdReadMenu = makeButton(this, "cmdReadMenu", QStringLiteral("Загру&зить меню"),
+                             QStringLiteral("Загрузить выбранное меню"));
+    cmdReadMenu->resize(112, 23);
+    cboMenu = makeControl<QComboBox>(this, "cboMenu");
+    cboMenu->setToolTip(QStringLiteral("список дат на которые сохранено меню"));
+    cboMenu->resize(100, 21);
     cboMenu->setEditable(true);
     // Only stored dates are listed: Enter adds no typed text.
     cboMenu->setInsertPolicy(QComboBox::NoInsert);
     trvBl = tree(this, "trvBl");
     trvMenu = tree(this, "trvMenu");
-    cmdAdd = control<QPushButton>(this, "cmdAdd", QStringLiteral("добавить рецептуру в меню"),
-                                  {25, 25});
-    cmdAdd->setText(QStringLiteral(">"));
-    cmdDel = control<QPushButton>(this, "cmdDel", QStringLiteral("удалить рецептуру из меню"),
-                                  {25, 25});
-    cmdDel->setText(QStringLiteral("<"));
-    txtOut = control<QLineEdit>(
-        this, "txtOut",
-        QStringLiteral("на какой выход пересчитать рецептуру (если не заполняется, то выход не "
-                       "пересчитывается)"),
-        {80, 20});
+    cmdAdd = makeButton(this, "cmdAdd", QStringLiteral(">"), QStringLiteral("добавить рецептуру в меню"));
+    cmdAdd->resize(25, 25);
+    cmdDel = makeButton(this, "cmdDel", QStringLiteral("<"), QStringLiteral("удалить рецептуру из меню"));
+    cmdDel->resize(25, 25);
+    txtOut = makeControl<QLineEdit>(this, "txtOut");
+    txtOut->setToolTip(QStringLiteral("на какой выход пересчитать рецептуру (если не заполняется, то "
+                                      "выход не пересчитывается)"));
+    txtOut->resize(80, 20);
 
-    lblDate = label(this, "lblDate", QStringLiteral("&Дата"), dtpDate);
-    lblReal = label(this, "lblReal", QStringLiteral("д&ля"), cboReal);
-    lblBl = label(this, "lblBl", QStringLiteral("&Блюда"), trvBl);
-    lblMenu = label(this, "lblMenu", QStringLiteral("&Меню"), trvMenu);
-    lblOut = label(this, "lblOut", QStringLiteral("Пересчет на в&ыход"), txtOut);
-    LblBuff = label(this, "LblBuff", QString(), nullptr);
+    lblDate = makeLabel(this, "lblDate", QStringLiteral("&Дата"), dtpDate);
+    lblReal = makeLabel(this, "lblReal", QStringLiteral("д&ля"), cboReal);
+    lblBl = makeLabel(this, "lblBl", QStringLiteral("&Блюда"), trvBl);
+    lblMenu = makeLabel(this, "lblMenu", QStringLiteral("&Меню"), trvMenu);
+    lblOut = makeLabel(this, "lblOut", QStringLiteral("Пересчет на в&ыход"), txtOut);
+    LblBuff = makeLabel(this, "LblBuff", QString());
+    for (QLabel* l : {lblDate, lblReal, lblBl, lblMenu, lblOut, LblBuff})
+        l->adjustSize();
     LblBuff->setEnabled(false);
     LblBuff->resize(160, lblOut->height());
     resize(Twips_To_Pixels(5655), Twips_To_Pixels(4755));
@@ -133,29 +114,20 @@ void frmMenu::connectControls()
 {
     txtOut->installEventFilter(this);
     readDecimalPoint(txtOut);
-    connect(cmdAdd, &QPushButton::clicked, this, [this] { Run_Guarded([this] { cmdAdd_Click(); }); });
-    connect(cmdDel, &QPushButton::clicked, this, [this] { Run_Guarded([this] { cmdDel_Click(); }); });
-    connect(cmdReadMenu, &QPushButton::clicked, this,
-            [this] { Run_Guarded([this] { cmdReadMenu_Click(); }); });
+    connectGuarded(cmdAdd, &QPushButton::clicked, this, &frmMenu::cmdAdd_Click);
+    connectGuarded(cmdDel, &QPushButton::clicked, this, &frmMenu::cmdDel_Click);
+    connectGuarded(cmdReadMenu, &QPushButton::clicked, this, &frmMenu::cmdReadMenu_Click);
 
-    connect(trvBl, &KeyedTree::nodeSelected, this,
-            [this] { Run_Guarded([this] { trvBl_NodeSelected(); }); });
-    connect(trvBl, &KeyedTree::keyDown, this,
-            [this](int& code, int shift) { Run_Guarded([&] { trvBl_KeyDown(code, shift); }); });
-    connect(trvBl, &KeyedTree::keyPress, this,
-            [this](int& code) { Run_Guarded([&] { trvBl_KeyPress(code); }); });
-    connect(trvBl, &KeyedTree::gotFocus, this, [this] { Run_Guarded([this] { trvBl_GotFocus(); }); });
+    connectGuarded(trvBl, &KeyedTree::nodeSelected, this, &frmMenu::trvBl_NodeSelected);
+    connectGuarded(trvBl, &KeyedTree::keyDown, this, &frmMenu::trvBl_KeyDown);
+    connectGuarded(trvBl, &KeyedTree::keyPress, this, &frmMenu::trvBl_KeyPress);
+    connectGuarded(trvBl, &KeyedTree::gotFocus, this, &frmMenu::trvBl_GotFocus);
 
-    connect(trvMenu, &KeyedTree::nodeExpanded, this,
-            [this](TreeNode node) { Run_Guarded([&] { trvMenu_Expand(node, true); }); });
-    connect(trvMenu, &KeyedTree::nodeCollapsed, this,
-            [this](TreeNode node) { Run_Guarded([&] { trvMenu_Expand(node, false); }); });
-    connect(trvMenu, &KeyedTree::doubleClicked, this, [this] { Run_Guarded([this] { CorPrice(); }); });
-    connect(trvMenu, &KeyedTree::keyDown, this,
-            [this](int& code, int shift) { Run_Guarded([&] { trvMenu_KeyDown(code, shift); }); });
-    connect(trvMenu, &KeyedTree::mouseDown, this, [this](int button, int shift, int x, int y) {
-        Run_Guarded([&] { trvMenu_MouseDown(button, shift, x, y); });
-    });
+    connectGuarded(trvMenu, &KeyedTree::nodeExpanded, this, [this](TreeNode node) { trvMenu_Expand(node, true); });
+    connectGuarded(trvMenu, &KeyedTree::nodeCollapsed, this, [this](TreeNode node) { trvMenu_Expand(node, false); });
+    connectGuarded(trvMenu, &KeyedTree::doubleClicked, this, &frmMenu::CorPrice);
+    connectGuarded(trvMenu, &KeyedTree::keyDown, this, &frmMenu::trvMenu_KeyDown);
+    connectGuarded(trvMenu, &KeyedTree::mouseDown, this, &frmMenu::trvMenu_MouseDown);
     // The popup opens from the mouse and key handlers only.
     trvMenu->setContextMenuPolicy(Qt::PreventContextMenu);
 }
@@ -166,14 +138,8 @@ void frmMenu::showEvent(QShowEvent* event)
     if (loaded_)
         return;
     loaded_ = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea()) {
-        connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* w) {
-            if (w == sub)
-                Form_Activate();
-        });
-        if (sub->mdiArea()->activeSubWindow() == sub)
-            Form_Activate();
-    }
+    if (onActivation(this, [this] { Form_Activate(); }) && isActiveChild(this))
+        Form_Activate();
     Run_Guarded([this] { Form_Load(); });
 }
 
@@ -237,10 +203,9 @@ void frmMenu::Form_Resize()
 
 void frmMenu::Load_Menu_Menu()
 {
-    cPMenu = new PopupMenu(this);
-    cPMenu->setObjectName(QStringLiteral("cPMenu"));
+    cPMenu = makeControl<PopupMenu>(this, "cPMenu");
     cPMenu->setOwner(trvMenu);
-    connect(cPMenu, &PopupMenu::click, this, [this](int n) { Run_Guarded([&] { cPMenu_Click(n); }); });
+    connectGuarded(cPMenu, &PopupMenu::click, this, &frmMenu::cPMenu_Click);
     cPMenu->clear();
     try {
         int number = 0;

@@ -63,7 +63,7 @@ void frmMenu::trvMenu_KeyDown(int& keyCode, int)
     switch (keyCode) {
     case KeyCode::Apps:
         keyCode = 0;
-        trvMenu_MouseDown(2, 0, trvMenu->x(), trvMenu->y());
+        trvMenu_MouseDown(MouseButton::Right, 0, trvMenu->x(), trvMenu->y());
         break;
     case KeyCode::Return:
         keyCode = 0;
@@ -77,7 +77,7 @@ void frmMenu::trvMenu_KeyDown(int& keyCode, int)
 // The tree has selected the node under the pointer before this runs.
 void frmMenu::trvMenu_MouseDown(int button, int, int x, int y)
 {
-    if (button != 2)
+    if (button != MouseButton::Right)
         return;
     const TreeNode s = trvMenu->selectedNode();
     cPMenu->setEnabled(cPMenu->itemNumber(kCorPriceKey), s && isBl(s));

@@ -1,7 +1,9 @@
 #include "products/windows/cbo_prod.h"
 
 #include "common/guard.h"
+#include "platform/controls.h"
 #include "platform/design_font.h"
+#include "platform/guarded_connect.h"
 #include "platform/key_codes.h"
 #include "platform/twips.h"
 
@@ -20,8 +22,6 @@
 
 namespace {
 
-constexpr int kUp = 38;
-constexpr int kDown = 40;
 // The designed places, in twips: the list's margin to the window's right edge,
 // the band under it, and where the search text stands in that band.
 constexpr int kListRight = 5;
@@ -64,16 +64,14 @@ cboProd::cboProd(Choice onChoice, QWidget* parent)
     setFrameShape(QFrame::Box);
     setFont(Design_Font());
 
-    list_ = new QListWidget(this);
-    list_->setObjectName(QStringLiteral("cboProd"));
+    list_ = makeControl<QListWidget>(this, "cboProd");
     list_->setToolTip(QStringLiteral("Список продуктов, имеющихся в системе"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
     list_->installEventFilter(this);
-    connect(list_, &QListWidget::itemDoubleClicked, this, &cboProd::cboProd_DblClick);
+    connectGuarded(list_, &QListWidget::itemDoubleClicked, this, &cboProd::cboProd_DblClick);
 
-    lblBuff = new QLabel(this);
-    lblBuff->setObjectName(QStringLiteral("lblBuff"));
+    lblBuff = makeLabel(this, "lblBuff", QString());
     lblBuff->setAttribute(Qt::WA_TranslucentBackground);
     grip_ = new QSizeGrip(this);
 
@@ -127,7 +125,7 @@ cboProd::~cboProd()
 void cboProd::Form_Load()
 {
     list_->clear();
-    Run_Guarded([&] { items_ = Prod_Pick_Items(); });
+    items_ = Prod_Pick_Items();
     QStringList texts;
     texts.reserve(qsizetype(items_.size()));
     for (const PickItem& item : items_)
@@ -183,7 +181,7 @@ void cboProd::cboProd_KeyUp(int keyCode)
     if (count == 0)
         return;
     const int selected = selectedItem();
-    const int moved = selected < 0 ? 0 : std::clamp(selected + (keyCode == kDown ? 1 : -1), 0, count - 1);
+    const int moved = selected < 0 ? 0 : std::clamp(selected + (keyCode == KeyCode::Down ? 1 : -1), 0, count - 1);
     selectItem(search_.arrowKey(keyCode, moved));
 }
 
@@ -287,7 +285,7 @@ bool cboProd::eventFilter(QObject* watched, QEvent* event)
         } else if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-                cboProd_KeyUp(key->key() == Qt::Key_Down ? kDown : kUp);
+                cboProd_KeyUp(key->key() == Qt::Key_Down ? KeyCode::Down : KeyCode::Up);
                 return true;
             }
             const QChar c = typedChar(*key);

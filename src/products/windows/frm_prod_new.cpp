@@ -1,8 +1,10 @@
 #include "products/windows/frm_prod_new.h"
 
 #include "common/guard.h"
+#include "platform/controls.h"
 #include "platform/design_font.h"
 #include "platform/grid.h"
+#include "platform/guarded_connect.h"
 #include "platform/popup_menu.h"
 #include "platform/select_all_text.h"
 #include "platform/twips.h"
@@ -25,29 +27,6 @@
 #include <QTableWidget>
 
 #include <algorithm>
-
-namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(tip);
-    b->setAutoDefault(true); // Enter presses the focused button, as under Windows
-    return b;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption, QWidget* buddy)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    if (buddy)
-        l->setBuddy(buddy);
-    return l;
-}
-
-} // namespace
 
 frmProdNew::frmProdNew(const ImageList& imlMain, QWidget* parent) : QWidget(parent), imlMain_(imlMain)
 {
@@ -82,32 +61,35 @@ cboProd* frmProdNew::pickList() const
 
 void frmProdNew::buildControls()
 {
-    cmdSpis = button(this, "cmdSpis", QStringLiteral("..."), QStringLiteral("Поиск продуктов"));
-    cmdFirst = button(this, "cmdFirst", QStringLiteral("<<"), QStringLiteral("к первому продукту базы"));
-    cmdBack = button(this, "cmdBack", QStringLiteral("<"), QStringLiteral("к предыдущему продукту базы"));
-    cmdForw = button(this, "cmdForw", QStringLiteral(">"), QStringLiteral("к следующему продукту базы"));
-    cmdEnd = button(this, "cmdEnd", QStringLiteral(">>"), QStringLiteral("к последнему продукту базы"));
-    cmdAdd = button(this, "cmdAdd", QStringLiteral("+"), QStringLiteral("добавить новый продукт"));
-    cmdDel = button(this, "cmdDel", QStringLiteral("-"), QStringLiteral("удалить выделенный продукт из базы"));
-    cmdUpdate = button(this, "cmdUpdate", QStringLiteral("#"), QStringLiteral("запомнить введенные изменения"));
+    cmdSpis = makeButton(this, "cmdSpis", QStringLiteral("..."), QStringLiteral("Поиск продуктов"));
+    cmdFirst = makeButton(this, "cmdFirst", QStringLiteral("<<"), QStringLiteral("к первому продукту базы"));
+    cmdBack = makeButton(this, "cmdBack", QStringLiteral("<"), QStringLiteral("к предыдущему продукту базы"));
+    cmdForw = makeButton(this, "cmdForw", QStringLiteral(">"), QStringLiteral("к следующему продукту базы"));
+    cmdEnd = makeButton(this, "cmdEnd", QStringLiteral(">>"), QStringLiteral("к последнему продукту базы"));
+    cmdAdd = makeButton(this, "cmdAdd", QStringLiteral("+"), QStringLiteral("добавить новый продукт"));
+    cmdDel = makeButton(this, "cmdDel", QStringLiteral("-"), QStringLiteral("удалить выделенный продукт из базы"));
+    cmdUpdate = makeButton(this, "cmdUpdate", QStringLiteral("#"), QStringLiteral("запомнить введенные изменения"));
+    // Enter presses the focused button, as under Windows.
+    for (QPushButton* b : {cmdSpis, cmdFirst, cmdBack, cmdForw, cmdEnd, cmdAdd, cmdDel, cmdUpdate})
+        b->setAutoDefault(true);
 
-    lblCodeActProd = label(this, "lblCodeActProd", QStringLiteral("Код текущего продукта"), nullptr);
+    lblCodeActProd = makeLabel(this, "lblCodeActProd", QStringLiteral("Код текущего продукта"));
     lblCodeActProd->hide();
-    txtFN = new QLineEdit(this);
-    txtFN->setObjectName(QStringLiteral("txtFN"));
-    txtSN = new QLineEdit(this);
-    txtSN->setObjectName(QStringLiteral("txtSN"));
-    lblFN = label(this, "lblFN", QStringLiteral("Продукт (&полное наименование)"), txtFN);
-    lblSN = label(this, "lblSN", QStringLiteral("Продукт (&сокращенное наименование)"), txtSN);
-    chkSez = new QCheckBox(QStringLiteral("Се&зонный продукт"), this);
-    chkSez->setObjectName(QStringLiteral("chkSez"));
+    txtFN = makeControl<QLineEdit>(this, "txtFN");
+    txtSN = makeControl<QLineEdit>(this, "txtSN");
+    lblFN = makeLabel(this, "lblFN", QStringLiteral("Продукт (&полное наименование)"), txtFN);
+    lblSN = makeLabel(this, "lblSN", QStringLiteral("Продукт (&сокращенное наименование)"), txtSN);
+    chkSez = makeControl<QCheckBox>(this, "chkSez");
+    chkSez->setText(QStringLiteral("Се&зонный продукт"));
     const ShownCode code = [this] { return lblCodeActProd->text(); };
     price_ = new PricePanel(this, code);
     meh_ = new MehPanel(this, [this] { return actRow_; });
     nac_ = new NacPanel(this, code, [this] { return price_->selectedSupplier(); });
-    lblPrice = label(this, "lblPrice", QStringLiteral("&Цены"), price_->grid());
-    lblMeh = label(this, "lblMeh", QStringLiteral("&Мех. обработка"), meh_->grid());
-    lblNac = label(this, "lblNac", QStringLiteral("Правила &наценки"), nac_->grid());
+    lblPrice = makeLabel(this, "lblPrice", QStringLiteral("&Цены"), price_->grid());
+    lblMeh = makeLabel(this, "lblMeh", QStringLiteral("&Мех. обработка"), meh_->grid());
+    lblNac = makeLabel(this, "lblNac", QStringLiteral("Правила &наценки"), nac_->grid());
+    for (QLabel* l : {lblCodeActProd, lblFN, lblSN, lblPrice, lblMeh, lblNac})
+        l->setAttribute(Qt::WA_TranslucentBackground);
 
     for (const ProdControlPlace& p : Prod_Design_Places()) {
         auto* w = findChild<QWidget*>(QLatin1String(p.name), Qt::FindDirectChildrenOnly);
@@ -122,27 +104,25 @@ void frmProdNew::buildControls()
     chkSez->resize(std::max(chkSez->width(), chkSez->sizeHint().width()), chkSez->height());
     setTabOrder(txtFN, txtSN);
 
-    cPMe = new PopupMenu(this);
-    cPMe->setObjectName(QStringLiteral("cPMe"));
+    cPMe = makeControl<PopupMenu>(this, "cPMe");
 }
 
 void frmProdNew::connectControls()
 {
-    connect(cmdSpis, &QPushButton::clicked, this, &frmProdNew::cmdSpis_Click);
-    connect(cmdFirst, &QPushButton::clicked, this, &frmProdNew::cmdFirst_Click);
-    connect(cmdBack, &QPushButton::clicked, this, &frmProdNew::cmdBack_Click);
-    connect(cmdForw, &QPushButton::clicked, this, &frmProdNew::cmdForw_Click);
-    connect(cmdEnd, &QPushButton::clicked, this, &frmProdNew::cmdEnd_Click);
-    connect(cmdAdd, &QPushButton::clicked, this, &frmProdNew::cmdAdd_Click);
-    connect(cmdUpdate, &QPushButton::clicked, this, &frmProdNew::cmdUpdate_Click);
-    connect(cmdDel, &QPushButton::clicked, this, &frmProdNew::cmdDel_Click);
-    connect(chkSez, &QCheckBox::clicked, this, &frmProdNew::chkSez_Click);
-    connect(txtFN, &QLineEdit::textEdited, this, &frmProdNew::txtFN_Change);
-    connect(txtSN, &QLineEdit::textEdited, this, &frmProdNew::txtSN_Change);
+    const std::pair<QPushButton*, void (frmProdNew::*)()> clicks[] = {
+        {cmdSpis, &frmProdNew::cmdSpis_Click}, {cmdFirst, &frmProdNew::cmdFirst_Click},
+        {cmdBack, &frmProdNew::cmdBack_Click}, {cmdForw, &frmProdNew::cmdForw_Click},
+        {cmdEnd, &frmProdNew::cmdEnd_Click},   {cmdAdd, &frmProdNew::cmdAdd_Click},
+        {cmdUpdate, &frmProdNew::cmdUpdate_Click}, {cmdDel, &frmProdNew::cmdDel_Click}};
+    for (const auto& [b, click] : clicks)
+        connectGuarded(b, &QPushButton::clicked, this, click);
+    connectGuarded(chkSez, &QCheckBox::clicked, this, &frmProdNew::chkSez_Click);
+    connectGuarded(txtFN, &QLineEdit::textEdited, this, &frmProdNew::txtFN_Change);
+    connectGuarded(txtSN, &QLineEdit::textEdited, this, &frmProdNew::txtSN_Change);
     txtFN->installEventFilter(this);
     txtSN->installEventFilter(this);
-    connect(cPMe, &PopupMenu::click, this, &frmProdNew::cPMe_Click);
-    connect(price_, &PricePanel::rulesToShow, nac_, &NacPanel::Show_Nac);
+    connectGuarded(cPMe, &PopupMenu::click, this, &frmProdNew::cPMe_Click);
+    connectGuarded(price_, &PricePanel::rulesToShow, nac_, &NacPanel::Show_Nac);
 }
 
 // The name boxes select their whole text when they get the focus.
@@ -162,13 +142,13 @@ void frmProdNew::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!loaded_) {
         loaded_ = true;
-        Form_Load();
+        Run_Guarded([this] { Form_Load(); });
     }
 }
 
 void frmProdNew::Form_Load()
 {
-    Run_Guarded([] { Open_Prod_Table(); });
+    Open_Prod_Table();
     meh_->Load_Menu_Meh();
     nac_->Load_Menu_Nac();
     Load_Menu_Form();
@@ -180,7 +160,7 @@ void frmProdNew::Form_Load()
 void frmProdNew::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    Form_Resize();
+    Run_Guarded([this] { Form_Resize(); });
 }
 
 // The placement is stored by the placement helper, which asks the layout first.
@@ -211,18 +191,16 @@ void frmProdNew::Form_Resize()
 
 void frmProdNew::Form_SGR()
 {
-    Run_Guarded([&] {
-        const std::pair<Grid*, std::vector<GridColumnSpec>> grids[] = {
-            {price_->grid(), Price_Columns()}, {meh_->grid(), Meh_Columns()}, {nac_->grid(), Nac_Columns()}};
-        for (const auto& [g, columns] : grids) {
-            g->setEditable(true);
-            for (const GridColumnSpec& c : columns) {
-                const int column = g->addColumn(c);
-                // Captions wider than their columns show their start.
-                g->table()->horizontalHeaderItem(column - 1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            }
+    const std::pair<Grid*, std::vector<GridColumnSpec>> grids[] = {
+        {price_->grid(), Price_Columns()}, {meh_->grid(), Meh_Columns()}, {nac_->grid(), Nac_Columns()}};
+    for (const auto& [g, columns] : grids) {
+        g->setEditable(true);
+        for (const GridColumnSpec& c : columns) {
+            const int column = g->addColumn(c);
+            // Captions wider than their columns show their start.
+            g->table()->horizontalHeaderItem(column - 1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         }
-    });
+    }
 }
 
 void frmProdNew::select_All_Str()
@@ -252,9 +230,7 @@ void frmProdNew::clearGrids()
 void frmProdNew::Show_Act_Prod()
 {
     clearGrids();
-    std::optional<ActProd> shown;
-    if (!Run_Guarded([&] { shown = Act_Prod(); }))
-        return;
+    const std::optional<ActProd> shown = Act_Prod();
     if (!shown) {
         Prod_Not_Found();
         txtFN->clear();
@@ -274,8 +250,7 @@ void frmProdNew::Show_Act_Prod()
 void frmProdNew::Button()
 {
     adding_ = false;
-    ProdButtons b;
-    Run_Guarded([&] { b = Prod_Buttons(Prod_Position()); });
+    const ProdButtons b = Prod_Buttons(Prod_Position());
     sgr_Enabed(b.grids);
     enableCommand(cmdFirst, kFirst, b.first);
     enableCommand(cmdBack, kBack, b.first);

@@ -17,7 +17,7 @@
 void frmProdNew::navigate(ProdMove move)
 {
     // A product gone leaves the first one current after its box: that one is shown.
-    Run_Guarded([&] { static_cast<void>(Move_Prod(actRow_, move)); });
+    static_cast<void>(Move_Prod(actRow_, move));
     Show_Act_Prod();
     Button();
 }
@@ -47,7 +47,7 @@ void frmProdNew::cmdEnd_Click()
 void frmProdNew::cmdSpis_Click()
 {
     delete pick_;
-    pick_ = new cboProd([this](int position) { pickChosen(position); }, this);
+    pick_ = new cboProd([this](int position) { Run_Guarded([&] { pickChosen(position); }); }, this);
     pick_->Form_Load();
     pick_->show();
     const QWidget* frame = parentWidget() ? parentWidget() : this;
@@ -59,7 +59,7 @@ void frmProdNew::cmdSpis_Click()
 
 void frmProdNew::pickChosen(int position)
 {
-    Run_Guarded([&] { Go_To_Prod(position); });
+    Go_To_Prod(position);
     Show_Act_Prod();
     Button();
 }
@@ -82,14 +82,12 @@ void frmProdNew::cmdUpdate_Click()
     if (!adding_ && adding)
         return; // no product is shown: only "+" adds one
     bool stored = false;
-    Run_Guarded([&] {
-        if (adding) {
-            Add_Prod(txtFN->text(), txtSN->text());
-            stored = true;
-        } else {
-            stored = Save_Prod_Names(actRow_, txtFN->text(), txtSN->text());
-        }
-    });
+    if (adding) {
+        Add_Prod(txtFN->text(), txtSN->text());
+        stored = true;
+    } else {
+        stored = Save_Prod_Names(actRow_, txtFN->text(), txtSN->text());
+    }
     if (!stored)
         return;
     adding_ = false;
@@ -104,9 +102,7 @@ void frmProdNew::cmdUpdate_Click()
 
 void frmProdNew::cmdDel_Click()
 {
-    bool deleted = false;
-    Run_Guarded([&] { deleted = Delete_Prod(actRow_); });
-    if (!deleted)
+    if (!Delete_Prod(actRow_))
         return;
     enableCommand(cmdUpdate, kUpdate, false);
     Show_Act_Prod();
@@ -118,7 +114,12 @@ void frmProdNew::chkSez_Click()
 {
     const bool seasonal = chkSez->isChecked();
     bool stored = false;
-    Run_Guarded([&] { stored = Save_Prod_Seasonal(actRow_, seasonal); });
+    try {
+        stored = Save_Prod_Seasonal(actRow_, seasonal);
+    } catch (...) {
+        chkSez->setChecked(!seasonal); // a failure takes the click back too
+        throw;
+    }
     if (!stored) {
         chkSez->setChecked(!seasonal);
         return;

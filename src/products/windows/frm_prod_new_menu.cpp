@@ -63,7 +63,7 @@ void frmProdNew::mouseReleaseEvent(QMouseEvent* event)
 
 void frmProdNew::Form_MouseUp(int button)
 {
-    if (button == kRightButton)
+    if (button == MouseButton::Right)
         showMenuForm();
 }
 

@@ -1,8 +1,9 @@
 #include "products/windows/meh_panel.h"
 
 #include "common/base_func.h"
-#include "common/guard.h"
+#include "platform/controls.h"
 #include "platform/grid.h"
+#include "platform/guarded_connect.h"
 #include "platform/key_codes.h"
 #include "platform/popup_menu.h"
 #include "platform/select_all_text.h"
@@ -20,16 +21,15 @@ enum MehColumn { kName = 1, kValue };
 MehPanel::MehPanel(QWidget* window, ShownRow row)
     : ProdGridPanel(window), row_(std::move(row)),
       sgrMeh(prodGrid(window, "sgrMeh", QStringLiteral("список вариантов потерь при механической обработке продукта"))),
-      txtEdit2(prodEditor<QLineEdit>(window, "txtEdit2")), cPMeh(new PopupMenu(this))
+      txtEdit2(makeEditor<QLineEdit>(window, "txtEdit2")), cPMeh(makeControl<PopupMenu>(this, "cPMeh"))
 {
-    cPMeh->setObjectName(QStringLiteral("cPMeh"));
     sgrMeh->setEditHost(this);
     onGotFocus(txtEdit2, [this] { txtEdit2_GotFocus(); });
-    connect(sgrMeh, &Grid::gotFocus, this, &MehPanel::sgrMeh_GotFocus);
-    connect(sgrMeh, &Grid::keyDown, this, [this](int keyCode, int) { sgrMeh_KeyDown(keyCode); });
-    connect(sgrMeh, &Grid::mouseUp, this, [this](int button, int, int x, int y) { sgrMeh_MouseUp(button, x, y); });
-    connect(sgrMeh, &Grid::columnWidthChanging, this, &MehPanel::sgrMeh_ColWidthChanging);
-    connect(cPMeh, &PopupMenu::click, this, &MehPanel::cPMeh_Click);
+    connectGuarded(sgrMeh, &Grid::gotFocus, this, &MehPanel::sgrMeh_GotFocus);
+    connectGuarded(sgrMeh, &Grid::keyDown, this, &MehPanel::sgrMeh_KeyDown);
+    connectGuarded(sgrMeh, &Grid::mouseUp, this, [this](int button, int, int x, int y) { sgrMeh_MouseUp(button, x, y); });
+    connectGuarded(sgrMeh, &Grid::columnWidthChanging, this, &MehPanel::sgrMeh_ColWidthChanging);
+    connectGuarded(cPMeh, &PopupMenu::click, this, &MehPanel::cPMeh_Click);
 }
 
 CellEditor MehPanel::cellEditor(int row, int column, int)
@@ -67,7 +67,7 @@ void MehPanel::Show_Meh()
 {
     sgrMeh->clear();
     std::optional<MehView> view;
-    Run_Guarded([&] { view = Meh_View(row_()); });
+    view = Meh_View(row_());
     meh_ = view ? *view : MehView{};
     if (!view)
         meh_.rows.clear();
@@ -88,21 +88,19 @@ void MehPanel::cPMeh_Click(int number)
 {
     const ProdRow row = row_();
     const int slot = selectedSlot();
-    Run_Guarded([&] {
-        switch (number) {
-        case kMehAdd:
-            Meh_Obr_Add(row);
-            break;
-        case kMehDelete:
-            Del_Meh_Obr(row, slot);
-            break;
-        case kMehDefault:
-            Def_Meh_Obr(row, slot);
-            break;
-        default:
-            break;
-        }
-    });
+    switch (number) {
+    case kMehAdd:
+        Meh_Obr_Add(row);
+        break;
+    case kMehDelete:
+        Del_Meh_Obr(row, slot);
+        break;
+    case kMehDefault:
+        Def_Meh_Obr(row, slot);
+        break;
+    default:
+        break;
+    }
     if (number != kMehDefault)
         Show_Meh();
     sgrMeh->setFocus();
@@ -128,7 +126,7 @@ void MehPanel::sgrMeh_EndEdit(int row, int column)
     const int slot = meh_.rows[size_t(row - 1)].slot;
     sgrMeh->setCellValue(row, column, typed);
     bool stored = false;
-    Run_Guarded([&] {
+    storeOrRestore(*sgrMeh, row, column, beforeEdit_, [&] {
         stored = column == kName ? Meh_Set_Name(row_(), slot, typed) : Meh_Set_Value(row_(), slot, typed);
     });
     if (!stored)
@@ -148,14 +146,14 @@ void MehPanel::sgrMeh_KeyDown(int keyCode)
         if (meh_.kind != MehView::Kind::Seasonal)
             cPMeh_Click(kMehDelete);
     } else if (keyCode == KeyCode::Apps) {
-        sgrMeh_MouseUp(kRightButton, sgrMeh->x(), sgrMeh->y());
+        sgrMeh_MouseUp(MouseButton::Right, sgrMeh->x(), sgrMeh->y());
     }
 }
 
 // A seasonal product has no menu.
 void MehPanel::sgrMeh_MouseUp(int button, int x, int y)
 {
-    if (button != kRightButton || meh_.kind == MehView::Kind::Seasonal)
+    if (button != MouseButton::Right || meh_.kind == MehView::Kind::Seasonal)
         return;
     const bool variant = meh_.kind == MehView::Kind::Variants && selectedSlot() > 0;
     cPMeh->setEnabled(kMehDelete, variant);
@@ -170,7 +168,7 @@ void MehPanel::sgrMeh_GotFocus()
 
 void MehPanel::sgrMeh_ColWidthChanging(int column, int width)
 {
-    Run_Guarded([&] { Save_Prod_Col_Width(kMehWidthKey, column, width); });
+    Save_Prod_Col_Width(kMehWidthKey, column, width);
 }
 
 void MehPanel::txtEdit2_GotFocus()

@@ -1,10 +1,11 @@
 #include "products/windows/nac_panel.h"
 
 #include "common/base_func.h"
-#include "common/guard.h"
 #include "common/messages.h"
+#include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/grid_layout_store.h"
+#include "platform/guarded_connect.h"
 #include "platform/key_codes.h"
 #include "platform/popup_menu.h"
 #include "platform/select_all_text.h"
@@ -23,18 +24,17 @@ enum NacColumn { kPoint = 1, kMarkup, kPointPrice };
 NacPanel::NacPanel(QWidget* window, ShownCode code, std::function<qint64()> selectedSupplier)
     : ProdGridPanel(window), code_(std::move(code)), selectedSupplier_(std::move(selectedSupplier)),
       sgrNac(prodGrid(window, "sgrNac", QStringLiteral("список правил наценки для разных мест реализации"))),
-      txtEdit(prodEditor<QLineEdit>(window, "txtEdit")), cboEdit(prodEditor<QComboBox>(window, "cboEdit")),
-      cPNac(new PopupMenu(this))
+      txtEdit(makeEditor<QLineEdit>(window, "txtEdit")), cboEdit(makeEditor<QComboBox>(window, "cboEdit")),
+      cPNac(makeControl<PopupMenu>(this, "cPNac"))
 {
-    cPNac->setObjectName(QStringLiteral("cPNac"));
     sgrNac->setEditHost(this);
     onGotFocus(txtEdit, [this] { txtEdit_GotFocus(); });
-    connect(sgrNac, &Grid::gotFocus, this, &NacPanel::sgrNac_GotFocus);
-    connect(sgrNac, &Grid::keyDown, this, [this](int keyCode, int) { sgrNac_KeyDown(keyCode); });
-    connect(sgrNac, &Grid::mouseUp, this, [this](int button, int, int x, int y) { sgrNac_MouseUp(button, x, y); });
-    connect(sgrNac, &Grid::columnWidthChanged, this, &NacPanel::sgrNac_ColWidthChanged);
-    connect(sgrNac, &Grid::columnOrderChanged, this, &NacPanel::sgrNac_ColOrderChanged);
-    connect(cPNac, &PopupMenu::click, this, &NacPanel::cPNac_Click);
+    connectGuarded(sgrNac, &Grid::gotFocus, this, &NacPanel::sgrNac_GotFocus);
+    connectGuarded(sgrNac, &Grid::keyDown, this, &NacPanel::sgrNac_KeyDown);
+    connectGuarded(sgrNac, &Grid::mouseUp, this, [this](int button, int, int x, int y) { sgrNac_MouseUp(button, x, y); });
+    connectGuarded(sgrNac, &Grid::columnWidthChanged, this, &NacPanel::sgrNac_ColWidthChanged);
+    connectGuarded(sgrNac, &Grid::columnOrderChanged, this, &NacPanel::sgrNac_ColOrderChanged);
+    connectGuarded(cPNac, &PopupMenu::click, this, &NacPanel::cPNac_Click);
 }
 
 CellEditor NacPanel::cellEditor(int row, int column, int)
@@ -74,7 +74,7 @@ void NacPanel::Show_Nac()
     const int column = sgrNac->selectedColumn();
     sgrNac->clear();
     rules_.clear();
-    Run_Guarded([&] { rules_ = Nac_Rules(code, Base_Price(supplier, code)); });
+    rules_ = Nac_Rules(code, Base_Price(supplier, code));
     for (const NacRule& r : rules_) {
         const int added = sgrNac->addRow();
         sgrNac->setCellValue(added, kPoint, r.pointName);
@@ -88,8 +88,7 @@ void NacPanel::Show_Nac()
 void NacPanel::Nac_Add()
 {
     qint64 points = 0;
-    if (!Run_Guarded([&] { points = Point_Count(); }))
-        return;
+    points = Point_Count();
     if (sgrNac->rowCount() >= points) {
         Msg_Box(QStringLiteral("Все точки реализации уже использованы"));
         return;
@@ -107,7 +106,7 @@ void NacPanel::Nac_Del()
     const qint64 rule = rules_[size_t(row - 1)].id;
     if (rule == 0)
         return;
-    Run_Guarded([&] { Nac_Rule_Delete(code_(), rule); });
+    Nac_Rule_Delete(code_(), rule);
     Show_Nac();
 }
 
@@ -119,7 +118,7 @@ CellEditor NacPanel::sgrNac_BeginEdit(int row, int column)
         return {txtEdit, true};
     }
     points_.clear();
-    Run_Guarded([&] { points_ = Free_Points(code_()); });
+    points_ = Free_Points(code_());
     if (points_.empty())
         return {};
     cboEdit->clear();
@@ -128,7 +127,7 @@ CellEditor NacPanel::sgrNac_BeginEdit(int row, int column)
     const NacRule& rule = rules_[size_t(row - 1)];
     bool own = false;
     if (rule.id != 0)
-        Run_Guarded([&] { own = Point_Exists(rule.point); });
+        own = Point_Exists(rule.point);
     if (own) {
         points_.push_back({rule.point, rule.pointName});
         cboEdit->addItem(rule.pointName);
@@ -152,7 +151,9 @@ bool NacPanel::sgrNac_EndEdit(int row, int column)
             return false;
         sgrNac->setCellValue(row, column, cboEdit->currentText());
         // Stored, or refused after its box: the grid shows the rules as they now are.
-        Run_Guarded([&] { static_cast<void>(Nac_Name_Rec(code, rule.id, points_[size_t(chosen)].id, std::nullopt)); });
+        storeOrRestore(*sgrNac, row, column, beforeEdit_, [&] {
+            static_cast<void>(Nac_Name_Rec(code, rule.id, points_[size_t(chosen)].id, std::nullopt));
+        });
         Show_Nac();
         return true;
     }
@@ -161,7 +162,7 @@ bool NacPanel::sgrNac_EndEdit(int row, int column)
         return true;
     sgrNac->setCellValue(row, column, typed);
     std::optional<double> markup;
-    Run_Guarded([&] {
+    storeOrRestore(*sgrNac, row, column, beforeEdit_, [&] {
         if (column == kPointPrice) {
             if (const std::optional<double> base = Base_Price(selectedSupplier_(), code))
                 markup = Markup_For_Price(typed, *base);
@@ -173,7 +174,8 @@ bool NacPanel::sgrNac_EndEdit(int row, int column)
         sgrNac->setCellValue(row, column, beforeEdit_);
         return true;
     }
-    Run_Guarded([&] { static_cast<void>(Nac_Name_Rec(code, rule.id, rule.point, markup)); });
+    storeOrRestore(*sgrNac, row, column, beforeEdit_,
+                   [&] { static_cast<void>(Nac_Name_Rec(code, rule.id, rule.point, markup)); });
     Show_Nac();
     return true;
 }
@@ -191,12 +193,12 @@ void NacPanel::sgrNac_KeyDown(int keyCode)
     if (keyCode == KeyCode::Delete || keyCode == KeyCode::Back)
         Nac_Del();
     else if (keyCode == KeyCode::Apps)
-        sgrNac_MouseUp(kRightButton, sgrNac->x(), sgrNac->y());
+        sgrNac_MouseUp(MouseButton::Right, sgrNac->x(), sgrNac->y());
 }
 
 void NacPanel::sgrNac_MouseUp(int button, int x, int y)
 {
-    if (button != kRightButton)
+    if (button != MouseButton::Right)
         return;
     cPNac->setEnabled(2, sgrNac->rowCount() > 0 && sgrNac->selectedRow() > 0);
     cPNac->show(x, y);
@@ -209,12 +211,12 @@ void NacPanel::sgrNac_GotFocus()
 
 void NacPanel::sgrNac_ColWidthChanged(int column, int width)
 {
-    Run_Guarded([&] { Save_Prod_Col_Width(kNacWidthKey, column, width); });
+    Save_Prod_Col_Width(kNacWidthKey, column, width);
 }
 
 void NacPanel::sgrNac_ColOrderChanged()
 {
-    Run_Guarded([&] { Save_Col_Order(*sgrNac); });
+    Save_Col_Order(*sgrNac);
 }
 
 void NacPanel::cPNac_Click(int number)

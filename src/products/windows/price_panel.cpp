@@ -1,8 +1,9 @@
 #include "products/windows/price_panel.h"
 
 #include "common/base_func.h"
-#include "common/guard.h"
+#include "platform/controls.h"
 #include "platform/grid.h"
+#include "platform/guarded_connect.h"
 #include "platform/select_all_text.h"
 #include "products/prod_columns.h"
 
@@ -17,14 +18,14 @@ enum PriceColumn { kSupplier = 1, kKol, kPrice, kNac, kDate, kIdSel, kLineId, kU
 
 PricePanel::PricePanel(QWidget* window, ShownCode code)
     : ProdGridPanel(window), code_(std::move(code)), sgrPrice(prodGrid(window, "sgrPrice", QString())),
-      cboEDI(prodEditor<QComboBox>(window, "cboEDI")),
-      txtEditPrice(prodEditor<QLineEdit>(window, "txtEditPrice"))
+      cboEDI(makeEditor<QComboBox>(window, "cboEDI")),
+      txtEditPrice(makeEditor<QLineEdit>(window, "txtEditPrice"))
 {
     sgrPrice->setEditHost(this);
     onGotFocus(txtEditPrice, [this] { txtEditPrice_GotFocus(); });
-    connect(sgrPrice, &Grid::selectionChanged, this, &PricePanel::sgrPrice_SelectionChange);
-    connect(sgrPrice, &Grid::gotFocus, this, &PricePanel::sgrPrice_GotFocus);
-    connect(sgrPrice, &Grid::columnWidthChanged, this, &PricePanel::sgrPrice_ColWidthChanged);
+    connectGuarded(sgrPrice, &Grid::selectionChanged, this, &PricePanel::sgrPrice_SelectionChange);
+    connectGuarded(sgrPrice, &Grid::gotFocus, this, &PricePanel::sgrPrice_GotFocus);
+    connectGuarded(sgrPrice, &Grid::columnWidthChanged, this, &PricePanel::sgrPrice_ColWidthChanged);
 }
 
 CellEditor PricePanel::cellEditor(int row, int column, int)
@@ -59,7 +60,7 @@ void PricePanel::Show_Price(const QString& code)
     filling_ = true;
     sgrPrice->clear();
     priceLines_.clear();
-    Run_Guarded([&] { priceLines_ = Price_Lines(code); });
+    priceLines_ = Price_Lines(code);
     for (const PriceLine& l : priceLines_) {
         const int row = sgrPrice->addRow();
         const QString cells[] = {l.supplierName, l.kol, l.price, l.nac, l.date,
@@ -88,7 +89,7 @@ void PricePanel::sgrPrice_SelectionChange()
 
 void PricePanel::sgrPrice_ColWidthChanged(int column, int width)
 {
-    Run_Guarded([&] { Save_Prod_Col_Width(kPriceWidthKey, column, width); });
+    Save_Prod_Col_Width(kPriceWidthKey, column, width);
 }
 
 // Every edit ends here, committed or cancelled.
@@ -109,7 +110,7 @@ CellEditor PricePanel::sgrPrice_BeginEdit(int row, int column)
         return {};
     cboEDI->clear();
     units_.clear();
-    Run_Guarded([&] { units_ = Read_Units(); });
+    units_ = Read_Units();
     int own = -1;
     for (const Unit& u : units_) {
         cboEDI->addItem(u.pref);
@@ -131,14 +132,14 @@ void PricePanel::sgrPrice_EndEdit(int row, int column)
         if (!typed.isEmpty() && typed == beforeEdit_)
             return;
         sgrPrice->setCellValue(row, column, typed);
-        Run_Guarded([&] {
+        storeOrRestore(*sgrPrice, row, column, beforeEdit_, [&] {
             result = Rec_Postav(line.id, column == kPrice ? PriceField::Price : PriceField::Nac, typed);
         });
     } else if (column == kUnit) {
         const int chosen = cboEDI->currentIndex();
         sgrPrice->setCellValue(row, column, cboEDI->currentText());
         const std::optional<qint64> unit = chosen >= 0 ? std::optional(units_[size_t(chosen)].id) : std::nullopt;
-        Run_Guarded([&] { result = Rec_Postav(line.id, PriceField::Unit, QString(), unit); });
+        storeOrRestore(*sgrPrice, row, column, beforeEdit_, [&] { result = Rec_Postav(line.id, PriceField::Unit, QString(), unit); });
         if (result == Postav::Stored)
             line.unit = *unit;
     } else {

@@ -1,29 +1,33 @@
 #include "products/windows/prod_panel_parts.h"
 
-#include "common/guard.h"
+#include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/popup_menu.h"
 #include "products/prod_columns.h"
 
 #include <QEvent>
-#include <QHeaderView>
 #include <QLineEdit>
-#include <QTableWidget>
 
 Grid* prodGrid(QWidget* window, const char* name, const QString& toolTip)
 {
-    auto* g = new Grid(window);
-    g->setObjectName(QLatin1String(name));
+    Grid* g = makeGrid(window, name, window->font());
     g->setToolTip(toolTip);
-    g->table()->setWordWrap(false);
-    g->table()->verticalHeader()->setDefaultSectionSize(QFontMetrics(window->font()).height() + 6);
     return g;
+}
+
+void storeOrRestore(Grid& grid, int row, int column, const QString& before, const std::function<void()>& store)
+{
+    try {
+        store();
+    } catch (...) {
+        grid.setCellValue(row, column, before);
+        throw;
+    }
 }
 
 void setProdPopupLook(PopupMenu& menu)
 {
-    ProdPopupLook look;
-    Run_Guarded([&] { look = Prod_Popup_Look(); });
+    const ProdPopupLook look = Prod_Popup_Look();
     menu.setOfficeXpStyle(look.officeXpStyle);
     menu.setGradientHighlight(look.gradientHighlight);
 }

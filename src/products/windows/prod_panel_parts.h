@@ -38,15 +38,9 @@ private:
 // A grid of the window: one line per row, as tall as the window's font needs.
 Grid* prodGrid(QWidget* window, const char* name, const QString& toolTip);
 
-// A hidden cell editor of the window.
-template <class W>
-W* prodEditor(QWidget* window, const char* name)
-{
-    auto* w = new W(window);
-    w->setObjectName(QLatin1String(name));
-    w->hide();
-    return w;
-}
+// Runs the store of an edited cell; a failure puts the cell back as it was
+// before the edit, then goes on to the guard of the event.
+void storeOrRestore(Grid& grid, int row, int column, const QString& before, const std::function<void()>& store);
 
 // The look of every popup menu of the window, from its settings section.
 void setProdPopupLook(PopupMenu& menu);
@@ -54,4 +48,3 @@ void setProdPopupLook(PopupMenu& menu);
 // Selects cell (1, 1) of a grid that has rows and no selected cell.
 void selectFirstCell(Grid& grid);
 
-inline constexpr int kRightButton = 2;

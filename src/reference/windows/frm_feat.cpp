@@ -6,7 +6,9 @@
 #include "common/numbers.h"
 #include "config/settings_catalogue.h"
 #include "costing/vat_rate.h"
+#include "platform/controls.h"
 #include "platform/design_font.h"
+#include "platform/guarded_connect.h"
 #include "platform/number_box.h"
 #include "platform/select_all_text.h"
 #include "platform/twips.h"
@@ -20,7 +22,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -39,20 +40,6 @@ private:
     bool& flag_;
 };
 
-template <class W>
-W* place(W* w, const QString& name, QRect twips)
-{
-    w->setObjectName(name);
-    w->setGeometry(Twips_Rect(twips.x(), twips.y(), twips.width(), twips.height()));
-    return w;
-}
-
-template <class W>
-W* place(W* w, const char* name, QRect twips)
-{
-    return place(w, QString::fromLatin1(name), twips);
-}
-
 // A caption wider than its designed place grows to its text.
 template <class W>
 W* fitted(W* w)
@@ -62,18 +49,24 @@ W* fitted(W* w)
     return w;
 }
 
-QLabel* label(QWidget* parent, const char* name, const char* text, QRect twips,
+// A label placed as designed, grown to its caption.
+QLabel* label(QWidget* parent, const char* name, const char* text, const TwipsPlace& place,
               QWidget* buddy = nullptr)
 {
-    auto* l = fitted(place(new QLabel(QString::fromUtf8(text), parent), name, twips));
+    QLabel* l = makeLabel(parent, name, QString::fromUtf8(text));
+    l->setGeometry(Twips_Rect(place));
+    fitted(l); // to the caption as shown without its buddy
     l->setBuddy(buddy);
     return l;
 }
 
 template <class Name>
-QCheckBox* check(QWidget* parent, const Name& name, const char* text, QRect twips, const char* tip = "")
+QCheckBox* check(QWidget* parent, const Name& name, const char* text, const TwipsPlace& place,
+                 const char* tip = "")
 {
-    auto* c = fitted(place(new QCheckBox(QString::fromUtf8(text), parent), name, twips));
+    auto* c = makePlaced<QCheckBox>(parent, name, place);
+    c->setText(QString::fromUtf8(text));
+    fitted(c);
     c->setToolTip(QString::fromUtf8(tip));
     return c;
 }
@@ -84,7 +77,7 @@ struct CaptionRow {
     const char* label;
     const char* text;
     const Setting<QString>* box;
-    int top;
+    double top;
 };
 constexpr CaptionRow kCaptionRows[] = {
     {"lblSumm100", "Строка - '&Общая стоимость 100 блюд':", &settings::summ100bl, 240},
@@ -99,8 +92,8 @@ constexpr CaptionRow kCaptionRows[] = {
 struct ShowBox {
     const Setting<int>* setting;
     const char* text;
-    int top;
-    int width;
+    double top;
+    double width;
 };
 constexpr ShowBox kShowBoxes[] = {
     {&settings::bShowRUB, "Отображать в меню цену в формате XX р. YY к.", 6480, 4095},
@@ -131,36 +124,36 @@ void frmFeat::buildControls()
     chkBrutto_ = check(this, "chkBrutto",
                        "Использовать вместо сохранности массу &брутто в базе продуктов",
                        {120, 240, 5655, 255});
-    auto* frame = place(new QGroupBox(QStringLiteral("Шаблон калькуляции"), this), "fraCalc",
-                        {120, 600, 5775, 3975});
+    auto* frame = makePlaced<QGroupBox>(this, "fraCalc", {120, 600, 5775, 3975});
+    frame->setTitle(QStringLiteral("Шаблон калькуляции"));
     for (size_t i = 0; i < std::size(kCaptionRows); ++i) {
         const CaptionRow& r = kCaptionRows[i];
-        auto* box = place(new QPlainTextEdit(frame), settingName(*r.box), {120, r.top + 240, 5415, 285});
+        auto* box = makePlaced<QPlainTextEdit>(frame, settingName(*r.box), {120, r.top + 240, 5415, 285});
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setTabChangesFocus(true);
         captions_[i] = box;
         label(frame, r.label, r.text, {120, r.top, 5415, 255}, box);
     }
 
-    GlobalNac_ = place(new NumberBox(this), settingName(settings::GlobalNac), {1560, 4680, 615, 285});
+    GlobalNac_ = makePlaced<NumberBox>(this, settingName(settings::GlobalNac), {1560, 4680, 615, 285});
     GlobalNac_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label(this, "lblNac", "Общая на&ценка", {120, 4680, 1335, 255}, GlobalNac_);
-    UpDown1_ = place(new UpDown(this), "UpDown1", {2160, 4680, 240, 285});
+    UpDown1_ = makePlaced<UpDown>(this, "UpDown1", {2160, 4680, 240, 285});
     UpDown1_->setRange(0, 999);
     label(this, "Label6", "%", {2640, 4680, 255, 255});
 
     chkReCalc_ = check(this, "chkReCalc", "Пересчитывать стоимость", {120, 5040, 2535, 255},
                        "Пересчитывать стоимость за 1 ед. в калькуляции из базовых единиц");
-    cEDI_ = place(new QComboBox(this), "cEDI", {2760, 5040, 1575, 315});
+    cEDI_ = makePlaced<QComboBox>(this, "cEDI", {2760, 5040, 1575, 315});
 
-    tOrgName_ = place(new QLineEdit(this), "tOrgName", {2040, 5400, 3855, 285});
+    tOrgName_ = makePlaced<QLineEdit>(this, "tOrgName", {2040, 5400, 3855, 285});
     label(this, "Label41", "Название организации", {120, 5460, 1900, 255});
-    txtName_Pop_ = place(new QLineEdit(this), "txtName_Pop", {2040, 5820, 3855, 285});
+    txtName_Pop_ = makePlaced<QLineEdit>(this, "txtName_Pop", {2040, 5820, 3855, 285});
     label(this, "Label7", "Название предприятия", {120, 5820, 1900, 255});
 
     cNDS_ = check(this, "cNDS", "Учитывать НДС в калькуляции", {120, 6120, 2775, 255},
                   "Добавлять величину НДС после калькуляции стоимости");
-    dNDS_ = place(new NumberBox(this), settingName(settings::dNDS), {3000, 6120, 735, 285});
+    dNDS_ = makePlaced<NumberBox>(this, settingName(settings::dNDS), {3000, 6120, 735, 285});
     dNDS_->setText(QStringLiteral("18"));
     lPRoc_ = label(this, "lPRoc", "%", {3720, 6120, 255, 255});
     for (size_t i = 0; i < std::size(kShowBoxes); ++i) {
@@ -171,32 +164,30 @@ void frmFeat::buildControls()
 
 void frmFeat::connectControls()
 {
-    const auto guarded = [](auto handler) { return [handler] { Run_Guarded(handler); }; };
-    connect(chkBrutto_, &QCheckBox::toggled, this, guarded([this] { chkBrutto_Click(); }));
-    connect(chkReCalc_, &QCheckBox::toggled, this, guarded([this] { chkReCalc_Click(); }));
-    connect(cNDS_, &QCheckBox::toggled, this, guarded([this] { cNDS_Click(); }));
-    connect(cEDI_, &QComboBox::activated, this,
-            [this](int index) { Run_Guarded([&] { cEDI_Click(index); }); });
+    connectGuarded(chkBrutto_, &QCheckBox::toggled, this, [this] { chkBrutto_Click(); });
+    connectGuarded(chkReCalc_, &QCheckBox::toggled, this, [this] { chkReCalc_Click(); });
+    connectGuarded(cNDS_, &QCheckBox::toggled, this, [this] { cNDS_Click(); });
+    connectGuarded(cEDI_, &QComboBox::activated, this, &frmFeat::cEDI_Click);
     for (QCheckBox* box : showBoxes_)
-        connect(box, &QCheckBox::toggled, this, guarded([this, box] { SaveParam(box); }));
+        connectGuarded(box, &QCheckBox::toggled, this, [this, box] { SaveParam(box); });
     for (QPlainTextEdit* box : captions_)
-        connect(box, &QPlainTextEdit::textChanged, this, guarded([this, box] { SaveParam(box); }));
-    connect(GlobalNac_, &QLineEdit::textChanged, this, guarded([this] { GlobalNac_Change(); }));
-    connect(dNDS_, &QLineEdit::textChanged, this, guarded([this] { SaveParam(dNDS_); }));
-    connect(GlobalNac_, &NumberBox::gotFocus, this, guarded([this] { GlobalNac_GotFocus(); }));
-    connect(dNDS_, &NumberBox::gotFocus, this, guarded([this] { dNDS_GotFocus(); }));
+        connectGuarded(box, &QPlainTextEdit::textChanged, this, [this, box] { SaveParam(box); });
+    connectGuarded(GlobalNac_, &QLineEdit::textChanged, this, [this] { GlobalNac_Change(); });
+    connectGuarded(dNDS_, &QLineEdit::textChanged, this, [this] { SaveParam(dNDS_); });
+    connectGuarded(GlobalNac_, &NumberBox::gotFocus, this, [this] { GlobalNac_GotFocus(); });
+    connectGuarded(dNDS_, &NumberBox::gotFocus, this, [this] { dNDS_GotFocus(); });
     GlobalNac_->setKeyFilter([this](int KeyAscii) { return GlobalNac_KeyPress(KeyAscii); });
     dNDS_->setKeyFilter([this](int KeyAscii) { return dNDS_KeyPress(KeyAscii); });
-    connect(GlobalNac_, &NumberBox::left, this, guarded([this] { GlobalNac_Validate(); }));
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    connectGuarded(GlobalNac_, &NumberBox::left, this, [this] { GlobalNac_Validate(); });
+    connectGuarded(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (old == GlobalNac_)
-            Run_Guarded([&] { GlobalNac_LostFocus(now); });
+            GlobalNac_LostFocus(now);
     });
-    connect(dNDS_, &NumberBox::left, this, guarded([this] { dNDS_Validate(); }));
+    connectGuarded(dNDS_, &NumberBox::left, this, [this] { dNDS_Validate(); });
     UpDown1_->setStartFrom([this] { return Up_Down_Start(GlobalNac_->text()); });
-    connect(UpDown1_, &UpDown::changed, this, guarded([this] { UpDown1_Change(); }));
-    connect(tOrgName_, &QLineEdit::textChanged, this, guarded([this] { tOrgName_Change(); }));
-    connect(txtName_Pop_, &QLineEdit::textChanged, this, guarded([this] { txtName_Pop_Change(); }));
+    connectGuarded(UpDown1_, &UpDown::changed, this, [this] { UpDown1_Change(); });
+    connectGuarded(tOrgName_, &QLineEdit::textChanged, this, [this] { tOrgName_Change(); });
+    connectGuarded(txtName_Pop_, &QLineEdit::textChanged, this, [this] { txtName_Pop_Change(); });
 }
 
 void frmFeat::Form_Load()
@@ -217,15 +208,7 @@ bool frmFeat::event(QEvent* event)
 {
     // Put into its sub window: from then on each activation of it counts.
     if (event->type() == QEvent::ParentChange && !activationWatched_) {
-        auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-        if (sub && sub->mdiArea()) {
-            activationWatched_ = true;
-            connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this,
-                    [this, sub](QMdiSubWindow* active) {
-                        if (active == sub)
-                            Form_Activate();
-                    });
-        }
+        activationWatched_ = onActivation(this, [this] { Form_Activate(); });
     }
     return QWidget::event(event);
 }

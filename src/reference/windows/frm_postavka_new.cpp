@@ -1,11 +1,12 @@
 #include "reference/windows/frm_postavka_new.h"
 
-#include "common/guard.h"
 #include "common/numbers.h"
 #include "config/settings_store.h"
+#include "platform/controls.h"
 #include "platform/design_font.h"
 #include "platform/form_loading.h"
 #include "platform/grid.h"
+#include "platform/guarded_connect.h"
 #include "platform/twips.h"
 #include "platform/window_placement.h"
 
@@ -48,23 +49,6 @@ int storedWidth(int column, int defaultWidth)
     return toWhole(*stored);
 }
 
-template <class W>
-W* place(QWidget* parent, const char* name, double left, double top, double width, double height)
-{
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(Twips_Rect(left, top, width, height));
-    return w;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, double left, double top,
-              double width, double height)
-{
-    auto* l = place<QLabel>(parent, name, left, top, width, height);
-    l->setText(text);
-    return l;
-}
-
 } // namespace
 
 frmPostavkaNew::frmPostavkaNew(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -87,26 +71,24 @@ frmPostavkaNew::frmPostavkaNew(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void frmPostavkaNew::buildControls()
 {
-    label(this, "Label1", QStringLiteral("Накладная №"), 120, 120, 1095, 255);
-    auto* number = place<QLineEdit>(this, "txtNumNak", 1200, 120, 615, 285);
+    makePlaced<QLabel>(this, "Label1", {120, 120, 1095, 255})->setText(QStringLiteral("Накладная №"));
+    auto* number = makePlaced<QLineEdit>(this, "txtNumNak", {1200, 120, 615, 285});
     number->setEnabled(false);
     number->setAlignment(Qt::AlignCenter);
-    label(this, "Label5", QStringLiteral("/"), 1815, 165, 495, 375);
-    place<QLineEdit>(this, "txtSubNumNak", 1920, 120, 1095, 285);
-    label(this, "Label3", QStringLiteral("от"), 3120, 120, 495, 255);
-    auto* date = place<QDateEdit>(this, "dtpDate", 3360, 120, 1215, 285);
+    makePlaced<QLabel>(this, "Label5", {1815, 165, 495, 375})->setText(QStringLiteral("/"));
+    makePlaced<QLineEdit>(this, "txtSubNumNak", {1920, 120, 1095, 285});
+    makePlaced<QLabel>(this, "Label3", {3120, 120, 495, 255})->setText(QStringLiteral("от"));
+    auto* date = makePlaced<QDateEdit>(this, "dtpDate", {3360, 120, 1215, 285});
     date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     date->setCalendarPopup(true);
     date->setDate(QDate::currentDate());
-    label(this, "Label2", QStringLiteral("Поставщик"), 120, 480, 1215, 255);
-    auto* seller = place<QComboBox>(this, "cboSeller", 1200, 480, 3375, 315);
+    makePlaced<QLabel>(this, "Label2", {120, 480, 1215, 255})->setText(QStringLiteral("Поставщик"));
+    auto* seller = makePlaced<QComboBox>(this, "cboSeller", {1200, 480, 3375, 315});
     seller->setEditable(true);
     seller->setEditText(QStringLiteral("Combo1"));
-    label(this, "Label4", QStringLiteral("Накладная"), 120, 720, 2535, 255);
-    sgrNakl_ = place<Grid>(this, "sgrNakl", 120, 960, 6255, 3135);
-    connect(sgrNakl_, &Grid::columnWidthChanged, this, [this](int column, int width) {
-        Run_Guarded([&] { sgrNakl_ColWidthChanged(column, width); });
-    });
+    makePlaced<QLabel>(this, "Label4", {120, 720, 2535, 255})->setText(QStringLiteral("Накладная"));
+    sgrNakl_ = makePlaced<Grid>(this, "sgrNakl", {120, 960, 6255, 3135});
+    connectGuarded(sgrNakl_, &Grid::columnWidthChanged, this, &frmPostavkaNew::sgrNakl_ColWidthChanged);
 }
 
 void frmPostavkaNew::Form_SGR()

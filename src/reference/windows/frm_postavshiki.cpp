@@ -2,8 +2,10 @@
 
 #include "common/guard.h"
 #include "common/messages.h"
+#include "platform/controls.h"
 #include "platform/design_font.h"
 #include "platform/grid.h"
+#include "platform/guarded_connect.h"
 #include "platform/key_codes.h"
 #include "platform/popup_menu.h"
 #include "platform/twips.h"
@@ -35,22 +37,14 @@ frmPostavshiki::frmPostavshiki(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Поставщики"));
     setFont(Design_Font());
-    sgrPostav_ = new Grid(this);
-    sgrPostav_->setObjectName(QStringLiteral("sgrPostav"));
-    txtEdit_ = new QLineEdit(this);
-    txtEdit_->setObjectName(QStringLiteral("txtEdit"));
-    txtEdit_->hide();
-    cPPostav_ = new PopupMenu(this);
-    cPPostav_->setObjectName(QStringLiteral("cPPostav"));
+    sgrPostav_ = makeControl<Grid>(this, "sgrPostav");
+    txtEdit_ = makeEditor<QLineEdit>(this, "txtEdit");
+    cPPostav_ = makeControl<PopupMenu>(this, "cPPostav");
 
-    connect(sgrPostav_, &Grid::mouseUp, this, [this](int button, int, int x, int y) {
-        Run_Guarded([&] { sgrPostav_MouseUp(button, x, y); });
-    });
-    connect(sgrPostav_, &Grid::keyDown, this, [this](int keyCode, int) {
-        Run_Guarded([&] { sgrPostav_KeyDown(keyCode); });
-    });
-    connect(cPPostav_, &PopupMenu::click, this,
-            [this](int item) { Run_Guarded([&] { cPPostav_Click(item); }); });
+    connectGuarded(sgrPostav_, &Grid::mouseUp, this,
+                   [this](int button, int, int x, int y) { sgrPostav_MouseUp(button, x, y); });
+    connectGuarded(sgrPostav_, &Grid::keyDown, this, &frmPostavshiki::sgrPostav_KeyDown);
+    connectGuarded(cPPostav_, &PopupMenu::click, this, &frmPostavshiki::cPPostav_Click);
     sgrPostav_->setEditHost(this);
 
     Run_Guarded([&] {
@@ -123,7 +117,7 @@ void frmPostavshiki::resizeEvent(QResizeEvent* event)
 
 void frmPostavshiki::sgrPostav_MouseUp(int button, int x, int y)
 {
-    if (button != 2)
+    if (button != MouseButton::Right)
         return;
     cPPostav_->setEnabled(2, sgrPostav_->selectedRow() > 0);
     cPPostav_->show(x, y);
@@ -134,7 +128,7 @@ void frmPostavshiki::sgrPostav_KeyDown(int keyCode)
     if (keyCode != KeyCode::Apps || sgrPostav_->selectedRow() <= 0)
         return;
     // The grid's place in the window, taken as a point of the grid.
-    sgrPostav_MouseUp(2, sgrPostav_->x(), sgrPostav_->y());
+    sgrPostav_MouseUp(MouseButton::Right, sgrPostav_->x(), sgrPostav_->y());
 }
 
 void frmPostavshiki::cPPostav_Click(int item)
@@ -183,7 +177,7 @@ CellEditor frmPostavshiki::cellEditor(int row, int column, int charCode)
 
 bool frmPostavshiki::endEdit(int row, int column)
 {
-    Run_Guarded([&] { End_Edit(row, column); });
+    End_Edit(row, column);
     return true;
 }
 

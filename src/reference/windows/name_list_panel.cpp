@@ -1,5 +1,6 @@
 #include "reference/windows/name_list_panel.h"
 
+#include "platform/controls.h"
 #include "platform/key_codes.h"
 #include "platform/twips.h"
 #include "platform/window_placement.h"
@@ -12,9 +13,7 @@ namespace {
 QPushButton* button(QWidget* window, const char* name, const char* caption, const char* tip,
                     QPoint at)
 {
-    auto* b = new QPushButton(QString::fromUtf8(caption), window);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(QString::fromUtf8(tip));
+    QPushButton* b = makeButton(window, name, QString::fromUtf8(caption), QString::fromUtf8(tip));
     b->setGeometry(Twips_Rect(at.x(), at.y(), 375, 375));
     return b;
 }

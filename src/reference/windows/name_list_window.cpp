@@ -1,8 +1,8 @@
 #include "reference/windows/name_list_window.h"
 
-#include "common/guard.h"
 #include "common/messages.h"
 #include "platform/design_font.h"
+#include "platform/guarded_connect.h"
 #include "platform/twips.h"
 #include "reference/windows/name_list_panel.h"
 
@@ -12,13 +12,9 @@ NameListWindow::NameListWindow(QWidget* parent, const QString& caption, QSize de
 {
     setWindowTitle(caption);
     setFont(Design_Font());
-    connect(panel_, &NameListPanel::renameAsked, this, [this](int row) {
-        Run_Guarded([&] { Rename(row); });
-    });
-    connect(panel_, &NameListPanel::deleteAsked, this, [this](int row) {
-        Run_Guarded([&] { Delete(row); });
-    });
-    connect(panel_, &NameListPanel::addAsked, this, [this] { Run_Guarded([&] { Add(); }); });
+    connectGuarded(panel_, &NameListPanel::renameAsked, this, [this](int row) { Rename(row); });
+    connectGuarded(panel_, &NameListPanel::deleteAsked, this, [this](int row) { Delete(row); });
+    connectGuarded(panel_, &NameListPanel::addAsked, this, [this] { Add(); });
 }
 
 QSize NameListWindow::sizeHint() const
