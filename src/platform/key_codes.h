@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/key_code.h"
+
 #include <QString>
 #include <Qt>
 
@@ -27,25 +29,3 @@ int shiftStateOf(Qt::KeyboardModifiers modifiers);
 
 // Mouse button: 1 left, 2 right, 4 middle; 0 for any other.
 int mouseButtonCode(Qt::MouseButton button);
-
-namespace KeyCode {
-inline constexpr int Back = 8;
-inline constexpr int Tab = 9;
-inline constexpr int Return = 13;
-inline constexpr int Escape = 27;
-inline constexpr int Space = 32;
-inline constexpr int Left = 37;
-inline constexpr int Up = 38;
-inline constexpr int Right = 39;
-inline constexpr int Down = 40;
-inline constexpr int Insert = 45;
-inline constexpr int Delete = 46;
-inline constexpr int Apps = 93;
-inline constexpr int F2 = 113;
-} // namespace KeyCode
-
-namespace MouseButton {
-inline constexpr int Left = 1;
-inline constexpr int Right = 2;
-inline constexpr int Middle = 4;
-} // namespace MouseButton

@@ -1,5 +1,6 @@
 #include "products/prod_pick.h"
 
+#include "common/key_code.h"
 #include "common/numbers.h"
 #include "config/configuration.h"
 #include "config/settings_store.h"
@@ -116,7 +117,7 @@ PickSearch::Outcome PickSearch::keyPress(QChar c, int selected)
 
 int PickSearch::arrowKey(int keyCode, int selected) const
 {
-    const int step = keyCode == 40 ? 1 : keyCode == 38 ? -1 : 0;
+    const int step = keyCode == KeyCode::Down ? 1 : keyCode == KeyCode::Up ? -1 : 0;
     if (step == 0 || selected < 0)
         return selected;
     const QString needle = text_.toLower();

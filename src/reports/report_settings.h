@@ -1,6 +1,10 @@
 #pragma once
 
+#include "common/errors.h"
+
 #include <QString>
+
+#include <utility>
 
 class WorkbookError;
 
@@ -11,7 +15,8 @@ inline const QString kMenuTemplateFile = QStringLiteral("menucalc.xltx");
 inline const QString kCardTemplateFile = QStringLiteral("calc.xltx");
 
 // A setting an export cannot use; the command stops after its box.
-struct BadSetting {
+struct BadSetting : OperationCancelled {
+    BadSetting(QString badKey, QString badValue) : key(std::move(badKey)), value(std::move(badValue)) {}
     QString key;
     QString value;
 };

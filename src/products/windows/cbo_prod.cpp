@@ -75,8 +75,7 @@ cboProd::cboProd(Choice onChoice, QWidget* parent)
     lblBuff->setAttribute(Qt::WA_TranslucentBackground);
     grip_ = new QSizeGrip(this);
 
-    PickSize size;
-    Run_Guarded([&] { size = Read_Pick_Size(); });
+    const PickSize size = Read_Pick_Size();
     ownSize_ = QSize(Twips_To_Pixels(size.width), Twips_To_Pixels(size.height));
     resize(ownSize_);
     sizeStored_ = size.stored;
