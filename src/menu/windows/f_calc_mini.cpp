@@ -22,12 +22,10 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QTableWidget>
 
 namespace {
 
