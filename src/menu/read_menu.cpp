@@ -12,6 +12,8 @@
 #include <deque>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -47,15 +49,22 @@ private:
 struct Read_Entry {
     clsProds header;
     colBludo lines;
+    EntryContent content; // the kept copy's bytes of the lines
     QString output;
     std::optional<qint32> registerCode; // Реестр_Код, when stored
+};
+
+// Bytes looked up by a view of them.
+struct BytesHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
 };
 
 // The entries of one group, in the order of their first rows.
 struct Group {
     QString name;
     std::deque<Read_Entry> entries; // never moved once made
-    std::unordered_map<QString, size_t> byKey; // the entry's dish values → its position
+    std::unordered_map<std::string, size_t, BytesHash, std::equal_to<>> byKey; // entryKey → its position
 };
 
 // The groups of one variant, in the order of their first rows.
@@ -115,7 +124,7 @@ private:
     bool takeVariant(QString& name);
     bool takeGroup(bool sameVariant);
     void takeEntry(bool sameGroup);
-    QString entryKey(const QVariant* values, size_t n);
+    void entryKey(const QVariant& value);
     void addLine(Read_Entry& entry);
     Read_Entry entry(const QString& group);
     QString outputText();
@@ -138,6 +147,9 @@ private:
     size_t entry_ = 0;
     std::vector<QString> shown_;    // by position: the text made of the stored value read last
     std::vector<bool> shownValid_;
+    std::string key_;             // the entry key being made
+    size_t lastLines_ = 0;        // the lines and kept bytes of the entry made last
+    size_t lastBytes_ = 0;
     ItemBlocks lineBlocks_; // the lines, many to an allocation
 };
 
@@ -263,7 +275,6 @@ void MenuReader::takeEntry(bool sameGroup)
         {true, at_->NameBl}, {fields_.Code_Dish, at_->Code_Dish}, {true, at_->Out},
         {fields_.sOut, at_->sOut}, {true, at_->Kol}, {fields_.Him_Sostav, at_->Him_Sostav},
         {fields_.Reestr_Kod, at_->Reestr_Kod}};
-    constexpr size_t n = std::size(columns);
     bool asBefore = sameGroup;
     for (const auto& [present, position] : columns) {
         if (present) {
@@ -274,30 +285,55 @@ void MenuReader::takeEntry(bool sameGroup)
     // The lines of an entry mostly follow one another.
     if (asBefore)
         return;
-    QVariant values[n];
-    for (size_t i = 0; i < n; ++i) {
-        if (columns[i].first)
-            values[i] = get(columns[i].second).value();
-    }
+    key_.clear();
+    for (const auto& [present, position] : columns)
+        entryKey(present ? get(position).value() : QVariant());
     Group& group = variants_[variant_].groups[group_];
-    auto [entryIt, newEntry] = group.byKey.try_emplace(entryKey(values, n), group.entries.size());
-    if (newEntry)
+    auto found = group.byKey.find(key_);
+    if (found == group.byKey.end()) {
+        if (!group.entries.empty()) {
+            const Read_Entry& last = group.entries.back();
+            lastLines_ = size_t(last.lines.Count());
+            lastBytes_ = last.content.size();
+        }
+        found = group.byKey.emplace(key_, group.entries.size()).first;
         group.entries.push_back(entry(group.name));
-    entry_ = entryIt->second;
+    }
+    entry_ = found->second;
 }
 
-// The stored dish values that tell one entry from another; Null differs from
-// every value, the empty text included.
-QString MenuReader::entryKey(const QVariant* values, size_t n)
+// Appends to the entry key a stored dish value that tells one entry from
+// another: its type and its value. Null differs from every value, the empty
+// text included; numbers go by their bits, which tell apart the numbers
+// their texts tell apart.
+void MenuReader::entryKey(const QVariant& value)
 {
-    QString key;
-    for (size_t i = 0; i < n; ++i) {
-        const QVariant& v = values[i];
-        if (!v.isNull())
-            key += QChar(u'v') + QString::number(v.typeId()) + ':' + v.toString();
-        key += QChar(u'\x1f');
+    const auto raw = [this](const auto& v) { key_.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    const auto text = [&](const QString& t) {
+        raw(t.size());
+        key_.append(reinterpret_cast<const char*>(t.constData()), size_t(t.size()) * sizeof(QChar));
+    };
+    if (value.isNull()) {
+        key_ += 'n';
+        return;
     }
-    return key;
+    const int type = value.typeId();
+    raw(type);
+    switch (type) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        raw(value.toLongLong());
+        break;
+    case QMetaType::Double:
+        raw(value.toDouble());
+        break;
+    case QMetaType::QString:
+        text(*static_cast<const QString*>(value.constData()));
+        break;
+    default:
+        text(value.toString());
+        break;
+    }
 }
 
 const QString& MenuReader::shown(bool present, int position, Shown as)
@@ -334,6 +370,8 @@ QString MenuReader::outputText()
 Read_Entry MenuReader::entry(const QString& group)
 {
     Read_Entry e;
+    e.lines.reserve(int(lastLines_));
+    e.content = EntryContent(lastBytes_);
     clsProds& h = e.header;
     h.FullName = get(at_->NameBl).text();
     h.ShortName = h.FullName;
@@ -375,14 +413,19 @@ void MenuReader::addLine(Read_Entry& entry)
     l.Num_Norm = shown(fields_.Kod_Karty, at_->Kod_Karty, Shown::Text);
     if (entry.registerCode)
         l.ID_MB = *entry.registerCode;
+    entry.content.add(l);
 }
 
-// Appends the entries read for a variant to variant v, groups one after another.
-void addEntries(WorkingMenu& menu, int v, VariantRows& read)
+// Appends the entries read for a variant to variant v, groups one after
+// another; their lines' kept bytes to `contents`, when given.
+void addEntries(WorkingMenu& menu, int v, VariantRows& read, std::vector<EntryContent>* contents = nullptr)
 {
     for (Group& g : read.groups) {
-        for (Read_Entry& e : g.entries)
+        for (Read_Entry& e : g.entries) {
             menu.Add_Entry(v, std::move(e.header), std::move(e.lines));
+            if (contents)
+                contents->push_back(std::move(e.content));
+        }
     }
 }
 
@@ -472,8 +515,9 @@ bool Load_Stored_Menu(WorkingMenu& menu, const QDate& date, qint64 point, QStrin
     // freed between the reads and the records made of them.
     const auto dropped = std::pair(std::move(menu.arrRation), std::move(menu.arrBludo));
     menu.Set_Variants(names);
+    std::vector<EntryContent> contents;
     for (size_t i = 0; i < variants.size(); ++i)
-        addEntries(menu, int(i) + 1, variants[i]);
-    menu.Mark_Kept();
+        addEntries(menu, int(i) + 1, variants[i], &contents);
+    menu.markKeptWith(std::move(contents));
     return true;
 }

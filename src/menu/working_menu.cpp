@@ -4,6 +4,7 @@
 #include "model/subscript.h"
 
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -45,27 +46,13 @@ void WorkingMenu::Set_Variants(const QStringList& names)
     Mark_Kept();
 }
 
-void WorkingMenu::Mark_Kept()
-{
-    content(spare_);
-    kept_.swap(spare_);
-}
-
-bool WorkingMenu::Changed_Since_Kept()
-{
-    if (Is_Empty())
-        return false;
-    content(spare_);
-    return spare_ != kept_;
-}
-
 namespace {
 
 // The bytes of values one after another, appended to a buffer whose room is
 // kept from one copy to the next.
 class Content_Bytes {
 public:
-    explicit Content_Bytes(std::string& bytes) : bytes_(bytes) { bytes_.clear(); }
+    explicit Content_Bytes(std::string& bytes) : bytes_(bytes) {}
 
     template <class T>
     void raw(const T& value)
@@ -98,10 +85,36 @@ private:
     std::string& bytes_;
 };
 
+// A line's values as storing writes them.
+void lineContent(Content_Bytes& bytes, const clsProds& l)
+{
+    bytes.code(l.Kod);
+    bytes.raw(l.En);
+    bytes.raw(l.Brutto);
+    bytes.raw(l.Netto);
+    for (const QString* t : {&l.ShortName, &l.FullName, &l.ID, &l.ID_Prod, &l.ID_Price, &l.Num_Norm, &l.Num_In_Base})
+        bytes.text(*t);
+    bytes.raw(l.ID_MB);
+}
+
 } // namespace
 
-void WorkingMenu::content(std::string& into)
+EntryContent::EntryContent(size_t bytes)
 {
+    bytes_.reserve(bytes);
+    bytes_.append(sizeof lines_, '\0');
+}
+
+void EntryContent::add(const clsProds& line)
+{
+    Content_Bytes bytes(bytes_);
+    lineContent(bytes, line);
+    ++lines_;
+}
+
+void WorkingMenu::headContent(std::string& into)
+{
+    into.clear();
     Content_Bytes bytes(into);
     bytes.raw(arrMenuNames.variants());
     for (int v = 1; v <= arrMenuNames.variants(); ++v)
@@ -121,20 +134,62 @@ void WorkingMenu::content(std::string& into)
         }
     }
     bytes.raw(arrBludo.upper());
+}
+
+void WorkingMenu::content(std::string& into)
+{
+    headContent(into);
+    Content_Bytes bytes(into);
     for (int k = 1; k <= arrBludo.upper(); ++k) {
         bytes.raw(arrBludo[k].Count());
-        for (const auto& item : arrBludo[k]) {
-            const clsProds& l = item->clsProds();
-            bytes.code(l.Kod);
-            bytes.raw(l.En);
-            bytes.raw(l.Brutto);
-            bytes.raw(l.Netto);
-            for (const QString* t : {&l.ShortName, &l.FullName, &l.ID, &l.ID_Prod, &l.ID_Price, &l.Num_Norm,
-                                     &l.Num_In_Base})
-                bytes.text(*t);
-            bytes.raw(l.ID_MB);
-        }
+        for (const auto& item : arrBludo[k])
+            lineContent(bytes, item->clsProds());
     }
+}
+
+void WorkingMenu::Mark_Kept()
+{
+    content(spare_);
+    kept_.resize(1);
+    kept_.front().swap(spare_);
+}
+
+void WorkingMenu::markKeptWith(std::vector<EntryContent> entries)
+{
+    bool matches = entries.size() == size_t(arrBludo.upper());
+    for (size_t k = 0; matches && k < entries.size(); ++k)
+        matches = entries[k].lines_ == arrBludo[int(k) + 1].Count();
+    if (!matches) {
+        Mark_Kept();
+        return;
+    }
+    headContent(spare_);
+    kept_.resize(1);
+    kept_.front().swap(spare_);
+    kept_.reserve(entries.size() + 1);
+    for (EntryContent& e : entries) {
+        std::memcpy(e.bytes_.data(), &e.lines_, sizeof e.lines_);
+        kept_.push_back(std::move(e.bytes_));
+    }
+}
+
+bool WorkingMenu::equalsKept(const std::string& bytes) const
+{
+    size_t at = 0;
+    for (const std::string& piece : kept_) {
+        if (bytes.compare(at, piece.size(), piece) != 0)
+            return false;
+        at += piece.size();
+    }
+    return at == bytes.size();
+}
+
+bool WorkingMenu::Changed_Since_Kept()
+{
+    if (Is_Empty())
+        return false;
+    content(spare_);
+    return !equalsKept(spare_);
 }
 
 void WorkingMenu::Reset_Entries(int variants)

@@ -17,6 +17,23 @@ struct Dish_Entry {
     std::vector<clsProds> lines;
 };
 
+// The kept copy's bytes of one entry's lines, made line by line as the lines
+// are built, while they are at hand: WorkingMenu::markKeptWith takes them in
+// place of reading the lines again.
+class EntryContent {
+public:
+    // Room for about `bytes` bytes.
+    explicit EntryContent(size_t bytes = 0);
+    // Appends the bytes of the entry's next line as it now stands.
+    void add(const clsProds& line);
+    size_t size() const { return bytes_.size(); }
+
+private:
+    friend class WorkingMenu;
+    std::string bytes_; // the line count, then each line
+    int lines_ = 0;
+};
+
 // The menu being composed. arrRation(v) holds the headers of variant v in
 // the order they were added; arrBludo(k) the product lines of the entry whose
 // header ID is k; arrMenuNames(1, v) and (2, v) the name and number of
@@ -68,6 +85,10 @@ public:
     // The menu as it stands counts as kept: stored or loaded. Set_Variants
     // (clearing, the start of a load) keeps the empty menu.
     void Mark_Kept();
+    // The same, entry k's lines taken as entries[k − 1] holds them, made of
+    // those very lines as they stand now; entries that do not match the menu's
+    // lines in number are read again.
+    void markKeptWith(std::vector<EntryContent> entries);
     // Whether the menu holds an entry and differs, in what storing writes of
     // it, from the menu last kept.
     bool Changed_Since_Kept();
@@ -77,8 +98,12 @@ private:
     // Variant names, headers and lines as the bytes of their values, into
     // `into`: equal bytes, equal menus.
     void content(std::string& into);
+    // The part before the entries' lines.
+    void headContent(std::string& into);
+    bool equalsKept(const std::string& bytes) const;
 
-    std::string kept_;
+    // The kept copy: the bytes of its pieces one after another.
+    std::vector<std::string> kept_ = std::vector<std::string>(1);
     // The buffer of the copy kept before (or of the last comparison), reused
     // by the next: at most one menu's bytes beside the kept copy.
     std::string spare_;

@@ -32,6 +32,8 @@ public:
     // The item at position 1 … Count; SubscriptError outside.
     std::shared_ptr<clsBludo> Item(int position) const;
     int Count() const;
+    // Room for n items without growing.
+    void reserve(int n) { items_.reserve(size_t(n)); }
     // Removes the item at position 1 … Count; the later ones move up.
     // SubscriptError outside, and the collection is unchanged.
     void Remove(int position);

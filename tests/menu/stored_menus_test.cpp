@@ -218,6 +218,22 @@ TEST_F(StoredMenusTest, ThreeVariantsComeBackWithEveryFieldInOrder)
     EXPECT_EQ(text(describe(m)), text(stored));
     EXPECT_TRUE(sink.records().empty());
 
+    // Loaded, the menu counts as kept: a line's cost changed counts, changed
+    // back it does not; a dropped entry counts.
+    EXPECT_FALSE(m.Changed_Since_Kept());
+    for (int k : {1, m.Entry_Count()}) {
+        SCOPED_TRACE(k);
+        clsProds& line = m.arrBludo[k].Item(m.arrBludo[k].Count())->clsProds();
+        const double cost = line.En;
+        line.En = cost + 1;
+        EXPECT_TRUE(m.Changed_Since_Kept());
+        line.En = cost;
+        EXPECT_FALSE(m.Changed_Since_Kept());
+    }
+    ASSERT_TRUE(m.Delete_Entry(3, m.Entry_Count()));
+    EXPECT_TRUE(m.Changed_Since_Kept());
+    ASSERT_TRUE(Load_Stored_Menu(m, kDate, kPoint, names));
+
     // One variant read by its name in another letter case, into a menu of its own.
     WorkingMenu feast;
     feast.Set_Variants({QStringLiteral("другое"), QStringLiteral("банкетное МЕНЮ")});
