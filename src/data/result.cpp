@@ -16,6 +16,9 @@ namespace {
 // rows are read from the table when they become current.
 constexpr qsizetype kMaxTakenCells = qsizetype(1) << 20;
 
+// Field names found again by their strings, per query text.
+constexpr size_t kMaxAskedStrings = 8;
+
 // The find queries kept per query text.
 constexpr qsizetype kMaxFindTexts = 64;
 
@@ -294,11 +297,21 @@ int Result::fieldIndex(const QString& name) const
         return -1;
     // Callers ask the queries of one text for the same few names again and
     // again: each is folded once.
+    std::vector<std::pair<QString, int>>& strings = info_->askedStrings;
+    for (const auto& [asked, index] : strings) {
+        if (asked.constData() == name.constData() && asked.size() == name.size())
+            return index;
+    }
+    int index = -1;
     const auto asked = info_->asked.constFind(name);
-    if (asked != info_->asked.cend())
-        return *asked;
-    const int index = info_->names.value(name.toCaseFolded(), -1);
-    info_->asked.insert(name, index);
+    if (asked != info_->asked.cend()) {
+        index = *asked;
+    } else {
+        index = info_->names.value(name.toCaseFolded(), -1);
+        info_->asked.insert(name, index);
+    }
+    if (strings.size() < kMaxAskedStrings)
+        strings.emplace_back(name, index);
     return index;
 }
 

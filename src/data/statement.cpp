@@ -104,6 +104,15 @@ void Statement::bind(const QVariantList& values, int first)
 void Statement::bindValue(int index, const QVariant& value)
 {
     const int type = value.typeId();
+    // The values queries bind most, read where they lie.
+    if (type == QMetaType::Int && !value.isNull()) {
+        bindWhole(index, *static_cast<const int*>(value.constData()));
+        return;
+    }
+    if (type == QMetaType::LongLong && !value.isNull()) {
+        bindWhole(index, *static_cast<const qlonglong*>(value.constData()));
+        return;
+    }
     int rc = SQLITE_OK;
     if (!value.isValid() || value.isNull()) {
         bindNull(index);
