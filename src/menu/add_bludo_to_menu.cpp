@@ -206,8 +206,10 @@ bool DishAdder::readTopRow(QString& baseOutput, QString& dishCode)
 bool DishAdder::readRawRows(std::vector<RawRow>& rows)
 {
     Select_Base(Bl_Base);
+    // l2 and l3 are not read here; the top row's query has already met the
+    // table without them in this same read.
     const RecipeQuery raw =
-        Select_Where(QStringLiteral("l2, l3, l14, l16, l17, l18, l20, l21"), table_,
+        Select_Where(QStringLiteral("l14, l16, l17, l18, l20, l21"), table_,
                      All_Of({named_, Kind_Is(RowKind::Raw)}), kTableOrder);
     Exec_SQL_Or_Stop(raw.sql, raw.values);
     const qint32 n = Rec_Count();
@@ -225,7 +227,7 @@ bool DishAdder::readRawRows(std::vector<RawRow>& rows)
         row.shortName = Read_l20();
         row.brutto = converted(badWeight(row.fullName), Read_l17_Dbl);
         row.netto = converted(badWeight(row.fullName), Read_l18_Dbl);
-        rows.push_back(row);
+        rows.push_back(std::move(row));
     }
     return true;
 }
