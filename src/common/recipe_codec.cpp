@@ -76,17 +76,29 @@ int decode(const QString& encoded, QString& text)
     text.resize((encoded.size() + 2) / 4);
     QChar* out = text.data();
     qsizetype written = 0;
-    for (qsizetype start = 0; start < encoded.size() - 1; start += 4) {
-        const QStringView group = QStringView(encoded).mid(start, 4);
-        qint32 value = digitsValue(group);
+    const auto* digits = reinterpret_cast<const char16_t*>(encoded.constData());
+    const qsizetype size = encoded.size();
+    const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    const int codeOffset = offset();
+    for (qsizetype start = 0; start < size - 1; start += 4) {
+        qint32 value = -1;
+        if (start + 4 <= size) {
+            const char16_t* g = digits + start;
+            if (digit(g[0]) && digit(g[1]) && digit(g[2]) && digit(g[3]))
+                value = (g[0] - u'0') * 1000 + (g[1] - u'0') * 100 + (g[2] - u'0') * 10 + (g[3] - u'0');
+        }
         if (value < 0) {
-            try {
-                value = toWhole(group.toString());
-            } catch (const AppError& e) {
-                return e.number();
+            const QStringView group = QStringView(encoded).mid(start, 4);
+            value = digitsValue(group);
+            if (value < 0) {
+                try {
+                    value = toWhole(group.toString());
+                } catch (const AppError& e) {
+                    return e.number();
+                }
             }
         }
-        const qint64 code = qint64(value) - offset();
+        const qint64 code = qint64(value) - codeOffset;
         if (code < 0 || code > 255)
             return kBadCode;
         const char32_t ch = page.toUnicode[static_cast<size_t>(code)];
