@@ -424,8 +424,15 @@ void Result::update()
     // The columns written, each once; the same set as the last time is not worked out again.
     if (dirty_ != writtenDirty_) {
         writtenDirty_ = dirty_;
-        Written_Columns(columns_, dirty_, writtenNames_, writtenColumns_);
-        insertSql_.clear();
+        const QueryInfo::Written& added = info_->lastAdded;
+        if (mode_ == Mode::Add && added.dirty == dirty_) {
+            writtenNames_ = added.names;
+            writtenColumns_ = added.columns;
+            insertSql_ = added.insertSql;
+        } else {
+            Written_Columns(columns_, dirty_, writtenNames_, writtenColumns_);
+            insertSql_.clear();
+        }
     }
     const QStringList& names = writtenNames_;
     QVariantList values;
@@ -443,8 +450,10 @@ void Result::update()
                 throw deletedError();
         }
     } else {
-        if (insertSql_.isEmpty())
+        if (insertSql_.isEmpty()) {
             insertSql_ = Insert_Sql(table_, names);
+            info_->lastAdded = {dirty_, writtenNames_, writtenColumns_, insertSql_};
+        }
         Statement stmt = cache_->take(insertSql_);
         stmt.bind(values);
         stmt.run();

@@ -2,9 +2,15 @@
 
 QString Sql_Name(const QString& identifier)
 {
-    QString quoted = identifier;
-    quoted.replace('"', QLatin1String("\"\""));
-    return '"' + quoted + '"';
+    QString quoted;
+    quoted.reserve(identifier.size() + 2);
+    quoted += u'"';
+    if (identifier.contains(u'"'))
+        quoted += QString(identifier).replace(u'"', QLatin1String("\"\""));
+    else
+        quoted += identifier;
+    quoted += u'"';
+    return quoted;
 }
 
 QString Not_Empty_Check(const QString& column)

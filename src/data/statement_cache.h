@@ -35,6 +35,14 @@ struct QueryInfo {
     mutable std::vector<std::pair<QString, int>> askedStrings;
     // Criteria of a find → the query of the table's rowids that meet them.
     mutable QHash<QString, QString> findSql;
+    // The columns the last new record of such a result wrote, and its INSERT.
+    struct Written {
+        QVector<bool> dirty;
+        QStringList names;
+        QVector<int> columns;
+        QString insertSql;
+    };
+    mutable Written lastAdded;
 };
 
 // What a StatementCache holds for one text: its kept statement and what was

@@ -26,6 +26,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -293,24 +294,45 @@ void DishAdder::price(std::vector<qint32>& codes)
 // The columns the seasonal step reads: "Код", "l72" and the month's yield,
 // each the first of its name as a whole row would give it; the whole row
 // where one is missing, so that its lookup fails as it would there.
-QString seasonalColumns(const QString& table, const QString& month)
+QString seasonalColumns(const std::optional<QStringList>& columns, const QString& month)
 {
-    QStringList columns;
-    try {
-        columns = tableColumns(table);
-    } catch (const AppError&) {
+    if (!columns)
         return QStringLiteral("*"); // the query meets the failure and shows its box
-    }
     QStringList wanted;
     for (const QString& name : {QStringLiteral("Код"), QStringLiteral("l72"), month}) {
         const QString folded = name.toCaseFolded();
-        const auto found = std::find_if(columns.cbegin(), columns.cend(),
+        const auto found = std::find_if(columns->cbegin(), columns->cend(),
                                         [&](const QString& c) { return c.toCaseFolded() == folded; });
-        if (found == columns.cend())
+        if (found == columns->cend())
             return QStringLiteral("*");
         wanted << Sql_Name(*found);
     }
     return wanted.join(QStringLiteral(", "));
+}
+
+// The first product of a line's code in table order, as a find in the whole
+// table would give it; written again only when the table, its columns or the
+// month differ from the last time.
+const QString& seasonalSql(const QString& table, const QString& month)
+{
+    static QString lastTable;
+    static QString lastMonth;
+    static std::optional<QStringList> lastColumns;
+    static QString sql;
+    std::optional<QStringList> columns;
+    try {
+        columns = tableColumns(table);
+    } catch (const AppError&) {
+    }
+    if (sql.isEmpty() || table != lastTable || month != lastMonth || columns != lastColumns) {
+        sql = QStringLiteral(R"(SELECT %1 FROM %2 WHERE "Код" = ?)")
+                  .arg(seasonalColumns(columns, month), Sql_Name(table))
+              + kTableOrder + QStringLiteral(" LIMIT 1");
+        lastTable = table;
+        lastMonth = month;
+        lastColumns = columns;
+    }
+    return sql;
 }
 
 void DishAdder::applySeasonalYields(const std::vector<qint32>& codes)
@@ -318,11 +340,7 @@ void DishAdder::applySeasonalYields(const std::vector<qint32>& codes)
     Select_Base(Prod_Base);
     const QString table = config().Prod_Table;
     const QString month = QStringLiteral("Потери") + QString::number(QDate::currentDate().month());
-    // The first product of each line's code in table order, as a find in the
-    // whole table would give it.
-    const QString sql = QStringLiteral(R"(SELECT %1 FROM %2 WHERE "Код" = ?)")
-                            .arg(seasonalColumns(table, month), Sql_Name(table))
-                        + kTableOrder + QStringLiteral(" LIMIT 1");
+    const QString& sql = seasonalSql(table, month);
     for (size_t i = 0; i < entry_.lines.size(); ++i) {
         clsProds& line = entry_.lines[i];
         Exec_SQL_Or_Stop(sql, {codes[i]});
