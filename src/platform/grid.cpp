@@ -597,7 +597,9 @@ void Grid::endEdit()
     const int index = editColumn_;
     bool done = false;
     ending_ = true;
-    Run_Guarded([&] { done = host_->endEdit(row, index); });
+    // A failed end closes the edit after its box, as one that stored.
+    if (!Run_Guarded([&] { done = host_->endEdit(row, index); }))
+        done = true;
     ending_ = false;
     // The host may have closed the edit itself, by refilling the grid.
     if (done && inEdit() && editRow_ == row && editColumn_ == index)

@@ -1,11 +1,15 @@
 #include "common/errors.h"
 #include "common/guard.h"
+#include "platform/grid.h"
 #include "platform/guarded_connect.h"
 #include "platform/key_codes.h"
 #include "platform/keyed_tree.h"
 #include "tarvil_test.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 
 #include <functional>
 #include <stdexcept>
@@ -21,6 +25,23 @@ struct Throw {
     const char* what;
     std::function<void()> raise;
     QStringList boxes;
+};
+
+// A grid host whose begin or end of an edit fails.
+class FailingHost : public GridEditHost {
+public:
+    explicit FailingHost(QLineEdit* editor) : editor_(editor) {}
+    CellEditor cellEditor(int, int, int) override
+    {
+        if (failBegin)
+            throw AppError(3, QStringLiteral("нет редактора"));
+        return {editor_};
+    }
+    bool endEdit(int, int) override { throw AppError(4, QStringLiteral("не сохранено")); }
+    bool failBegin = false;
+
+private:
+    QLineEdit* editor_;
 };
 
 } // namespace
@@ -77,4 +98,39 @@ TEST_F(GuardedConnectTest, HandlersTakeLeadingArgumentsAndChangeThoseGivenByRefe
     button.click();
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(sink.records().empty());
+}
+
+// The grid calls its host's edit hooks inside the guard too: a failure shows
+// its one box, a failed end closes the edit, and the grid edits on.
+TEST_F(GuardedConnectTest, AFailingEditHookOfAGridShowsOneBoxAndTheGridGoesOn)
+{
+    QWidget window;
+    auto* grid = new Grid(&window);
+    grid->resize(300, 200);
+    GridColumnSpec column;
+    column.key = QStringLiteral("a");
+    column.caption = column.key;
+    column.width = 100;
+    grid->addColumn(column);
+    grid->addRow();
+    grid->setEditable(true);
+    auto* editor = new QLineEdit(&window);
+    editor->hide();
+    FailingHost host(editor);
+    grid->setEditHost(&host);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    host.failBegin = true;
+    EXPECT_FALSE(grid->startEdit(1, 1));
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Ошибка выполнения 3:\nнет редактора")});
+
+    sink.clear();
+    host.failBegin = false;
+    ASSERT_TRUE(grid->startEdit(1, 1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Ошибка выполнения 4:\nне сохранено")});
+    EXPECT_FALSE(grid->inEdit());
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(grid->startEdit(1, 1));
 }
