@@ -35,6 +35,7 @@ void setTextOrNull(Row_Insert& insert, int column, const QString& text)
 // An entry to store: its header, its lines and what every row of it carries.
 struct Entry {
     const clsProds* header;
+    int number;
     const colBludo* lines;
     double output;
     QString nutrition;
@@ -62,9 +63,11 @@ struct Columns {
 
 class VariantStore {
 public:
-    VariantStore(WorkingMenu& menu, const QDate& date, qint64 point, qint32 variant)
+    // With `kept`, the kept copy's bytes of each line written go to its entry's, entry k's at k − 1.
+    VariantStore(WorkingMenu& menu, const QDate& date, qint64 point, qint32 variant,
+                 std::vector<EntryContent>* kept = nullptr)
         : menu_(menu), dateText_(Menu_Date_Text(date)), point_(point),
-          variant_(variant), name_(menu.arrMenuNames(1, variant))
+          variant_(variant), name_(menu.arrMenuNames(1, variant)), kept_(kept)
     {
     }
 
@@ -84,6 +87,7 @@ private:
     qint64 point_;
     qint32 variant_;
     QString name_;
+    std::vector<EntryContent>* kept_;
     Added_Fields fields_;
     std::vector<Entry> entries_;
 };
@@ -136,7 +140,7 @@ void VariantStore::checkEntries()
             throw Stop{QStringLiteral("выход блюда «") + header.FullName + QStringLiteral("» указан неверно: '")
                        + header.out + '\''};
         }
-        entries_.push_back({&header, &menu_.arrBludo[k], output, Kod_Text(header)});
+        entries_.push_back({&header, k, &menu_.arrBludo[k], output, Kod_Text(header)});
     }
 }
 
@@ -173,6 +177,9 @@ void VariantStore::write()
 void VariantStore::addRows(Row_Insert& insert, const Columns& c, const Entry& entry)
 {
     const clsProds& header = *entry.header;
+    EntryContent* kept = nullptr;
+    if (kept_ && size_t(entry.number) <= kept_->size())
+        kept = &(*kept_)[size_t(entry.number) - 1];
     for (const auto& item : *entry.lines) {
         const clsProds& line = item->clsProds();
         insert.set(c.KodProd, line.Kod);
@@ -205,6 +212,8 @@ void VariantStore::addRows(Row_Insert& insert, const Columns& c, const Entry& en
         if (fields_.Kod_Kalk)
             setTextOrNull(insert, c.Kod_Kalk, line.Num_In_Base);
         insert.add();
+        if (kept)
+            kept->add(line);
     }
 }
 
@@ -233,6 +242,10 @@ void Save_All_Menu(WorkingMenu& menu, const QDate& date, const std::function<qin
 {
     std::optional<qint64> kodReal;
     bool all = true;
+    std::vector<EntryContent> kept;
+    kept.reserve(size_t(menu.arrBludo.upper()));
+    for (int k = 1; k <= menu.arrBludo.upper(); ++k)
+        kept.emplace_back(size_t(menu.arrBludo[k].Count()) * 256);
     for (int v = 1; v <= menu.arrMenuNames.variants(); ++v) {
         if (v > menu.Variant_Count() || menu.arrRation[v].colBludo().Count() == 0) {
             Msg_Box(QStringLiteral("В меню: ") + menu.arrMenuNames(1, v) + '\n'
@@ -244,11 +257,11 @@ void Save_All_Menu(WorkingMenu& menu, const QDate& date, const std::function<qin
             kodReal = point();
         if (*kodReal == -1)
             return;
-        const Store_Result stored = SaveMenuToBase(menu, date, *kodReal, v);
+        const Store_Result stored = VariantStore(menu, date, *kodReal, v, &kept).run();
         if (stored == Store_Result::Failed)
             return;
         all = all && stored == Store_Result::Stored;
     }
     if (all)
-        menu.Mark_Kept();
+        menu.markKeptWith(std::move(kept));
 }

@@ -204,6 +204,20 @@ TEST_F(StoredMenusTest, ThreeVariantsComeBackWithEveryFieldInOrder)
     saveAll(m);
     EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
     EXPECT_EQ(dump().size(), 13);
+    const auto expectKept = [](WorkingMenu& kept) {
+        EXPECT_FALSE(kept.Changed_Since_Kept());
+        for (int k : {1, kept.Entry_Count()}) {
+            SCOPED_TRACE(k);
+            clsProds& line = kept.arrBludo[k].Item(kept.arrBludo[k].Count())->clsProds();
+            const double cost = line.En;
+            line.En = cost + 1;
+            EXPECT_TRUE(kept.Changed_Since_Kept());
+            line.En = cost;
+            EXPECT_FALSE(kept.Changed_Since_Kept());
+        }
+    };
+    // Stored, the menu counts as kept.
+    expectKept(m);
 
     // The output as typed and as a number.
     EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT Out, sOut FROM Menu WHERE NameBl = ?"), {cutlet.name}));
@@ -220,16 +234,7 @@ TEST_F(StoredMenusTest, ThreeVariantsComeBackWithEveryFieldInOrder)
 
     // Loaded, the menu counts as kept: a line's cost changed counts, changed
     // back it does not; a dropped entry counts.
-    EXPECT_FALSE(m.Changed_Since_Kept());
-    for (int k : {1, m.Entry_Count()}) {
-        SCOPED_TRACE(k);
-        clsProds& line = m.arrBludo[k].Item(m.arrBludo[k].Count())->clsProds();
-        const double cost = line.En;
-        line.En = cost + 1;
-        EXPECT_TRUE(m.Changed_Since_Kept());
-        line.En = cost;
-        EXPECT_FALSE(m.Changed_Since_Kept());
-    }
+    expectKept(m);
     ASSERT_TRUE(m.Delete_Entry(3, m.Entry_Count()));
     EXPECT_TRUE(m.Changed_Since_Kept());
     ASSERT_TRUE(Load_Stored_Menu(m, kDate, kPoint, names));
