@@ -15,6 +15,11 @@ constexpr int kBusyTimeoutMs = 200;
 
 DbHandle DbHandle::open(const QString& path, Mode mode)
 {
+    // The engine's count of its memory takes a lock at every allocation and
+    // nothing here reads it; it can only be turned off before the engine's
+    // first use, and stays on where something used the engine earlier.
+    static const bool countOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)countOff;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
     if (mode == Mode::CreateIfMissing)
         flags |= SQLITE_OPEN_CREATE;
