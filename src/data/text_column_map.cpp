@@ -11,7 +11,7 @@ namespace {
 
 qint64 pragmaValue(Base_Connection& c, const QString& pragma)
 {
-    Statement s = c.statements->take(QStringLiteral("PRAGMA ") + pragma);
+    Statement s = c.statements->take(pragma);
     return s.step() ? s.columnInt64(0) : -1;
 }
 
@@ -46,8 +46,8 @@ bool indexed(Base_Connection& c, const QString& table, const QString& column)
 TextColumnMaps::Stamp TextColumnMaps::stampOf(Base_Connection& c)
 {
     Stamp s;
-    s.dataVersion = pragmaValue(c, QStringLiteral("data_version"));
-    s.schemaVersion = pragmaValue(c, QStringLiteral("schema_version"));
+    s.dataVersion = pragmaValue(c, QStringLiteral("PRAGMA data_version"));
+    s.schemaVersion = pragmaValue(c, QStringLiteral("PRAGMA schema_version"));
     s.changes = sqlite3_total_changes64(c.db);
     struct stat st {};
     if (::stat(c.path.toLocal8Bit().constData(), &st) == 0) {
@@ -98,8 +98,14 @@ std::optional<std::vector<qint64>> TextColumnMaps::rowids(Base_Connection& c, co
     // The connection reads the design anew when another one has changed it.
     c.statements->checkDesign();
     c.statements->endCheck();
-    const Stamp now = stampOf(c);
     auto it = maps_.find(key);
+    // Where an index served the query, only a change of design can end that;
+    // and the query serves itself either way, so neither the data nor the
+    // file is looked at.
+    if (it != maps_.end() && !it->mapped
+        && pragmaValue(c, QStringLiteral("PRAGMA schema_version")) == it->stamp.schemaVersion)
+        return std::nullopt;
+    const Stamp now = stampOf(c);
     if (it == maps_.end() || !(it->stamp == now)) {
         Map map;
         scan(c, table, column, map);
