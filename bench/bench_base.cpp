@@ -26,7 +26,7 @@ QJsonArray units()
         {u"кг", 0.001}, {u"г", 1.0}, {u"л", 0.001}, {u"шт", 0.025}};
     int id = 0;
     for (const auto& [pref, koef] : list)
-        a.append(object({{"id", ++id}, {"pref", QString::fromUtf16(pref)}, {"koef", koef}}));
+        a.append(object({{QStringLiteral("id"), ++id}, {QStringLiteral("pref"), QString::fromUtf16(pref)}, {QStringLiteral("koef"), koef}}));
     return a;
 }
 
@@ -34,7 +34,7 @@ QJsonArray named(const QString& stem, int count)
 {
     QJsonArray a;
     for (int i = 1; i <= count; ++i)
-        a.append(object({{"id", i}, {"name", stem + ' ' + QString::number(i)}}));
+        a.append(object({{QStringLiteral("id"), i}, {QStringLiteral("name"), stem + u' ' + QString::number(i)}}));
     return a;
 }
 
@@ -46,28 +46,28 @@ QJsonObject product(int code, std::mt19937& random)
     QJsonArray prices;
     const int lines = code % 50 == 0 ? 2 : 1;
     for (int i = 0; i < lines; ++i)
-        prices.append(object({{"supplier", 1 + (code + i) % 2}, {"unit", 1 + code % 4},
-                              {"price", price(random)}, {"markup", code % 7 == 0 ? 5 : 0},
-                              {"qty", 10}, {"date", "2026-12-01"}}));
+        prices.append(object({{QStringLiteral("supplier"), 1 + (code + i) % 2}, {QStringLiteral("unit"), 1 + code % 4},
+                              {QStringLiteral("price"), price(random)}, {QStringLiteral("markup"), code % 7 == 0 ? 5 : 0},
+                              {QStringLiteral("qty"), 10}, {QStringLiteral("date"), QStringLiteral("2026-12-01")}}));
     QJsonArray rules;
     if (code % 3 == 0) {
-        rules.append(object({{"point", 2}, {"markup", 12.5}}));
-        rules.append(object({{"point", 3}, {"markup", 20}}));
+        rules.append(object({{QStringLiteral("point"), 2}, {QStringLiteral("markup"), 12.5}}));
+        rules.append(object({{QStringLiteral("point"), 3}, {QStringLiteral("markup"), 20}}));
     }
     QJsonArray months;
     for (int m = 1; m <= 12; ++m)
         months.append(m < 9 ? 75 : 80);
     const bool seasonal = code % 20 == 0;
-    return object({{"code", code},
-                   {"name", QStringLiteral("Продукт номер %1, полное наименование").arg(code)},
-                   {"short", QStringLiteral("Продукт %1").arg(code)},
-                   {"seasonal", seasonal},
-                   {"monthly_net_percent", seasonal ? months : QJsonArray()},
-                   {"processing", QJsonArray()},
-                   {"per100g", object({{"Bel", 2 + code % 17}, {"Gir", code % 11}, {"MD", code % 5},
-                                       {"Kr", code % 23}, {"Voda", 70}, {"En", 100}})},
-                   {"prices", prices},
-                   {"point_markups", rules}});
+    return object({{QStringLiteral("code"), code},
+                   {QStringLiteral("name"), QStringLiteral("Продукт номер %1, полное наименование").arg(code)},
+                   {QStringLiteral("short"), QStringLiteral("Продукт %1").arg(code)},
+                   {QStringLiteral("seasonal"), seasonal},
+                   {QStringLiteral("monthly_net_percent"), seasonal ? months : QJsonArray()},
+                   {QStringLiteral("processing"), QJsonArray()},
+                   {QStringLiteral("per100g"), object({{QStringLiteral("Bel"), 2 + code % 17}, {QStringLiteral("Gir"), code % 11}, {QStringLiteral("MD"), code % 5},
+                                       {QStringLiteral("Kr"), code % 23}, {QStringLiteral("Voda"), 70}, {QStringLiteral("En"), 100}})},
+                   {QStringLiteral("prices"), prices},
+                   {QStringLiteral("point_markups"), rules}});
 }
 
 // A dish with one semi-finished product: a third of the raw lines under it.
@@ -76,20 +76,20 @@ QJsonObject recipe(int n, const BenchBaseSizes& sizes, std::mt19937& random)
     std::uniform_int_distribution<int> code(1, sizes.products);
     std::uniform_int_distribution<int> grams(5, 150);
     QJsonArray rows;
-    rows.append(object({{"kind", "pfx"}, {"id", "pfx1"}, {"parent", "bld"},
-                        {"name", QStringLiteral("Полуфабрикат %1").arg(n)}, {"output", "80"},
-                        {"treatment", "boiling"}}));
+    rows.append(object({{QStringLiteral("kind"), QStringLiteral("pfx")}, {QStringLiteral("id"), QStringLiteral("pfx1")}, {QStringLiteral("parent"), QStringLiteral("bld")},
+                        {QStringLiteral("name"), QStringLiteral("Полуфабрикат %1").arg(n)}, {QStringLiteral("output"), QStringLiteral("80")},
+                        {QStringLiteral("treatment"), QStringLiteral("boiling")}}));
     for (int i = 1; i <= sizes.rawLines; ++i) {
         const int net = grams(random);
-        rows.append(object({{"kind", "pro"}, {"id", QStringLiteral("pro%1").arg(i)},
-                            {"parent", i % 3 == 0 ? "pfx1" : "bld"}, {"product", code(random)},
-                            {"gross", net * 1.25}, {"net", net}, {"output", QString::number(net)}}));
+        rows.append(object({{QStringLiteral("kind"), QStringLiteral("pro")}, {QStringLiteral("id"), QStringLiteral("pro%1").arg(i)},
+                            {QStringLiteral("parent"), i % 3 == 0 ? QStringLiteral("pfx1") : QStringLiteral("bld")}, {QStringLiteral("product"), code(random)},
+                            {QStringLiteral("gross"), net * 1.25}, {QStringLiteral("net"), net}, {QStringLiteral("output"), QString::number(net)}}));
     }
-    return object({{"name", QStringLiteral("Блюдо номер %1").arg(n)},
-                   {"code", QString::number(n)},
-                   {"output", "250"},
-                   {"treatment", "none"},
-                   {"rows", rows}});
+    return object({{QStringLiteral("name"), QStringLiteral("Блюдо номер %1").arg(n)},
+                   {QStringLiteral("code"), QString::number(n)},
+                   {QStringLiteral("output"), QStringLiteral("250")},
+                   {QStringLiteral("treatment"), QStringLiteral("none")},
+                   {QStringLiteral("rows"), rows}});
 }
 
 } // namespace
@@ -103,16 +103,16 @@ QJsonObject Generated_Bench_Base(const BenchBaseSizes& sizes)
     QJsonArray recipes;
     for (int n = 1; n <= sizes.recipes; ++n)
         recipes.append(recipe(n, sizes, random));
-    const QJsonObject kept = object({{"Bel", 94}, {"Gir", 88}, {"MD", 91}, {"Kr", 91}, {"Voda", 100},
-                                     {"En", 90}});
-    const QJsonObject whole = object({{"Bel", 100}, {"Gir", 100}, {"MD", 100}, {"Kr", 100},
-                                      {"Voda", 100}, {"En", 100}});
-    return object({{"units", units()},
-                   {"suppliers", named(QStringLiteral("Поставщик"), 2)},
-                   {"points_of_sale", named(QStringLiteral("Точка"), 3)},
-                   {"products", products},
-                   {"retention", object({{"boiling", kept}, {"none", whole}})},
-                   {"bases", QJsonArray{object({{"name", "Сборник"}, {"recipes", recipes}})}}});
+    const QJsonObject kept = object({{QStringLiteral("Bel"), 94}, {QStringLiteral("Gir"), 88}, {QStringLiteral("MD"), 91}, {QStringLiteral("Kr"), 91}, {QStringLiteral("Voda"), 100},
+                                     {QStringLiteral("En"), 90}});
+    const QJsonObject whole = object({{QStringLiteral("Bel"), 100}, {QStringLiteral("Gir"), 100}, {QStringLiteral("MD"), 100}, {QStringLiteral("Kr"), 100},
+                                      {QStringLiteral("Voda"), 100}, {QStringLiteral("En"), 100}});
+    return object({{QStringLiteral("units"), units()},
+                   {QStringLiteral("suppliers"), named(QStringLiteral("Поставщик"), 2)},
+                   {QStringLiteral("points_of_sale"), named(QStringLiteral("Точка"), 3)},
+                   {QStringLiteral("products"), products},
+                   {QStringLiteral("retention"), object({{QStringLiteral("boiling"), kept}, {QStringLiteral("none"), whole}})},
+                   {QStringLiteral("bases"), QJsonArray{object({{QStringLiteral("name"), QStringLiteral("Сборник")}, {QStringLiteral("recipes"), recipes}})}}});
 }
 
 void Bench_Connect(const QString& folder)

@@ -31,7 +31,7 @@ Bench_Options Parse_Bench_Options(const QStringList& args, const QString& sizesO
             o.work = value;
         } else if (key == sizesOption) {
             o.sizes.clear();
-            for (const QString& n : value.split(','))
+            for (const QString& n : value.split(u','))
                 o.sizes.push_back(std::max(0, n.toInt()));
         }
     }
@@ -55,7 +55,7 @@ QString Run_Program(const QString& program, const QStringList& arguments)
     const bool finished = p.waitForFinished(-1);
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
     if (!finished || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        std::fprintf(stderr, "%s %s failed: %s%s\n", qPrintable(program), qPrintable(arguments.join(' ')),
+        std::fprintf(stderr, "%s %s failed: %s%s\n", qPrintable(program), qPrintable(arguments.join(u' ')),
                      qPrintable(p.errorString()), qPrintable(QString::fromUtf8(p.readAllStandardError())));
         std::exit(2);
     }

@@ -221,7 +221,7 @@ int main(int argc, char** argv)
     const auto commit = [&](Grid* grid, int row, int column, const char* editor, const QString& text) {
         grid->selectCell(row, column);
         grid->startEdit(row, column);
-        window->findChild<QLineEdit*>(QLatin1String(editor))->setText(text);
+        window->findChild<QLineEdit*>(QString::fromLatin1(editor))->setText(text);
         grid->endEdit();
     };
     measure("a committed price edit", 50,

@@ -70,15 +70,15 @@ Options parseOptions(const QStringList& args)
     for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
         const QString& name = args[i];
         const QString& value = args[i + 1];
-        if (name == QLatin1String("--dishes"))
+        if (name == QStringLiteral("--dishes"))
             o.dishes = value.toInt();
-        else if (name == QLatin1String("--card-lines"))
+        else if (name == QStringLiteral("--card-lines"))
             o.cardLines = value.toInt();
-        else if (name == QLatin1String("--runs"))
+        else if (name == QStringLiteral("--runs"))
             o.runs = std::max(1, value.toInt());
-        else if (name == QLatin1String("--work"))
+        else if (name == QStringLiteral("--work"))
             o.work = value;
-        else if (name == QLatin1String("--lower-bound"))
+        else if (name == QStringLiteral("--lower-bound"))
             o.lowerBound = value;
         else
             std::fprintf(stderr, "unknown option %s\n", qPrintable(name));
@@ -185,12 +185,12 @@ int main(int argc, char** argv)
                        QStringLiteral("Банкетное меню")});
     std::vector<MenuTreeNode> nodes;
     for (int v = 1; v <= 3; ++v)
-        nodes.push_back({QStringLiteral("mmn%1").arg(v, 4, 10, QChar('0')), QString()});
+        nodes.push_back({QStringLiteral("mmn%1").arg(v, 4, 10, QChar(u'0')), QString()});
     for (int n = 1; n <= o.dishes; ++n) {
         const int v = (n - 1) % 3 + 1;
         const int k = menu.Add_Entry(v, dish(n, 8));
-        nodes.push_back({QStringLiteral("blu%1%2").arg(v, 4, 10, QChar('0')).arg(k, 4, 10, QChar('0')),
-                         QStringLiteral("mmn%1").arg(v, 4, 10, QChar('0'))});
+        nodes.push_back({QStringLiteral("blu%1%2").arg(v, 4, 10, QChar(u'0')).arg(k, 4, 10, QChar(u'0')),
+                         QStringLiteral("mmn%1").arg(v, 4, 10, QChar(u'0'))});
     }
     const int card = menu.Add_Entry(1, dish(o.dishes + 1, o.cardLines));
     const MenuTreeKeys tree(std::move(nodes));

@@ -45,7 +45,7 @@ void Add_Other_Menus(const QString& calcPath, int from, int to)
     QStringList selected = columns;
     selected.replace(selected.indexOf(Sql_Name(QStringLiteral("Date"))), QStringLiteral("?"));
     const QString sql = QStringLiteral("INSERT INTO Menu (%1) SELECT %2 FROM Menu WHERE \"Date\" = ? ORDER BY ID")
-                            .arg(columns.join(','), selected.join(','));
+                            .arg(columns.join(u','), selected.join(u','));
     for (int i = from + 1; i <= to;) {
         calc.begin();
         for (const int end = std::min(to, i + 49); i <= end; ++i)

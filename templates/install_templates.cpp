@@ -11,7 +11,7 @@ QStringList Install_Templates(const QString& folder)
     const std::pair<const char*, Workbook (*)()> templates[] = {{"calc.xltx", &Card_Template},
                                                                 {"menucalc.xltx", &Menu_Template_Book}};
     for (const auto& [name, make] : templates) {
-        const QString path = folder + '/' + QString::fromLatin1(name);
+        const QString path = folder + u'/' + QString::fromLatin1(name);
         if (QFileInfo::exists(path))
             continue;
         make().save(path);

@@ -11,10 +11,10 @@ void Create_Recipe_Table(SampleDb& db, const QString& table)
     QStringList columns;
     for (int i = 1; i <= 28; ++i)
         columns << QStringLiteral("l%1 TEXT").arg(i);
-    db.exec(QStringLiteral("CREATE TABLE ") + Sql_Name(table) + " (" + columns.join(", ") + ')');
+    db.exec(QStringLiteral("CREATE TABLE ") + Sql_Name(table) + QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + u')');
     // A recipe's rows are asked for by its name.
-    db.exec(QStringLiteral("CREATE INDEX ") + Sql_Name(table + QStringLiteral("_l1")) + " ON "
-            + Sql_Name(table) + " (l1)");
+    db.exec(QStringLiteral("CREATE INDEX ") + Sql_Name(table + QStringLiteral("_l1")) + QStringLiteral(" ON ")
+            + Sql_Name(table) + QStringLiteral(" (l1)"));
 }
 
 void Insert_Recipe_Row(SampleDb& db, const QString& table, const StoredRecipeRow& row)
@@ -36,7 +36,7 @@ void Insert_Recipe_Row(SampleDb& db, const QString& table, const StoredRecipeRow
         db.exec(QStringLiteral("INSERT INTO ") + Sql_Name(table) + QStringLiteral(" DEFAULT VALUES"));
         return;
     }
-    db.exec(QStringLiteral("INSERT INTO ") + Sql_Name(table) + " (" + names.join(", ") + ") VALUES ("
-                + marks.join(", ") + ')',
+    db.exec(QStringLiteral("INSERT INTO ") + Sql_Name(table) + QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+                + marks.join(QStringLiteral(", ")) + u')',
             values);
 }

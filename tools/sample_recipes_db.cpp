@@ -21,7 +21,7 @@ const QString kAuthor = QStringLiteral("Технолог");
 
 QString text(const QJsonObject& o, const char* key)
 {
-    return o.value(QLatin1String(key)).toString();
+    return o.value(QString::fromLatin1(key)).toString();
 }
 
 // The number rounded to four decimals; "." as the decimal mark when asked.
@@ -29,7 +29,7 @@ QString decimal(double value, bool dot = false)
 {
     QString s = numberText(std::round(value * 10000) / 10000);
     if (dot)
-        s.replace(',', '.');
+        s.replace(u',', u'.');
     return s;
 }
 
@@ -37,7 +37,7 @@ QString decimal(double value, bool dot = false)
 QString output(const QJsonObject& o)
 {
     QString s = text(o, "output");
-    s.replace('.', ',');
+    s.replace(u'.', u',');
     return s;
 }
 
@@ -154,7 +154,7 @@ void Build_Recipe_Base(SampleDb& db, const QJsonObject& data)
     const QJsonArray bases = data.value(QStringLiteral("bases")).toArray();
     for (qsizetype i = 0; i < bases.size(); ++i) {
         const QJsonObject base = bases.at(i).toObject();
-        const QString table = QStringLiteral("BL_%1").arg(i + 1, 4, 10, QLatin1Char('0'));
+        const QString table = QStringLiteral("BL_%1").arg(i + 1, 4, 10, QChar(u'0'));
         db.exec(QStringLiteral(R"(INSERT INTO "Base_ID" ("BD_Name", "BD_Table") VALUES (?, ?))"),
                 {text(base, "name"), table});
         Create_Recipe_Table(db, table);

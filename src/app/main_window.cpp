@@ -124,7 +124,7 @@ void mdiMain::Build_Menus()
             continue;
         }
         const QString window = QString::fromUtf8(item.window);
-        if (window == QLatin1String(kAboutBox)) {
+        if (window == QString::fromLatin1(kAboutBox)) {
             connectGuarded(action, &QAction::triggered, this, [this] { Show_About(); });
             continue;
         }

@@ -8,8 +8,8 @@
 double Sum_Parts(const QString& text)
 {
     QString t = text;
-    t.replace('/', QLatin1String("<DR>"));
-    t.replace('\\', QLatin1String("<DR>"));
+    t.replace(u'/', QStringLiteral("<DR>"));
+    t.replace(u'\\', QStringLiteral("<DR>"));
     double sum = 0;
     for (const QString& part : t.split(QStringLiteral("<DR>"))) {
         if (!part.isEmpty())

@@ -27,7 +27,7 @@ QString iconIndex(const QString& column)
 
 QString width(const QString& grid, const QString& column)
 {
-    return grid + '@' + column + QStringLiteral("@Width");
+    return grid + u'@' + column + QStringLiteral("@Width");
 }
 
 QString visible(const QString& column)
@@ -42,7 +42,7 @@ QString fixedWidth(const QString& column)
 
 QString order(const QString& grid, const QString& column)
 {
-    return grid + '@' + column + QStringLiteral("@Order");
+    return grid + u'@' + column + QStringLiteral("@Order");
 }
 
 QString sortColumn(const QString& grid)

@@ -63,7 +63,7 @@ std::optional<double> parseNumber(const QString& text)
     if (!m.hasMatch())
         return std::nullopt;
     QString s = m.captured(1);
-    s.replace(',', '.');
+    s.replace(u',', u'.');
     bool ok = false;
     const double v = s.toDouble(&ok);
     if (!ok || !std::isfinite(v))
@@ -81,7 +81,7 @@ double toNumber(const QString& text)
 double toRecipeNumber(const QString& text)
 {
     QString s = text;
-    s.replace('.', ',');
+    s.replace(u'.', u',');
     return toNumber(s);
 }
 
@@ -130,9 +130,9 @@ std::optional<qint32> parseWhole(const QString& text)
 bool toBoolean(const QString& text)
 {
     const QString t = text.trimmed();
-    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+    if (t.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
         return true;
-    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+    if (t.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
         return false;
     return toNumber(text) != 0.0;
 }
@@ -142,8 +142,8 @@ QString numberText(double value)
     if (value == 0.0)
         return QStringLiteral("0");
     QString s = QString::number(value, 'g', 15);
-    s.replace('e', 'E');
-    s.replace('.', ',');
+    s.replace(u'e', u'E');
+    s.replace(u'.', u',');
     return s;
 }
 
@@ -159,9 +159,9 @@ struct Decimal {
 Decimal toDecimal(double value)
 {
     const QString e = QString::number(std::fabs(value), 'e', 14); // d.dddddddddddddde±XX
-    const qsizetype ePos = e.indexOf('e');
+    const qsizetype ePos = e.indexOf(u'e');
     Decimal d;
-    d.digits = e.left(ePos).remove('.');
+    d.digits = e.left(ePos).remove(u'.');
     d.point = e.mid(ePos + 1).toInt() + 1;
     return d;
 }
@@ -176,20 +176,20 @@ void roundDecimal(const Decimal& d, int decimals, QString& whole, QString& fract
     if (keep < 0) {
         digits.clear();
     } else if (keep < digits.size()) {
-        const bool up = digits.at(keep) >= '5';
+        const bool up = digits.at(keep) >= u'5';
         digits.truncate(keep);
         if (up) {
             int i = int(digits.size()) - 1;
             for (; i >= 0; --i) {
-                if (digits.at(i) == '9') {
-                    digits[i] = '0';
+                if (digits.at(i) == u'9') {
+                    digits[i] = u'0';
                 } else {
                     digits[i] = QChar(digits.at(i).unicode() + 1);
                     break;
                 }
             }
             if (i < 0) {
-                digits.prepend('1');
+                digits.prepend(u'1');
                 ++point;
             }
         }
@@ -198,19 +198,19 @@ void roundDecimal(const Decimal& d, int decimals, QString& whole, QString& fract
     if (point > 0) {
         QString w = digits.left(point);
         while (w.size() < point)
-            w.append('0');
+            w.append(u'0');
         whole = w;
         fraction = digits.mid(point);
     } else {
         whole.clear();
-        fraction = QString(-point, '0') + digits;
+        fraction = QString(-point, u'0') + digits;
     }
     while (fraction.size() < decimals)
-        fraction.append('0');
+        fraction.append(u'0');
     fraction.truncate(decimals);
     // Drop leading zeros of the whole part.
     qsizetype lead = 0;
-    while (lead < whole.size() && whole.at(lead) == '0')
+    while (lead < whole.size() && whole.at(lead) == u'0')
         ++lead;
     whole.remove(0, lead);
 }
@@ -345,16 +345,16 @@ QString layOut(double value, const NumberPattern& p)
         d.point += p.shift; // exact: the decimal digits move, not the binary value
         roundDecimal(d, decimals, whole, fraction);
     } else {
-        fraction = QString(decimals, '0');
+        fraction = QString(decimals, u'0');
     }
-    while (!fraction.isEmpty() && fraction.endsWith('0')
+    while (!fraction.isEmpty() && fraction.endsWith(u'0')
            && fractionPlaces[size_t(fraction.size() - 1)] == Kind::OptionalDigit)
         fraction.chop(1);
     if (whole.size() < forcedWhole)
-        whole = QString(forcedWhole - whole.size(), '0') + whole;
+        whole = QString(forcedWhole - whole.size(), u'0') + whole;
 
     const auto nonZero = [](const QString& s) {
-        return std::any_of(s.begin(), s.end(), [](QChar c) { return c != '0'; });
+        return std::any_of(s.begin(), s.end(), [](QChar c) { return c != u'0'; });
     };
     const bool isZero = !nonZero(whole) && !nonZero(fraction);
     QString out = (value < 0 && !isZero) ? QStringLiteral("-") : QString();
@@ -375,7 +375,7 @@ QString layOut(double value, const NumberPattern& p)
         if (t.kind == Kind::Literal) {
             out += t.text;
         } else if (t.kind == Kind::Point) {
-            out += ','; // the separator stands even with no decimals ("15,")
+            out += u','; // the separator stands even with no decimals ("15,")
         } else if (fractionPlace < decimals && wholePlace == wholePlaces) {
             if (fractionPlace < fraction.size())
                 out += fraction[fractionPlace];
@@ -401,12 +401,12 @@ QString formatNumber(double value, QStringView pattern)
 
 std::optional<QString> formatByPattern(double value, const QString& pattern)
 {
-    if (pattern.isEmpty() || pattern.compare(QLatin1String("General Number"), Qt::CaseInsensitive) == 0)
+    if (pattern.isEmpty() || pattern.compare(QStringLiteral("General Number"), Qt::CaseInsensitive) == 0)
         return numberText(value);
     const std::pair<const char*, const char*> named[] = {
         {"Fixed", "0.00"}, {"Standard", "#,##0.00"}, {"Percent", "0.00%"}};
     for (const auto& [name, layout] : named) {
-        if (pattern.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+        if (pattern.compare(QString::fromLatin1(name), Qt::CaseInsensitive) == 0)
             return formatNumber(value, QString::fromLatin1(layout));
     }
     const std::optional<NumberPattern> p = readPattern(pattern);

@@ -4,7 +4,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 
-bool hasKeyPrefix(const QString& text, QLatin1String prefix)
+bool hasKeyPrefix(const QString& text, QStringView prefix)
 {
     return text.size() >= 3 && QStringView(text).left(3) == prefix;
 }
@@ -13,17 +13,17 @@ QString Str4(qint64 number)
 {
     const QString digits = QString::number(number);
     if (digits.size() > 4) {
-        Msg_Box(QStringLiteral("Невозможно обработать данное число: ") + digits + '\n'
+        Msg_Box(QStringLiteral("Невозможно обработать данное число: ") + digits + u'\n'
                     + QStringLiteral("Длина больше 4"),
                 MsgButtons::Ok, MsgIcon::Critical);
         return {};
     }
-    return QString(4 - digits.size(), '0') + digits;
+    return QString(4 - digits.size(), u'0') + digits;
 }
 
-QString Node_Key(QLatin1String prefix, std::initializer_list<int> numbers)
+QString Node_Key(QStringView prefix, std::initializer_list<int> numbers)
 {
-    QString key = prefix;
+    QString key = prefix.toString();
     for (int n : numbers) {
         const QString digits = Str4(n);
         if (digits.isEmpty())
@@ -35,7 +35,7 @@ QString Node_Key(QLatin1String prefix, std::initializer_list<int> numbers)
 
 int Key_First_Num(const QString& key)
 {
-    if (key.isEmpty() || key == QLatin1String("0"))
+    if (key.isEmpty() || key == QStringLiteral("0"))
         return 0;
     return toWhole(key.mid(3, 4));
 }
@@ -54,20 +54,20 @@ int Key_Last_Num(const QString& key)
 
 bool isPfxKey(const QString& text)
 {
-    return hasKeyPrefix(text, QLatin1String("pfx"));
+    return hasKeyPrefix(text, QStringLiteral("pfx"));
 }
 
 bool isBldKey(const QString& text)
 {
-    return hasKeyPrefix(text, QLatin1String("bld"));
+    return hasKeyPrefix(text, QStringLiteral("bld"));
 }
 
 bool isLstKey(const QString& text)
 {
-    return hasKeyPrefix(text, QLatin1String("lst"));
+    return hasKeyPrefix(text, QStringLiteral("lst"));
 }
 
 bool isProKey(const QString& text)
 {
-    return hasKeyPrefix(text, QLatin1String("pro"));
+    return hasKeyPrefix(text, QStringLiteral("pro"));
 }

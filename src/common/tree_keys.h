@@ -11,7 +11,7 @@ QString Str4(qint64 number);
 // A prefix followed by each number as Str4 writes it ("blu" 2, 3 is
 // "blu00020003"). A number of five digits has shown Str4's box and throws
 // OperationCancelled: a shorter key would collide with another.
-QString Node_Key(QLatin1String prefix, std::initializer_list<int> numbers);
+QString Node_Key(QStringView prefix, std::initializer_list<int> numbers);
 
 // The number in the four characters after a key's three-letter prefix;
 // 0 for "" and "0". A part that is not a number throws ConversionError.
@@ -23,7 +23,7 @@ int Key_First_Num(const QString& key);
 int Key_Last_Num(const QString& key);
 
 // Whether the first three characters are exactly the prefix (letter case counts).
-bool hasKeyPrefix(const QString& text, QLatin1String prefix);
+bool hasKeyPrefix(const QString& text, QStringView prefix);
 
 // Whether the first three characters are exactly "pfx", "bld", "lst", "pro".
 bool isPfxKey(const QString& text);

@@ -11,7 +11,7 @@ void Add_Prod_To_PF(int row, int slot)
     const clsProds& product = Bl_Rec()[slot].Item(row)->clsProds();
     const int target = Find_Element(product.ID_Prod);
     if (target == 0) {
-        Err_Box(QStringLiteral("Не обнаружен полуфабрикат (") + product.ID_Prod + ')'
+        Err_Box(QStringLiteral("Не обнаружен полуфабрикат (") + product.ID_Prod + u')'
                     + QStringLiteral(" к которому подчинен продукт: ") + product.FullName,
                 QString(), QString(), 0);
         return;

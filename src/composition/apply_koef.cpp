@@ -48,7 +48,7 @@ void Apply_Koef(int index, int slot)
     const clsProds* row = ownRow(Bl_Rec()[slot], kod);
     if (!row) {
         Err_Box(QStringLiteral("Не обнаружен полуфабрикат: ") + element.FullName + QStringLiteral(" (")
-                    + kod + ')',
+                    + kod + u')',
                 kCompositionModule, kCompositionProcedure, 0);
         return;
     }

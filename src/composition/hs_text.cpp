@@ -55,7 +55,7 @@ QString Dish_HS_Text(int slot)
         Summ_Rec().redim(1);
         QString text = QStringLiteral("Химический состав блюда не подсчитан: ") + e.description();
         if (const auto* conversion = dynamic_cast<const ConversionError*>(&e))
-            text += QStringLiteral(" (") + conversion->text() + ')';
+            text += QStringLiteral(" (") + conversion->text() + u')';
         Err_Box(text, kCompositionModule, kCompositionProcedure, e.number());
         // An overflow is no "no nutrition line": what asked for it stops.
         if (dynamic_cast<const OverflowError*>(&e))

@@ -17,7 +17,7 @@ namespace {
 
 bool hasParent(const clsProds& element)
 {
-    return !element.ID_Prod.isEmpty() && element.ID_Prod != QLatin1String("0");
+    return !element.ID_Prod.isEmpty() && element.ID_Prod != QStringLiteral("0");
 }
 
 bool isReady(const clsProds& element)
@@ -69,7 +69,7 @@ void reportUnmerged()
     for (int e = 2; e <= elements.upper(); ++e) {
         const clsProds& element = elements[e];
         if (hasParent(element) && !element.HS_Full)
-            names << element.FullName + QStringLiteral(" (") + Kod_Text(element) + ')';
+            names << element.FullName + QStringLiteral(" (") + Kod_Text(element) + u')';
     }
     Err_Box(QStringLiteral("Состав блюда подсчитан без полуфабрикатов: ")
                 + names.join(QStringLiteral(", ")),

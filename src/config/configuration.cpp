@@ -22,7 +22,7 @@ std::unique_ptr<Config>& instance()
 
 QString joinFolder(const QString& folder, const QString& name)
 {
-    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
 }
 
 bool isPlainFile(const QString& path)
@@ -49,7 +49,7 @@ void resetConfig()
 QString Base_Path(const QString& fileName)
 {
     const Config& c = config();
-    return c.Base_Folder + '/' + c.DB_Folder + '/' + fileName;
+    return c.Base_Folder + u'/' + c.DB_Folder + u'/' + fileName;
 }
 
 namespace {
@@ -111,12 +111,12 @@ void Read_Command(const QStringList& tokens)
 {
     Config& c = config();
     for (const QString& token : tokens) {
-        if (token.size() <= 5 || token.left(5).toUpper() != QLatin1String("/DIR:"))
+        if (token.size() <= 5 || token.left(5).toUpper() != QStringLiteral("/DIR:"))
             continue;
         QString folder = token.mid(5);
-        if (!folder.startsWith('/'))
+        if (!folder.startsWith(u'/'))
             folder = joinFolder(c.Program_Folder, folder);
-        if (folder.endsWith('/'))
+        if (folder.endsWith(u'/'))
             folder.chop(1);
         c.Base_Folder = folder;
     }
@@ -183,7 +183,7 @@ void Load_Menu_Types()
             for (int i = 0; i < defaults.size(); ++i)
                 saveSetting(settings::Menu, i + 1, defaults[i]);
         } catch (const AppError& e) {
-            Err_Box(QStringLiteral("Не удалось сохранить настройки: ") + e.description() + '\n'
+            Err_Box(QStringLiteral("Не удалось сохранить настройки: ") + e.description() + u'\n'
                         + QStringLiteral("Названия меню по умолчанию действуют до выхода из программы"),
                     QStringLiteral("Start_UP"), QStringLiteral("Load_Menu_Types"), e.number());
             types = defaults;

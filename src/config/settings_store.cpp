@@ -67,8 +67,8 @@ QSettings* commandStore = nullptr; // the store of the SettingsReading alive, if
 QString path(const QString& section, const QString& key)
 {
     QString s = section;
-    s.replace('\\', '/');
-    return s + '/' + key;
+    s.replace(u'\\', u'/');
+    return s + u'/' + key;
 }
 
 void checkWritten(QSettings& s)
@@ -121,7 +121,7 @@ std::optional<QString> storedSettingText(const QString& section, const QString& 
         return std::nullopt;
     // A hand-edited value with commas reads back as a list.
     if (v.typeId() == QMetaType::QStringList)
-        return v.toStringList().join(',');
+        return v.toStringList().join(u',');
     return v.toString();
 }
 

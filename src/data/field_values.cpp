@@ -162,27 +162,27 @@ FieldKindInfo Field_Kind(const QString& declaredType)
 {
     const QString t = declaredType.toUpper();
     FieldKindInfo info;
-    if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME"))) {
+    if (t.contains(QStringLiteral("DATE")) || t.contains(QStringLiteral("TIME"))) {
         info.kind = FieldKind::DateTime;
-    } else if (t.contains(QLatin1String("INT"))) {
+    } else if (t.contains(QStringLiteral("INT"))) {
         info.kind = FieldKind::Whole;
         // INTEGER is SQLite's own 64-bit type, that of its row IDs.
-        if (t.contains(QLatin1String("BIGINT")) || t == QLatin1String("INTEGER")) {
+        if (t.contains(QStringLiteral("BIGINT")) || t == QStringLiteral("INTEGER")) {
             info.minWhole = std::numeric_limits<qint64>::min();
             info.maxWhole = std::numeric_limits<qint64>::max();
-        } else if (t.contains(QLatin1String("SMALLINT"))) {
+        } else if (t.contains(QStringLiteral("SMALLINT"))) {
             info.minWhole = std::numeric_limits<qint16>::min();
             info.maxWhole = std::numeric_limits<qint16>::max();
         } else {
             info.minWhole = std::numeric_limits<qint32>::min();
             info.maxWhole = std::numeric_limits<qint32>::max();
         }
-    } else if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB"))
-               || t.contains(QLatin1String("TEXT"))) {
+    } else if (t.contains(QStringLiteral("CHAR")) || t.contains(QStringLiteral("CLOB"))
+               || t.contains(QStringLiteral("TEXT"))) {
         info.kind = FieldKind::Text;
-    } else if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA"))
-               || t.contains(QLatin1String("DOUB")) || t.contains(QLatin1String("NUMERIC"))
-               || t.contains(QLatin1String("DECIMAL"))) {
+    } else if (t.contains(QStringLiteral("REAL")) || t.contains(QStringLiteral("FLOA"))
+               || t.contains(QStringLiteral("DOUB")) || t.contains(QStringLiteral("NUMERIC"))
+               || t.contains(QStringLiteral("DECIMAL"))) {
         info.kind = FieldKind::Number;
     }
     return info;
@@ -202,7 +202,7 @@ QDateTime Parse_Stored_Date(const QString& text)
         return QDateTime(date, time);
     for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm",
                                "yyyy-MM-dd"}) {
-        const QDateTime d = QDateTime::fromString(t, QLatin1String(format));
+        const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(format));
         if (d.isValid())
             return d;
     }
@@ -217,7 +217,7 @@ QDateTime Parse_Date_Text(const QString& text)
     if (readCommonDate(t, date, time))
         return QDateTime(date, time);
     for (const char* format : {"d.M.yyyy H:mm:ss", "d.M.yyyy H:mm", "d.M.yyyy"}) {
-        const QDateTime d = QDateTime::fromString(t, QLatin1String(format));
+        const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(format));
         if (d.isValid())
             return d;
     }

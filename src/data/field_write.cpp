@@ -13,7 +13,7 @@ QVariant Value_For_Column(const ResultColumn& column, const QVariant& value)
 
 void Show_Write_Failure(const QString& name, const QVariant& value)
 {
-    Err_Box(QStringLiteral("Ошибка записи значения в ячейку: ") + name + '\n' + QStringLiteral("значение: ")
+    Err_Box(QStringLiteral("Ошибка записи значения в ячейку: ") + name + u'\n' + QStringLiteral("значение: ")
                 + Value_Text(value),
             QString(), QString(), 0);
 }

@@ -33,7 +33,7 @@ QString columnList(const QVector<ResultColumn>& columns)
     QStringList names;
     for (const ResultColumn& c : columns)
         names << Sql_Name(c.origin);
-    return names.join(QLatin1String(", "));
+    return names.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -156,7 +156,7 @@ std::shared_ptr<const QueryInfo> Result::describe(StatementCache& cache, const Q
         c.origin = stmt.columnOrigin(i);
         c.kind = Field_Kind(stmt.columnDeclType(i));
         const QString source = stmt.columnTable(i);
-        if (source.isEmpty() || stmt.columnDatabase(i) != QLatin1String("main")
+        if (source.isEmpty() || stmt.columnDatabase(i) != QStringLiteral("main")
             || (i > 0 && source != table))
             oneTable = false;
         table = source;
@@ -442,7 +442,7 @@ void Result::update()
     if (mode_ == Mode::Edit) {
         if (!names.isEmpty()) {
             Statement stmt = cache_->take(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                                    .arg(Sql_Name(table_), names.join(QLatin1String(" = ?, "))));
+                                    .arg(Sql_Name(table_), names.join(QStringLiteral(" = ?, "))));
             values << QVariant(qlonglong(rowids_[size_t(pos_)]));
             stmt.bind(values);
             stmt.run();
@@ -586,7 +586,7 @@ int Result::findByRows(const QString& criteria, const QVariantList& values)
     if (fields.isEmpty())
         return -1;
     Statement stmt = cache_->take(QStringLiteral("SELECT 1 FROM (SELECT %1) WHERE (%2)")
-                            .arg(fields.join(QLatin1String(", ")), criteria));
+                            .arg(fields.join(QStringLiteral(", ")), criteria));
     for (int index = 0; index < count(); ++index) {
         QVector<QVariant> row;
         if (const QVector<QVariant>* taken = updatable() ? takenRow(index) : nullptr) {

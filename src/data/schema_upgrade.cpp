@@ -62,13 +62,13 @@ std::optional<QString> declaredType(int typeCode)
 void showFieldError(const AppError& e, const QString& procedure = QStringLiteral("Create_New_Fields"))
 {
     if (e.number() == Engine_Err::TableLocked) {
-        Err_Box(QStringLiteral("Не удалось получить монопольный доступ к базе!") + '\n'
+        Err_Box(QStringLiteral("Не удалось получить монопольный доступ к базе!") + u'\n'
                     + QStringLiteral("Закройте все программы, использующие базы программы и "
                                      "повторите попытку"),
                 QString(), QString(), 0);
         return;
     }
-    Err_Box(QStringLiteral("Ошибка выполнения функции") + '\n' + e.description() + '\n'
+    Err_Box(QStringLiteral("Ошибка выполнения функции") + u'\n' + e.description() + u'\n'
                 + QString::number(e.number()),
             kModule, procedure, 0);
 }
@@ -133,7 +133,7 @@ void Check_Intact()
             throw; // a lock, or damage the engine has already named
         finding = e.description();
     }
-    if (finding != QLatin1String("ok"))
+    if (finding != QStringLiteral("ok"))
         throw Damaged_Base(c->path, finding);
 }
 
@@ -177,9 +177,9 @@ void Create_New_Fields(const QString& fieldName, const QString& tableName, int t
         return; // the field went into a definition that is dropped
     QString definition = Sql_Name(fieldName);
     if (!type->isEmpty())
-        definition += ' ' + *type;
-    if (!allowEmptyText && *type == QLatin1String("TEXT"))
-        definition += ' ' + Not_Empty_Check(fieldName);
+        definition += u' ' + *type;
+    if (!allowEmptyText && *type == QStringLiteral("TEXT"))
+        definition += u' ' + Not_Empty_Check(fieldName);
     try {
         Statement(c->db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Sql_Name(*table), definition))
             .run();

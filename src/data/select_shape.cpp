@@ -13,7 +13,7 @@ struct Token {
 
 bool isWordChar(QChar c)
 {
-    return c.isLetterOrNumber() || c == '_' || c == '$';
+    return c.isLetterOrNumber() || c == u'_' || c == u'$';
 }
 
 // Splits the text into words and symbols, skipping blanks, comments and
@@ -27,18 +27,18 @@ QList<Token> tokens(const QString& sql)
         const QChar c = sql.at(i);
         if (c.isSpace()) {
             ++i;
-        } else if (c == '-' && i + 1 < n && sql.at(i + 1) == '-') {
-            while (i < n && sql.at(i) != '\n')
+        } else if (c == u'-' && i + 1 < n && sql.at(i + 1) == u'-') {
+            while (i < n && sql.at(i) != u'\n')
                 ++i;
-        } else if (c == '/' && i + 1 < n && sql.at(i + 1) == '*') {
-            const qsizetype close = sql.indexOf(QLatin1String("*/"), i + 2);
+        } else if (c == u'/' && i + 1 < n && sql.at(i + 1) == u'*') {
+            const qsizetype close = sql.indexOf(QStringLiteral("*/"), i + 2);
             i = close < 0 ? n : close + 2;
-        } else if (c == '\'' || c == '"' || c == '`' || c == '[') {
-            const QChar closing = c == '[' ? QChar(']') : c;
+        } else if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
+            const QChar closing = c == u'[' ? u']' : c;
             qsizetype j = i + 1;
             while (j < n) {
                 if (sql.at(j) == closing) {
-                    if (closing != ']' && j + 1 < n && sql.at(j + 1) == closing) {
+                    if (closing != u']' && j + 1 < n && sql.at(j + 1) == closing) {
                         j += 2;
                         continue;
                     }
@@ -46,7 +46,7 @@ QList<Token> tokens(const QString& sql)
                 }
                 ++j;
             }
-            out.append({QString(), c == '\'' ? QChar('\'') : QChar('"'), i, qMin(j + 1, n)});
+            out.append({QString(), c == u'\'' ? u'\'' : u'"', i, qMin(j + 1, n)});
             i = j + 1;
         } else if (isWordChar(c)) {
             qsizetype j = i;
@@ -64,9 +64,9 @@ QList<Token> tokens(const QString& sql)
 
 bool isName(const Token& t)
 {
-    if (t.symbol == '"')
+    if (t.symbol == u'"')
         return true;
-    return !t.word.isEmpty() && !t.word.at(0).isDigit() && t.word.at(0) != '$';
+    return !t.word.isEmpty() && !t.word.at(0).isDigit() && t.word.at(0) != u'$';
 }
 
 // Each item of the list is `*` or a name with its qualifiers, such as
@@ -77,15 +77,15 @@ bool namesColumnsOnly(const QList<Token>& list, qsizetype begin, qsizetype end)
     bool itemDone = false;
     for (qsizetype k = begin; k < end; ++k) {
         const Token& t = list.at(k);
-        if (t.symbol == ',' && !wantName && itemDone) {
+        if (t.symbol == u',' && !wantName && itemDone) {
             wantName = true;
             itemDone = false;
-        } else if (wantName && (isName(t) || t.symbol == '*')) {
+        } else if (wantName && (isName(t) || t.symbol == u'*')) {
             wantName = false;
             itemDone = true;
-            if (t.symbol == '*' && k + 1 < end && list.at(k + 1).symbol != ',')
+            if (t.symbol == u'*' && k + 1 < end && list.at(k + 1).symbol != u',')
                 return false;
-        } else if (t.symbol == '.' && itemDone && !wantName) {
+        } else if (t.symbol == u'.' && itemDone && !wantName) {
             wantName = true;
         } else {
             return false;
@@ -100,9 +100,9 @@ SelectShape Select_Shape(const QString& sql)
 {
     SelectShape shape;
     const QList<Token> list = tokens(sql);
-    if (list.isEmpty() || list.first().word != QLatin1String("SELECT"))
+    if (list.isEmpty() || list.first().word != QStringLiteral("SELECT"))
         return shape;
-    if (list.size() > 1 && list.at(1).word == QLatin1String("DISTINCT"))
+    if (list.size() > 1 && list.at(1).word == QStringLiteral("DISTINCT"))
         return shape;
     static const QStringList refused = {QStringLiteral("GROUP"),     QStringLiteral("UNION"),
                                         QStringLiteral("INTERSECT"), QStringLiteral("EXCEPT"),
@@ -115,21 +115,21 @@ SelectShape Select_Shape(const QString& sql)
     bool numberInOrderBy = false; // such as ORDER BY 2 or ORDER BY (1) DESC
     for (qsizetype k = 1; k < list.size(); ++k) {
         const Token& t = list.at(k);
-        if (t.symbol == '(') {
+        if (t.symbol == u'(') {
             ++depth;
-        } else if (t.symbol == ')') {
+        } else if (t.symbol == u')') {
             --depth;
         } else if (depth == 0 && refused.contains(t.word)) {
             return shape;
-        } else if (depth == 0 && from < 0 && t.word == QLatin1String("FROM")) {
+        } else if (depth == 0 && from < 0 && t.word == QStringLiteral("FROM")) {
             from = t.start;
             fromToken = k;
-        } else if (from < 0 && (t.symbol == '?' || t.symbol == ':' || t.symbol == '@')) {
+        } else if (from < 0 && (t.symbol == u'?' || t.symbol == u':' || t.symbol == u'@')) {
             parameters = true;
-        } else if (from >= 0 && depth == 0 && t.word == QLatin1String("ORDER") && k + 1 < list.size()
-                   && list.at(k + 1).word == QLatin1String("BY")) {
+        } else if (from >= 0 && depth == 0 && t.word == QStringLiteral("ORDER") && k + 1 < list.size()
+                   && list.at(k + 1).word == QStringLiteral("BY")) {
             inOrderBy = true;
-        } else if (depth == 0 && t.word == QLatin1String("LIMIT")) {
+        } else if (depth == 0 && t.word == QStringLiteral("LIMIT")) {
             inOrderBy = false;
         }
         if (inOrderBy && !t.word.isEmpty() && t.word.at(0).isDigit())
@@ -146,5 +146,5 @@ SelectShape Select_Shape(const QString& sql)
 
 QString With_Select_List(const QString& sql, const SelectShape& shape, const QString& columns)
 {
-    return sql.left(shape.listStart) + ' ' + columns + ' ' + sql.mid(shape.fromStart);
+    return sql.left(shape.listStart) + u' ' + columns + u' ' + sql.mid(shape.fromStart);
 }

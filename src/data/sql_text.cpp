@@ -6,7 +6,7 @@ QString Sql_Name(const QString& identifier)
     quoted.reserve(identifier.size() + 2);
     quoted += u'"';
     if (identifier.contains(u'"'))
-        quoted += QString(identifier).replace(u'"', QLatin1String("\"\""));
+        quoted += QString(identifier).replace(u'"', QStringLiteral("\"\""));
     else
         quoted += identifier;
     quoted += u'"';
@@ -24,10 +24,10 @@ QString Insert_Sql(const QString& table, const QStringList& quotedNames, int row
     if (quotedNames.isEmpty())
         return into + QStringLiteral(" DEFAULT VALUES");
     const QString row = QStringLiteral("(?") + QStringLiteral(", ?").repeated(int(quotedNames.size()) - 1)
-                        + QLatin1Char(')');
+                        + u')';
     QStringList values;
     for (int i = 0; i < rows; ++i)
         values << row;
     return into + QStringLiteral(" (%1) VALUES %2")
-                      .arg(quotedNames.join(QLatin1String(", ")), values.join(QLatin1String(", ")));
+                      .arg(quotedNames.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
 }

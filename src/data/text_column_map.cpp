@@ -19,9 +19,9 @@ qint64 pragmaValue(Base_Connection& c, const QString& pragma)
 bool textAffinity(const QString& declared)
 {
     const QString type = declared.toUpper();
-    return !type.contains(QLatin1String("INT"))
-           && (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB"))
-               || type.contains(QLatin1String("TEXT")));
+    return !type.contains(QStringLiteral("INT"))
+           && (type.contains(QStringLiteral("CHAR")) || type.contains(QStringLiteral("CLOB"))
+               || type.contains(QStringLiteral("TEXT")));
 }
 
 // An index whose first column is this one, over every row, with the column's own comparison.
@@ -35,7 +35,7 @@ bool indexed(Base_Connection& c, const QString& table, const QString& column)
         Statement info(c.db, QStringLiteral("SELECT name, coll FROM pragma_index_xinfo(?) WHERE seqno = 0"));
         info.bind({list.column(0)});
         if (info.step() && info.column(0).toString().compare(column, Qt::CaseInsensitive) == 0
-            && info.column(1).toString().compare(QLatin1String("BINARY"), Qt::CaseInsensitive) == 0)
+            && info.column(1).toString().compare(QStringLiteral("BINARY"), Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
@@ -69,7 +69,7 @@ bool TextColumnMaps::mappable(Base_Connection& c, const QString& table, const QS
         != SQLITE_OK)
         return false;
     if (!textAffinity(QString::fromUtf8(declared ? declared : ""))
-        || QString::fromUtf8(collation ? collation : "").compare(QLatin1String("BINARY"), Qt::CaseInsensitive) != 0)
+        || QString::fromUtf8(collation ? collation : "").compare(QStringLiteral("BINARY"), Qt::CaseInsensitive) != 0)
         return false;
     return !indexed(c, table, column);
 }

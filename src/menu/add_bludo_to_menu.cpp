@@ -81,7 +81,7 @@ double wantedOutput(const QString& output)
 
 QString forComponent(const QString& name)
 {
-    return QStringLiteral("Для компонента: ") + name + '\n';
+    return QStringLiteral("Для компонента: ") + name + u'\n';
 }
 
 // The text of a bad weight of the component.
@@ -259,7 +259,7 @@ void DishAdder::fillLine(const RawRow& row, double wanted, double base, const QS
     line.Brutto = converted(badWeight(row.fullName), [&] { return requireFinite(row.brutto * wanted / base); });
     line.Netto = converted(badWeight(row.fullName), [&] { return requireFinite(row.netto * wanted / base); });
     if (line.Brutto == 0) {
-        Err_Box(QStringLiteral("Для компонента:") + line.FullName + '\n'
+        Err_Box(QStringLiteral("Для компонента:") + line.FullName + u'\n'
                     + QStringLiteral("закладка по брутто равна нулю, калькуляция невозможна!"),
                 QString(), QString(), 0);
         if (line.Netto != 0) {
@@ -346,7 +346,7 @@ void DishAdder::applySeasonalYields(const std::vector<qint32>& codes)
         Exec_SQL_Or_Stop(sql, {codes[i]});
         if (Rec_Count() == 0)
             continue;
-        const auto what = [&] { return QStringLiteral("Для продукта: ") + line.FullName + '\n'; };
+        const auto what = [&] { return QStringLiteral("Для продукта: ") + line.FullName + u'\n'; };
         const Field seasonal = Get_Field(QStringLiteral("l72"));
         if (converted([&] { return what() + QStringLiteral("признак сезонности указан неверно:"); },
                       [&] { return seasonal.number(); })

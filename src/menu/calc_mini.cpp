@@ -54,7 +54,7 @@ double koefPrice()
 std::optional<double> unitKoef()
 {
     const QString code = settingText(settings::lCodeReCalc);
-    if (settingText(settings::bReCalcPrice) == QLatin1String("0") || code == QLatin1String("0"))
+    if (settingText(settings::bReCalcPrice) == QStringLiteral("0") || code == QStringLiteral("0"))
         return std::nullopt;
     const auto fail = [] {
         settingBox(QStringLiteral("Цена не пересчитана: единица пересчёта (lCodeReCalc) указана неверно."));

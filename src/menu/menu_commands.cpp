@@ -116,7 +116,7 @@ DeleteOutcome Del_Group(WorkingMenu& menu, const MenuPick& selected)
 bool Clear_Menu(WorkingMenu& menu, bool ask)
 {
     if (ask
-        && Msg_Box(QStringLiteral("Активное меню удалится,") + '\n' + QStringLiteral("продолжить?"),
+        && Msg_Box(QStringLiteral("Активное меню удалится,") + u'\n' + QStringLiteral("продолжить?"),
                    MsgButtons::YesNo, MsgIcon::Information, QStringLiteral("Разработка меню"))
                != MsgAnswer::Yes)
         return false;
@@ -128,7 +128,7 @@ bool CorPrice(WorkingMenu& menu, const QString& entryKey, const QString& variant
 {
     const int k = Key_Last_Num(entryKey);
     clsProds* header = menu.Header(FIndex(variantKey), k);
-    if (!header || Node_Key(QLatin1String("blu"), {Key_Last_Num(variantKey), k}) != entryKey) {
+    if (!header || Node_Key(QStringLiteral("blu"), {Key_Last_Num(variantKey), k}) != entryKey) {
         priceError(QStringLiteral("Рецептура не обнаружена в массиве!"));
         return false;
     }

@@ -4,32 +4,32 @@
 
 bool isMBase(const QString& key)
 {
-    return hasKeyPrefix(key, QLatin1String("mbl"));
+    return hasKeyPrefix(key, QStringLiteral("mbl"));
 }
 
 bool isBB(const QString& key)
 {
-    return hasKeyPrefix(key, QLatin1String("bbl"));
+    return hasKeyPrefix(key, QStringLiteral("bbl"));
 }
 
 bool isPro(const QString& key)
 {
-    return hasKeyPrefix(key, QLatin1String("pro"));
+    return hasKeyPrefix(key, QStringLiteral("pro"));
 }
 
 bool isBl(const QString& key)
 {
-    return hasKeyPrefix(key, QLatin1String("blu"));
+    return hasKeyPrefix(key, QStringLiteral("blu"));
 }
 
 bool isMMenu(const QString& key)
 {
-    return hasKeyPrefix(key, QLatin1String("mmn"));
+    return hasKeyPrefix(key, QStringLiteral("mmn"));
 }
 
 bool isSMenu(const QString& key)
 {
-    return hasKeyPrefix(key, QLatin1String("smn"));
+    return hasKeyPrefix(key, QStringLiteral("smn"));
 }
 
 int FIndex(const QString& key)

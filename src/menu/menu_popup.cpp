@@ -50,7 +50,7 @@ MenuCommand menuPopupCommand(int number, const QString& key)
     }
     if (key == kCorPriceKey)
         return MenuCommand::CorPrice;
-    if (key == QLatin1String("SelMenuEx"))
+    if (key == QStringLiteral("SelMenuEx"))
         return MenuCommand::Preview_Select_Menu;
     return MenuCommand::None;
 }

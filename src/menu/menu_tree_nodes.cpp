@@ -11,7 +11,7 @@ namespace {
 
 QString entryText(const clsProds& header, const QString& price)
 {
-    return header.FullName + QStringLiteral(" [") + price + QStringLiteral("] [") + header.out + ']';
+    return header.FullName + QStringLiteral(" [") + price + QStringLiteral("] [") + header.out + u']';
 }
 
 class TreeBuilder {
@@ -47,7 +47,7 @@ MenuTreeRebuild TreeBuilder::build()
 
 void TreeBuilder::addVariant(int v)
 {
-    const QString variantKey = Node_Key(QLatin1String("mmn"), {v});
+    const QString variantKey = Node_Key(QStringLiteral("mmn"), {v});
     result_.nodes.push_back({variantKey, {}, menu_.arrMenuNames(1, v), MainImage::Product});
     children_.clear();
     if (v > menu_.arrRation.upper())
@@ -59,7 +59,7 @@ void TreeBuilder::addVariant(int v)
         const colBludo* lines = k >= 1 && k <= upper ? &menu_.arrBludo[k] : nullptr;
         const QString group = lines && lines->Count() > 0 ? lines->Item(1)->clsProds().ID : QString();
         const QString groupKey = groupOf(v, variantKey, group);
-        const QString key = Node_Key(QLatin1String("blu"), {v, k});
+        const QString key = Node_Key(QStringLiteral("blu"), {v, k});
         QString price;
         try {
             price = formatNumber(Calc_Price_Bludo(menu_, k, header.SV), u"0.00");
@@ -77,7 +77,7 @@ QString TreeBuilder::groupOf(int v, const QString& variantKey, const QString& na
     for (const Child& c : children_)
         if (isSMenu(c.key) && c.text == name)
             return c.key;
-    const QString key = Node_Key(QLatin1String("smn"), {v, int(children_.size()) + 1});
+    const QString key = Node_Key(QStringLiteral("smn"), {v, int(children_.size()) + 1});
     children_.push_back({key, name});
     result_.nodes.push_back({key, variantKey, name, MainImage::Group});
     return key;

@@ -39,10 +39,10 @@ QString netWeightText()
 std::vector<NodeData> recipeBaseNodes()
 {
     const QStringList names = Base_Names();
-    const QString root = Node_Key(QLatin1String("mbl"), {1});
+    const QString root = Node_Key(QStringLiteral("mbl"), {1});
     std::vector<NodeData> nodes{{root, {}, kRecipeRootText, MainImage::Root}};
     for (int n = 1; n <= names.size(); ++n)
-        nodes.push_back({Node_Key(QLatin1String("bbl"), {1, n}), root, names.at(n - 1),
+        nodes.push_back({Node_Key(QStringLiteral("bbl"), {1, n}), root, names.at(n - 1),
                          MainImage::Base});
     return nodes;
 }
@@ -57,7 +57,7 @@ std::vector<NodeData> baseDishNodes(const QString& baseKey)
     const std::vector<DishEntry> dishes = Base_Dishes(table);
     try {
         for (int i = 1; i <= int(dishes.size()); ++i)
-            nodes.push_back({Node_Key(QLatin1String("blu"), {n, i}), baseKey,
+            nodes.push_back({Node_Key(QStringLiteral("blu"), {n, i}), baseKey,
                              Dish_Node_Text(dishes[size_t(i - 1)]), MainImage::Dish});
     } catch (const OperationCancelled&) {
     }
@@ -86,8 +86,8 @@ std::vector<NodeData> dishProductNodes(const QString& dishKey, const QString& di
     try {
         Rec_First();
         for (int j = 1; j <= count; ++j, Rec_Next())
-            nodes.push_back({Node_Key(QLatin1String("pro"), {n, i, j}), dishKey,
-                             Read_l21() + kOutputBracket + netWeightText() + ']',
+            nodes.push_back({Node_Key(QStringLiteral("pro"), {n, i, j}), dishKey,
+                             Read_l21() + kOutputBracket + netWeightText() + u']',
                              MainImage::Product});
     } catch (const OperationCancelled&) {
     }

@@ -138,7 +138,7 @@ void VariantStore::checkEntries()
             output = Sum_Parts(header.out);
         } catch (const AppError&) {
             throw Stop{QStringLiteral("выход блюда «") + header.FullName + QStringLiteral("» указан неверно: '")
-                       + header.out + '\''};
+                       + header.out + u'\''};
         }
         entries_.push_back({&header, k, &menu_.arrBludo[k], output, Kod_Text(header)});
     }
@@ -146,8 +146,8 @@ void VariantStore::checkEntries()
 
 bool VariantStore::confirmReplace()
 {
-    const QString question = name_ + QStringLiteral(" на ") + dateText_ + '\n'
-                             + QStringLiteral(" уже существует в базе.") + '\n'
+    const QString question = name_ + QStringLiteral(" на ") + dateText_ + u'\n'
+                             + QStringLiteral(" уже существует в базе.") + u'\n'
                              + QStringLiteral(" Удалить его?");
     return Msg_Box(question, MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Удаление меню"))
            == MsgAnswer::Yes;
@@ -248,7 +248,7 @@ void Save_All_Menu(WorkingMenu& menu, const QDate& date, const std::function<qin
         kept.emplace_back(size_t(menu.arrBludo[k].Count()) * 256);
     for (int v = 1; v <= menu.arrMenuNames.variants(); ++v) {
         if (v > menu.Variant_Count() || menu.arrRation[v].colBludo().Count() == 0) {
-            Msg_Box(QStringLiteral("В меню: ") + menu.arrMenuNames(1, v) + '\n'
+            Msg_Box(QStringLiteral("В меню: ") + menu.arrMenuNames(1, v) + u'\n'
                         + QStringLiteral("нет рецептур"),
                     MsgButtons::Ok, MsgIcon::Information, kTitle);
             continue;

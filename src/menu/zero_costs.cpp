@@ -40,7 +40,7 @@ QString Zero_Cost_Text(const std::vector<ZeroCost>& lines)
 {
     QString text = QStringLiteral("Стоимость продуктов принята равной 0:");
     for (size_t i = 0; i < lines.size() && i < kShownLines; ++i)
-        text += '\n' + lines[i].product + QStringLiteral(" — ") + lines[i].dish + QStringLiteral(": ")
+        text += u'\n' + lines[i].product + QStringLiteral(" — ") + lines[i].dish + QStringLiteral(": ")
                 + gapText(lines[i].gap);
     if (lines.size() > kShownLines)
         text += QStringLiteral("\n… и ещё строк: %1").arg(lines.size() - kShownLines);

@@ -168,7 +168,7 @@ bool Meh_Set_Value(const ProdRow& row, int slot, const QString& text)
     const bool percent = percentMode();
     const double stored = !n || percent || *n == 0 ? n.value_or(0) : 100 / *n * 100;
     if (!n || *n < 0 || (!percent && *n == 0) || !std::isfinite(stored)) {
-        Msg_Box(QStringLiteral("Неверное значение: '") + text + '\'');
+        Msg_Box(QStringLiteral("Неверное значение: '") + text + u'\'');
         return false;
     }
     if (!Find_Act_Prod(row))

@@ -96,13 +96,13 @@ std::optional<double> Base_Price(qint64 supplier, const QString& code)
     try {
         globalNac = Get_Global_Nac();
     } catch (const ConversionError& e) {
-        Msg_Box(QStringLiteral("Глобальная наценка (GlobalNac) указана неверно: '") + e.text() + '\'');
+        Msg_Box(QStringLiteral("Глобальная наценка (GlobalNac) указана неверно: '") + e.text() + u'\'');
         return std::nullopt;
     }
     try {
         return Get_Price_Prod(supplier, product, true, 0, false, globalNac);
     } catch (const ConversionError& e) {
-        Msg_Box(QStringLiteral("Цена или наценка в строке цены указана неверно: '") + e.text() + '\'');
+        Msg_Box(QStringLiteral("Цена или наценка в строке цены указана неверно: '") + e.text() + u'\'');
         return std::nullopt;
     }
 }
@@ -198,7 +198,7 @@ std::optional<double> Markup_For_Price(const QString& price, double base)
     }
     const double markup = (*typed - base) / base * 100;
     if (!std::isfinite(markup)) {
-        Msg_Box(QStringLiteral("Неверное значение: '") + price + '\'');
+        Msg_Box(QStringLiteral("Неверное значение: '") + price + u'\'');
         return std::nullopt;
     }
     return markup;

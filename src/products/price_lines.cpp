@@ -36,7 +36,7 @@ std::optional<double> Typed_Number(const QString& text, bool negativeAllowed)
         return 0.0;
     const auto n = parseNumber(text);
     if (!n || (!negativeAllowed && *n < 0)) {
-        Msg_Box(QStringLiteral("Неверное значение: '") + text + '\'');
+        Msg_Box(QStringLiteral("Неверное значение: '") + text + u'\'');
         return std::nullopt;
     }
     return n;

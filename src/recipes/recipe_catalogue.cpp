@@ -68,12 +68,12 @@ QString Base_Node_Key(int base)
 
 QString Dish_Node_Key(int base, int dish)
 {
-    return Node_Key(QLatin1String("bld"), {base, dish});
+    return Node_Key(QStringLiteral("bld"), {base, dish});
 }
 
 QString Dish_Node_Text(const DishEntry& dish)
 {
-    return dish.name + kOutputBracket + dish.output + ']';
+    return dish.name + kOutputBracket + dish.output + u']';
 }
 
 QString Dish_Name_Of(const QString& nodeText)
@@ -88,6 +88,6 @@ QString Dish_Output_Of(const QString& nodeText)
     if (at < 0)
         return {};
     const qsizetype start = at + kOutputBracket.size();
-    const qsizetype end = nodeText.indexOf(']', start);
+    const qsizetype end = nodeText.indexOf(u']', start);
     return end < 0 ? nodeText.mid(start) : nodeText.mid(start, end - start);
 }

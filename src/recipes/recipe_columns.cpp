@@ -41,7 +41,7 @@ bool readsAsZero(const QString& text)
     if (digits && nonZero)
         return false;
     QString stored = text;
-    stored.replace('.', ',');
+    stored.replace(u'.', u',');
     return parseNumber(stored) == 0.0;
 }
 
@@ -71,7 +71,7 @@ qint16 Read_l5_Int()
 QString Read_l16()
 {
     const Field f = field(16);
-    if (f.isNull() || f.text() == QLatin1String("0"))
+    if (f.isNull() || f.text() == QStringLiteral("0"))
         return {};
     return Set_Str(f.text());
 }
@@ -90,7 +90,7 @@ double Read_l17_Dbl()
 double Read_l18_Dbl()
 {
     const Field f = field(18);
-    if (f.isNull() || f.text() == QLatin1String("0"))
+    if (f.isNull() || f.text() == QStringLiteral("0"))
         return 0;
     return decimal(Set_Str(f.text()));
 }

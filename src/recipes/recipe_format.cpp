@@ -118,11 +118,11 @@ RecipeQuery kindPattern(const QString& before, const QString& kind)
 {
     const QString digits = Get_Str(kind);
     const bool plain = std::all_of(digits.cbegin(), digits.cend(),
-                                   [](QChar ch) { return ch >= '0' && ch <= '9'; });
-    const QString pattern = before + digits + '*';
+                                   [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+    const QString pattern = before + digits + u'*';
     if (!plain)
         return {QStringLiteral("l15 GLOB ?"), {pattern}};
-    return {QStringLiteral("l15 GLOB '") + pattern + '\'', {}};
+    return {QStringLiteral("l15 GLOB '") + pattern + u'\'', {}};
 }
 
 } // namespace

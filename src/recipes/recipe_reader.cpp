@@ -130,14 +130,14 @@ void RowReader::fillNutrients(clsProds& p, const Scale& scale)
         if (entry.isEmpty())
             continue;
         const QString place = Bl_Field(23) + QStringLiteral(" (позиция ") + QString::number(position)
-                              + ')';
+                              + u')';
         Set_Nutrient(p, property, value(place, [&] { return scale.of(toRecipeNumber(entry)); }));
     }
 }
 
 void noProducts()
 {
-    Msg_Box(QStringLiteral("В данном блюде нет продуктов") + '\n'
+    Msg_Box(QStringLiteral("В данном блюде нет продуктов") + u'\n'
                 + QStringLiteral("Код ошибки 0060-00003"),
             MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("База блюд"));
 }
@@ -184,7 +184,7 @@ BaseOutput baseOutput(qint32 rows)
         }
         if (base.usable && base.sum == 0) {
             Err_Box(QStringLiteral("Для рецептуры '") + Read_l21()
-                        + QStringLiteral("' в базе не установлен выход! ") + '\n'
+                        + QStringLiteral("' в базе не установлен выход! ") + u'\n'
                         + QStringLiteral("Для продолжения работы выход установлен 100 г."),
                     kModule, kProcedure, 0);
             base.text = QStringLiteral("100");
@@ -221,7 +221,7 @@ bool Base_Bl_Read3(const QString& recipeName, const QString& table, qint16 slot,
                 scale = {*wanted, base.sum};
             } else {
                 Err_Box(QStringLiteral("Для рецептуры '") + recipeName
-                            + QStringLiteral("' в базе нет строки блюда! ") + '\n'
+                            + QStringLiteral("' в базе нет строки блюда! ") + u'\n'
                             + QStringLiteral("Продукты прочитаны без пересчёта на выход."),
                         kModule, kProcedure, 0);
             }

@@ -75,7 +75,7 @@ int Card_Recalc_Unit()
 {
     const QString on = settingText(settings::bReCalcPrice);
     const QString unit = settingText(settings::lCodeReCalc);
-    if (on == QLatin1String("0") || unit == QLatin1String("0"))
+    if (on == QStringLiteral("0") || unit == QStringLiteral("0"))
         return 0;
     const auto v = parseNumber(unit);
     if (!v || std::abs(*v) >= 2147483647.0)

@@ -61,7 +61,7 @@ public:
         book_.setText(s_.sTitleCard, readSetting(settings::sTitle));
         book_.setText(s_.sDateStamp, stampText(line1_.ID_Prod));
         if (s_.sNumCard == s_.sNumCalc) {
-            book_.setText(s_.sNumCard, line1_.Num_Norm + '/' + line1_.Num_In_Base);
+            book_.setText(s_.sNumCard, line1_.Num_Norm + u'/' + line1_.Num_In_Base);
         } else {
             book_.setText(s_.sNumCard, line1_.Num_Norm);
             book_.setText(s_.sNumCalc, line1_.Num_In_Base);
@@ -97,7 +97,7 @@ public:
     void frame()
     {
         const int n = lines_.Count();
-        const QString address = cellAddress({s_.lFSTr + 1, s_.lNum}, true) + ':'
+        const QString address = cellAddress({s_.lFSTr + 1, s_.lNum}, true) + u':'
                                 + cellAddress({s_.lFSTr + n, s_.lSumm}, true);
         book_.select(*parseCellRange(address));
         Border_Box();
@@ -124,7 +124,7 @@ public:
         book_.setBold(caption, true);
         const CellRef out{row_, s_.lNorm};
         QString text = line1_.out;
-        book_.setFormula(out, QStringLiteral("=\"") + text.replace('"', QStringLiteral("\"\"")) + '"');
+        book_.setFormula(out, QStringLiteral("=\"") + text.replace(u'"', QStringLiteral("\"\"")) + u'"');
         book_.setBold(out, true);
         row_ += 2;
         int r = row_;

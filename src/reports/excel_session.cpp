@@ -31,7 +31,7 @@ QString Unopened_Text(const std::vector<UnopenedBook>& books)
     QStringList reasons;
     for (size_t i = 0; i < books.size(); ++i) {
         if (i < kShownPaths)
-            text += '\n' + books[i].path;
+            text += u'\n' + books[i].path;
         if (!reasons.contains(books[i].why))
             reasons << books[i].why;
     }
@@ -65,7 +65,7 @@ bool ExcelSession::Show()
                     throw WorkbookError(QStringLiteral("не удалось создать папку ") + folder);
                 book->workbook.save(path);
             } catch (const WorkbookError& e) {
-                Msg_Box(QStringLiteral("Не удалось сохранить файл") + '\n' + path + '\n' + e.reason(),
+                Msg_Box(QStringLiteral("Не удалось сохранить файл") + u'\n' + path + u'\n' + e.reason(),
                         MsgButtons::Ok, MsgIcon::Critical);
                 return false;
             }

@@ -15,9 +15,9 @@ FileOpener*& installed()
 QString exitReason(const QString& name, int code)
 {
     QString why = name + QStringLiteral(" завершилась с кодом ") + QString::number(code);
-    if (name == QLatin1String("xdg-open") && code == 2)
+    if (name == QStringLiteral("xdg-open") && code == 2)
         why += QStringLiteral(": файл не найден");
-    else if (name == QLatin1String("xdg-open") && code == 3)
+    else if (name == QStringLiteral("xdg-open") && code == 3)
         why += QStringLiteral(": не найдена программа, которая открывает такие файлы");
     return why;
 }

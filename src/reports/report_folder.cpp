@@ -30,8 +30,8 @@ QString Next_Report_Path(const QString& folder, const QString& templatePath)
     const QString base = QFileInfo(templatePath).completeBaseName();
     for (int n = 1;; ++n) {
         const QString name = base + QString::number(n) + QStringLiteral(".xlsx");
-        if (!QFileInfo::exists(folder + '/' + name)
-            && !QFileInfo::exists(folder + QStringLiteral("/.~lock.") + name + '#'))
-            return folder + '/' + name;
+        if (!QFileInfo::exists(folder + u'/' + name)
+            && !QFileInfo::exists(folder + QStringLiteral("/.~lock.") + name + u'#'))
+            return folder + u'/' + name;
     }
 }

@@ -9,7 +9,7 @@
 
 QString Template_Path(const QString& name)
 {
-    return config().Base_Folder + '/' + config().Templates_Folder + '/' + name;
+    return config().Base_Folder + u'/' + config().Templates_Folder + u'/' + name;
 }
 
 void Bad_Setting_Box(const BadSetting& bad)

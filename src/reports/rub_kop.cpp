@@ -45,7 +45,7 @@ long long kopecks(double sum)
 QString Rub_Kop(double sum)
 {
     if (sum < 0)
-        return '-' + Rub_Kop(-sum);
+        return u'-' + Rub_Kop(-sum);
     const long long k = kopecks(sum);
     return QString::number(k / 100) + QStringLiteral(" р. ") + QString::number(k % 100) + QStringLiteral(" к.");
 }

@@ -33,7 +33,7 @@ std::optional<CellRef> parseCellRef(QStringView address)
 {
     qsizetype i = 0;
     const qsizetype n = address.size();
-    if (i < n && address[i] == '$')
+    if (i < n && address[i] == u'$')
         ++i;
     const qsizetype lettersStart = i;
     while (i < n && address[i].isLetter() && address[i].unicode() < 128)
@@ -41,13 +41,13 @@ std::optional<CellRef> parseCellRef(QStringView address)
     const int column = columnNumber(address.mid(lettersStart, i - lettersStart));
     if (column == 0)
         return std::nullopt;
-    if (i < n && address[i] == '$')
+    if (i < n && address[i] == u'$')
         ++i;
     const qsizetype digitsStart = i;
-    if (i >= n || address[i] == '0')
+    if (i >= n || address[i] == u'0')
         return std::nullopt;
     long long row = 0;
-    while (i < n && address[i] >= '0' && address[i] <= '9' && row <= kMaxRow) {
+    while (i < n && address[i] >= u'0' && address[i] <= u'9' && row <= kMaxRow) {
         row = row * 10 + (address[i].unicode() - '0');
         ++i;
     }
@@ -77,5 +77,5 @@ QString rangeAddress(const CellRange& range)
 {
     if (range.first == range.last)
         return cellAddress(range.first);
-    return cellAddress(range.first) + ':' + cellAddress(range.last);
+    return cellAddress(range.first) + u':' + cellAddress(range.last);
 }

@@ -89,7 +89,7 @@ QString runText(pugi::xml_node holder)
 
 bool needsPreserve(const QString& text)
 {
-    return text.front().isSpace() || text.back().isSpace() || text.contains('\n') || text.contains('\t');
+    return text.front().isSpace() || text.back().isSpace() || text.contains(u'\n') || text.contains(u'\t');
 }
 
 } // namespace
@@ -340,7 +340,7 @@ void Sheet::setFormula(CellRef ref, const QString& formula)
 {
     auto c = cell(ref, true);
     clearValue(c);
-    const QString body = formula.startsWith('=') ? formula.mid(1) : formula;
+    const QString body = formula.startsWith(u'=') ? formula.mid(1) : formula;
     auto f = c.prepend_child("f");
     f.text().set(encodeCellText(body).c_str());
     if (auto text = literalFormulaText(formula)) {
@@ -381,7 +381,7 @@ CellContent Sheet::content(CellRef ref, const QStringList& sharedStrings) const
     }
     if (auto f = c.child("f")) {
         out.kind = CellKind::Formula;
-        out.formula = '=' + decodeCellText(f.text().get());
+        out.formula = u'=' + decodeCellText(f.text().get());
     }
     return out;
 }
@@ -431,7 +431,7 @@ void Sheet::select(const CellRange& range)
 CellRange Sheet::selection() const
 {
     const auto sel = part_.root().child("sheetViews").child("sheetView").child("selection");
-    const QString sqref = QString::fromLatin1(sel.attribute("sqref").value()).section(' ', 0, 0);
+    const QString sqref = QString::fromLatin1(sel.attribute("sqref").value()).section(u' ', 0, 0);
     return parseCellRange(sqref).value_or(CellRange{{1, 1}, {1, 1}});
 }
 

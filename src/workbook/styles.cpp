@@ -135,7 +135,7 @@ QString Styles::numberFormatCode(int id) const
 int Styles::numberFormatId(const QString& code)
 {
     for (const auto& [builtin, text] : kBuiltinFormats) {
-        if (code == QLatin1String(text))
+        if (code == QString::fromLatin1(text))
             return builtin;
     }
     auto list = childInOrder(part_.root(), "numFmts", kStyleOrder);
@@ -247,9 +247,9 @@ CellFormat Styles::format(int index) const
     f.fontSize = font.child("sz").attribute("val").as_double(11);
     f.numberFormat = numberFormatCode(x.attribute("numFmtId").as_int());
     const QString h = QString::fromLatin1(x.child("alignment").attribute("horizontal").value());
-    f.align = h == QLatin1String("left")     ? HAlign::Left
-              : h == QLatin1String("center") ? HAlign::Center
-              : h == QLatin1String("right")  ? HAlign::Right
+    f.align = h == QStringLiteral("left")     ? HAlign::Left
+              : h == QStringLiteral("center") ? HAlign::Center
+              : h == QStringLiteral("right")  ? HAlign::Right
                                              : HAlign::General;
     f.wrap = x.child("alignment").attribute("wrapText").as_bool();
     const int borderId = x.attribute("borderId").as_int();

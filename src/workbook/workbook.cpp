@@ -353,7 +353,7 @@ void Workbook::setPageSetup(const PageSetup& setup)
 
 void Workbook::save(const QString& path)
 {
-    d->setMainType(path.endsWith(QLatin1String(".xltx"), Qt::CaseInsensitive));
+    d->setMainType(path.endsWith(QStringLiteral(".xltx"), Qt::CaseInsensitive));
     d->sheet->prepareSave();
     for (XmlPart* part : {&d->types, &d->workbookRels, &d->stylePart, &d->sheetPart}) {
         if (part->dirty)

@@ -42,8 +42,8 @@ std::string encodeCellText(const QString& text)
              && (i + 1 >= text.size() || !QChar::isLowSurrogate(text[i + 1].unicode())))
             || (QChar::isLowSurrogate(u) && (i == 0 || !QChar::isHighSurrogate(text[i - 1].unicode())));
         if (forbiddenInXml(u) || loneSurrogate) {
-            out += QStringLiteral("_x") + QStringLiteral("%1").arg(int(u), 4, 16, QChar('0')).toUpper() + '_';
-        } else if (u == '_' && i + 1 < text.size() && text[i + 1] == 'x') {
+            out += QStringLiteral("_x") + QStringLiteral("%1").arg(int(u), 4, 16, QChar(u'0')).toUpper() + u'_';
+        } else if (u == '_' && i + 1 < text.size() && text[i + 1] == u'x') {
             out += QStringLiteral("_x005F_");
         } else {
             out += text[i];
@@ -100,14 +100,14 @@ std::optional<double> parseNumberXml(const char* text)
 std::optional<QString> literalFormulaText(const QString& formula)
 {
     QString body = formula.trimmed();
-    if (body.startsWith('='))
+    if (body.startsWith(u'='))
         body = body.mid(1).trimmed();
-    if (body.size() < 2 || !body.startsWith('"') || !body.endsWith('"'))
+    if (body.size() < 2 || !body.startsWith(u'"') || !body.endsWith(u'"'))
         return std::nullopt;
     QString value;
     for (qsizetype i = 1; i < body.size() - 1; ++i) {
-        if (body[i] == '"') {
-            if (i + 1 >= body.size() - 1 || body[i + 1] != '"')
+        if (body[i] == u'"') {
+            if (i + 1 >= body.size() - 1 || body[i + 1] != u'"')
                 return std::nullopt;
             ++i;
         }

@@ -63,7 +63,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsWithCaptionsAccessKeysAndShortcuts)
     QStringList menuOrder;
     for (QAction* top : main->menuBar()->actions())
         menuOrder << top->menu()->objectName();
-    EXPECT_EQ(menuOrder, (QStringList{"base", "deistv", "Feat", "help"}));
+    EXPECT_EQ(menuOrder, (QStringList{QStringLiteral("base"), QStringLiteral("deistv"), QStringLiteral("Feat"), QStringLiteral("help")}));
 
     std::map<QString, QStringList> expectedOrder;
     for (const ItemCase& c : kItems) {
@@ -97,7 +97,7 @@ TEST_F(MainWindowTest, ItemsOfWindowsNotBuiltAreDisabled)
     Show_Main();
     for (const auto& [item, window] : kWindows) {
         SCOPED_TRACE(item);
-        EXPECT_EQ(Item(item)->isEnabled(), QLatin1String(window) == QLatin1String("frmMenu"));
+        EXPECT_EQ(Item(item)->isEnabled(), QString::fromLatin1(window) == QStringLiteral("frmMenu"));
     }
     EXPECT_TRUE(Item("about")->isEnabled());
 

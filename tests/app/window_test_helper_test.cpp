@@ -35,25 +35,25 @@ protected:
 
 TEST_F(WindowTestHelper, OpensAWindowByItsMenuItemOrNameAndFindsItsControls)
 {
-    QWidget& byItem = openWindow("menu");
-    EXPECT_EQ(byItem.objectName(), "frmMenu");
-    EXPECT_EQ(&openNamed("frmMenu"), &byItem);
-    EXPECT_EQ(control<QLineEdit>(byItem, "txtProbe").objectName(), "txtProbe");
+    QWidget& byItem = openWindow(QStringLiteral("menu"));
+    EXPECT_EQ(byItem.objectName(), QStringLiteral("frmMenu"));
+    EXPECT_EQ(&openNamed(QStringLiteral("frmMenu")), &byItem);
+    EXPECT_EQ(control<QLineEdit>(byItem, QStringLiteral("txtProbe")).objectName(), QStringLiteral("txtProbe"));
 
-    EXPECT_EQ(failureOf([&] { control<QLineEdit>(byItem, "txtNone"); }),
+    EXPECT_EQ(failureOf([&] { control<QLineEdit>(byItem, QStringLiteral("txtNone")); }),
               "no QLineEdit \"txtNone\" in frmMenu; it holds: txtAnother, txtProbe");
-    EXPECT_EQ(failureOf([&] { control<QComboBox>(byItem, "txtProbe"); }),
+    EXPECT_EQ(failureOf([&] { control<QComboBox>(byItem, QStringLiteral("txtProbe")); }),
               "no QComboBox \"txtProbe\" in frmMenu; it holds: none");
-    EXPECT_EQ(failureOf([&] { openWindow<QComboBox>("menu"); }), "frmMenu is no QComboBox");
+    EXPECT_EQ(failureOf([&] { openWindow<QComboBox>(QStringLiteral("menu")); }), "frmMenu is no QComboBox");
 }
 
 TEST_F(WindowTestHelper, AnItemWithoutAWindowOrAMissingItemFailsClearly)
 {
     Register_Window(QStringLiteral("frmProdNew"), {});
-    EXPECT_EQ(failureOf([&] { openWindow("base_prod"); }),
+    EXPECT_EQ(failureOf([&] { openWindow(QStringLiteral("base_prod")); }),
               "menu item \"base_prod\" is disabled: its window has no line in the window table");
-    EXPECT_EQ(failureOf([&] { openNamed("frmProdNew"); }),
+    EXPECT_EQ(failureOf([&] { openNamed(QStringLiteral("frmProdNew")); }),
               "frmProdNew has no line in the window table");
-    EXPECT_NE(failureOf([&] { openWindow("nosuch"); }).find("no menu item \"nosuch\"; the items: "),
+    EXPECT_NE(failureOf([&] { openWindow(QStringLiteral("nosuch")); }).find("no menu item \"nosuch\"; the items: "),
               std::string::npos);
 }

@@ -81,7 +81,7 @@ TEST(Numbers, FormatPatternsRoundHalvesAwayFromZero)
     for (double bad : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                        std::numeric_limits<double>::quiet_NaN()})
         EXPECT_THROW(formatNumber(bad, u"0.00"), OverflowError) << bad;
-    EXPECT_EQ(formatNumber(1e308, u"0"), QStringLiteral("1") + QString(308, '0'));
+    EXPECT_EQ(formatNumber(1e308, u"0"), QStringLiteral("1") + QString(308, u'0'));
 }
 
 // RoundPriceMenu and the like: the Format function's number patterns with the
@@ -95,28 +95,28 @@ TEST(Numbers, FormatByPatternAndNamedFormats)
         std::optional<QString> text; // nullopt: the pattern cannot be read
     };
     const Case cases[] = {
-        {12.345678, "0.00", "12,35"},
-        {12.345678, "0.00 р.", "12,35 р."},
-        {12.345678, "\"Цена: \"0.00", "Цена: 12,35"},
-        {12.345678, "0\\%", "12%"},
-        {12.345678, "#", "12"},
-        {0.4, "#", ""},
-        {5, "000", "005"},
-        {12.3, "0.0#", "12,3"},
-        {12.345, "0.0#", "12,35"},
-        {1234567.891, "#,##0.00", "1" + nb + "234" + nb + "567,89"},
-        {999.5, "#,##0", "1" + nb + "000"},
-        {-1234.5, "#,##0.00 р.", "-1" + nb + "234,50 р."},
-        {1234567, "#,##0,", "1" + nb + "235"},
-        {0.125, "0.0%", "12,5%"},
-        {1234.5678, "Fixed", "1234,57"},
-        {1234.5678, "fixed", "1234,57"},
-        {1234567.891, "Standard", "1" + nb + "234" + nb + "567,89"},
-        {0.5, "Standard", "0,50"},
-        {0.12345, "Percent", "12,35%"},
-        {1234.5678, "General Number", "1234,5678"},
-        {1234.5678, "", "1234,5678"},
-        {-0.001, "0.00 р.", "0,00 р."},
+        {12.345678, "0.00", QStringLiteral("12,35")},
+        {12.345678, "0.00 р.", QStringLiteral("12,35 р.")},
+        {12.345678, "\"Цена: \"0.00", QStringLiteral("Цена: 12,35")},
+        {12.345678, "0\\%", QStringLiteral("12%")},
+        {12.345678, "#", QStringLiteral("12")},
+        {0.4, "#", QStringLiteral("")},
+        {5, "000", QStringLiteral("005")},
+        {12.3, "0.0#", QStringLiteral("12,3")},
+        {12.345, "0.0#", QStringLiteral("12,35")},
+        {1234567.891, "#,##0.00", QStringLiteral("1") + nb + QStringLiteral("234") + nb + QStringLiteral("567,89")},
+        {999.5, "#,##0", QStringLiteral("1") + nb + QStringLiteral("000")},
+        {-1234.5, "#,##0.00 р.", QStringLiteral("-1") + nb + QStringLiteral("234,50 р.")},
+        {1234567, "#,##0,", QStringLiteral("1") + nb + QStringLiteral("235")},
+        {0.125, "0.0%", QStringLiteral("12,5%")},
+        {1234.5678, "Fixed", QStringLiteral("1234,57")},
+        {1234.5678, "fixed", QStringLiteral("1234,57")},
+        {1234567.891, "Standard", QStringLiteral("1") + nb + QStringLiteral("234") + nb + QStringLiteral("567,89")},
+        {0.5, "Standard", QStringLiteral("0,50")},
+        {0.12345, "Percent", QStringLiteral("12,35%")},
+        {1234.5678, "General Number", QStringLiteral("1234,5678")},
+        {1234.5678, "", QStringLiteral("1234,5678")},
+        {-0.001, "0.00 р.", QStringLiteral("0,00 р.")},
         {12.3, "р.", std::nullopt},
         {12.3, "0.00;-0.00", std::nullopt},
         {12.3, "0.00E+00", std::nullopt},

@@ -23,7 +23,7 @@ TEST(OneBoxScope, OnlyTheFirstPlainBoxShowsQuestionsStill)
     }
     Msg_Box(QStringLiteral("после"));
     setMessageSink(nullptr);
-    EXPECT_EQ(sink.texts(), QStringList({"первый", "вопрос", "ввод", "после"}));
+    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("первый"), QStringLiteral("вопрос"), QStringLiteral("ввод"), QStringLiteral("после")}));
 }
 
 // A scope ends on an exception too, and a nested one gives back the outer
@@ -46,5 +46,5 @@ TEST(OneBoxScope, TheSinkInUseComesBackAtTheEnd)
     EXPECT_EQ(&messages(), &sink);
     Msg_Box(QStringLiteral("после"));
     setMessageSink(nullptr);
-    EXPECT_EQ(sink.texts(), QStringList({"внутри", "после"}));
+    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("внутри"), QStringLiteral("после")}));
 }

@@ -77,7 +77,7 @@ TEST_F(RecipeCodec, FailedDecodingAsksAndYesGivesTheEmptyText)
         {QStringLiteral("01970abc"), 13},
         {QStringLiteral("01979999"), 5},               // code 9899
         {QStringLiteral("019799"), 5},                 // code -1
-        {QString(32766, '1'), 6},                      // too long
+        {QString(32766, u'1'), 6},                      // too long
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.encoded.left(10).toStdString());
@@ -108,8 +108,8 @@ TEST_F(RecipeCodec, NoStopsTheOperationAtTheHandlerBoundary)
 
 TEST_F(RecipeCodec, TooLongPlainTextOverflows)
 {
-    EXPECT_EQ(Get_Str(QString(32766, 'a')).size(), 4 * 32766);
-    EXPECT_THROW(Get_Str(QString(32767, 'a')), OverflowError);
+    EXPECT_EQ(Get_Str(QString(32766, u'a')).size(), 4 * 32766);
+    EXPECT_THROW(Get_Str(QString(32767, u'a')), OverflowError);
 }
 
 // An offset that gives a group of five digits stops the encoding after Str4's

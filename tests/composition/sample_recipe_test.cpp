@@ -24,7 +24,7 @@ protected:
             if (Kod_Text(r) == kod && !own)
                 own = &r;
             else if (r.ID_Prod == kod)
-                sum += Kod_Text(r).startsWith(QLatin1String("pro")) ? r.*member : reaching(Kod_Text(r), member);
+                sum += Kod_Text(r).startsWith(QStringLiteral("pro")) ? r.*member : reaching(Kod_Text(r), member);
         }
         return own ? sum * (own->*member) / 100 : 0;
     }
@@ -40,7 +40,7 @@ TEST_F(SampleRecipeComposition, BorschtGivesItsNutritionLine)
         ASSERT_TRUE(Base_Bl_Read3(dish, Base_Table(1), 1, output));
 
         const QString line = Dish_HS_Text(1);
-        EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+        EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
         EXPECT_TRUE(line.startsWith(QStringLiteral("белки - "))) << line.toStdString();
         EXPECT_TRUE(line.endsWith(QStringLiteral(" ккал."))) << line.toStdString();
 

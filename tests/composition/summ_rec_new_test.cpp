@@ -49,7 +49,7 @@ TEST_F(SummRecNew, RowOrderDoesNotChangeTheDish)
 
         EXPECT_EQ(Dish_HS_Text(1), QStringLiteral("белки - 22,5 г, жиры - 5,0 г, углеводы - 14,0 г, "
                                                   "калорийность - 191 ккал."));
-        EXPECT_TRUE(boxes().isEmpty()) << boxes().join('|').toStdString();
+        EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'|').toStdString();
         ASSERT_EQ(Summ_Rec().upper(), 3);
         const clsProds& dish = Summ_Rec()[1];
         EXPECT_EQ(Kod_Text(dish), QStringLiteral("bld1"));
@@ -119,8 +119,8 @@ TEST_F(SummRecNew, ElementsThatNeverReachTheDishAddNothing)
         const char* parentOfB;
         QStringList boxes;
     } cases[] = {
-        {"pfxB", "pfxA", {box.arg("pfxB"), box.arg("pfxA")}}, // naming each other
-        {"pfxA", "0", {box.arg("pfxA")}},                     // its own parent
+        {"pfxB", "pfxA", {box.arg(QStringLiteral("pfxB")), box.arg(QStringLiteral("pfxA"))}}, // naming each other
+        {"pfxA", "0", {box.arg(QStringLiteral("pfxA"))}},                     // its own parent
         {"0", "0", {}},
         {"", "", {}},
     };
@@ -218,7 +218,7 @@ TEST_F(SummRecNew, DishRowDecidesTheSvCorrection)
         row(QStringLiteral("pro1"), dish, QStringLiteral("100")).SV = 37;
 
         Summ_Rec_New(1);
-        EXPECT_TRUE(boxes().isEmpty()) << boxes().join('|').toStdString();
+        EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'|').toStdString();
         ASSERT_EQ(Summ_Rec().upper(), 1);
         EXPECT_EQ(Summ_Rec()[1].FullName, QString::fromUtf8(c.header));
         EXPECT_EQ(Summ_Rec()[1].SV, c.sv);

@@ -99,7 +99,7 @@ TEST_F(Configuration, CommandLineCompletion)
         {{QStringLiteral("/DIR:data//")}, "/opt/app/data/"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.tokens.join(' ').toStdString());
+        SCOPED_TRACE(c.tokens.join(u' ').toStdString());
         config().Program_Folder = QStringLiteral("/opt/app");
         Read_Paths();
         Read_Command(c.tokens);

@@ -36,7 +36,7 @@ QStringList DataTest::columnsOf(const QString& file, const QString& table)
     QStringList columns;
     for (const QVariantList& row :
          rawRows(file, QStringLiteral("SELECT name, type FROM pragma_table_info('%1')").arg(table)))
-        columns << (row[0].toString() + ' ' + row[1].toString()).trimmed();
+        columns << (row[0].toString() + u' ' + row[1].toString()).trimmed();
     return columns;
 }
 

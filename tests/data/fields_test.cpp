@@ -117,7 +117,7 @@ TEST_F(Fields, ValuesMustFitTheColumnKind)
         } else {
             ASSERT_EQ(sink.records().size(), 1u);
             EXPECT_TRUE(sink.records()[0].text.startsWith(
-                QStringLiteral("Ошибка записи значения в ячейку: ") + field + '\n'));
+                QStringLiteral("Ошибка записи значения в ячейку: ") + field + u'\n'));
             EXPECT_EQ(stored(field), before);
         }
     }
@@ -136,7 +136,7 @@ TEST(StoredDateAsText, ReadsAsTheFieldText)
     };
     for (const auto& [stored, text] : cases) {
         EXPECT_EQ(Stored_Date_As_Text(stored), text);
-        EXPECT_EQ(Stored_Date_As_Text(stored), Value_Text(From_Stored(stored, Field_Kind("DATETIME"))));
+        EXPECT_EQ(Stored_Date_As_Text(stored), Value_Text(From_Stored(stored, Field_Kind(QStringLiteral("DATETIME")))));
     }
 }
 

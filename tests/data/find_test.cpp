@@ -99,7 +99,7 @@ TEST_F(Find, ARowIsFoundAgainInAResultOfItsTableOnly)
     ASSERT_TRUE(Rec_Find(QStringLiteral(R"("Код" = 20)")));
     const std::optional<RecordRow> row = Rec_Row();
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->table, "p");
+    EXPECT_EQ(row->table, QStringLiteral("p"));
     Rec_First();
     ASSERT_TRUE(Rec_Find_Row({QStringLiteral("P"), row->rowid}));
     EXPECT_EQ(Rec_Num(), 3);

@@ -43,13 +43,13 @@ TEST_F(KeptStatements, SameTextWithOtherValuesKeepsNoEarlierValue)
 {
     const QString sql = QStringLiteral("SELECT * FROM t WHERE grp = ? OR ID = ?");
     EXPECT_TRUE(Exec_SQL(sql, {2, 3}));
-    EXPECT_EQ(names(), QStringList({"capers", "Банан"}));
+    EXPECT_EQ(names(), QStringList({QStringLiteral("capers"), QStringLiteral("Банан")}));
     EXPECT_TRUE(Exec_SQL(sql, {1}));
-    EXPECT_EQ(names(), QStringList({"лук", "Банан"})); // the second value is Null, not 3
+    EXPECT_EQ(names(), QStringList({QStringLiteral("лук"), QStringLiteral("Банан")})); // the second value is Null, not 3
     EXPECT_TRUE(Exec_SQL(sql, {}));
     EXPECT_EQ(Rec_Count(), 0);
     EXPECT_TRUE(Exec_SQL(sql, {2, 3}));
-    EXPECT_EQ(names(), QStringList({"capers", "Банан"}));
+    EXPECT_EQ(names(), QStringList({QStringLiteral("capers"), QStringLiteral("Банан")}));
 
     // A statement stopped by an engine error runs again from the start.
     EXPECT_FALSE(Exec_SQL(QStringLiteral("INSERT INTO t (ID, name) VALUES (?, ?)"), {1, QStringLiteral("x")}));
@@ -83,26 +83,26 @@ TEST_F(KeptStatements, RowsAndOrderOfEverySelectList)
         QVariantList values;
         QStringList names;
     } cases[] = {
-        {"SELECT * FROM t ORDER BY name COLLATE BINARY", {}, {"capers", "Банан", "лук"}},
-        {"SELECT name, ID FROM t ORDER BY 2 DESC", {}, {"Банан", "capers", "лук"}},
-        {"SELECT name, ID FROM t ORDER BY 1", {}, {"capers", "Банан", "лук"}},
-        {"SELECT name, ID FROM t ORDER BY +1 DESC", {}, {"лук", "Банан", "capers"}},
-        {"SELECT name, grp FROM t ORDER BY (2) DESC, ID", {}, {"capers", "лук", "Банан"}},
-        {"SELECT grp AS ID, name FROM t ORDER BY ID, name DESC", {}, {"лук", "Банан", "capers"}},
-        {"SELECT ID AS grp, name FROM t WHERE grp = 1 ORDER BY grp DESC", {}, {"Банан", "лук"}},
+        {"SELECT * FROM t ORDER BY name COLLATE BINARY", {}, {QStringLiteral("capers"), QStringLiteral("Банан"), QStringLiteral("лук")}},
+        {"SELECT name, ID FROM t ORDER BY 2 DESC", {}, {QStringLiteral("Банан"), QStringLiteral("capers"), QStringLiteral("лук")}},
+        {"SELECT name, ID FROM t ORDER BY 1", {}, {QStringLiteral("capers"), QStringLiteral("Банан"), QStringLiteral("лук")}},
+        {"SELECT name, ID FROM t ORDER BY +1 DESC", {}, {QStringLiteral("лук"), QStringLiteral("Банан"), QStringLiteral("capers")}},
+        {"SELECT name, grp FROM t ORDER BY (2) DESC, ID", {}, {QStringLiteral("capers"), QStringLiteral("лук"), QStringLiteral("Банан")}},
+        {"SELECT grp AS ID, name FROM t ORDER BY ID, name DESC", {}, {QStringLiteral("лук"), QStringLiteral("Банан"), QStringLiteral("capers")}},
+        {"SELECT ID AS grp, name FROM t WHERE grp = 1 ORDER BY grp DESC", {}, {QStringLiteral("Банан"), QStringLiteral("лук")}},
         {"SELECT t.name, \"t\".\"ID\" FROM t WHERE ID <> ? ORDER BY t.ID DESC LIMIT 5", {2},
-         {"Банан", "лук"}},
+         {QStringLiteral("Банан"), QStringLiteral("лук")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
         EXPECT_TRUE(Exec_SQL(QString::fromUtf8(c.sql), c.values));
-        ASSERT_TRUE(sink.records().empty()) << sink.texts().join('\n').toStdString();
+        ASSERT_TRUE(sink.records().empty()) << sink.texts().join(u'\n').toStdString();
         EXPECT_EQ(names(), c.names);
         Rec_Last();
         Rec_Edit();
-        Set_Field(QStringLiteral("name"), Get_Field(QStringLiteral("name")).text() + '!');
+        Set_Field(QStringLiteral("name"), Get_Field(QStringLiteral("name")).text() + u'!');
         Rec_Update();
-        EXPECT_EQ(Get_Field(QStringLiteral("name")).text(), c.names.last() + '!');
+        EXPECT_EQ(Get_Field(QStringLiteral("name")).text(), c.names.last() + u'!');
         Rec_Edit();
         Set_Field(QStringLiteral("name"), c.names.last());
         Rec_Update();
@@ -151,7 +151,7 @@ TEST_F(KeptStatements, DesignUndoneByARollbackIsNotKept)
     Rec_Edit();
     Set_Field(QStringLiteral("second"), 7);
     Rec_Update();
-    EXPECT_TRUE(sink.records().empty()) << sink.texts().join('\n').toStdString();
+    EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'\n').toStdString();
     EXPECT_EQ(rawRows(QStringLiteral("calc.db"), QStringLiteral("SELECT second FROM t WHERE ID = 1")),
               QList<QVariantList>({{7}}));
 }

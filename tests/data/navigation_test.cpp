@@ -65,7 +65,7 @@ TEST_F(Navigation, MovesPositionsAndCounts)
             SCOPED_TRACE(std::string(query) + ": " + c.name);
             QString sql = QString::fromLatin1(query);
             if (c.empty)
-                sql.replace(QLatin1String("ORDER BY"), QLatin1String("WHERE ID > 9 ORDER BY"));
+                sql.replace(QStringLiteral("ORDER BY"), QStringLiteral("WHERE ID > 9 ORDER BY"));
             EXPECT_TRUE(Exec_SQL(sql));
             EXPECT_EQ(errorOf(c.moves), c.error);
             EXPECT_EQ(connectionLayer().Cur_Pos, c.curPos);

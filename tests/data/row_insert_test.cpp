@@ -26,7 +26,7 @@ protected:
                 "Код" INTEGER, "имя" TEXT, "Price" DOUBLE, "l72" SMALLINT, "Date" DATETIME,
                 "sOut" TEXT CHECK ("sOut" <> ''), "Def" TEXT DEFAULT 'по умолчанию', "Free",
                 "Uniq" INTEGER UNIQUE))")
-                          .arg(QLatin1String(table));
+                          .arg(QString::fromLatin1(table));
         }
         makeBase(QStringLiteral("calc.db"), design);
         Open_Base(QStringLiteral("calc.db"), QStringLiteral("a"));
@@ -35,7 +35,7 @@ protected:
     QList<QVariantList> rows(const char* table)
     {
         return rawRows(QStringLiteral("calc.db"),
-                       QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(QLatin1String(table)));
+                       QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(QString::fromLatin1(table)));
     }
 };
 
@@ -51,19 +51,19 @@ using Values = std::vector<std::pair<QString, QVariant>>;
 TEST_F(RowInsertTest, RowsAreStoredAsTheRecordOperationsStoreThem)
 {
     const std::vector<Values> table = {
-        {{"Код", QStringLiteral("12")}, {"имя", QStringLiteral("Морковь")}, {"Price", QStringLiteral("12,5")},
-         {"Date", QStringLiteral("01.12.2026")}, {"sOut", QStringLiteral("150/50")}},
-        {{"КОД", 12.5}, {"имя", 7.25}, {"Def", QStringLiteral("своё")}, {"Free", QStringLiteral("что угодно")}},
-        {{"Код", QStringLiteral("abc")}, {"l72", 40000}, {"Price", QStringLiteral("12.5")}, {"имя", QStringLiteral("Лук")}},
-        {{"sOut", QStringLiteral("")}, {"Date", QStringLiteral("31.02.2027")}, {"Потери1", 80}},
-        {{"Date", QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58))}, {"Код", QVariant()}, {"Def", QVariant()}},
+        {{QStringLiteral("Код"), QStringLiteral("12")}, {QStringLiteral("имя"), QStringLiteral("Морковь")}, {QStringLiteral("Price"), QStringLiteral("12,5")},
+         {QStringLiteral("Date"), QStringLiteral("01.12.2026")}, {QStringLiteral("sOut"), QStringLiteral("150/50")}},
+        {{QStringLiteral("КОД"), 12.5}, {QStringLiteral("имя"), 7.25}, {QStringLiteral("Def"), QStringLiteral("своё")}, {QStringLiteral("Free"), QStringLiteral("что угодно")}},
+        {{QStringLiteral("Код"), QStringLiteral("abc")}, {QStringLiteral("l72"), 40000}, {QStringLiteral("Price"), QStringLiteral("12.5")}, {QStringLiteral("имя"), QStringLiteral("Лук")}},
+        {{QStringLiteral("sOut"), QStringLiteral("")}, {QStringLiteral("Date"), QStringLiteral("31.02.2027")}, {QStringLiteral("Потери1"), 80}},
+        {{QStringLiteral("Date"), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58))}, {QStringLiteral("Код"), QVariant()}, {QStringLiteral("Def"), QVariant()}},
         {},
-        {{"Код", QStringLiteral("12")}, {"имя", QStringLiteral("Морковь")}, {"Price", QStringLiteral("12,5")},
-         {"Date", QStringLiteral("01.12.2026")}, {"sOut", QStringLiteral("150/50")}},
-        {{"Код", QStringLiteral("13")}, {"имя", QStringLiteral("Свёкла")}, {"Price", QStringLiteral("7")},
-         {"Date", QStringLiteral("02.12.2026")}, {"sOut", QStringLiteral("100")}},
-        {{"Код", QStringLiteral("14")}, {"имя", QStringLiteral("Морковь")}, {"Price", 3},
-         {"Date", QStringLiteral("03.12.2026")}, {"sOut", QStringLiteral("1/2")}},
+        {{QStringLiteral("Код"), QStringLiteral("12")}, {QStringLiteral("имя"), QStringLiteral("Морковь")}, {QStringLiteral("Price"), QStringLiteral("12,5")},
+         {QStringLiteral("Date"), QStringLiteral("01.12.2026")}, {QStringLiteral("sOut"), QStringLiteral("150/50")}},
+        {{QStringLiteral("Код"), QStringLiteral("13")}, {QStringLiteral("имя"), QStringLiteral("Свёкла")}, {QStringLiteral("Price"), QStringLiteral("7")},
+         {QStringLiteral("Date"), QStringLiteral("02.12.2026")}, {QStringLiteral("sOut"), QStringLiteral("100")}},
+        {{QStringLiteral("Код"), QStringLiteral("14")}, {QStringLiteral("имя"), QStringLiteral("Морковь")}, {QStringLiteral("Price"), 3},
+         {QStringLiteral("Date"), QStringLiteral("03.12.2026")}, {QStringLiteral("sOut"), QStringLiteral("1/2")}},
     };
     EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM a WHERE 0")));
     for (const Values& row : table) {

@@ -56,7 +56,7 @@ TEST_F(RowReaderTest, FieldsReadAsTheResultGivesThem)
     const QString sql = QStringLiteral(
         R"(SELECT "Код", "Имя", "Price", "Date", "Free", "Blob", CAST("Date" AS TEXT) AS "Shown", "Price" * 2 AS Twice
            FROM t WHERE ID >= ? ORDER BY ID)");
-    const QStringList names = {"Код", "Имя", "Price", "Date", "Free", "Blob", "Shown", "Twice"};
+    const QStringList names = {QStringLiteral("Код"), QStringLiteral("Имя"), QStringLiteral("Price"), QStringLiteral("Date"), QStringLiteral("Free"), QStringLiteral("Blob"), QStringLiteral("Shown"), QStringLiteral("Twice")};
     ASSERT_TRUE(Exec_SQL(sql, {1}));
     std::vector<std::vector<Read>> expected;
     for (qint32 i = 1; i <= Rec_Count(); ++i) {
@@ -128,7 +128,7 @@ TEST_F(RowReaderTest, AValueLikeTheOneBeforeReadsAsItIsStored)
         }
         return r;
     };
-    const QStringList names = {"Free", "Txt", "Num"};
+    const QStringList names = {QStringLiteral("Free"), QStringLiteral("Txt"), QStringLiteral("Num")};
     std::vector<Reads> expected;
     for (qint32 i = 1; i <= Rec_Count(); ++i) {
         if (i > 1)

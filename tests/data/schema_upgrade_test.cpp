@@ -125,7 +125,7 @@ TEST_F(SchemaUpgrade, FirstStartAddsTheFieldsAndTheRegister)
                            QStringLiteral("Ошибка записи значения в ячейку: Хим_состав\nзначение: \n\n\nКод: 0")}));
     EXPECT_EQ(rawRows(QStringLiteral("db101.mdb"),
                       QStringLiteral("SELECT Code_Dish, sOut IS NULL, Дата_Утв FROM Menu")),
-              QList<QVariantList>({{QString(""), qlonglong(1), QStringLiteral("2026-12-01 09:05:07")}}));
+              QList<QVariantList>({{QStringLiteral(""), qlonglong(1), QStringLiteral("2026-12-01 09:05:07")}}));
 }
 
 TEST_F(SchemaUpgrade, UpToDateDatabaseIsLeftAsItIs)

@@ -31,7 +31,7 @@ public:
         const int n = upTo(max);
         QString text;
         for (int i = 0; i < n && !empty(); ++i)
-            text += QChar(byte());
+            text += QChar(char16_t(byte()));
         return text;
     }
 

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(!back || *back == *v || std::fabs(*back - *v) <= std::fabs(*v) * 1e-14);
         static const char16_t* patterns[] = {u"0", u"0.0", u"0.00", u"0.000", u"#.##"};
         const QString shown = formatNumber(*v, patterns[which]);
-        FUZZ_CHECK(!shown.contains(QLatin1String("nan")) && !shown.contains(QLatin1String("inf")));
+        FUZZ_CHECK(!shown.contains(QStringLiteral("nan")) && !shown.contains(QStringLiteral("inf")));
     }
     try {
         FUZZ_CHECK(std::isfinite(Sum_Parts(text)));

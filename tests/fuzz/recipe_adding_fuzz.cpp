@@ -113,9 +113,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     World& w = world();
     w.app = std::make_unique<QGuiApplication>(*argc, *argv);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, w.dir.path() + "/settings");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, w.dir.path() + QStringLiteral("/settings"));
     Fuzz_Sink();
-    Save_Reg(Reg::Data, QStringLiteral("Dir_book"), w.dir.path() + "/VL_Bases");
+    Save_Reg(Reg::Data, QStringLiteral("Dir_book"), w.dir.path() + QStringLiteral("/VL_Bases"));
     Read_Paths();
     Init_Cells();
     Build_Sample_Bases(config().Base_Folder, Default_Sample_Data());
@@ -164,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const QString line = Dish_HS_Text(1);
             for (int e = 1; e <= Summ_Rec().upper(); ++e)
                 FUZZ_CHECK(allFinite(Summ_Rec()[e]));
-            FUZZ_CHECK(!line.contains(QLatin1String("nan")) && !line.contains(QLatin1String("inf")));
+            FUZZ_CHECK(!line.contains(QStringLiteral("nan")) && !line.contains(QStringLiteral("inf")));
         }
     } catch (const OperationCancelled&) {
     }

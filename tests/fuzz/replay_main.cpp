@@ -36,7 +36,7 @@ int main(int argc, char** argv)
         QStringList files;
         if (info.isDir()) {
             for (const QString& name : QDir(info.filePath()).entryList(QDir::Files, QDir::Name))
-                files << info.filePath() + '/' + name;
+                files << info.filePath() + u'/' + name;
         } else {
             files << info.filePath();
         }

@@ -37,7 +37,7 @@ StoredRecipeRow rawRow(const QString& dish, const QString& id, int product, cons
                        const QString& net, const QString& name, const QString& nutrients = {})
 {
     StoredRecipeRow r{{{1, dish}, {13, QStringLiteral("bld1")}, {14, QString::number(product)},
-                       {15, id}, {17, gross}, {18, net}, {20, name.section(' ', 0, 0)}, {21, name}},
+                       {15, id}, {17, gross}, {18, net}, {20, name.section(u' ', 0, 0)}, {21, name}},
                       {}};
     if (!nutrients.isEmpty())
         r.texts[23] = nutrients;
@@ -63,7 +63,7 @@ QString whole()
 QString errBox(const QString& text, const QString& module = QStringLiteral("frmMenu"),
                const QString& procedure = QStringLiteral("Add_Bludo_To_Menu"))
 {
-    return text + '\n' + module + '\n' + procedure + QStringLiteral("\nКод: 0");
+    return text + u'\n' + module + u'\n' + procedure + QStringLiteral("\nКод: 0");
 }
 
 class AddBludoTest : public EmptyBasesTest {
@@ -94,23 +94,23 @@ protected:
 
         addRecipeBase(kBase, kTable);
         for (const StoredRecipeRow& r : {
-                 dishRow("Рагу", "150", "24"),
-                 rawRow("Рагу", "pro1", 1, "60", "50", "Говядина"),
-                 rawRow("Рагу", "pro2", 2, "60", "40", "Картофель свежий"),
-                 rawRow("Рагу", "pro3", 3, "0", "4", "Соль поваренная"),
-                 rawRow("Рагу", "pro4", 6, "10", "10", "Лук зелёный"),
-                 dishRow("Винегрет", "200"),
-                 rawRow("Винегрет", "pro1", 4, "12.5", "10", "Морковь столовая"),
-                 rawRow("Винегрет", "pro2", 5, "12,5", "10", "Свёкла столовая"),
-                 rawRow("Винегрет", "pro3", 7, "0", "0", "Вода питьевая"),
-                 dishRow("Соус", "100"),
-                 StoredRecipeRow{{{1, "Соус"}, {13, "bld1"}, {15, "pfx1"}, {2, "50"}}, {}},
-                 dishRow("Без выхода", "0"),
-                 rawRow("Без выхода", "pro1", 1, "10", "10", "Говядина"),
-                 dishRow("Битый", "150"),
-                 rawRow("Битый", "pro1", 1, "abc", "10", "Говядина"),
-                 dishRow("Каша", "200", {}, whole()),
-                 rawRow("Каша", "pro1", 1, "100", "100", "Говядина", nutrients(10, 5, 2, 20)),
+                 dishRow(QStringLiteral("Рагу"), QStringLiteral("150"), QStringLiteral("24")),
+                 rawRow(QStringLiteral("Рагу"), QStringLiteral("pro1"), 1, QStringLiteral("60"), QStringLiteral("50"), QStringLiteral("Говядина")),
+                 rawRow(QStringLiteral("Рагу"), QStringLiteral("pro2"), 2, QStringLiteral("60"), QStringLiteral("40"), QStringLiteral("Картофель свежий")),
+                 rawRow(QStringLiteral("Рагу"), QStringLiteral("pro3"), 3, QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("Соль поваренная")),
+                 rawRow(QStringLiteral("Рагу"), QStringLiteral("pro4"), 6, QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("Лук зелёный")),
+                 dishRow(QStringLiteral("Винегрет"), QStringLiteral("200")),
+                 rawRow(QStringLiteral("Винегрет"), QStringLiteral("pro1"), 4, QStringLiteral("12.5"), QStringLiteral("10"), QStringLiteral("Морковь столовая")),
+                 rawRow(QStringLiteral("Винегрет"), QStringLiteral("pro2"), 5, QStringLiteral("12,5"), QStringLiteral("10"), QStringLiteral("Свёкла столовая")),
+                 rawRow(QStringLiteral("Винегрет"), QStringLiteral("pro3"), 7, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("Вода питьевая")),
+                 dishRow(QStringLiteral("Соус"), QStringLiteral("100")),
+                 StoredRecipeRow{{{1, QStringLiteral("Соус")}, {13, QStringLiteral("bld1")}, {15, QStringLiteral("pfx1")}, {2, QStringLiteral("50")}}, {}},
+                 dishRow(QStringLiteral("Без выхода"), QStringLiteral("0")),
+                 rawRow(QStringLiteral("Без выхода"), QStringLiteral("pro1"), 1, QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("Говядина")),
+                 dishRow(QStringLiteral("Битый"), QStringLiteral("150")),
+                 rawRow(QStringLiteral("Битый"), QStringLiteral("pro1"), 1, QStringLiteral("abc"), QStringLiteral("10"), QStringLiteral("Говядина")),
+                 dishRow(QStringLiteral("Каша"), QStringLiteral("200"), {}, whole()),
+                 rawRow(QStringLiteral("Каша"), QStringLiteral("pro1"), 1, QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("Говядина"), nutrients(10, 5, 2, 20)),
              })
             addRecipeRow(kTable, r);
         sink.clear();
@@ -223,8 +223,8 @@ TEST_F(AddBludoTest, AnEmptyOrZeroYieldKeepsTheLineAsScaled)
     const int month = QDate::currentDate().month();
     addProduct(8, QStringLiteral("Лук"), true, yields(month, QStringLiteral("")));
     addPriceLine(8, 1, 40, null, 1);
-    addRecipeRow(kTable, rawRow("Винегрет", "pro4", 8, "12,5", "10", "Лук репчатый"));
-    addRecipeRow(kTable, rawRow("Винегрет", "pro5", 2, "0", "0", "Картофель свежий"));
+    addRecipeRow(kTable, rawRow(QStringLiteral("Винегрет"), QStringLiteral("pro4"), 8, QStringLiteral("12,5"), QStringLiteral("10"), QStringLiteral("Лук репчатый")));
+    addRecipeRow(kTable, rawRow(QStringLiteral("Винегрет"), QStringLiteral("pro5"), 2, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("Картофель свежий")));
 
     ASSERT_TRUE(add(QStringLiteral("Винегрет"), QStringLiteral("400")));
     const QString zero = QStringLiteral("\nИмеется нулевое значение выхода");
@@ -352,9 +352,9 @@ TEST_F(AddBludoTest, ADishThatCannotBeCostedChangesNothing)
 
 TEST_F(AddBludoTest, LinesWithoutOnePriceLineAreToldWhenTheOutermostScopeEnds)
 {
-    for (const StoredRecipeRow& r : {dishRow("Окрошка", "200"),
-                                     rawRow("Окрошка", "pro1", 1, "50", "40", "Говядина"),
-                                     rawRow("Окрошка", "pro2", 6, "10", "10", "Лук зелёный")})
+    for (const StoredRecipeRow& r : {dishRow(QStringLiteral("Окрошка"), QStringLiteral("200")),
+                                     rawRow(QStringLiteral("Окрошка"), QStringLiteral("pro1"), 1, QStringLiteral("50"), QStringLiteral("40"), QStringLiteral("Говядина")),
+                                     rawRow(QStringLiteral("Окрошка"), QStringLiteral("pro2"), 6, QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("Лук зелёный"))})
         addRecipeRow(kTable, r);
     const QString told = QStringLiteral("Стоимость продуктов принята равной 0:\n"
                                         "Лук зелёный — Окрошка: нет строки цены");
@@ -380,7 +380,7 @@ TEST_F(AddBludoTest, LinesWithoutOnePriceLineAreToldWhenTheOutermostScopeEnds)
     std::vector<ZeroCost> many;
     for (int i = 1; i <= 31; ++i)
         many.push_back({QStringLiteral("П%1").arg(i), QStringLiteral("Б"), PriceGap::SeveralLines});
-    const QStringList lines = Zero_Cost_Text(many).split('\n');
+    const QStringList lines = Zero_Cost_Text(many).split(u'\n');
     ASSERT_EQ(lines.size(), 32);
     EXPECT_EQ(lines[30], QStringLiteral("П30 — Б: несколько строк цены"));
     EXPECT_EQ(lines[31], QStringLiteral("… и ещё строк: 1"));

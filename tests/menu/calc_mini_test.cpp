@@ -67,7 +67,7 @@ QStringList rowTexts(const CalcMiniGrid& grid)
     for (const CalcMiniRow& r : grid.rows)
         texts << QStringList{cell(r.number), cell(r.name), cell(r.norm), cell(r.price), cell(r.sum),
                              r.bold ? QStringLiteral("b") : QString()}
-                     .join('|');
+                     .join(u'|');
     return texts;
 }
 
@@ -84,17 +84,17 @@ TEST(CalcMiniRows, ProductRowsThenTotals)
         QStringList rows;
     } cases[] = {
         {"k 1, no VAT", settings(),
-         {"1|Говядина|25000|0.2|5000|", "2|Лук|0||0|", "3|Масло|1000|0.25|250|", "|на 100|||5250|b",
-          "|одна|||52.5|b", "|выход|||150/50|b"}},
+         {QStringLiteral("1|Говядина|25000|0.2|5000|"), QStringLiteral("2|Лук|0||0|"), QStringLiteral("3|Масло|1000|0.25|250|"), QStringLiteral("|на 100|||5250|b"),
+          QStringLiteral("|одна|||52.5|b"), QStringLiteral("|выход|||150/50|b")}},
         {"k 1000: norms in kilograms, the price of 1000 g", settings(1000),
-         {"1|Говядина|25|200|5000|", "2|Лук|0||0|", "3|Масло|1|250|250|", "|на 100|||5250|b",
-          "|одна|||52.5|b", "|выход|||150/50|b"}},
+         {QStringLiteral("1|Говядина|25|200|5000|"), QStringLiteral("2|Лук|0||0|"), QStringLiteral("3|Масло|1|250|250|"), QStringLiteral("|на 100|||5250|b"),
+          QStringLiteral("|одна|||52.5|b"), QStringLiteral("|выход|||150/50|b")}},
         {"recalculated: ÷ Koef × k, k applied twice", settings(2, 1000),
-         {"1|Говядина|12500|0.0008|5000|", "2|Лук|0||0|", "3|Масло|500|0.001|250|",
-          "|на 100|||5250|b", "|одна|||52.5|b", "|выход|||150/50|b"}},
+         {QStringLiteral("1|Говядина|12500|0.0008|5000|"), QStringLiteral("2|Лук|0||0|"), QStringLiteral("3|Масло|500|0.001|250|"),
+          QStringLiteral("|на 100|||5250|b"), QStringLiteral("|одна|||52.5|b"), QStringLiteral("|выход|||150/50|b")}},
         {"VAT 18", settings(1, {}, 18),
-         {"1|Говядина|25000|0.2|5000|", "2|Лук|0||0|", "3|Масло|1000|0.25|250|", "|на 100|||5250|b",
-          "|одна|||52.5|b", "|Цена с НДС|||61.95|b", "|выход|||150/50|b"}},
+         {QStringLiteral("1|Говядина|25000|0.2|5000|"), QStringLiteral("2|Лук|0||0|"), QStringLiteral("3|Масло|1000|0.25|250|"), QStringLiteral("|на 100|||5250|b"),
+          QStringLiteral("|одна|||52.5|b"), QStringLiteral("|Цена с НДС|||61.95|b"), QStringLiteral("|выход|||150/50|b")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,19 +125,19 @@ TEST(CalcMiniRows, ValuesThatOverflowLeaveTheirCellsEmptyAndAreTold)
         bool overflow;
     } cases[] = {
         {"a line's price", linesOf({{u"a", 1e-300, 1e300, u"250"}, {u"b", 10, 1, u"250"}}), settings(),
-         {"1|a|1e-298||1e+302|", "2|b|1000|0.1|100|", "|на 100|||1e+302|b", "|одна|||1e+300|b",
-          "|выход|||250|b"},
+         {QStringLiteral("1|a|1e-298||1e+302|"), QStringLiteral("2|b|1000|0.1|100|"), QStringLiteral("|на 100|||1e+302|b"), QStringLiteral("|одна|||1e+300|b"),
+          QStringLiteral("|выход|||250|b")},
          true},
         {"a line's sum and the cost of 100 portions", linesOf({{u"a", 10, 1e307, u"250"}, {u"b", 10, 1, u"250"}}),
          settings(),
-         {"1|a|1000|1e+306||", "2|b|1000|0.1|100|", "|на 100||||b", "|одна|||1e+307|b", "|выход|||250|b"},
+         {QStringLiteral("1|a|1000|1e+306||"), QStringLiteral("2|b|1000|0.1|100|"), QStringLiteral("|на 100||||b"), QStringLiteral("|одна|||1e+307|b"), QStringLiteral("|выход|||250|b")},
          true},
         {"the price with VAT", linesOf({{u"a", 10, 1.5e306, u"250"}}), settings(1, {}, 1e300),
-         {"1|a|1000|1.5e+305|1.5e+308|", "|на 100|||1.5e+308|b", "|одна|||1.5e+306|b", "|Цена с НДС||||b",
-          "|выход|||250|b"},
+         {QStringLiteral("1|a|1000|1.5e+305|1.5e+308|"), QStringLiteral("|на 100|||1.5e+308|b"), QStringLiteral("|одна|||1.5e+306|b"), QStringLiteral("|Цена с НДС||||b"),
+          QStringLiteral("|выход|||250|b")},
          true},
         {"a line without gross weight: no price, nothing told", linesOf({{u"a", 0, 0, u"250"}}), settings(),
-         {"1|a|0||0|", "|на 100|||0|b", "|одна|||0|b", "|выход|||250|b"}, false},
+         {QStringLiteral("1|a|0||0|"), QStringLiteral("|на 100|||0|b"), QStringLiteral("|одна|||0|b"), QStringLiteral("|выход|||250|b")}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -264,7 +264,7 @@ TEST_F(CalcMiniSettingsTest, AnUnreadableUnitsTableStops)
     config().EDI_Table = QStringLiteral("нет_такой");
     EXPECT_THROW(Read_Calc_Mini_Settings(), ShownFailure);
     ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_TRUE(sink.records()[0].text.contains(QStringLiteral("нет_такой"))) << sink.texts().join('\n').toStdString();
+    EXPECT_TRUE(sink.records()[0].text.contains(QStringLiteral("нет_такой"))) << sink.texts().join(u'\n').toStdString();
 }
 
 namespace {
@@ -346,5 +346,5 @@ TEST_F(CalcMiniCosting, NothingHappensOffADishOrWithoutItsBase)
     EXPECT_EQ(cost(own, 1, Dish_Node_Key(9, 1), Base_Node_Key(9)), std::nullopt);
     EXPECT_EQ(cost(own, 1, Dish_Node_Key(1, 1), QString()), std::nullopt);
     EXPECT_EQ(registerRows(), rowsBefore);
-    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join('\n').toStdString();
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'\n').toStdString();
 }

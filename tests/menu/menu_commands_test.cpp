@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kNotFound = "Не удалось идентифицировать рецептуру";
+const QString kNotFound = QStringLiteral("Не удалось идентифицировать рецептуру");
 
 class MenuCommandsTest : public TarvilTest {
 protected:
@@ -21,7 +21,7 @@ protected:
     {
         QStringList out;
         for (const auto& item : menu.arrRation[v].colBludo())
-            out << item->clsProds().FullName + ':' + item->clsProds().ID;
+            out << item->clsProds().FullName + u':' + item->clsProds().ID;
         return out;
     }
 
@@ -54,10 +54,10 @@ protected:
 
 TEST_F(MenuCommandsTest, TheVariantComesFromTheNodesPlaceInTheTree)
 {
-    EXPECT_EQ(selectedVariant("blu00020007", "smn00020001", "mmn0002"), 2);
-    EXPECT_EQ(selectedVariant("smn00030001", "mmn0003", ""), 3);
-    EXPECT_EQ(selectedVariant("mmn0004", "", ""), 4);
-    EXPECT_EQ(selectedVariant("xyz0001", "", ""), 0);
+    EXPECT_EQ(selectedVariant(QStringLiteral("blu00020007"), QStringLiteral("smn00020001"), QStringLiteral("mmn0002")), 2);
+    EXPECT_EQ(selectedVariant(QStringLiteral("smn00030001"), QStringLiteral("mmn0003"), QStringLiteral("")), 3);
+    EXPECT_EQ(selectedVariant(QStringLiteral("mmn0004"), QStringLiteral(""), QStringLiteral("")), 4);
+    EXPECT_EQ(selectedVariant(QStringLiteral("xyz0001"), QStringLiteral(""), QStringLiteral("")), 0);
 }
 
 TEST_F(MenuCommandsTest, DeletingAnEntryRenumbersTheLaterOnesInEveryVariant)
@@ -69,18 +69,18 @@ TEST_F(MenuCommandsTest, DeletingAnEntryRenumbersTheLaterOnesInEveryVariant)
     };
     // Entries 1 Борщ, 3 Уха in variant 1; 2 Щи, 4 Суп in variant 2.
     const Case cases[] = {
-        {"blu00020004", {"Борщ:1", "Уха:3"}, {"Щи:2"}, {"Борщ", "Щи", "Уха"}},
-        {"blu00020002", {"Борщ:1", "Уха:2"}, {"Суп:3"}, {"Борщ", "Уха", "Суп"}},
-        {"blu00010001", {"Уха:2"}, {"Щи:1", "Суп:3"}, {"Щи", "Уха", "Суп"}},
+        {"blu00020004", {QStringLiteral("Борщ:1"), QStringLiteral("Уха:3")}, {QStringLiteral("Щи:2")}, {QStringLiteral("Борщ"), QStringLiteral("Щи"), QStringLiteral("Уха")}},
+        {"blu00020002", {QStringLiteral("Борщ:1"), QStringLiteral("Уха:2")}, {QStringLiteral("Суп:3")}, {QStringLiteral("Борщ"), QStringLiteral("Уха"), QStringLiteral("Суп")}},
+        {"blu00010001", {QStringLiteral("Уха:2")}, {QStringLiteral("Щи:1"), QStringLiteral("Суп:3")}, {QStringLiteral("Щи"), QStringLiteral("Уха"), QStringLiteral("Суп")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        menu.Set_Variants({"Обед", "Ужин"});
-        menu.Add_Entry(1, pricedEntry("Борщ", "Супы", {1}));
-        menu.Add_Entry(2, pricedEntry("Щи", "Супы", {2}));
-        menu.Add_Entry(1, pricedEntry("Уха", "Супы", {3}));
-        menu.Add_Entry(2, pricedEntry("Суп", "Супы", {4}));
-        const DeleteOutcome out = deleteFromMenu(menu, pick(c.key));
+        menu.Set_Variants({QStringLiteral("Обед"), QStringLiteral("Ужин")});
+        menu.Add_Entry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {1}));
+        menu.Add_Entry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {2}));
+        menu.Add_Entry(1, pricedEntry(QStringLiteral("Уха"), QStringLiteral("Супы"), {3}));
+        menu.Add_Entry(2, pricedEntry(QStringLiteral("Суп"), QStringLiteral("Супы"), {4}));
+        const DeleteOutcome out = deleteFromMenu(menu, pick(QString::fromLatin1(c.key)));
         EXPECT_TRUE(out.deleted);
         EXPECT_TRUE(out.select.isEmpty());
         EXPECT_EQ(entries(1), c.first);
@@ -93,82 +93,82 @@ TEST_F(MenuCommandsTest, DeletingAnEntryRenumbersTheLaterOnesInEveryVariant)
     }
 
     // The only entry: back to the empty state.
-    menu.Set_Variants({"Обед"});
-    menu.Add_Entry(1, pricedEntry("Борщ", "Супы", {1}));
-    EXPECT_TRUE(deleteFromMenu(menu, pick("blu00010001")).deleted);
+    menu.Set_Variants({QStringLiteral("Обед")});
+    menu.Add_Entry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {1}));
+    EXPECT_TRUE(deleteFromMenu(menu, pick(QStringLiteral("blu00010001"))).deleted);
     EXPECT_TRUE(menu.Is_Empty());
 }
 
 TEST_F(MenuCommandsTest, AGroupGoesFromItsLastEntryAndItsVariantIsSelected)
 {
-    menu.Set_Variants({"Обед", "Ужин"});
-    menu.Add_Entry(1, pricedEntry("Борщ", "Супы", {1}));
-    menu.Add_Entry(1, pricedEntry("Оливье", "Салаты", {1}));
-    menu.Add_Entry(2, pricedEntry("Щи", "Супы", {1}));
-    menu.Add_Entry(1, pricedEntry("Уха", "Супы", {1}));
-    menu.Add_Entry(1, pricedEntry("Суп", "Супы", {1}));
+    menu.Set_Variants({QStringLiteral("Обед"), QStringLiteral("Ужин")});
+    menu.Add_Entry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {1}));
+    menu.Add_Entry(1, pricedEntry(QStringLiteral("Оливье"), QStringLiteral("Салаты"), {1}));
+    menu.Add_Entry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {1}));
+    menu.Add_Entry(1, pricedEntry(QStringLiteral("Уха"), QStringLiteral("Супы"), {1}));
+    menu.Add_Entry(1, pricedEntry(QStringLiteral("Суп"), QStringLiteral("Супы"), {1}));
 
-    const DeleteOutcome out = deleteFromMenu(menu, pick("smn00010001"));
+    const DeleteOutcome out = deleteFromMenu(menu, pick(QStringLiteral("smn00010001")));
     EXPECT_TRUE(out.deleted);
-    EXPECT_EQ(out.select, "mmn0001");
-    EXPECT_EQ(entries(1), QStringList({"Оливье:1"}));
-    EXPECT_EQ(entries(2), QStringList({"Щи:2"}));
+    EXPECT_EQ(out.select, QStringLiteral("mmn0001"));
+    EXPECT_EQ(entries(1), QStringList({QStringLiteral("Оливье:1")}));
+    EXPECT_EQ(entries(2), QStringList({QStringLiteral("Щи:2")}));
     EXPECT_TRUE(sink.texts().isEmpty());
 
     // The salads' group is number 1 now.
-    EXPECT_EQ(pick("mmn0001").children.at(0).key, "smn00010001");
+    EXPECT_EQ(pick(QStringLiteral("mmn0001")).children.at(0).key, QStringLiteral("smn00010001"));
 }
 
 TEST_F(MenuCommandsTest, AVariantIsEmptiedGroupByGroupAndStaysSelected)
 {
-    menu.Set_Variants({"Обед", "Ужин"});
-    menu.Add_Entry(1, pricedEntry("Борщ", "Супы", {1}));
-    menu.Add_Entry(2, pricedEntry("Щи", "Супы", {1}));
-    menu.Add_Entry(1, pricedEntry("Оливье", "Салаты", {1}));
-    menu.Add_Entry(1, pricedEntry("Уха", "Супы", {1}));
+    menu.Set_Variants({QStringLiteral("Обед"), QStringLiteral("Ужин")});
+    menu.Add_Entry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {1}));
+    menu.Add_Entry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {1}));
+    menu.Add_Entry(1, pricedEntry(QStringLiteral("Оливье"), QStringLiteral("Салаты"), {1}));
+    menu.Add_Entry(1, pricedEntry(QStringLiteral("Уха"), QStringLiteral("Супы"), {1}));
 
-    const DeleteOutcome out = deleteFromMenu(menu, pick("mmn0001"));
+    const DeleteOutcome out = deleteFromMenu(menu, pick(QStringLiteral("mmn0001")));
     EXPECT_TRUE(out.deleted);
-    EXPECT_EQ(out.select, "mmn0001");
+    EXPECT_EQ(out.select, QStringLiteral("mmn0001"));
     EXPECT_TRUE(entries(1).isEmpty());
-    EXPECT_EQ(entries(2), QStringList({"Щи:1"}));
-    EXPECT_EQ(linesOf(1), "Щи");
+    EXPECT_EQ(entries(2), QStringList({QStringLiteral("Щи:1")}));
+    EXPECT_EQ(linesOf(1), QStringLiteral("Щи"));
     EXPECT_TRUE(sink.texts().isEmpty());
 
     // An empty variant: nothing at all.
-    const DeleteOutcome none = deleteFromMenu(menu, pick("mmn0001"));
+    const DeleteOutcome none = deleteFromMenu(menu, pick(QStringLiteral("mmn0001")));
     EXPECT_FALSE(none.deleted);
     EXPECT_TRUE(none.select.isEmpty());
 }
 
 TEST_F(MenuCommandsTest, AnEntryThatCannotBeFoundIsReportedAndNothingGoes)
 {
-    menu.Set_Variants({"Обед", "обед"});
-    menu.Add_Entry(2, pricedEntry("Щи", "Супы", {1}));
+    menu.Set_Variants({QStringLiteral("Обед"), QStringLiteral("обед")});
+    menu.Add_Entry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {1}));
     // The variant is taken by its key: an entry of the later variant of one name goes.
-    EXPECT_TRUE(deleteFromMenu(menu, pick("blu00020001")).deleted);
+    EXPECT_TRUE(deleteFromMenu(menu, pick(QStringLiteral("blu00020001"))).deleted);
 
-    menu.Add_Entry(2, pricedEntry("Щи", "Супы", {1}));
-    const MenuPick stale{"blu00010001", "smn00010001", "mmn0001", {}};
+    menu.Add_Entry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {1}));
+    const MenuPick stale{QStringLiteral("blu00010001"), QStringLiteral("smn00010001"), QStringLiteral("mmn0001"), {}};
     EXPECT_FALSE(deleteFromMenu(menu, stale).deleted);
     EXPECT_EQ(sink.texts(), QStringList{kNotFound});
-    EXPECT_EQ(sink.records().at(0).title, "Меню");
+    EXPECT_EQ(sink.records().at(0).title, QStringLiteral("Меню"));
     EXPECT_EQ(sink.records().at(0).icon, MsgIcon::Critical);
-    EXPECT_EQ(entries(2), QStringList({"Щи:1"}));
+    EXPECT_EQ(entries(2), QStringList({QStringLiteral("Щи:1")}));
 }
 
 TEST_F(MenuCommandsTest, ClearingAsksAndGivesTheVariantsOfTheSettings)
 {
-    config().Menu_Types = QStringList{"Основное меню", "Диетическое меню"};
-    menu.Set_Variants({"Загруженное"});
-    menu.Add_Entry(1, pricedEntry("Борщ", "Супы", {1}));
+    config().Menu_Types = QStringList{QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню")};
+    menu.Set_Variants({QStringLiteral("Загруженное")});
+    menu.Add_Entry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {1}));
 
     sink.answer(MsgAnswer::No);
     EXPECT_FALSE(Clear_Menu(menu, true));
-    EXPECT_EQ(entries(1), QStringList({"Борщ:1"}));
+    EXPECT_EQ(entries(1), QStringList({QStringLiteral("Борщ:1")}));
     ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_EQ(sink.records()[0].text, "Активное меню удалится,\nпродолжить?");
-    EXPECT_EQ(sink.records()[0].title, "Разработка меню");
+    EXPECT_EQ(sink.records()[0].text, QStringLiteral("Активное меню удалится,\nпродолжить?"));
+    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Разработка меню"));
     EXPECT_EQ(sink.records()[0].icon, MsgIcon::Information);
     EXPECT_EQ(sink.records()[0].buttons, MsgButtons::YesNo);
 
@@ -176,8 +176,8 @@ TEST_F(MenuCommandsTest, ClearingAsksAndGivesTheVariantsOfTheSettings)
     EXPECT_TRUE(Clear_Menu(menu, true));
     EXPECT_TRUE(menu.Is_Empty());
     EXPECT_EQ(menu.Variant_Count(), 2);
-    EXPECT_EQ(menu.arrMenuNames(1, 2), "Диетическое меню");
-    EXPECT_EQ(menu.arrMenuNames(2, 2), "2");
+    EXPECT_EQ(menu.arrMenuNames(1, 2), QStringLiteral("Диетическое меню"));
+    EXPECT_EQ(menu.arrMenuNames(2, 2), QStringLiteral("2"));
 
     sink.clear();
     EXPECT_TRUE(Clear_Menu(menu, false));
@@ -191,15 +191,15 @@ protected:
     void SetUp() override
     {
         MenuCommandsTest::SetUp();
-        menu.Set_Variants({"Обед", "Ужин"});
-        menu.Add_Entry(2, pricedEntry("Щи", "Супы", {50}));
-        menu.Add_Entry(1, pricedEntry("Борщ", "Супы", {30, 50}));
-        menu.Add_Entry(1, pricedEntry("Вода", "Напитки", {0}));
+        menu.Set_Variants({QStringLiteral("Обед"), QStringLiteral("Ужин")});
+        menu.Add_Entry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {50}));
+        menu.Add_Entry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {30, 50}));
+        menu.Add_Entry(1, pricedEntry(QStringLiteral("Вода"), QStringLiteral("Напитки"), {0}));
     }
 
     double sv(int v, int k) { return menu.Header(v, k)->SV; }
-    bool correct(const QString& answer, const QString& key = "blu00010002",
-                 const QString& variant = "mmn0001")
+    bool correct(const QString& answer, const QString& key = QStringLiteral("blu00010002"),
+                 const QString& variant = QStringLiteral("mmn0001"))
     {
         sink.answerInput(answer);
         return CorPrice(menu, key, variant);
@@ -208,37 +208,37 @@ protected:
 
 QString errBox(const QString& text)
 {
-    return text + "\n\n\nКод: 0";
+    return text + QStringLiteral("\n\n\nКод: 0");
 }
 
 } // namespace
 
 TEST_F(CorPriceTest, TheMarkupMakesThePriceTheOneTyped)
 {
-    ASSERT_TRUE(correct("100"));
+    ASSERT_TRUE(correct(QStringLiteral("100")));
     EXPECT_DOUBLE_EQ(sv(1, 2), 25);
     ASSERT_EQ(sink.records().size(), 1u);
     const RecordingSink::Record& box = sink.records()[0];
     EXPECT_EQ(box.kind, RecordingSink::Record::Kind::Input);
-    EXPECT_EQ(box.title, "Корректировка цены");
-    EXPECT_EQ(box.text, "Введите стоимость готового изделия:");
-    EXPECT_EQ(box.initial, "0,00");
-    EXPECT_EQ(menuTreeNodes(menu).nodes.at(2).text, "Борщ [100,00] [100]");
+    EXPECT_EQ(box.title, QStringLiteral("Корректировка цены"));
+    EXPECT_EQ(box.text, QStringLiteral("Введите стоимость готового изделия:"));
+    EXPECT_EQ(box.initial, QStringLiteral("0,00"));
+    EXPECT_EQ(menuTreeNodes(menu).nodes.at(2).text, QStringLiteral("Борщ [100,00] [100]"));
 
     // A second correction starts again from the price without markup.
-    ASSERT_TRUE(correct("90"));
+    ASSERT_TRUE(correct(QStringLiteral("90")));
     EXPECT_DOUBLE_EQ(sv(1, 2), 12.5);
-    ASSERT_TRUE(correct("60"));
+    ASSERT_TRUE(correct(QStringLiteral("60")));
     EXPECT_DOUBLE_EQ(sv(1, 2), -25);
     EXPECT_DOUBLE_EQ(menu.arrBludo[2].Item(1)->clsProds().En, 30); // lines untouched
 }
 
 TEST_F(CorPriceTest, WithVatTheTypedPriceIncludesIt)
 {
-    Save_Reg(Reg::Calc, "bNDS", "1");
-    Save_Reg(Reg::Calc, "dNDS", "18");
-    menu.Add_Entry(2, pricedEntry("Суп", "Супы", {100}));
-    ASSERT_TRUE(correct("129,8", "blu00020004", "mmn0002"));
+    Save_Reg(Reg::Calc, QStringLiteral("bNDS"), "1");
+    Save_Reg(Reg::Calc, QStringLiteral("dNDS"), "18");
+    menu.Add_Entry(2, pricedEntry(QStringLiteral("Суп"), QStringLiteral("Супы"), {100}));
+    ASSERT_TRUE(correct(QStringLiteral("129,8"), QStringLiteral("blu00020004"), QStringLiteral("mmn0002")));
     EXPECT_NEAR(sv(2, 4), 10, 1e-9);
 }
 
@@ -250,19 +250,19 @@ TEST_F(CorPriceTest, RefusedAnswersAndEntriesChangeNothing)
         QString key, variant;
         QString box; // empty: none
     };
-    const QString dish = "blu00010002", obed = "mmn0001";
+    const QString dish = QStringLiteral("blu00010002"), obed = QStringLiteral("mmn0001");
     const Case cases[] = {
         {"cancelled", std::nullopt, dish, obed, {}},
         {"empty", QString(), dish, obed, {}},
-        {"not a number", "12.5", dish, obed, errBox("Цена может быть указана только числом!")},
-        {"a markup past the range", "1,7E308", dish, obed, errBox("Цена может быть указана только числом!")},
-        {"zero", "0", dish, obed, errBox("Цена должна быть больше нуля!")},
-        {"the default", "0,00", dish, obed, errBox("Цена должна быть больше нуля!")},
-        {"negative", "-5", dish, obed, errBox("Цена должна быть больше нуля!")},
-        {"zero cost", "10", "blu00010003", obed,
-         errBox("Стоимость блюда равна нулю, корректировка цены невозможна!")},
-        {"other variant", "10", "blu00010001", obed, errBox("Рецептура не обнаружена в массиве!")},
-        {"key of another variant", "10", "blu00020002", obed, errBox("Рецептура не обнаружена в массиве!")},
+        {"not a number", QStringLiteral("12.5"), dish, obed, errBox(QStringLiteral("Цена может быть указана только числом!"))},
+        {"a markup past the range", QStringLiteral("1,7E308"), dish, obed, errBox(QStringLiteral("Цена может быть указана только числом!"))},
+        {"zero", QStringLiteral("0"), dish, obed, errBox(QStringLiteral("Цена должна быть больше нуля!"))},
+        {"the default", QStringLiteral("0,00"), dish, obed, errBox(QStringLiteral("Цена должна быть больше нуля!"))},
+        {"negative", QStringLiteral("-5"), dish, obed, errBox(QStringLiteral("Цена должна быть больше нуля!"))},
+        {"zero cost", QStringLiteral("10"), QStringLiteral("blu00010003"), obed,
+         errBox(QStringLiteral("Стоимость блюда равна нулю, корректировка цены невозможна!"))},
+        {"other variant", QStringLiteral("10"), QStringLiteral("blu00010001"), obed, errBox(QStringLiteral("Рецептура не обнаружена в массиве!"))},
+        {"key of another variant", QStringLiteral("10"), QStringLiteral("blu00020002"), obed, errBox(QStringLiteral("Рецептура не обнаружена в массиве!"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -17,13 +17,13 @@ namespace {
 
 StoredRecipeRow dish(const QString& name, const QString& output)
 {
-    return {{{1, name}, {2, output}, {13, "0"}, {15, "bld1"}, {21, name}}, {}};
+    return {{{1, name}, {2, output}, {13, QStringLiteral("0")}, {15, QStringLiteral("bld1")}, {21, name}}, {}};
 }
 
 StoredRecipeRow raw(const QString& dish, int product, const QVariant& net, const QString& name)
 {
-    StoredRecipeRow r{{{1, dish}, {13, "bld1"}, {14, QString::number(product)}, {15, "pro1"},
-                       {17, "10"}, {21, name}},
+    StoredRecipeRow r{{{1, dish}, {13, QStringLiteral("bld1")}, {14, QString::number(product)}, {15, QStringLiteral("pro1")},
+                       {17, QStringLiteral("10")}, {21, name}},
                       {}};
     if (net.isValid())
         r.texts[18] = net.toString();
@@ -36,19 +36,19 @@ protected:
     void SetUp() override
     {
         EmptyBasesTest::SetUp();
-        addPoint(1, "Столовая");
-        addProduct(1, "Свёкла", false);
+        addPoint(1, QStringLiteral("Столовая"));
+        addProduct(1, QStringLiteral("Свёкла"), false);
         addPriceLine(1, 1, 2, QVariant(), QVariant());
-        addRecipeBase("Супы", "bl01");
-        addRecipeBase("Салаты", "bl02");
-        addRecipeBase("Супы", "bl03");
-        for (const StoredRecipeRow& r : {dish("Яблоко", "100"), dish("Борщ", "250/10"),
-                                         raw("Борщ", 1, "12,5", "Свёкла"), raw("Борщ", 1, "7.25", "Морковь"),
-                                         raw("Борщ", 1, QVariant(), "Соль"), raw("Борщ", 1, "много", "Вода"),
-                                         dish("Ёрш", "300"), dish("апельсин", "50")})
-            addRecipeRow("bl01", r);
-        addRecipeRow("bl03", dish("Щи", "300"));
-        addRecipeRow("bl03", raw("Щи", 1, "100", "Капуста"));
+        addRecipeBase(QStringLiteral("Супы"), QStringLiteral("bl01"));
+        addRecipeBase(QStringLiteral("Салаты"), QStringLiteral("bl02"));
+        addRecipeBase(QStringLiteral("Супы"), QStringLiteral("bl03"));
+        for (const StoredRecipeRow& r : {dish(QStringLiteral("Яблоко"), QStringLiteral("100")), dish(QStringLiteral("Борщ"), QStringLiteral("250/10")),
+                                         raw(QStringLiteral("Борщ"), 1, QStringLiteral("12,5"), QStringLiteral("Свёкла")), raw(QStringLiteral("Борщ"), 1, QStringLiteral("7.25"), QStringLiteral("Морковь")),
+                                         raw(QStringLiteral("Борщ"), 1, QVariant(), QStringLiteral("Соль")), raw(QStringLiteral("Борщ"), 1, QStringLiteral("много"), QStringLiteral("Вода")),
+                                         dish(QStringLiteral("Ёрш"), QStringLiteral("300")), dish(QStringLiteral("апельсин"), QStringLiteral("50"))})
+            addRecipeRow(QStringLiteral("bl01"), r);
+        addRecipeRow(QStringLiteral("bl03"), dish(QStringLiteral("Щи"), QStringLiteral("300")));
+        addRecipeRow(QStringLiteral("bl03"), raw(QStringLiteral("Щи"), 1, QStringLiteral("100"), QStringLiteral("Капуста")));
         sink.clear();
     }
 
@@ -56,7 +56,7 @@ protected:
     {
         QStringList out;
         for (const NodeData& n : nodes)
-            out << n.key + '<' + n.parentKey + '|' + n.text + '|' + QString::number(n.image);
+            out << n.key + u'<' + n.parentKey + u'|' + n.text + u'|' + QString::number(n.image);
         return out;
     }
 };
@@ -66,81 +66,81 @@ protected:
 TEST_F(RecipeNodesTest, TheRootHoldsTheBasesInCatalogueOrder)
 {
     EXPECT_EQ(described(recipeBaseNodes()), QStringList({
-                                                  "mbl0001<|Основная база ВЛ|27",
-                                                  "bbl00010001<mbl0001|Супы|22",
-                                                  "bbl00010002<mbl0001|Салаты|22",
-                                                  "bbl00010003<mbl0001|Супы|22",
+                                                  QStringLiteral("mbl0001<|Основная база ВЛ|27"),
+                                                  QStringLiteral("bbl00010001<mbl0001|Супы|22"),
+                                                  QStringLiteral("bbl00010002<mbl0001|Салаты|22"),
+                                                  QStringLiteral("bbl00010003<mbl0001|Супы|22"),
                                               }));
 }
 
 TEST_F(RecipeNodesTest, ABasesDishesComeFromItsOwnCatalogueRowByTheCodesOfTheirNames)
 {
-    EXPECT_EQ(described(baseDishNodes("bbl00010001")), QStringList({
-                                                             "blu00010001<bbl00010001|Ёрш     [300]|23",
-                                                             "blu00010002<bbl00010001|Борщ     [250/10]|23",
-                                                             "blu00010003<bbl00010001|Яблоко     [100]|23",
-                                                             "blu00010004<bbl00010001|апельсин     [50]|23",
+    EXPECT_EQ(described(baseDishNodes(QStringLiteral("bbl00010001"))), QStringList({
+                                                             QStringLiteral("blu00010001<bbl00010001|Ёрш     [300]|23"),
+                                                             QStringLiteral("blu00010002<bbl00010001|Борщ     [250/10]|23"),
+                                                             QStringLiteral("blu00010003<bbl00010001|Яблоко     [100]|23"),
+                                                             QStringLiteral("blu00010004<bbl00010001|апельсин     [50]|23"),
                                                          }));
     // The second base of the same name reads its own table.
-    EXPECT_EQ(described(baseDishNodes("bbl00010003")),
-              QStringList({"blu00030001<bbl00010003|Щи     [300]|23"}));
-    EXPECT_TRUE(baseDishNodes("bbl00010002").empty());
-    EXPECT_TRUE(baseDishNodes("bbl00010009").empty());
+    EXPECT_EQ(described(baseDishNodes(QStringLiteral("bbl00010003"))),
+              QStringList({QStringLiteral("blu00030001<bbl00010003|Щи     [300]|23")}));
+    EXPECT_TRUE(baseDishNodes(QStringLiteral("bbl00010002")).empty());
+    EXPECT_TRUE(baseDishNodes(QStringLiteral("bbl00010009")).empty());
     EXPECT_TRUE(sink.texts().isEmpty());
 }
 
 TEST_F(RecipeNodesTest, ADishsProductsShowTheirNetWeightByThreeDecimals)
 {
-    EXPECT_EQ(described(dishProductNodes("blu00010002", "Борщ     [250/10]")),
+    EXPECT_EQ(described(dishProductNodes(QStringLiteral("blu00010002"), QStringLiteral("Борщ     [250/10]"))),
               QStringList({
-                  "pro000100020001<blu00010002|Свёкла     [12,500]|24",
-                  "pro000100020002<blu00010002|Морковь     [7,250]|24",
-                  "pro000100020003<blu00010002|Соль     [0,000]|24",
-                  "pro000100020004<blu00010002|Вода     [много]|24",
+                  QStringLiteral("pro000100020001<blu00010002|Свёкла     [12,500]|24"),
+                  QStringLiteral("pro000100020002<blu00010002|Морковь     [7,250]|24"),
+                  QStringLiteral("pro000100020003<blu00010002|Соль     [0,000]|24"),
+                  QStringLiteral("pro000100020004<blu00010002|Вода     [много]|24"),
               }));
-    EXPECT_EQ(described(dishProductNodes("blu00030001", "Щи     [300]")),
-              QStringList({"pro000300010001<blu00030001|Капуста     [100,000]|24"}));
-    EXPECT_TRUE(dishProductNodes("blu00010001", "Яблоко     [100]").empty());
-    EXPECT_TRUE(dishProductNodes("blu00090001", "Борщ     [250/10]").empty());
+    EXPECT_EQ(described(dishProductNodes(QStringLiteral("blu00030001"), QStringLiteral("Щи     [300]"))),
+              QStringList({QStringLiteral("pro000300010001<blu00030001|Капуста     [100,000]|24")}));
+    EXPECT_TRUE(dishProductNodes(QStringLiteral("blu00010001"), QStringLiteral("Яблоко     [100]")).empty());
+    EXPECT_TRUE(dishProductNodes(QStringLiteral("blu00090001"), QStringLiteral("Борщ     [250/10]")).empty());
     EXPECT_TRUE(sink.texts().isEmpty());
 }
 
 TEST_F(RecipeNodesTest, AnEmptyCatalogueGivesTheRootAlone)
 {
-    write(config().Bl_Base_File, R"(DELETE FROM "Base_ID")");
-    EXPECT_EQ(described(recipeBaseNodes()), QStringList({"mbl0001<|Основная база ВЛ|27"}));
+    write(config().Bl_Base_File, QStringLiteral(R"(DELETE FROM "Base_ID")"));
+    EXPECT_EQ(described(recipeBaseNodes()), QStringList({QStringLiteral("mbl0001<|Основная база ВЛ|27")}));
 }
 
 TEST_F(RecipeNodesTest, AddingADishCostsItFromTheTableOfItsKeysBase)
 {
     WorkingMenu menu;
-    menu.Set_Variants({"Обед", "Ужин"});
-    EXPECT_EQ(addDish(menu, "blu00030001", "Щи     [300]", 2, "", 1), AddOutcome::Added);
+    menu.Set_Variants({QStringLiteral("Обед"), QStringLiteral("Ужин")});
+    EXPECT_EQ(addDish(menu, QStringLiteral("blu00030001"), QStringLiteral("Щи     [300]"), 2, QStringLiteral(""), 1), AddOutcome::Added);
     ASSERT_EQ(menu.arrRation[2].colBludo().Count(), 1);
     const clsProds& header = menu.arrRation[2].colBludo().Item(1)->clsProds();
-    EXPECT_EQ(header.FullName, "Щи");
-    EXPECT_EQ(header.out, "300");
-    EXPECT_EQ(menu.arrBludo[1].Item(1)->clsProds().FullName, "Капуста");
-    EXPECT_EQ(addDish(menu, "blu00030001", "Щи     [300]", 1, "600", 1), AddOutcome::Added);
+    EXPECT_EQ(header.FullName, QStringLiteral("Щи"));
+    EXPECT_EQ(header.out, QStringLiteral("300"));
+    EXPECT_EQ(menu.arrBludo[1].Item(1)->clsProds().FullName, QStringLiteral("Капуста"));
+    EXPECT_EQ(addDish(menu, QStringLiteral("blu00030001"), QStringLiteral("Щи     [300]"), 1, QStringLiteral("600"), 1), AddOutcome::Added);
     EXPECT_DOUBLE_EQ(menu.arrBludo[2].Item(1)->clsProds().Brutto, 20);
     EXPECT_TRUE(Working_Menu().Is_Empty());
 
     // A base gone from the catalogue: nothing, silently.
-    EXPECT_EQ(addDish(menu, "blu00070001", "Щи     [300]", 1, "", 1), AddOutcome::NoBase);
+    EXPECT_EQ(addDish(menu, QStringLiteral("blu00070001"), QStringLiteral("Щи     [300]"), 1, QStringLiteral(""), 1), AddOutcome::NoBase);
     // A dish without products: the adding's box.
-    EXPECT_EQ(addDish(menu, "blu00010003", "Яблоко     [100]", 1, "", 1), AddOutcome::Failed);
-    EXPECT_EQ(sink.texts(), QStringList{"В блюде нет продуктов!\nДобавление невозможно"});
+    EXPECT_EQ(addDish(menu, QStringLiteral("blu00010003"), QStringLiteral("Яблоко     [100]"), 1, QStringLiteral(""), 1), AddOutcome::Failed);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("В блюде нет продуктов!\nДобавление невозможно")});
     EXPECT_EQ(menu.arrBludo.upper(), 2);
 }
 
 TEST_F(RecipeNodesTest, AnEntryNumberOfFiveDigitsStopsBeforeTheCosting)
 {
     WorkingMenu menu;
-    menu.Set_Variants({"Обед"});
+    menu.Set_Variants({QStringLiteral("Обед")});
     menu.arrBludo.redimPreserve(9999);
-    menu.arrRation[1].colBludo().Add()->clsProds().ID = "9999";
-    EXPECT_EQ(addDish(menu, "blu00030001", "Щи     [300]", 1, "", 1), AddOutcome::Failed);
-    EXPECT_EQ(sink.texts(), QStringList{"Невозможно обработать данное число: 10000\nДлина больше 4"});
+    menu.arrRation[1].colBludo().Add()->clsProds().ID = QStringLiteral("9999");
+    EXPECT_EQ(addDish(menu, QStringLiteral("blu00030001"), QStringLiteral("Щи     [300]"), 1, QStringLiteral(""), 1), AddOutcome::Failed);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Невозможно обработать данное число: 10000\nДлина больше 4")});
     EXPECT_EQ(menu.arrBludo.upper(), 9999);
     EXPECT_TRUE(Read_Reg_Calc(QString(), false));
     EXPECT_EQ(Rec_Count(), 0);
@@ -161,7 +161,7 @@ TEST_F(RecipeNodesTest, AFailedReadStopsAfterItsBoxInsteadOfGivingNoRows)
         {"the catalogue", &Config::Bases_Table, [] { Base_Names(); }, missing},
         {"the root's bases", &Config::Bases_Table, [] { recipeBaseNodes(); }, missing},
         {"the points of sale", &Config::Real_Table, [] { Read_Real_List(); }, missing},
-        {"a dish's products", nullptr, [] { dishProductNodes("blu00020001", "Салат     [100]"); },
+        {"a dish's products", nullptr, [] { dishProductNodes(QStringLiteral("blu00020001"), QStringLiteral("Салат     [100]")); },
          QStringLiteral("no such table: bl02")},
     };
     for (const Case& c : cases) {

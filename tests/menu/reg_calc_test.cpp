@@ -30,8 +30,8 @@ protected:
         for (qint32 i = 1; i <= Rec_Count(); ++i) {
             if (i > 1)
                 Rec_Next();
-            out << Get_Field(QStringLiteral("Код_Карты")).text() + '/'
-                       + Get_Field(QStringLiteral("Код_Калькуляции")).text() + ' '
+            out << Get_Field(QStringLiteral("Код_Карты")).text() + u'/'
+                       + Get_Field(QStringLiteral("Код_Калькуляции")).text() + u' '
                        + Get_Field(QStringLiteral("Имя_Карты")).text();
         }
         return out;
@@ -62,9 +62,9 @@ TEST_F(RegCalcTest, CardsAndCostingsAreNumberedByName)
     EXPECT_EQ(a2[4], a1[3]);
 
     const QStringList b = parts(Add_Reg_Calc(QStringLiteral("Компот")));
-    EXPECT_EQ(b.mid(0, 2), QStringList({"2", "1"}));
+    EXPECT_EQ(b.mid(0, 2), QStringList({QStringLiteral("2"), QStringLiteral("1")}));
     EXPECT_EQ(Max_Num_Card(), 2);
-    EXPECT_EQ(rows(), QStringList({"1/1 Борщ", "1/2 Борщ", "2/1 Компот"}));
+    EXPECT_EQ(rows(), QStringList({QStringLiteral("1/1 Борщ"), QStringLiteral("1/2 Борщ"), QStringLiteral("2/1 Компот")}));
     EXPECT_TRUE(sink.records().empty());
 }
 

@@ -65,7 +65,7 @@ TEST_F(SampleMenuTest, ATwoVariantMenuIsCostedRegisteredAndGivenItsNutrition)
                     QStringLiteral("0"), 1, cafe));
     ASSERT_TRUE(add(collection, QStringLiteral("Винегрет овощной"), QStringLiteral("200"), 1, cafe));
     ASSERT_TRUE(add(diet, QStringLiteral("Пюре из моркови"), QStringLiteral("150"), 2, cafe));
-    EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+    EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
 
     WorkingMenu& menu = Working_Menu();
     ASSERT_EQ(menu.Variant_Count(), 3);

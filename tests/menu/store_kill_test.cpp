@@ -67,7 +67,7 @@ TEST_F(StoreKillTest, AKilledStoreLeavesTheOldRowsOrTheNew)
     for (int i = 0; i < 100; ++i) {
         QProcess probe;
         probe.start(QStringLiteral(TARVIL_STORE_PROBE),
-                    {config().Base_Folder, settingsDir.path(), rows == rowsA ? "B" : "A"});
+                    {config().Base_Folder, settingsDir.path(), rows == rowsA ? QStringLiteral("B") : QStringLiteral("A")});
         ASSERT_TRUE(probe.waitForReadyRead(10000)) << probe.readAllStandardError().toStdString();
         ASSERT_EQ(probe.readLine().trimmed(), QByteArray("ready"));
         QThread::msleep(static_cast<unsigned long>(delay(random)));

@@ -52,7 +52,7 @@ int main(int argc, char** argv)
     std::printf("ready\n");
     std::fflush(stdout);
     const QDate date(2027, 1, 15);
-    WorkingMenu* first = args.at(3) == QLatin1String("B") ? &b : &a;
+    WorkingMenu* first = args.at(3) == QStringLiteral("B") ? &b : &a;
     WorkingMenu* second = first == &a ? &b : &a;
     for (;;) {
         for (WorkingMenu* m : {first, second}) {

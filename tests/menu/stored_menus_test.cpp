@@ -21,9 +21,9 @@ const QString kDateText = QStringLiteral("15.01.2027");
 const int kPoint = 3;
 
 const QStringList kColumns = {
-    "ID",    "KodProd", "Out", "sOut",     "NameBl",  "Хим_состав", "Kol",       "Price",
-    "Дата_Утв", "Дата_Сост", "Brutto", "Netto", "SN", "FN", "BaseName", "Date", "ID_Real",
-    "Code_Dish", "NameMenu", "Реестр_Код", "Код_Карты", "Код_Калькуляции"};
+    QStringLiteral("ID"),    QStringLiteral("KodProd"), QStringLiteral("Out"), QStringLiteral("sOut"),     QStringLiteral("NameBl"),  QStringLiteral("Хим_состав"), QStringLiteral("Kol"),       QStringLiteral("Price"),
+    QStringLiteral("Дата_Утв"), QStringLiteral("Дата_Сост"), QStringLiteral("Brutto"), QStringLiteral("Netto"), QStringLiteral("SN"), QStringLiteral("FN"), QStringLiteral("BaseName"), QStringLiteral("Date"), QStringLiteral("ID_Real"),
+    QStringLiteral("Code_Dish"), QStringLiteral("NameMenu"), QStringLiteral("Реестр_Код"), QStringLiteral("Код_Карты"), QStringLiteral("Код_Калькуляции")};
 
 struct DishSpec {
     QString name;
@@ -52,7 +52,7 @@ Dish_Entry dish(const DishSpec& d)
         clsProds l;
         l.Kod = QString::number(kod);
         l.FullName = product;
-        l.ShortName = product.section(' ', 0, 0);
+        l.ShortName = product.section(u' ', 0, 0);
         l.Brutto = 10.5 + i;
         l.Netto = 8.25 + i;
         l.En = 0.1 * kod + i / 3.0;
@@ -91,19 +91,19 @@ QStringList describe(WorkingMenu& m)
         out << QStringLiteral("variant %1/%2").arg(m.arrMenuNames(1, v), m.arrMenuNames(2, v));
         for (const auto& item : m.arrRation[v].colBludo()) {
             const clsProds& h = item->clsProds();
-            out << QStringList{"header FullName=" + h.FullName, "ShortName=" + h.ShortName, "out=" + h.out,
-                               "SV=" + num(h.SV), "ID_Price=" + h.ID_Price, "Kod=" + Kod_Text(h),
-                               "ID_Prod=" + h.ID_Prod, "ID=" + h.ID}
-                       .join('|');
+            out << QStringList{QStringLiteral("header FullName=") + h.FullName, QStringLiteral("ShortName=") + h.ShortName, QStringLiteral("out=") + h.out,
+                               QStringLiteral("SV=") + num(h.SV), QStringLiteral("ID_Price=") + h.ID_Price, QStringLiteral("Kod=") + Kod_Text(h),
+                               QStringLiteral("ID_Prod=") + h.ID_Prod, QStringLiteral("ID=") + h.ID}
+                       .join(u'|');
             for (const auto& li : m.arrBludo[Entry_Number(h)]) {
                 const clsProds& l = li->clsProds();
-                out << QStringList{"  line Kod=" + l.Kod.toString(), "FullName=" + l.FullName,
-                                   "ShortName=" + l.ShortName, "Brutto=" + num(l.Brutto),
-                                   "Netto=" + num(l.Netto), "NameND=" + l.NameND, "out=" + l.out,
-                                   "ID=" + l.ID, "En=" + num(l.En), "ID_Price=" + l.ID_Price,
-                                   "ID_Prod=" + l.ID_Prod, "Num_In_Base=" + l.Num_In_Base,
-                                   "Num_Norm=" + l.Num_Norm, "ID_MB=" + QString::number(l.ID_MB)}
-                           .join('|');
+                out << QStringList{QStringLiteral("  line Kod=") + l.Kod.toString(), QStringLiteral("FullName=") + l.FullName,
+                                   QStringLiteral("ShortName=") + l.ShortName, QStringLiteral("Brutto=") + num(l.Brutto),
+                                   QStringLiteral("Netto=") + num(l.Netto), QStringLiteral("NameND=") + l.NameND, QStringLiteral("out=") + l.out,
+                                   QStringLiteral("ID=") + l.ID, QStringLiteral("En=") + num(l.En), QStringLiteral("ID_Price=") + l.ID_Price,
+                                   QStringLiteral("ID_Prod=") + l.ID_Prod, QStringLiteral("Num_In_Base=") + l.Num_In_Base,
+                                   QStringLiteral("Num_Norm=") + l.Num_Norm, QStringLiteral("ID_MB=") + QString::number(l.ID_MB)}
+                           .join(u'|');
             }
         }
     }
@@ -149,7 +149,7 @@ protected:
                     row << (f.isNull() ? QStringLiteral("Null") : f.text());
                 }
             }
-            rows << row.join('|');
+            rows << row.join(u'|');
         }
         return rows;
     }
@@ -169,8 +169,8 @@ const QString kFeast = QStringLiteral("Банкетное меню");
 const QString kBook = QStringLiteral("Сборник рецептур блюд");
 const QString kDietBook = QStringLiteral("Диетическое питание");
 
-const DishSpec kBorsch{"Борщ", "250", kBook, "12", "Белки 5,2 г<Str>Жиры 3 г", 10, 70001,
-                       {{1, "Свёкла столовая"}, {2, "Капуста белокочанная"}, {3, "Картофель"}}};
+const DishSpec kBorsch{QStringLiteral("Борщ"), QStringLiteral("250"), kBook, QStringLiteral("12"), QStringLiteral("Белки 5,2 г<Str>Жиры 3 г"), 10, 70001,
+                       {{1, QStringLiteral("Свёкла столовая")}, {2, QStringLiteral("Капуста белокочанная")}, {3, QStringLiteral("Картофель")}}};
 
 QString question(const QString& name)
 {
@@ -184,25 +184,25 @@ TEST_F(StoredMenusTest, ThreeVariantsComeBackWithEveryFieldInOrder)
     DishSpec borsch300 = kBorsch;
     borsch300.out = QStringLiteral("300");
     borsch300.reg = 70002;
-    borsch300.products = {{1, "Свёкла столовая"}, {4, "Морковь"}};
-    DishSpec compote1{"Компот", "200", kBook, "40", "", 0, 11, {{5, "Яблоки"}, {6, "Сахар"}}};
+    borsch300.products = {{1, QStringLiteral("Свёкла столовая")}, {4, QStringLiteral("Морковь")}};
+    DishSpec compote1{QStringLiteral("Компот"), QStringLiteral("200"), kBook, QStringLiteral("40"), QStringLiteral(""), 0, 11, {{5, QStringLiteral("Яблоки")}, {6, QStringLiteral("Сахар")}}};
     DishSpec compote2 = compote1;
     compote2.reg = 12;
     DishSpec borschDiet = kBorsch;
     borschDiet.group = kDietBook;
     borschDiet.reg = 70003;
-    borschDiet.products = {{1, "Свёкла столовая"}};
+    borschDiet.products = {{1, QStringLiteral("Свёкла столовая")}};
     const QString quoted = QStringLiteral("Меню \"Лёгкое\" 'дня' <Str>");
-    const DishSpec salad{"Салат \"Оливье\" с 'горошком' <Str>", "150/50", "База 'Д' \"2\"", "", "", 0, 0,
-                         {{7, "Горошек \"Мозговой\" 'зелёный' <Str>"}}};
-    const DishSpec cutlet{"Котлета", "150/50", kBook, "7", "Белки 12 г", 2.5, 300, {{8, "Говядина"}, {9, "Хлеб"}}};
+    const DishSpec salad{QStringLiteral("Салат \"Оливье\" с 'горошком' <Str>"), QStringLiteral("150/50"), QStringLiteral("База 'Д' \"2\""), QStringLiteral(""), QStringLiteral(""), 0, 0,
+                         {{7, QStringLiteral("Горошек \"Мозговой\" 'зелёный' <Str>")}}};
+    const DishSpec cutlet{QStringLiteral("Котлета"), QStringLiteral("150/50"), kBook, QStringLiteral("7"), QStringLiteral("Белки 12 г"), 2.5, 300, {{8, QStringLiteral("Говядина")}, {9, QStringLiteral("Хлеб")}}};
 
     WorkingMenu& m = menuOf({kMain, quoted, kFeast}, {{1, kBorsch}, {1, borsch300}, {1, compote1},
                                                       {1, compote2}, {1, borschDiet}, {2, salad},
                                                       {3, cutlet}});
     const QStringList stored = describe(m);
     saveAll(m);
-    EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+    EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
     EXPECT_EQ(dump().size(), 13);
     const auto expectKept = [](WorkingMenu& kept) {
         EXPECT_FALSE(kept.Changed_Since_Kept());
@@ -259,30 +259,30 @@ TEST_F(StoredMenusTest, OldRowsLoadAsTheyWereStored)
         "ID_Real INTEGER, NameMenu TEXT)");
     const QVariant null;
     const std::vector<QVariantList> rows = {
-        {81, 200, "Борщ", 5, 1.5, 20, 18, "Свёкла", "Свёкла столовая", "Сборник", kDateText, kPoint, kMain},
-        {82, 200, "Борщ", 5, 2.5, 30, 25, "Капуста", "Капуста свежая", "Сборник", kDateText, kPoint, kMain},
+        {81, 200, QStringLiteral("Борщ"), 5, 1.5, 20, 18, QStringLiteral("Свёкла"), QStringLiteral("Свёкла столовая"), QStringLiteral("Сборник"), kDateText, kPoint, kMain},
+        {82, 200, QStringLiteral("Борщ"), 5, 2.5, 30, 25, QStringLiteral("Капуста"), QStringLiteral("Капуста свежая"), QStringLiteral("Сборник"), kDateText, kPoint, kMain},
         // a second entry of equal values: its lines join the first
-        {81, 200, "Борщ", 5, 1.5, 20, 18, "Свёкла", "Свёкла столовая", "Сборник", kDateText, kPoint, kMain},
-        {83, 12.5, "Соус", null, null, null, null, null, "Мука", "Сборник", kDateText, kPoint, kMain},
-        {null, null, null, 0, 1, 1, 1, "Вода", "Вода", null, kDateText, kPoint, kMain},
-        {84, 100, "Без меню", 0, 1, 1, 1, "Соль", "Соль", "Сборник", kDateText, kPoint, null},
-        {85, 100, "Другой день", 0, 1, 1, 1, "Соль", "Соль", "Сборник", "16.01.2027", kPoint, kMain},
+        {81, 200, QStringLiteral("Борщ"), 5, 1.5, 20, 18, QStringLiteral("Свёкла"), QStringLiteral("Свёкла столовая"), QStringLiteral("Сборник"), kDateText, kPoint, kMain},
+        {83, 12.5, QStringLiteral("Соус"), null, null, null, null, null, QStringLiteral("Мука"), QStringLiteral("Сборник"), kDateText, kPoint, kMain},
+        {null, null, null, 0, 1, 1, 1, QStringLiteral("Вода"), QStringLiteral("Вода"), null, kDateText, kPoint, kMain},
+        {84, 100, QStringLiteral("Без меню"), 0, 1, 1, 1, QStringLiteral("Соль"), QStringLiteral("Соль"), QStringLiteral("Сборник"), kDateText, kPoint, null},
+        {85, 100, QStringLiteral("Другой день"), 0, 1, 1, 1, QStringLiteral("Соль"), QStringLiteral("Соль"), QStringLiteral("Сборник"), QStringLiteral("16.01.2027"), kPoint, kMain},
     };
     const QStringList expected = {
-        "variant Основное меню/1",
-        "header FullName=Борщ|ShortName=Борщ|out=200|SV=5|ID_Price=0|Kod=|ID_Prod=Сборник|ID=1",
-        "  line Kod=81|FullName=Свёкла столовая|ShortName=Свёкла|Brutto=20|Netto=18|NameND=Борщ|out=200|"
-        "ID=Сборник|En=1.5|ID_Price=|ID_Prod=|Num_In_Base=|Num_Norm=|ID_MB=0",
-        "  line Kod=82|FullName=Капуста свежая|ShortName=Капуста|Brutto=30|Netto=25|NameND=Борщ|out=200|"
-        "ID=Сборник|En=2.5|ID_Price=|ID_Prod=|Num_In_Base=|Num_Norm=|ID_MB=0",
-        "  line Kod=81|FullName=Свёкла столовая|ShortName=Свёкла|Brutto=20|Netto=18|NameND=Борщ|out=200|"
-        "ID=Сборник|En=1.5|ID_Price=|ID_Prod=|Num_In_Base=|Num_Norm=|ID_MB=0",
-        "header FullName=Соус|ShortName=Соус|out=12,5|SV=0|ID_Price=0|Kod=|ID_Prod=Сборник|ID=2",
-        "  line Kod=83|FullName=Мука|ShortName=|Brutto=0|Netto=0|NameND=Соус|out=12,5|"
-        "ID=Сборник|En=0|ID_Price=|ID_Prod=|Num_In_Base=|Num_Norm=|ID_MB=0",
-        "header FullName=|ShortName=|out=0|SV=0|ID_Price=0|Kod=|ID_Prod=|ID=3",
-        "  line Kod=0|FullName=Вода|ShortName=Вода|Brutto=1|Netto=1|NameND=|out=0|"
-        "ID=|En=1|ID_Price=|ID_Prod=|Num_In_Base=|Num_Norm=|ID_MB=0",
+        QStringLiteral("variant Основное меню/1"),
+        QStringLiteral("header FullName=Борщ|ShortName=Борщ|out=200|SV=5|ID_Price=0|Kod=|ID_Prod=Сборник|ID=1"),
+        QStringLiteral("  line Kod=81|FullName=Свёкла столовая|ShortName=Свёкла|Brutto=20|Netto=18|NameND=Борщ|out=200|"
+        "ID=Сборник|En=1.5|ID_Price=|ID_Prod=|Num_In_Base=|Num_Norm=|ID_MB=0"),
+        QStringLiteral("  line Kod=82|FullName=Капуста свежая|ShortName=Капуста|Brutto=30|Netto=25|NameND=Борщ|out=200|"
+        "ID=Сборник|En=2.5|ID_Price=|ID_Prod=|Num_In_Base=|Num_Norm=|ID_MB=0"),
+        QStringLiteral("  line Kod=81|FullName=Свёкла столовая|ShortName=Свёкла|Brutto=20|Netto=18|NameND=Борщ|out=200|"
+        "ID=Сборник|En=1.5|ID_Price=|ID_Prod=|Num_In_Base=|Num_Norm=|ID_MB=0"),
+        QStringLiteral("header FullName=Соус|ShortName=Соус|out=12,5|SV=0|ID_Price=0|Kod=|ID_Prod=Сборник|ID=2"),
+        QStringLiteral("  line Kod=83|FullName=Мука|ShortName=|Brutto=0|Netto=0|NameND=Соус|out=12,5|"
+        "ID=Сборник|En=0|ID_Price=|ID_Prod=|Num_In_Base=|Num_Norm=|ID_MB=0"),
+        QStringLiteral("header FullName=|ShortName=|out=0|SV=0|ID_Price=0|Kod=|ID_Prod=|ID=3"),
+        QStringLiteral("  line Kod=0|FullName=Вода|ShortName=Вода|Brutto=1|Netto=1|NameND=|out=0|"
+        "ID=|En=1|ID_Price=|ID_Prod=|Num_In_Base=|Num_Norm=|ID_MB=0"),
     };
     for (const QString& table : {QStringLiteral("MenuOld"), QStringLiteral("Menu")}) {
         SCOPED_TRACE(table.toStdString());
@@ -299,25 +299,25 @@ TEST_F(StoredMenusTest, OldRowsLoadAsTheyWereStored)
         ASSERT_TRUE(Load_Stored_Menu(m, kDate, kPoint, names));
         EXPECT_EQ(text(names), text({kMain}));
         EXPECT_EQ(text(describe(m)), text(expected));
-        EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+        EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
     }
 
     // Storing into the table without the later fields leaves them out; the
     // output then comes back as its number.
     config().Menu_Table = QStringLiteral("MenuOld");
     const QDate later(2027, 2, 1);
-    WorkingMenu& m = menuOf({kDiet}, {{1, {"Котлета", "150/50", kBook, "7", "Белки", 1, 5, {{8, "Говядина"}}}}});
+    WorkingMenu& m = menuOf({kDiet}, {{1, {QStringLiteral("Котлета"), QStringLiteral("150/50"), kBook, QStringLiteral("7"), QStringLiteral("Белки"), 1, 5, {{8, QStringLiteral("Говядина")}}}}});
     saveAll(m, kPoint, later);
     QStringList names;
     ASSERT_TRUE(Load_Stored_Menu(m, later, kPoint, names));
-    EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+    EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
     EXPECT_EQ(text(describe(m)), text({
-                               "variant Диетическое меню/1",
-                               "header FullName=Котлета|ShortName=Котлета|out=200|SV=1|ID_Price=0|Kod=|"
-                               "ID_Prod=Сборник рецептур блюд|ID=1",
-                               "  line Kod=8|FullName=Говядина|ShortName=Говядина|Brutto=10.5|Netto=8.25|"
+                               QStringLiteral("variant Диетическое меню/1"),
+                               QStringLiteral("header FullName=Котлета|ShortName=Котлета|out=200|SV=1|ID_Price=0|Kod=|"
+                               "ID_Prod=Сборник рецептур блюд|ID=1"),
+                               QStringLiteral("  line Kod=8|FullName=Говядина|ShortName=Говядина|Brutto=10.5|Netto=8.25|"
                                "NameND=Котлета|out=200|ID=Сборник рецептур блюд|En=0.80000000000000004|"
-                               "ID_Price=|ID_Prod=|Num_In_Base=|Num_Norm=|ID_MB=0",
+                               "ID_Price=|ID_Prod=|Num_In_Base=|Num_Norm=|ID_MB=0"),
                            }));
 }
 
@@ -329,7 +329,7 @@ TEST_F(StoredMenusTest, ReplacingAStoredVariantAsksFirst)
     }();
     ASSERT_EQ(first.size(), 3);
     DishSpec other = kBorsch;
-    other.products = {{9, "Хлеб"}};
+    other.products = {{9, QStringLiteral("Хлеб")}};
     WorkingMenu& m = menuOf({kMain}, {{1, other}});
 
     sink.answer(MsgAnswer::No);
@@ -405,7 +405,7 @@ TEST_F(StoredMenusTest, FailedStoreChangesNothing)
         saveAll(menuOf({kMain, kDiet}, {{1, kBorsch}}), kPoint, kDate.addDays(1));
         saveAll(menuOf({kMain, kDiet}, {{1, kBorsch}}));
         DishSpec broken = kBorsch;
-        broken.products = {{1, "Свёкла столовая"}, {10, "Сломанный"}, {3, "Картофель"}};
+        broken.products = {{1, QStringLiteral("Свёкла столовая")}, {10, QStringLiteral("Сломанный")}, {3, QStringLiteral("Картофель")}};
         WorkingMenu& m = menuOf({kMain, kDiet}, {{1, kBorsch}, {1, kBorsch}, {1, broken}, {1, kBorsch},
                                                  {2, kBorsch}});
         c.spoil(m);
@@ -439,7 +439,7 @@ TEST_F(StoredMenusTest, DatesAndPointsOfSale)
     saveAll(m, 1, QDate(2010, 2, 1));
     saveAll(m, 2, QDate(2010, 2, 1));
     EXPECT_TRUE(sink.records().empty());
-    EXPECT_EQ(Load_Menu_Dates(), QStringList({"01.02.2010", "01.02.2010", "02.01.2010"}));
+    EXPECT_EQ(Load_Menu_Dates(), QStringList({QStringLiteral("01.02.2010"), QStringLiteral("01.02.2010"), QStringLiteral("02.01.2010")}));
 
     // Another point's date loads nothing and says nothing.
     const QStringList before = describe(m);
@@ -457,16 +457,16 @@ TEST_F(StoredMenusTest, DateTextsOfTheList)
         QString text;
         std::optional<QDate> date;
     };
-    for (const Case& c : std::vector<Case>{{"15.01.2027", kDate},
-                                           {"1.2.2010", QDate(2010, 2, 1)},
-                                           {"31.02.2027", std::nullopt},
-                                           {"завтра", std::nullopt}}) {
+    for (const Case& c : std::vector<Case>{{QStringLiteral("15.01.2027"), kDate},
+                                           {QStringLiteral("1.2.2010"), QDate(2010, 2, 1)},
+                                           {QStringLiteral("31.02.2027"), std::nullopt},
+                                           {QStringLiteral("завтра"), std::nullopt}}) {
         sink.clear();
         EXPECT_EQ(Stored_Menu_Date(c.text), c.date) << c.text.toStdString();
         if (c.date) {
             EXPECT_TRUE(sink.records().empty());
         } else {
-            EXPECT_EQ(text(sink.texts()), text({"Неверная дата меню: " + c.text}));
+            EXPECT_EQ(text(sink.texts()), text({QStringLiteral("Неверная дата меню: ") + c.text}));
             EXPECT_EQ(sink.records().at(0).title, QStringLiteral("Меню"));
         }
     }
@@ -476,7 +476,7 @@ TEST_F(StoredMenusTest, DateTextsOfTheList)
 TEST_F(StoredMenusTest, VariantNamesDifferingInLetterCaseAreOneVariant)
 {
     DishSpec other = kBorsch;
-    other.products = {{9, "Хлеб"}};
+    other.products = {{9, QStringLiteral("Хлеб")}};
     const QString upper = QStringLiteral("ОСНОВНОЕ МЕНЮ");
     WorkingMenu& m = menuOf({kMain, upper}, {{1, kBorsch}, {2, other}});
     sink.answer(MsgAnswer::Yes);
@@ -500,8 +500,8 @@ TEST_F(StoredMenusTest, UnreadableRowLeavesTheMenuAsItWas)
     const QStringList before = describe(m);
     QStringList names;
     EXPECT_FALSE(Load_Stored_Menu(m, kDate, kPoint, names));
-    EXPECT_EQ(text(sink.texts()), text({"Строка 2 меню «Основное меню» на 15.01.2027 не читается: "
-                                         "Несоответствие типа\nfrmMenu\nReadMenuFromBase\nКод: 13"}));
+    EXPECT_EQ(text(sink.texts()), text({QStringLiteral("Строка 2 меню «Основное меню» на 15.01.2027 не читается: "
+                                         "Несоответствие типа\nfrmMenu\nReadMenuFromBase\nКод: 13")}));
     EXPECT_EQ(text(describe(m)), text(before));
 }
 
@@ -530,7 +530,7 @@ TEST_F(StoredMenusTest, NonFiniteOrOutOfRangeStoredValuesAreUnreadableRows)
         SCOPED_TRACE(c.set);
         exec(QStringLiteral("DELETE FROM Menu"));
         saveAll(menuOf({kMain}, {{1, kBorsch}}));
-        exec(QStringLiteral("UPDATE Menu SET %1 WHERE KodProd = 2").arg(QLatin1String(c.set)));
+        exec(QStringLiteral("UPDATE Menu SET %1 WHERE KodProd = 2").arg(QString::fromLatin1(c.set)));
         WorkingMenu& m = menuOf({kDiet}, {{1, kBorsch}});
         const QStringList before = describe(m);
         sink.clear();
@@ -594,14 +594,14 @@ TEST_F(StoredMenusTest, LoadedCostsAreTheStoredOnes)
     ASSERT_TRUE(Load_Stored_Menu(m, kDate, kPoint, names));
     EXPECT_EQ(m.Entry_Count(), 1);
     EXPECT_EQ(costs(1), costed);
-    EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+    EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
 }
 
 TEST(GetIDMenuGromName, FirstVariantOfTheNameInAnyLetterCase)
 {
     MenuNames names;
     names.redim(10, 4);
-    const QStringList variants = {"Основное меню", "Диетическое меню", "Ёлочное меню", "диетическое МЕНЮ"};
+    const QStringList variants = {QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню"), QStringLiteral("Ёлочное меню"), QStringLiteral("диетическое МЕНЮ")};
     for (int v = 1; v <= 4; ++v)
         names(1, v) = variants[v - 1];
     const std::pair<const char*, qint32> cases[] = {

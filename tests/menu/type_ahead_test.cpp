@@ -10,8 +10,8 @@ TEST(TypeAheadTest, TheSearchTextFollowsTheTypedCharacters)
         QString after;
     };
     const Case cases[] = {
-        {"к", u'а', "ка"}, {"ка", 8, "к"}, {"", 8, ""}, {"ка", 27, ""},
-        {"ка", 13, "ка"},  {"ка", 3, "ка"}, {"ка", ' ', "ка "}, {"", u'Ё', "Ё"},
+        {QStringLiteral("к"), u'а', QStringLiteral("ка")}, {QStringLiteral("ка"), 8, QStringLiteral("к")}, {QStringLiteral(""), 8, QStringLiteral("")}, {QStringLiteral("ка"), 27, QStringLiteral("")},
+        {QStringLiteral("ка"), 13, QStringLiteral("ка")},  {QStringLiteral("ка"), 3, QStringLiteral("ка")}, {QStringLiteral("ка"), ' ', QStringLiteral("ка ")}, {QStringLiteral(""), u'Ё', QStringLiteral("Ё")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -39,21 +39,21 @@ TEST(TypeAheadTest, TheScopeFollowsTheKindAndStateOfTheSelectedNode)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + (c.children ? " children" : "") + (c.expanded ? " expanded" : ""));
-        EXPECT_EQ(typeAheadScope(c.key, c.children, c.expanded), c.scope);
+        EXPECT_EQ(typeAheadScope(QString::fromLatin1(c.key), c.children, c.expanded), c.scope);
     }
 }
 
 TEST(TypeAheadTest, MatchesContainTheTextInAnyLetterCase)
 {
-    const QStringList texts = {"Суп КАРТОФЕЛЬНЫЙ", "Борщ", "Каша", "Рагу", "Какао", "Щи"};
-    EXPECT_EQ(firstMatch(texts, 1, "ка"), 1);
-    EXPECT_EQ(firstMatch(texts, 2, "ка"), 3);
-    EXPECT_EQ(firstMatch(texts, 4, "Ка"), 5);
-    EXPECT_EQ(firstMatch(texts, 6, "ка"), 0);
-    EXPECT_EQ(firstMatch(texts, 4, ""), 4);
-    EXPECT_EQ(nextMatch(texts, 3, "ка"), 5);
-    EXPECT_EQ(nextMatch(texts, 5, "ка"), 0);
-    EXPECT_EQ(previousMatch(texts, 5, "ка"), 3);
-    EXPECT_EQ(previousMatch(texts, 1, "ка"), 0);
-    EXPECT_EQ(previousMatch(texts, 3, "щ"), 2);
+    const QStringList texts = {QStringLiteral("Суп КАРТОФЕЛЬНЫЙ"), QStringLiteral("Борщ"), QStringLiteral("Каша"), QStringLiteral("Рагу"), QStringLiteral("Какао"), QStringLiteral("Щи")};
+    EXPECT_EQ(firstMatch(texts, 1, QStringLiteral("ка")), 1);
+    EXPECT_EQ(firstMatch(texts, 2, QStringLiteral("ка")), 3);
+    EXPECT_EQ(firstMatch(texts, 4, QStringLiteral("Ка")), 5);
+    EXPECT_EQ(firstMatch(texts, 6, QStringLiteral("ка")), 0);
+    EXPECT_EQ(firstMatch(texts, 4, QStringLiteral("")), 4);
+    EXPECT_EQ(nextMatch(texts, 3, QStringLiteral("ка")), 5);
+    EXPECT_EQ(nextMatch(texts, 5, QStringLiteral("ка")), 0);
+    EXPECT_EQ(previousMatch(texts, 5, QStringLiteral("ка")), 3);
+    EXPECT_EQ(previousMatch(texts, 1, QStringLiteral("ка")), 0);
+    EXPECT_EQ(previousMatch(texts, 3, QStringLiteral("щ")), 2);
 }

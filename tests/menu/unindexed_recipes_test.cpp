@@ -81,10 +81,10 @@ protected:
     }
 
     // The products of the dish as the adding costs it; empty when it was not added.
-    QStringList added(const QString& table, const char* dish)
+    QStringList added(const QString& table, const QString& dish)
     {
         QString output = QStringLiteral("0");
-        if (!Add_Bludo_To_Menu(QString::fromUtf8(dish), table, output, 1, 1, true))
+        if (!Add_Bludo_To_Menu(dish, table, output, 1, 1, true))
             return {};
         QStringList names;
         for (const auto& line : Working_Menu().arrBludo[Working_Menu().arrBludo.upper()])
@@ -103,36 +103,36 @@ TEST_F(UnindexedRecipesTest, TheNextAddingReadsTheTableAsItIsNow)
     struct Case {
         const char* name;
         std::function<void()> change;
-        const char* dish;
+        QString dish;
         QString table;
         QStringList products; // empty: not added
     };
     const Case cases[] = {
-        {"nothing changed", [] {}, "Рагу", kFirst, {p(1), p(2)}},
-        {"the other table keeps its own dish", [] {}, "Рагу", kSecond, {p(4)}},
+        {"nothing changed", [] {}, QStringLiteral("Рагу"), kFirst, {p(1), p(2)}},
+        {"the other table keeps its own dish", [] {}, QStringLiteral("Рагу"), kSecond, {p(4)}},
         {"a row added",
          [this] { addRecipeRow(kFirst, rawRow(QStringLiteral("Рагу"), 3, 3)); },
-         "Рагу", kFirst, {p(1), p(2), p(3)}},
+         QStringLiteral("Рагу"), kFirst, {p(1), p(2), p(3)}},
         {"a row added to the other table",
          [this] { addRecipeRow(kSecond, rawRow(QStringLiteral("Рагу"), 1, 2)); },
-         "Рагу", kSecond, {p(4), p(1)}},
+         QStringLiteral("Рагу"), kSecond, {p(4), p(1)}},
         {"a row deleted",
          [this] {
              write(bl(), QStringLiteral("DELETE FROM bl01 WHERE l14 = ?"), {Get_Str(QStringLiteral("1"))});
          },
-         "Рагу", kFirst, {p(2)}},
+         QStringLiteral("Рагу"), kFirst, {p(2)}},
         {"a dish renamed: the old name is gone",
          [this] {
              write(bl(), QStringLiteral("UPDATE bl01 SET l1 = ? WHERE l1 = ?"),
                      {Get_Str(QStringLiteral("Жаркое")), Get_Str(QStringLiteral("Рагу"))});
          },
-         "Рагу", kFirst, {}},
+         QStringLiteral("Рагу"), kFirst, {}},
         {"a dish renamed: the new name has its rows",
          [this] {
              write(bl(), QStringLiteral("UPDATE bl01 SET l1 = ? WHERE l1 = ?"),
                      {Get_Str(QStringLiteral("Рагу")), Get_Str(QStringLiteral("Суп"))});
          },
-         "Рагу", kFirst, {p(1), p(2), p(3)}},
+         QStringLiteral("Рагу"), kFirst, {p(1), p(2), p(3)}},
         {"the file replaced in place by a copy with other rows",
          [this] {
              QFile source(copyWithout(2));
@@ -141,7 +141,7 @@ TEST_F(UnindexedRecipesTest, TheNextAddingReadsTheTableAsItIsNow)
              ASSERT_TRUE(target.open(QIODevice::ReadWrite | QIODevice::Truncate));
              target.write(source.readAll());
          },
-         "Рагу", kFirst, {p(1), p(3)}},
+         QStringLiteral("Рагу"), kFirst, {p(1), p(3)}},
         {"the file replaced by another and the bases connected anew",
          [this] {
              const QString copy = copyWithout(1);
@@ -150,16 +150,16 @@ TEST_F(UnindexedRecipesTest, TheNextAddingReadsTheTableAsItIsNow)
              Connect_Bases();
              sink.clear();
          },
-         "Рагу", kFirst, {p(2), p(3)}},
+         QStringLiteral("Рагу"), kFirst, {p(2), p(3)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         makeBases();
-        ASSERT_EQ(added(kFirst, "Рагу"), (QStringList{p(1), p(2)}));
-        ASSERT_EQ(added(kSecond, "Рагу"), QStringList{p(4)});
+        ASSERT_EQ(added(kFirst, QStringLiteral("Рагу")), (QStringList{p(1), p(2)}));
+        ASSERT_EQ(added(kSecond, QStringLiteral("Рагу")), QStringList{p(4)});
         c.change();
         EXPECT_EQ(added(c.table, c.dish), c.products);
-        EXPECT_EQ(sink.texts().size(), c.products.isEmpty() ? 1 : 0) << sink.texts().join('|').toStdString();
+        EXPECT_EQ(sink.texts().size(), c.products.isEmpty() ? 1 : 0) << sink.texts().join(u'|').toStdString();
     }
 }
 
@@ -170,8 +170,8 @@ TEST_F(UnindexedRecipesTest, TheRecipeBaseIsNotWritten)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     file.close();
-    ASSERT_EQ(added(kFirst, "Рагу").size(), 2);
-    ASSERT_EQ(added(kFirst, "Суп").size(), 1);
+    ASSERT_EQ(added(kFirst, QStringLiteral("Рагу")).size(), 2);
+    ASSERT_EQ(added(kFirst, QStringLiteral("Суп")).size(), 1);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
 }

@@ -14,7 +14,7 @@ Dish_Entry entry(const QString& dish, int lines = 2)
     e.header.FullName = dish;
     for (int i = 1; i <= lines; ++i) {
         clsProds line;
-        line.FullName = dish + '/' + QString::number(i);
+        line.FullName = dish + u'/' + QString::number(i);
         line.En = i;
         e.lines.push_back(line);
     }
@@ -26,7 +26,7 @@ QStringList headers(WorkingMenu& menu, int v)
 {
     QStringList out;
     for (const auto& item : menu.arrRation[v].colBludo())
-        out << item->clsProds().FullName + ':' + item->clsProds().ID;
+        out << item->clsProds().FullName + u':' + item->clsProds().ID;
     return out;
 }
 
@@ -36,7 +36,7 @@ QString linesOf(WorkingMenu& menu, int k)
     const colBludo& lines = menu.arrBludo[k];
     if (lines.Count() == 0)
         return {};
-    return lines.Item(1)->clsProds().FullName.section('/', 0, 0);
+    return lines.Item(1)->clsProds().FullName.section(u'/', 0, 0);
 }
 
 class WorkingMenuTest : public TarvilTest {
@@ -69,12 +69,12 @@ TEST_F(WorkingMenuTest, StartsEmptyWithOneElementWithoutLines)
 
 TEST_F(WorkingMenuTest, EntriesAreNumberedAcrossVariants)
 {
-    EXPECT_EQ(menu().Add_Entry(1, entry("A")), 1);
+    EXPECT_EQ(menu().Add_Entry(1, entry(QStringLiteral("A"))), 1);
     EXPECT_EQ(menu().arrBludo.upper(), 1); // the first entry takes the empty element
-    EXPECT_EQ(menu().Add_Entry(2, entry("B")), 2);
-    EXPECT_EQ(menu().Add_Entry(1, entry("A")), 3);
-    EXPECT_EQ(headers(menu(), 1), QStringList({"A:1", "A:3"}));
-    EXPECT_EQ(headers(menu(), 2), QStringList({"B:2"}));
+    EXPECT_EQ(menu().Add_Entry(2, entry(QStringLiteral("B"))), 2);
+    EXPECT_EQ(menu().Add_Entry(1, entry(QStringLiteral("A"))), 3);
+    EXPECT_EQ(headers(menu(), 1), QStringList({QStringLiteral("A:1"), QStringLiteral("A:3")}));
+    EXPECT_EQ(headers(menu(), 2), QStringList({QStringLiteral("B:2")}));
     EXPECT_EQ(menu().Entry_Count(), 3);
     EXPECT_EQ(linesOf(menu(), 2), QStringLiteral("B"));
     EXPECT_EQ(menu().Header(2, 2)->FullName, QStringLiteral("B"));
@@ -83,55 +83,55 @@ TEST_F(WorkingMenuTest, EntriesAreNumberedAcrossVariants)
 
 TEST_F(WorkingMenuTest, DeletingRenumbersTheLaterEntriesInEveryVariant)
 {
-    menu().Add_Entry(1, entry("A"));
-    menu().Add_Entry(2, entry("B"));
-    menu().Add_Entry(1, entry("C", 3));
-    menu().Add_Entry(2, entry("D", 1));
+    menu().Add_Entry(1, entry(QStringLiteral("A")));
+    menu().Add_Entry(2, entry(QStringLiteral("B")));
+    menu().Add_Entry(1, entry(QStringLiteral("C"), 3));
+    menu().Add_Entry(2, entry(QStringLiteral("D"), 1));
 
     ASSERT_TRUE(menu().Delete_Entry(2, 2));
 
-    EXPECT_EQ(headers(menu(), 1), QStringList({"A:1", "C:2"}));
-    EXPECT_EQ(headers(menu(), 2), QStringList({"D:3"}));
+    EXPECT_EQ(headers(menu(), 1), QStringList({QStringLiteral("A:1"), QStringLiteral("C:2")}));
+    EXPECT_EQ(headers(menu(), 2), QStringList({QStringLiteral("D:3")}));
     ASSERT_EQ(menu().arrBludo.upper(), 3);
     EXPECT_EQ(linesOf(menu(), 1), QStringLiteral("A"));
     EXPECT_EQ(linesOf(menu(), 2), QStringLiteral("C"));
     EXPECT_EQ(menu().arrBludo[2].Count(), 3);
     EXPECT_EQ(linesOf(menu(), 3), QStringLiteral("D"));
-    EXPECT_EQ(menu().Add_Entry(2, entry("E")), 4);
+    EXPECT_EQ(menu().Add_Entry(2, entry(QStringLiteral("E"))), 4);
 
     // The last entry goes without renumbering.
     ASSERT_TRUE(menu().Delete_Entry(2, 4));
     EXPECT_EQ(menu().arrBludo.upper(), 3);
-    EXPECT_EQ(headers(menu(), 2), QStringList({"D:3"}));
+    EXPECT_EQ(headers(menu(), 2), QStringList({QStringLiteral("D:3")}));
 }
 
 TEST_F(WorkingMenuTest, DeletingTheOnlyEntryReturnsToTheEmptyState)
 {
-    menu().Add_Entry(2, entry("A"));
+    menu().Add_Entry(2, entry(QStringLiteral("A")));
     ASSERT_TRUE(menu().Delete_Entry(2, 1));
     EXPECT_TRUE(menu().Is_Empty());
     EXPECT_EQ(menu().arrBludo.upper(), 1);
     EXPECT_EQ(menu().arrBludo[1].Count(), 0);
-    EXPECT_EQ(menu().Add_Entry(1, entry("B")), 1);
+    EXPECT_EQ(menu().Add_Entry(1, entry(QStringLiteral("B"))), 1);
     EXPECT_EQ(linesOf(menu(), 1), QStringLiteral("B"));
 }
 
 TEST_F(WorkingMenuTest, WrongVariantOrNumberChangesNothing)
 {
-    menu().Add_Entry(1, entry("A"));
-    menu().Add_Entry(1, entry("B"));
+    menu().Add_Entry(1, entry(QStringLiteral("A")));
+    menu().Add_Entry(1, entry(QStringLiteral("B")));
     EXPECT_FALSE(menu().Delete_Entry(2, 1)); // entry 1 stands in variant 1
     EXPECT_FALSE(menu().Delete_Entry(1, 3));
     EXPECT_FALSE(menu().Delete_Entry(5, 1));
-    EXPECT_THROW(menu().Add_Entry(3, entry("C")), SubscriptError);
-    EXPECT_THROW(menu().Add_Entry(0, entry("C")), SubscriptError);
-    EXPECT_EQ(headers(menu(), 1), QStringList({"A:1", "B:2"}));
+    EXPECT_THROW(menu().Add_Entry(3, entry(QStringLiteral("C"))), SubscriptError);
+    EXPECT_THROW(menu().Add_Entry(0, entry(QStringLiteral("C"))), SubscriptError);
+    EXPECT_EQ(headers(menu(), 1), QStringList({QStringLiteral("A:1"), QStringLiteral("B:2")}));
     EXPECT_EQ(menu().arrBludo.upper(), 2);
 }
 
 TEST_F(WorkingMenuTest, ResetStartsWithoutVariantsOrEntries)
 {
-    menu().Add_Entry(1, entry("A"));
+    menu().Add_Entry(1, entry(QStringLiteral("A")));
     resetWorkingMenu();
     WorkingMenu& fresh = Working_Menu();
     EXPECT_EQ(fresh.Variant_Count(), 0);

@@ -19,7 +19,7 @@ namespace {
 template <class W>
 W* named(QLayout* layout, const char* name, W* widget)
 {
-    widget->setObjectName(QLatin1String(name));
+    widget->setObjectName(QString::fromLatin1(name));
     layout->addWidget(widget);
     return widget;
 }
@@ -73,7 +73,7 @@ struct AccessKeysTest : ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     }
 
-    QWidget* widget(const char* name) const { return frame.findChild<QWidget*>(QLatin1String(name)); }
+    QWidget* widget(const char* name) const { return frame.findChild<QWidget*>(QString::fromLatin1(name)); }
 
     void focusOn(const char* name)
     {
@@ -143,7 +143,7 @@ TEST_F(AccessKeysTest, EveryPressOfASharedKeyGoesToTheFocusedChildElseToTheMenu)
             focusOn(c.from);
             press(c.letter);
             if (*c.focusAfter) {
-                EXPECT_EQ(focused(), QLatin1String(c.focusAfter));
+                EXPECT_EQ(focused(), QString::fromLatin1(c.focusAfter));
                 EXPECT_EQ(openMenu(), QString());
             } else {
                 EXPECT_EQ(openMenu(), QString::fromUtf8(c.menu));
@@ -159,7 +159,7 @@ TEST_F(AccessKeysTest, ControlsOfOneChildSharingAKeyTakeTheFocusInTurnAndALoneBo
     focusOn("date");
     for (const char* expected : {"dishes", "groups", "dishes", "groups"}) {
         press("б");
-        EXPECT_EQ(focused(), QLatin1String(expected));
+        EXPECT_EQ(focused(), QString::fromLatin1(expected));
     }
     EXPECT_FALSE(groups->isChecked()) << "a box that shares its key only takes the focus";
 
@@ -169,7 +169,7 @@ TEST_F(AccessKeysTest, ControlsOfOneChildSharingAKeyTakeTheFocusInTurnAndALoneBo
         press("н");
         QTest::qWait(200); // the box's press is animated
         EXPECT_EQ(netto->isChecked(), checked);
-        EXPECT_EQ(focused(), QLatin1String("netto"));
+        EXPECT_EQ(focused(), QStringLiteral("netto"));
         EXPECT_EQ(openMenu(), QString());
     }
 }

@@ -107,7 +107,7 @@ TEST_F(GridEditTest, TheHostGivesOrRefusesTheEditorThatTheGridPlacesOverTheCell)
     QTest::keyClick(grid->table(), Qt::Key_5); // the key starts the edit and is not typed
     ASSERT_TRUE(grid->inEdit());
     EXPECT_EQ(begun, (std::vector<std::vector<int>>{{2, 2, 0}, {2, 2, '5'}}));
-    EXPECT_EQ(editor->text(), "7");
+    EXPECT_EQ(editor->text(), QStringLiteral("7"));
     EXPECT_EQ(grid->editor(), editor);
     EXPECT_TRUE(editor->hasFocus());
     // 10 twips in from the cell's corner and one pixel lower, 10 twips larger.
@@ -162,8 +162,8 @@ TEST_F(GridEditTest, EveryWayOfLeavingEndsTheEditAsEnterDoesAndEscAloneCancels)
         EXPECT_FALSE(grid->inEdit());
         EXPECT_FALSE(editor->isVisible());
         EXPECT_EQ(closed, 1);
-        EXPECT_EQ(ended, c.stored ? QStringList{"12"} : QStringList{});
-        EXPECT_EQ(grid->cellText(2, 2), c.stored ? "12" : "7");
+        EXPECT_EQ(ended, c.stored ? QStringList{QStringLiteral("12")} : QStringList{});
+        EXPECT_EQ(grid->cellText(2, 2), c.stored ? QStringLiteral("12") : QStringLiteral("7"));
         grid->setCellValue(2, 2, QStringLiteral("7"));
         another.hide();
     }
@@ -214,10 +214,10 @@ TEST_F(GridEditTest, ADecimalEditorEntersThePointAsTheCommaTypedOrPasted)
         keys.clear();
         edit();
         editor->clear();
-        QTest::keyClicks(editor, QLatin1String(c.typed));
-        QApplication::clipboard()->setText(QLatin1String(c.pasted));
+        QTest::keyClicks(editor, QString::fromLatin1(c.typed));
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
         editor->paste();
-        EXPECT_EQ(editor->text(), QLatin1String(c.expected));
+        EXPECT_EQ(editor->text(), QString::fromLatin1(c.expected));
         EXPECT_EQ(keys, (std::vector<int>{'1', c.decimal ? ',' : '.', '5', 'x'}));
         QTest::keyClick(editor, Qt::Key_Escape);
     }

@@ -22,7 +22,7 @@ protected:
         Grid* grid = nullptr;
     };
 
-    static Window open(const QString& formName = "fCalcMini", const QString& caption = {})
+    static Window open(const QString& formName = QStringLiteral("fCalcMini"), const QString& caption = {})
     {
         Window w;
         w.form = std::make_unique<QWidget>();
@@ -33,13 +33,13 @@ protected:
         Grid& g = *w.grid;
         g.setRedraw(false);
         g.clear(true);
-        Add_Col_SGR(g, "ном", "№", 200, -1, 0, false, false, "", "");
-        Add_Col_SGR(g, "сыр", "Сырье", 300, -1, 0, true, false, "", "");
-        Add_Col_SGR(g, "нор", "Норма", 200, -1, 0, true, false, "0.000", "");
-        Add_Col_SGR(g, "цен", "Цена", 200, -1, 0, true, false, "0.000", "");
-        Add_Col_SGR(g, "сум", "Сумма", 200, -1, 0, true, false, "0.000", "x");
+        Add_Col_SGR(g, QStringLiteral("ном"), QStringLiteral("№"), 200, -1, 0, false, false, QStringLiteral(""), QStringLiteral(""));
+        Add_Col_SGR(g, QStringLiteral("сыр"), QStringLiteral("Сырье"), 300, -1, 0, true, false, QStringLiteral(""), QStringLiteral(""));
+        Add_Col_SGR(g, QStringLiteral("нор"), QStringLiteral("Норма"), 200, -1, 0, true, false, QStringLiteral("0.000"), QStringLiteral(""));
+        Add_Col_SGR(g, QStringLiteral("цен"), QStringLiteral("Цена"), 200, -1, 0, true, false, QStringLiteral("0.000"), QStringLiteral(""));
+        Add_Col_SGR(g, QStringLiteral("сум"), QStringLiteral("Сумма"), 200, -1, 0, true, false, QStringLiteral("0.000"), QStringLiteral("x"));
         Load_Col_Orders(g);
-        const QString sortColumn = Get_Setting(formName, "sCalc@SortCol", "");
+        const QString sortColumn = Get_Setting(formName, QStringLiteral("sCalc@SortCol"), QStringLiteral(""));
         if (!sortColumn.isEmpty()) {
             int column = toWhole(sortColumn);
             Sort_SGR(&g, column);
@@ -74,17 +74,17 @@ TEST_F(GridLayoutTest, AnEmptyStoreGivesTheCodedColumnsAndOpeningWritesNothing)
     Window w = open();
     Grid& g = *w.grid;
     ASSERT_EQ(g.columnCount(), 5);
-    EXPECT_EQ(g.columnCaption(2), "Сырье");
+    EXPECT_EQ(g.columnCaption(2), QStringLiteral("Сырье"));
     EXPECT_EQ(g.columnWidth(2), 300);
     EXPECT_FALSE(g.columnVisible(1));
     EXPECT_TRUE(g.columnVisible(2));
     EXPECT_FALSE(g.columnFixedWidth(2));
-    EXPECT_EQ(g.columnFormat(3), "0.000");
-    EXPECT_EQ(g.columnTag(5), "x");
+    EXPECT_EQ(g.columnFormat(3), QStringLiteral("0.000"));
+    EXPECT_EQ(g.columnTag(5), QStringLiteral("x"));
     EXPECT_EQ(g.columnIconIndex(2), -1);
     EXPECT_TRUE(g.columnHeaders());
     EXPECT_EQ(positions(g), QList<int>({1, 2, 3, 4, 5}));
-    EXPECT_TRUE(storedKeys().isEmpty()) << storedKeys().join(", ").toStdString();
+    EXPECT_TRUE(storedKeys().isEmpty()) << storedKeys().join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(GridLayoutTest, AWidthTheUserSetIsStoredAndComesBack)
@@ -92,7 +92,7 @@ TEST_F(GridLayoutTest, AWidthTheUserSetIsStoredAndComesBack)
     {
         Window w = open();
         w.grid->table()->horizontalHeader()->resizeSection(1, 345);
-        EXPECT_EQ(Get_Setting("fCalcMini", "sCalc@сыр@Width", ""), "345");
+        EXPECT_EQ(Get_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@сыр@Width"), QStringLiteral("")), QStringLiteral("345"));
         EXPECT_EQ(storedKeys().size(), 1);
     }
     Window again = open();
@@ -107,8 +107,8 @@ TEST_F(GridLayoutTest, MovedColumnsAreStoredAndRestored)
         Window w = open();
         w.grid->table()->horizontalHeader()->moveSection(4, 1); // "сум" after "ном"
         EXPECT_EQ(positions(*w.grid), QList<int>({1, 3, 4, 5, 2}));
-        EXPECT_EQ(Get_Setting("fCalcMini", "sCalc@сум@Order", ""), "2");
-        EXPECT_EQ(Get_Setting("fCalcMini", "sCalc@сыр@Order", ""), "3");
+        EXPECT_EQ(Get_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@сум@Order"), QStringLiteral("")), QStringLiteral("2"));
+        EXPECT_EQ(Get_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@сыр@Order"), QStringLiteral("")), QStringLiteral("3"));
     }
     Window again = open();
     EXPECT_EQ(positions(*again.grid), QList<int>({1, 3, 4, 5, 2}));
@@ -116,28 +116,28 @@ TEST_F(GridLayoutTest, MovedColumnsAreStoredAndRestored)
 
 TEST_F(GridLayoutTest, StoredPositionsThatAreNoUsablePlaceKeepTheColumnsIndex)
 {
-    Save_Setting("fCalcMini", "sCalc@ном@Order", "7");
-    Save_Setting("fCalcMini", "sCalc@сыр@Order", "abc");
-    Save_Setting("fCalcMini", "sCalc@нор@Order", "0");
-    Save_Setting("fCalcMini", "sCalc@сум@Order", "4");
-    Save_Setting("fCalcMini", "sCalc@цен@Order", "5");
+    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@ном@Order"), QStringLiteral("7"));
+    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@сыр@Order"), QStringLiteral("abc"));
+    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@нор@Order"), QStringLiteral("0"));
+    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@сум@Order"), QStringLiteral("4"));
+    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@цен@Order"), QStringLiteral("5"));
     Window w = open();
     EXPECT_EQ(positions(*w.grid), QList<int>({1, 2, 3, 5, 4}));
 }
 
 TEST_F(GridLayoutTest, OverridesOfTheWindowReplaceTheCodedValues)
 {
-    Save_Setting("fCalcMini", "сыр_Text", "Продукт");
-    Save_Setting("fCalcMini", "sCalc_Aling", "2");
-    Save_Setting("fCalcMini", "ном_Visible", "True");
-    Save_Setting("fCalcMini", "сыр_FixWight", "1");
-    Save_Setting("fCalcMini", "нор_IconIndex", "3");
+    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("сыр_Text"), QStringLiteral("Продукт"));
+    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc_Aling"), QStringLiteral("2"));
+    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("ном_Visible"), QStringLiteral("True"));
+    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("сыр_FixWight"), QStringLiteral("1"));
+    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("нор_IconIndex"), QStringLiteral("3"));
     // Values that do not convert keep the coded ones.
-    Save_Setting("fCalcMini", "цен_Visible", "может быть");
-    Save_Setting("fCalcMini", "sCalc@цен@Width", "широко");
+    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("цен_Visible"), QStringLiteral("может быть"));
+    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@цен@Width"), QStringLiteral("широко"));
     Window w = open();
     Grid& g = *w.grid;
-    EXPECT_EQ(g.columnCaption(2), "Продукт");
+    EXPECT_EQ(g.columnCaption(2), QStringLiteral("Продукт"));
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(g.columnAlignment(i), 2) << i;
     EXPECT_TRUE(g.columnVisible(1));
@@ -149,8 +149,8 @@ TEST_F(GridLayoutTest, OverridesOfTheWindowReplaceTheCodedValues)
     // The caption override names the column key alone: another grid of the window takes it.
     auto* other = new Grid(w.form.get());
     other->setObjectName("sOther");
-    Add_Col_SGR(*other, "сыр", "Сырье", 100, -1, 0, true, false, "", "");
-    EXPECT_EQ(other->columnCaption(1), "Продукт");
+    Add_Col_SGR(*other, QStringLiteral("сыр"), QStringLiteral("Сырье"), 100, -1, 0, true, false, QStringLiteral(""), QStringLiteral(""));
+    EXPECT_EQ(other->columnCaption(1), QStringLiteral("Продукт"));
     EXPECT_EQ(other->columnAlignment(1), 0);
 }
 
@@ -162,34 +162,34 @@ TEST_F(GridLayoutTest, SortingRemembersTheColumn)
     int column = 0; // empty tag: column 1
     Sort_SGR(&g, column);
     EXPECT_EQ(column, 1);
-    EXPECT_EQ(g.tag(), "1");
-    EXPECT_EQ(Get_Setting("fCalcMini", "sCalc@SortCol", ""), "1");
+    EXPECT_EQ(g.tag(), QStringLiteral("1"));
+    EXPECT_EQ(Get_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@SortCol"), QStringLiteral("")), QStringLiteral("1"));
 
     for (const double v : {3.0, 1.0, 2.0})
         g.setCellValue(g.addRow(), 3, v);
-    g.setTag("3");
+    g.setTag(QStringLiteral("3"));
     column = 0;
     Sort_SGR(&g, column);
     EXPECT_EQ(column, 3);
-    EXPECT_EQ(g.cellText(1, 3), "1,000");
-    EXPECT_EQ(g.cellText(3, 3), "3,000");
-    EXPECT_EQ(Get_Setting("fCalcMini", "sCalc@SortCol", ""), "3");
+    EXPECT_EQ(g.cellText(1, 3), QStringLiteral("1,000"));
+    EXPECT_EQ(g.cellText(3, 3), QStringLiteral("3,000"));
+    EXPECT_EQ(Get_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@SortCol"), QStringLiteral("")), QStringLiteral("3"));
 
     // A tag that is no number and a column the grid lacks are passed over.
-    g.setTag("abc");
+    g.setTag(QStringLiteral("abc"));
     column = 0;
     Sort_SGR(&g, column);
     EXPECT_EQ(column, 0);
-    EXPECT_EQ(g.tag(), "0");
+    EXPECT_EQ(g.tag(), QStringLiteral("0"));
     column = 9;
     Sort_SGR(&g, column);
-    EXPECT_EQ(Get_Setting("fCalcMini", "sCalc@SortCol", ""), "9");
+    EXPECT_EQ(Get_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@SortCol"), QStringLiteral("")), QStringLiteral("9"));
     EXPECT_TRUE(g.redraw());
 
     // The next opening sorts by the stored column.
-    Save_Setting("fCalcMini", "sCalc@SortCol", "2");
+    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@SortCol"), QStringLiteral("2"));
     Window again = open();
-    EXPECT_EQ(again.grid->tag(), "2");
+    EXPECT_EQ(again.grid->tag(), QStringLiteral("2"));
 }
 
 TEST_F(GridLayoutTest, SortingWithoutAGridTakesTheFocusedOne)
@@ -206,22 +206,22 @@ TEST_F(GridLayoutTest, SortingWithoutAGridTakesTheFocusedOne)
     if (QApplication::focusWidget() != w.grid->table())
         GTEST_SKIP() << "the platform gives no focus";
     Sort_SGR(nullptr, column);
-    EXPECT_EQ(w.grid->tag(), "2");
+    EXPECT_EQ(w.grid->tag(), QStringLiteral("2"));
 }
 
 TEST_F(GridLayoutTest, TheOlderSchemeStoresPositionsUnderTheCaption)
 {
-    Window w = open("frmProdNew", "Продукты");
+    Window w = open(QStringLiteral("frmProdNew"), QStringLiteral("Продукты"));
     w.grid->setObjectName("sgrNac");
     w.grid->setColumnPosition(1, 2);
     Save_Col_Order(*w.grid);
-    EXPECT_EQ(Get_Setting("Продукты", "sgrNacCol1Order", ""), "2");
-    EXPECT_EQ(Get_Setting("Продукты", "sgrNacCol2Order", ""), "1");
-    EXPECT_EQ(Get_Setting("Продукты", "sgrNacCol5Order", ""), "5");
+    EXPECT_EQ(Get_Setting(QStringLiteral("Продукты"), QStringLiteral("sgrNacCol1Order"), QStringLiteral("")), QStringLiteral("2"));
+    EXPECT_EQ(Get_Setting(QStringLiteral("Продукты"), QStringLiteral("sgrNacCol2Order"), QStringLiteral("")), QStringLiteral("1"));
+    EXPECT_EQ(Get_Setting(QStringLiteral("Продукты"), QStringLiteral("sgrNacCol5Order"), QStringLiteral("")), QStringLiteral("5"));
 
     Grid single;
     single.setObjectName("sOne");
-    Add_Col_SGR(single, "a", "A", 10, -1, 0, true, false, "", "");
+    Add_Col_SGR(single, QStringLiteral("a"), QStringLiteral("A"), 10, -1, 0, true, false, QStringLiteral(""), QStringLiteral(""));
     QSettings(QSettings::IniFormat, QSettings::UserScope, kSuiteName).clear();
     Save_Col_Order(single);
     Save_Col_Orders(Grid()); // no columns

@@ -31,9 +31,9 @@ struct GridFixture : ::testing::Test {
     void SetUp() override
     {
         grid.resize(500, 300);
-        grid.addColumn(column("ном", "№"));
-        grid.addColumn(column("сыр", "Сырье", {}, 150));
-        grid.addColumn(column("нор", "Норма", "0.000"));
+        grid.addColumn(column(QStringLiteral("ном"), QStringLiteral("№")));
+        grid.addColumn(column(QStringLiteral("сыр"), QStringLiteral("Сырье"), {}, 150));
+        grid.addColumn(column(QStringLiteral("нор"), QStringLiteral("Норма"), QStringLiteral("0.000")));
         grid.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
     }
@@ -48,22 +48,22 @@ struct GridFixture : ::testing::Test {
 TEST_F(GridFixture, ColumnsAreKeyedAndNumberedInTheOrderOfAdding)
 {
     EXPECT_EQ(grid.columnCount(), 3);
-    EXPECT_EQ(grid.columnKey(2), "сыр");
-    EXPECT_EQ(grid.columnIndex("нор"), 3);
-    EXPECT_EQ(grid.columnIndex("нет"), 0);
-    EXPECT_EQ(grid.columnCaption(2), "Сырье");
+    EXPECT_EQ(grid.columnKey(2), QStringLiteral("сыр"));
+    EXPECT_EQ(grid.columnIndex(QStringLiteral("нор")), 3);
+    EXPECT_EQ(grid.columnIndex(QStringLiteral("нет")), 0);
+    EXPECT_EQ(grid.columnCaption(2), QStringLiteral("Сырье"));
     EXPECT_EQ(grid.columnWidth(2), 150);
 
-    GridColumnSpec before = column("цен", "Цена");
-    before.insertBefore = "нор";
+    GridColumnSpec before = column(QStringLiteral("цен"), QStringLiteral("Цена"));
+    before.insertBefore = QStringLiteral("нор");
     EXPECT_EQ(grid.addColumn(before), 3);
-    EXPECT_EQ(grid.columnKey(3), "цен");
-    EXPECT_EQ(grid.columnKey(4), "нор");
+    EXPECT_EQ(grid.columnKey(3), QStringLiteral("цен"));
+    EXPECT_EQ(grid.columnKey(4), QStringLiteral("нор"));
 
     grid.setColumnPosition(1, 4);
     EXPECT_EQ(grid.columnPosition(1), 4);
-    EXPECT_EQ(grid.columnPosition("сыр"), 1);
-    EXPECT_EQ(grid.columnKey(1), "ном"); // the index does not follow the display
+    EXPECT_EQ(grid.columnPosition(QStringLiteral("сыр")), 1);
+    EXPECT_EQ(grid.columnKey(1), QStringLiteral("ном")); // the index does not follow the display
 
     EXPECT_THROW(grid.columnKey(5), AppError);
     EXPECT_THROW(grid.setColumnPosition(1, 5), AppError);
@@ -71,7 +71,7 @@ TEST_F(GridFixture, ColumnsAreKeyedAndNumberedInTheOrderOfAdding)
 
 TEST_F(GridFixture, HiddenAndFixedWidthColumns)
 {
-    GridColumnSpec hidden = column("скр", "Скрытая", {}, 200);
+    GridColumnSpec hidden = column(QStringLiteral("скр"), QStringLiteral("Скрытая"), {}, 200);
     hidden.visible = false;
     hidden.fixedWidth = true;
     const int i = grid.addColumn(hidden);
@@ -91,7 +91,7 @@ TEST_F(GridFixture, CaptionsStartAtTheLeftWhateverTheCellsAlignTo)
 {
     for (const int code : {0, 1, 2}) {
         SCOPED_TRACE(code);
-        GridColumnSpec narrow = column("кол", "Количество", {}, 50);
+        GridColumnSpec narrow = column(QStringLiteral("кол"), QStringLiteral("Количество"), {}, 50);
         narrow.alignment = code;
         const int i = grid.addColumn(narrow);
         const int row = grid.addRow();
@@ -114,8 +114,8 @@ TEST_F(GridFixture, CellsShowNumbersThroughTheColumnFormat)
         const char* shown;
     } cases[] = {
         {3, 12.5, "12,500"},         {3, 0.0005, "0,001"},  {3, -2.0, "-2,000"},
-        {1, 3, "3"},                 {1, 0.1 + 0.2, "0,3"}, {2, QString("Мука"), "Мука"},
-        {3, QString("12.5"), "12.5"}, {2, QVariant(), ""},
+        {1, 3, "3"},                 {1, 0.1 + 0.2, "0,3"}, {2, QStringLiteral("Мука"), "Мука"},
+        {3, QStringLiteral("12.5"), "12.5"}, {2, QVariant(), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -125,8 +125,8 @@ TEST_F(GridFixture, CellsShowNumbersThroughTheColumnFormat)
     }
 
     grid.setCellValue(row, 3, 1.25);
-    grid.setColumnFormat(3, "0.0");
-    EXPECT_EQ(grid.cellText(row, 3), "1,3");
+    grid.setColumnFormat(3, QStringLiteral("0.0"));
+    EXPECT_EQ(grid.cellText(row, 3), QStringLiteral("1,3"));
 
     EXPECT_FALSE(grid.cellBold(row, 2));
     grid.setCellBold(row, 2, true);
@@ -151,7 +151,7 @@ TEST_F(GridFixture, ClearingRowsKeepsTheColumns)
 
 TEST_F(GridFixture, SortsRowsByTheSortKey)
 {
-    const QVariant values[] = {10.0, QString("9"), QString("яблоко"), 2.5, QString("Абрикос")};
+    const QVariant values[] = {10.0, QStringLiteral("9"), QStringLiteral("яблоко"), 2.5, QStringLiteral("Абрикос")};
     for (const QVariant& v : values) {
         const int r = grid.addRow();
         grid.setCellValue(r, 3, v);
@@ -165,11 +165,11 @@ TEST_F(GridFixture, SortsRowsByTheSortKey)
     };
 
     grid.sortRows(3, GridSort::Ascending, GridSort::Automatic);
-    EXPECT_EQ(column(3), QStringList({"2,500", "9", "10,000", "Абрикос", "яблоко"}));
-    EXPECT_EQ(column(1), QStringList({"4", "2", "1", "5", "3"})); // rows move whole
+    EXPECT_EQ(column(3), QStringList({QStringLiteral("2,500"), QStringLiteral("9"), QStringLiteral("10,000"), QStringLiteral("Абрикос"), QStringLiteral("яблоко")}));
+    EXPECT_EQ(column(1), QStringList({QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("3")})); // rows move whole
 
     grid.sortRows(3, GridSort::Descending, GridSort::Automatic);
-    EXPECT_EQ(column(3), QStringList({"яблоко", "Абрикос", "10,000", "9", "2,500"}));
+    EXPECT_EQ(column(3), QStringList({QStringLiteral("яблоко"), QStringLiteral("Абрикос"), QStringLiteral("10,000"), QStringLiteral("9"), QStringLiteral("2,500")}));
 
     EXPECT_THROW(grid.sortRows(4, GridSort::Ascending, GridSort::Automatic), AppError);
 }
@@ -182,7 +182,7 @@ TEST_F(GridFixture, WidthAndOrderAreReportedForTheUserOnly)
     grid.setColumnWidth(2, 170);
     grid.setColumnPosition(3, 1);
     grid.setColumnVisible(1, false);
-    grid.addColumn(column("сум", "Сумма"));
+    grid.addColumn(column(QStringLiteral("сум"), QStringLiteral("Сумма")));
     EXPECT_EQ(widths.count(), 0);
     EXPECT_EQ(orders.count(), 0);
 
@@ -226,21 +226,21 @@ TEST(GridForm, NameAndCaptionOfTheHoldingWindow)
 {
     QWidget plain;
     plain.setObjectName("fCalcMini");
-    plain.setWindowTitle("Предварительная калькуляция");
+    plain.setWindowTitle(QStringLiteral("Предварительная калькуляция"));
     auto* inner = new QWidget(&plain);
     auto* grid = new Grid(inner);
-    EXPECT_EQ(grid->formName(), "fCalcMini");
-    EXPECT_EQ(grid->formCaption(), "Предварительная калькуляция");
+    EXPECT_EQ(grid->formName(), QStringLiteral("fCalcMini"));
+    EXPECT_EQ(grid->formCaption(), QStringLiteral("Предварительная калькуляция"));
 
     QMdiArea area;
     auto* form = new QWidget;
     form->setObjectName("frmProdNew");
-    form->setWindowTitle("Продукты");
+    form->setWindowTitle(QStringLiteral("Продукты"));
     auto* inMdi = new Grid(form);
     QMdiSubWindow* sub = area.addSubWindow(form);
     sub->setObjectName("subwindow");
-    EXPECT_EQ(inMdi->formName(), "frmProdNew");
-    EXPECT_EQ(inMdi->formCaption(), "Продукты");
+    EXPECT_EQ(inMdi->formName(), QStringLiteral("frmProdNew"));
+    EXPECT_EQ(inMdi->formCaption(), QStringLiteral("Продукты"));
 }
 
 TEST(GridFocus, GotFocusOnlyWhenTheFocusComesFromAnotherControl)
@@ -277,7 +277,7 @@ TEST(GridShortcuts, TheWindowsF2ItemKeepsItsKeyInAnEditableGrid)
     QMainWindow window;
     auto* grid = new Grid;
     window.setCentralWidget(grid);
-    grid->addColumn(column("a", "A"));
+    grid->addColumn(column(QStringLiteral("a"), QStringLiteral("A")));
     grid->addRow();
     grid->selectCell(1, 1);
     QAction item(&window);

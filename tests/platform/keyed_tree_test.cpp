@@ -27,10 +27,10 @@ struct TreeFixture : ::testing::Test {
     void SetUp() override
     {
         tree.resize(300, 400);
-        a = tree.addNode("a", "Корень A", 27);
-        a.addChild("a1", "Первый", 22).addChild("a11", "Внук", 23);
-        b = tree.addNode("b", "Корень B");
-        a2 = tree.addNode(a, "a2", "Второй", 22);
+        a = tree.addNode(QStringLiteral("a"), QStringLiteral("Корень A"), 27);
+        a.addChild(QStringLiteral("a1"), QStringLiteral("Первый"), 22).addChild(QStringLiteral("a11"), QStringLiteral("Внук"), 23);
+        b = tree.addNode(QStringLiteral("b"), QStringLiteral("Корень B"));
+        a2 = tree.addNode(a, QStringLiteral("a2"), QStringLiteral("Второй"), 22);
         tree.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
     }
@@ -53,12 +53,12 @@ TEST_F(TreeFixture, NodesCountInTheOrderOfAddingAndByKey)
     QStringList keys;
     for (int i = 1; i <= tree.count(); ++i)
         keys << tree.node(i).key();
-    EXPECT_EQ(keys, QStringList({"a", "a1", "a11", "b", "a2"}));
+    EXPECT_EQ(keys, QStringList({QStringLiteral("a"), QStringLiteral("a1"), QStringLiteral("a11"), QStringLiteral("b"), QStringLiteral("a2")}));
     EXPECT_EQ(tree.node(tree.count()), a2);
 
-    const TreeNode a11 = tree.node("a11");
-    EXPECT_EQ(a11.text(), "Внук");
-    EXPECT_EQ(a11.parent().key(), "a1");
+    const TreeNode a11 = tree.node(QStringLiteral("a11"));
+    EXPECT_EQ(a11.text(), QStringLiteral("Внук"));
+    EXPECT_EQ(a11.parent().key(), QStringLiteral("a1"));
     EXPECT_EQ(a11.parent().parent(), a);
     EXPECT_TRUE(a.parent().isNull());
     EXPECT_EQ(a.childCount(), 2);
@@ -71,26 +71,26 @@ TEST_F(TreeFixture, NodesCountInTheOrderOfAddingAndByKey)
 
 TEST_F(TreeFixture, MissingKeysDuplicateKeysAndBadPositionsFail)
 {
-    EXPECT_EQ(errorNumber([&] { tree.node("zz"); }), TreeError::ElementNotFound);
-    EXPECT_TRUE(tree.findNode("zz").isNull());
+    EXPECT_EQ(errorNumber([&] { tree.node(QStringLiteral("zz")); }), TreeError::ElementNotFound);
+    EXPECT_TRUE(tree.findNode(QStringLiteral("zz")).isNull());
     EXPECT_EQ(errorNumber([&] { tree.node(0); }), TreeError::IndexOutOfBounds);
     EXPECT_EQ(errorNumber([&] { tree.node(6); }), TreeError::IndexOutOfBounds);
 
-    EXPECT_EQ(errorNumber([&] { tree.addNode(b, "a1", "Дубль"); }), TreeError::KeyNotUnique);
+    EXPECT_EQ(errorNumber([&] { tree.addNode(b, QStringLiteral("a1"), QStringLiteral("Дубль")); }), TreeError::KeyNotUnique);
     EXPECT_EQ(tree.count(), 5);
     EXPECT_EQ(b.childCount(), 0);
-    EXPECT_EQ(tree.node("a1").text(), "Первый");
+    EXPECT_EQ(tree.node(QStringLiteral("a1")).text(), QStringLiteral("Первый"));
 }
 
 TEST_F(TreeFixture, ClearingForgetsEveryNode)
 {
     tree.clear();
     EXPECT_EQ(tree.count(), 0);
-    EXPECT_TRUE(tree.findNode("a").isNull());
+    EXPECT_TRUE(tree.findNode(QStringLiteral("a")).isNull());
     EXPECT_TRUE(tree.selectedNode().isNull());
-    tree.addNode("a", "Снова");
+    tree.addNode(QStringLiteral("a"), QStringLiteral("Снова"));
     EXPECT_EQ(tree.count(), 1);
-    EXPECT_EQ(tree.node(1).text(), "Снова");
+    EXPECT_EQ(tree.node(1).text(), QStringLiteral("Снова"));
 }
 
 TEST_F(TreeFixture, SelectingFromTheProgramNotifiesLikeTheUser)
@@ -119,7 +119,7 @@ TEST_F(TreeFixture, ExpandAndCollapseAreReportedForTheUserOnly)
     QSignalSpy collapsed(&tree, &KeyedTree::nodeCollapsed);
 
     a.setExpanded(true);
-    tree.node("a11").select(); // selecting a hidden node opens its parents
+    tree.node(QStringLiteral("a11")).select(); // selecting a hidden node opens its parents
     a.setExpanded(false);
     EXPECT_EQ(expanded.count(), 0);
     EXPECT_EQ(collapsed.count(), 0);
@@ -193,7 +193,7 @@ TEST_F(TreeFixture, ImagesComeFromTheImageListByPosition)
         return icon.pixmap(16, 16).toImage().pixelColor(0, 0).red();
     };
     EXPECT_EQ(colour(a.item()->icon(0)), 27 * 8);
-    EXPECT_EQ(colour(tree.addNode("c", "Новый", 23).item()->icon(0)), 23 * 8);
+    EXPECT_EQ(colour(tree.addNode(QStringLiteral("c"), QStringLiteral("Новый"), 23).item()->icon(0)), 23 * 8);
     EXPECT_TRUE(b.item()->icon(0).isNull()); // image 0: none
     EXPECT_EQ(a.image(), 27);
 }
@@ -202,8 +202,8 @@ TEST(SimpleTree, ClicksNotifyButSelectingFromTheProgramDoesNot)
 {
     SimpleTree tree;
     tree.resize(300, 300);
-    const TreeNode first = tree.addNode("lst1", "Первая база");
-    const TreeNode second = tree.addNode("lst2", "Вторая база");
+    const TreeNode first = tree.addNode(QStringLiteral("lst1"), QStringLiteral("Первая база"));
+    const TreeNode second = tree.addNode(QStringLiteral("lst2"), QStringLiteral("Вторая база"));
     tree.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
     QSignalSpy clicks(&tree, &SimpleTree::nodeClick);

@@ -18,9 +18,9 @@ TEST(NumberBoxDecimal, ThePointIsTheCommaForTheKeyFilterAndInPastedText)
         return keyAscii != 'a';
     });
     box.show();
-    QTest::keyClicks(&box, "1a.5");
+    QTest::keyClicks(&box, QStringLiteral("1a.5"));
     QApplication::clipboard()->setText(QStringLiteral("0.25"));
     box.paste();
-    EXPECT_EQ(box.text(), "1,50,25");
+    EXPECT_EQ(box.text(), QStringLiteral("1,50,25"));
     EXPECT_EQ(asked, (std::vector<int>{'1', 'a', ',', '5'}));
 }

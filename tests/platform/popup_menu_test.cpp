@@ -15,16 +15,16 @@ namespace {
 // A menu with separators, sub-items, keys and disabled items, as the windows build them.
 void fill(PopupMenu& menu)
 {
-    menu.addItem("&Сохранить", "Сохранить меню в базу");               // 1
-    menu.addItem("&Экспорт меню", "Экспорт меню");                     // 2
-    menu.addItem("&Excel", "в Excel", 2);                              // 3
-    menu.addItem("&Word", "в Word", 2, false);                         // 4
-    menu.addItem("-");                                                 // 5
-    menu.addItem("Корректировка цены", {}, 0, false, "CorPrice");      // 6
-    menu.addItem("&Экспорт выбранного меню", "Экспорт меню", 0, true, "SelMenu"); // 7
-    menu.addItem("&Excel", "в Excel", menu.itemNumber("SelMenu"), true, "SelMenuEx"); // 8
-    menu.addItem("Отключено", {}, 0, false);                           // 9
-    menu.addItem("Под отключенным", {}, 9);                            // 10
+    menu.addItem(QStringLiteral("&Сохранить"), QStringLiteral("Сохранить меню в базу"));               // 1
+    menu.addItem(QStringLiteral("&Экспорт меню"), QStringLiteral("Экспорт меню"));                     // 2
+    menu.addItem(QStringLiteral("&Excel"), QStringLiteral("в Excel"), 2);                              // 3
+    menu.addItem(QStringLiteral("&Word"), QStringLiteral("в Word"), 2, false);                         // 4
+    menu.addItem(QStringLiteral("-"));                                                 // 5
+    menu.addItem(QStringLiteral("Корректировка цены"), {}, 0, false, QStringLiteral("CorPrice"));      // 6
+    menu.addItem(QStringLiteral("&Экспорт выбранного меню"), QStringLiteral("Экспорт меню"), 0, true, QStringLiteral("SelMenu")); // 7
+    menu.addItem(QStringLiteral("&Excel"), QStringLiteral("в Excel"), menu.itemNumber(QStringLiteral("SelMenu")), true, QStringLiteral("SelMenuEx")); // 8
+    menu.addItem(QStringLiteral("Отключено"), {}, 0, false);                           // 9
+    menu.addItem(QStringLiteral("Под отключенным"), {}, 9);                            // 10
 }
 
 class PopupTest : public TarvilTest {
@@ -50,14 +50,14 @@ protected:
 TEST_F(PopupTest, ItemsAreNumberedInTheOrderOfAddingWithSeparatorsAndSubItems)
 {
     EXPECT_EQ(menu.itemCount(), 10);
-    EXPECT_EQ(menu.itemNumber("SelMenu"), 7);
-    EXPECT_EQ(menu.itemNumber("SelMenuEx"), 8);
-    EXPECT_EQ(menu.itemNumber("нет такого"), 0);
+    EXPECT_EQ(menu.itemNumber(QStringLiteral("SelMenu")), 7);
+    EXPECT_EQ(menu.itemNumber(QStringLiteral("SelMenuEx")), 8);
+    EXPECT_EQ(menu.itemNumber(QStringLiteral("нет такого")), 0);
     EXPECT_EQ(menu.item(8).parent, 7);
 
     menu.clear();
     EXPECT_EQ(menu.itemCount(), 0);
-    EXPECT_EQ(menu.addItem("&Добавить"), 1);
+    EXPECT_EQ(menu.addItem(QStringLiteral("&Добавить")), 1);
 }
 
 TEST_F(PopupTest, ScriptedChoiceGivesTheNumberAndTheClickOnlyForAChoosableItem)
@@ -94,7 +94,7 @@ TEST_F(PopupTest, ScriptedChoiceGivesTheNumberAndTheClickOnlyForAChoosableItem)
     }
 
     // Enabled later, the item can be chosen.
-    menu.setEnabled(menu.itemNumber("CorPrice"), true);
+    menu.setEnabled(menu.itemNumber(QStringLiteral("CorPrice")), true);
     popups.choose(QStringLiteral("CorPrice"));
     EXPECT_EQ(menu.show(5, 5), 6);
 }
@@ -105,14 +105,14 @@ TEST_F(PopupTest, RecordsTheItemsTheirStatesAndThePoint)
     menu.show(10, 20);
     ASSERT_EQ(popups.shown().size(), 1u);
     const PopupShowing& shown = popups.last();
-    EXPECT_EQ(shown.ownerName, "trvMenu");
+    EXPECT_EQ(shown.ownerName, QStringLiteral("trvMenu"));
     EXPECT_EQ(shown.ownerPoint, QPoint(10, 20));
     EXPECT_EQ(shown.screenPoint, owner.mapToGlobal(QPoint(10, 20)));
-    EXPECT_EQ(shown.items.captions().at(4), "-");
+    EXPECT_EQ(shown.items.captions().at(4), QStringLiteral("-"));
     EXPECT_EQ(shown.items.enabledNumbers(), (std::vector<int>{1, 2, 3, 5, 7, 8, 10}));
     EXPECT_TRUE(shown.items.item(1).checked);
     EXPECT_FALSE(shown.items.item(3).checked);
-    EXPECT_EQ(shown.items.item(8).key, "SelMenuEx");
+    EXPECT_EQ(shown.items.item(8).key, QStringLiteral("SelMenuEx"));
 
     // What was recorded stays as it was shown.
     menu.setEnabled(1, false);
@@ -141,8 +141,8 @@ TEST_F(PopupTest, NumbersOutsideTheMenuAreRefused)
 {
     EXPECT_THROW(menu.setEnabled(0, true), AppError);
     EXPECT_THROW(menu.setChecked(11, true), AppError);
-    EXPECT_THROW(menu.addItem("&Excel", {}, 12), AppError) << "parent not yet added";
-    EXPECT_THROW(menu.addItem("&Excel", {}, 5), AppError) << "parent is a separator";
+    EXPECT_THROW(menu.addItem(QStringLiteral("&Excel"), {}, 12), AppError) << "parent not yet added";
+    EXPECT_THROW(menu.addItem(QStringLiteral("&Excel"), {}, 5), AppError) << "parent is a separator";
     EXPECT_EQ(menu.itemCount(), 10);
 }
 
@@ -158,7 +158,7 @@ TEST_F(PopupTest, QtShowerRunsAModalMenuWithSubMenus)
             ASSERT_NE(open, nullptr);
             QStringList texts;
             for (QAction* a : open->actions())
-                texts << (a->isSeparator() ? "-" : a->text() + (a->isEnabled() ? "" : " (off)"));
+                texts << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? QStringLiteral("") : QStringLiteral(" (off)")));
             seen << texts;
             for (Qt::Key key : keys)
                 QTest::keyClick(QApplication::activePopupWidget(), key);
@@ -170,8 +170,8 @@ TEST_F(PopupTest, QtShowerRunsAModalMenuWithSubMenus)
     EXPECT_EQ(menu.show(5, 5), 1);
     EXPECT_EQ(click.count(), 1);
     ASSERT_EQ(seen.size(), 1);
-    EXPECT_EQ(seen[0], QStringList({"&Сохранить", "&Экспорт меню", "-", "Корректировка цены (off)",
-                                    "&Экспорт выбранного меню", "Отключено (off)"}));
+    EXPECT_EQ(seen[0], QStringList({QStringLiteral("&Сохранить"), QStringLiteral("&Экспорт меню"), QStringLiteral("-"), QStringLiteral("Корректировка цены (off)"),
+                                    QStringLiteral("&Экспорт выбранного меню"), QStringLiteral("Отключено (off)")}));
 
     pick({Qt::Key_Escape});
     EXPECT_EQ(menu.show(5, 5), 0);

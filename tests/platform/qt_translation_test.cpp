@@ -18,12 +18,12 @@ TEST(QtTranslation, TheBoxesButtonsAreRussian)
     QMessageBox box;
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok |
                            QMessageBox::Cancel);
-    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), "&Да");
-    EXPECT_EQ(box.button(QMessageBox::No)->text(), "&Нет");
-    EXPECT_EQ(box.button(QMessageBox::Ok)->text(), "OK");
-    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "Отмена");
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Да"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("&Нет"));
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Отмена"));
 
     // The input box's buttons.
     QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), "Отмена");
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
 }

@@ -16,7 +16,7 @@
 namespace {
 
 const QString kSection = QStringLiteral("Меню");
-const QStringList kKeys = {"Height", "Width", "Top", "Left", "WindowState"};
+const QStringList kKeys = {QStringLiteral("Height"), QStringLiteral("Width"), QStringLiteral("Top"), QStringLiteral("Left"), QStringLiteral("WindowState")};
 
 using Stored = std::map<QString, QString>;
 
@@ -92,25 +92,25 @@ TEST_F(PlacementTest, StoredStatesGiveTheGeometryAndOpeningWritesNothing)
     const Case cases[] = {
         {"nothing stored", WindowStateKey::ReadAndWritten, {}, byDefault, false},
         {"numbers", WindowStateKey::ReadAndWritten,
-         {{"Height", "6000"}, {"Width", "7500"}, {"Top", "300"}, {"Left", "150"},
-          {"WindowState", "0"}},
+         {{QStringLiteral("Height"), QStringLiteral("6000")}, {QStringLiteral("Width"), QStringLiteral("7500")}, {QStringLiteral("Top"), QStringLiteral("300")}, {QStringLiteral("Left"), QStringLiteral("150")},
+          {QStringLiteral("WindowState"), QStringLiteral("0")}},
          QRect(10, 20, 500, 400), false},
-        {"decimal comma", WindowStateKey::None, {{"Height", "6000,4"}, {"Width", "7500,4"}},
+        {"decimal comma", WindowStateKey::None, {{QStringLiteral("Height"), QStringLiteral("6000,4")}, {QStringLiteral("Width"), QStringLiteral("7500,4")}},
          QRect(0, 0, 500, 400), false},
         {"non-numbers give each key's default", WindowStateKey::ReadAndWritten,
-         {{"Height", "abc"}, {"Width", ""}, {"Top", "1.5"}, {"Left", "x"}, {"WindowState", "да"}},
+         {{QStringLiteral("Height"), QStringLiteral("abc")}, {QStringLiteral("Width"), QStringLiteral("")}, {QStringLiteral("Top"), QStringLiteral("1.5")}, {QStringLiteral("Left"), QStringLiteral("x")}, {QStringLiteral("WindowState"), QStringLiteral("да")}},
          byDefault, false},
-        {"sizes not above 0", WindowStateKey::None, {{"Height", "0"}, {"Width", "-300"}}, byDefault,
+        {"sizes not above 0", WindowStateKey::None, {{QStringLiteral("Height"), QStringLiteral("0")}, {QStringLiteral("Width"), QStringLiteral("-300")}}, byDefault,
          false},
-        {"one key not a number", WindowStateKey::None, {{"Height", "6000"}, {"Width", "широко"}},
+        {"one key not a number", WindowStateKey::None, {{QStringLiteral("Height"), QStringLiteral("6000")}, {QStringLiteral("Width"), QStringLiteral("широко")}},
          QRect(0, 0, 377, 400), false},
         {"maximised", WindowStateKey::ReadAndWritten,
-         {{"Height", "6000"}, {"Width", "7500"}, {"WindowState", "2"}}, QRect(0, 0, 500, 400),
+         {{QStringLiteral("Height"), QStringLiteral("6000")}, {QStringLiteral("Width"), QStringLiteral("7500")}, {QStringLiteral("WindowState"), QStringLiteral("2")}}, QRect(0, 0, 500, 400),
          true},
         {"closed minimised opens maximised", WindowStateKey::ReadAndWritten,
-         {{"WindowState", "1"}}, byDefault, true},
+         {{QStringLiteral("WindowState"), QStringLiteral("1")}}, byDefault, true},
         {"a window that does not read its state", WindowStateKey::Written,
-         {{"WindowState", "2"}}, byDefault, false},
+         {{QStringLiteral("WindowState"), QStringLiteral("2")}}, byDefault, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,7 +139,7 @@ TEST_F(PlacementTest, AWindowOpenedWhileAnotherIsMaximisedKeepsItsPlacementForLa
     QMdiSubWindow* other = area.addSubWindow(new QWidget);
     other->showMaximized();
     settle();
-    const Stored values{{"Height", "6000"}, {"Width", "7500"}, {"Top", "300"}, {"Left", "150"}};
+    const Stored values{{QStringLiteral("Height"), QStringLiteral("6000")}, {QStringLiteral("Width"), QStringLiteral("7500")}, {QStringLiteral("Top"), QStringLiteral("300")}, {QStringLiteral("Left"), QStringLiteral("150")}};
     store(kSection, values);
 
     QMdiSubWindow* sub = open(WindowStateKey::None);
@@ -159,19 +159,19 @@ TEST_F(PlacementTest, ResizingAfterOpeningWritesThePlacementInTwips)
     sub->resize(600, 450);
     EXPECT_EQ(Outer_Size_Twips(sub->widget()), QSize(9000, 6750));
     const Stored normal = {
-        {"Height", "6750"}, {"Width", "9000"}, {"Top", "675"}, {"Left", "450"}, {"WindowState", "0"}};
+        {QStringLiteral("Height"), QStringLiteral("6750")}, {QStringLiteral("Width"), QStringLiteral("9000")}, {QStringLiteral("Top"), QStringLiteral("675")}, {QStringLiteral("Left"), QStringLiteral("450")}, {QStringLiteral("WindowState"), QStringLiteral("0")}};
     EXPECT_EQ(stored(kSection), normal);
 
     sub->showMaximized();
     const QSize full = area.viewport()->size();
-    EXPECT_EQ(stored(kSection).at("WindowState"), "2");
-    EXPECT_EQ(stored(kSection).at("Width"), QString::number(full.width() * 15));
+    EXPECT_EQ(stored(kSection).at(QStringLiteral("WindowState")), QStringLiteral("2"));
+    EXPECT_EQ(stored(kSection).at(QStringLiteral("Width")), QString::number(full.width() * 15));
 
     sub->showNormal();
     EXPECT_EQ(stored(kSection), normal);
     sub->showMinimized();
     Stored minimised = normal;
-    minimised["WindowState"] = "1";
+    minimised[QStringLiteral("WindowState")] = QStringLiteral("1");
     EXPECT_EQ(stored(kSection), minimised) << "the normal size is kept";
 }
 
@@ -188,15 +188,15 @@ TEST_F(PlacementTest, NothingIsWrittenWhileFormLoadingIsSet)
     // A window that keeps no state writes the other four.
     QMdiSubWindow* products = open(WindowStateKey::None);
     products->resize(600, 450);
-    EXPECT_EQ(stored(kSection), (Stored{{"Height", "6750"}, {"Width", "9000"}, {"Top", "0"},
-                                        {"Left", "0"}}));
+    EXPECT_EQ(stored(kSection), (Stored{{QStringLiteral("Height"), QStringLiteral("6750")}, {QStringLiteral("Width"), QStringLiteral("9000")}, {QStringLiteral("Top"), QStringLiteral("0")},
+                                        {QStringLiteral("Left"), QStringLiteral("0")}}));
 }
 
 TEST_F(PlacementTest, ARefusedWriteEndsQuietly)
 {
     for (bool stop : {false, true}) {
         SCOPED_TRACE(stop ? "stopping at the failed write" : "trying each key");
-        store(kSection, {{"Height", "6000"}});
+        store(kSection, {{QStringLiteral("Height"), QStringLiteral("6000")}});
         auto* content = new QWidget;
         PlacementKeys keys{kSection, WindowStateKey::Written};
         keys.stopAtFailedWrite = stop;
@@ -207,7 +207,7 @@ TEST_F(PlacementTest, ARefusedWriteEndsQuietly)
         {
             ReadOnlyFile folder(settingsDir.path());
             ReadOnlyFile file(settingsDir.path() + QStringLiteral("/Велунта.ini"));
-            ASSERT_THROW(Save_Setting(kSection, "probe", "1"), AppError) << "the store must refuse";
+            ASSERT_THROW(Save_Setting(kSection, QStringLiteral("probe"), QStringLiteral("1")), AppError) << "the store must refuse";
             EXPECT_NO_THROW(sub->resize(600, 450));
         }
         EXPECT_TRUE(sink.records().empty());
@@ -218,7 +218,7 @@ TEST_F(PlacementTest, ARefusedWriteEndsQuietly)
 TEST_F(PlacementTest, TopLevelWindowIsPlacedOnTheScreen)
 {
     const QString section = QStringLiteral("Поставка продуктов");
-    store(section, {{"Top", "1500"}, {"Left", "750"}, {"WindowState", "2"}});
+    store(section, {{QStringLiteral("Top"), QStringLiteral("1500")}, {QStringLiteral("Left"), QStringLiteral("750")}, {QStringLiteral("WindowState"), QStringLiteral("2")}});
     QWidget window;
     WindowPlacement::ofTopLevel(&window, {section, WindowStateKey::Written});
     EXPECT_EQ(window.size(), QSize(377, 317));
@@ -227,11 +227,11 @@ TEST_F(PlacementTest, TopLevelWindowIsPlacedOnTheScreen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     settle();
     EXPECT_FALSE(window.isMaximized()) << "its state is written, never read";
-    EXPECT_EQ(stored(section).at("WindowState"), "2") << "opening writes nothing";
+    EXPECT_EQ(stored(section).at(QStringLiteral("WindowState")), QStringLiteral("2")) << "opening writes nothing";
 
     window.resize(400, 300);
-    EXPECT_EQ(stored(section), (Stored{{"Height", "4500"}, {"Width", "6000"}, {"Top", "1500"},
-                                       {"Left", "750"}, {"WindowState", "0"}}));
+    EXPECT_EQ(stored(section), (Stored{{QStringLiteral("Height"), QStringLiteral("4500")}, {QStringLiteral("Width"), QStringLiteral("6000")}, {QStringLiteral("Top"), QStringLiteral("1500")},
+                                       {QStringLiteral("Left"), QStringLiteral("750")}, {QStringLiteral("WindowState"), QStringLiteral("0")}}));
 }
 
 TEST(FormLoading, TheScopeClearsTheFlagAlsoWhenTheLoadThrows)
@@ -240,7 +240,7 @@ TEST(FormLoading, TheScopeClearsTheFlagAlsoWhenTheLoadThrows)
     try {
         FormLoadingScope loading;
         EXPECT_TRUE(Form_Loading());
-        throw AppError(5, "load failed");
+        throw AppError(5, QStringLiteral("load failed"));
     } catch (const AppError&) {
     }
     EXPECT_FALSE(Form_Loading());
@@ -250,12 +250,12 @@ TEST_F(PlacementTest, AMaximisedWindowStaysStoredMaximisedWhenTheMainWindowIsRes
 {
     QMdiSubWindow* sub = open(WindowStateKey::ReadAndWritten);
     sub->showMaximized();
-    ASSERT_EQ(stored(kSection).at("WindowState"), "2");
+    ASSERT_EQ(stored(kSection).at(QStringLiteral("WindowState")), QStringLiteral("2"));
     for (const QSize size : {QSize(600, 450), QSize(1000, 800)}) {
         area.resize(size);
         settle();
         EXPECT_TRUE(sub->isMaximized());
-        EXPECT_EQ(stored(kSection).at("WindowState"), "2");
-        EXPECT_EQ(stored(kSection).at("Width"), QString::number(area.viewport()->width() * 15));
+        EXPECT_EQ(stored(kSection).at(QStringLiteral("WindowState")), QStringLiteral("2"));
+        EXPECT_EQ(stored(kSection).at(QStringLiteral("Width")), QString::number(area.viewport()->width() * 15));
     }
 }

@@ -271,7 +271,7 @@ TEST_F(PriceNacTest, APriceGivesNoMarkupPastTheRange)
         SCOPED_TRACE(c.price);
         sink.clear();
         EXPECT_FALSE(Markup_For_Price(QString::fromLatin1(c.price), c.base));
-        EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Неверное значение: '%1'").arg(QLatin1String(c.price))});
+        EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Неверное значение: '%1'").arg(QString::fromLatin1(c.price))});
     }
 }
 

@@ -14,28 +14,28 @@ QStringList describe(const std::vector<GridColumnSpec>& columns)
         list << QStringLiteral("%1 %2 %3%4%5")
                     .arg(c.key, c.caption)
                     .arg(c.width)
-                    .arg(c.visible ? "" : " hidden")
-                    .arg(c.alignment == 2 && c.iconIndex == -1 && !c.fixedWidth ? "" : " ?");
+                    .arg(c.visible ? QStringLiteral("") : QStringLiteral(" hidden"))
+                    .arg(c.alignment == 2 && c.iconIndex == -1 && !c.fixedWidth ? QStringLiteral("") : QStringLiteral(" ?"));
     return list;
 }
 
 TEST_F(ProdColumnsTest, DefaultsAndStoredWidths)
 {
     EXPECT_EQ(describe(Price_Columns()),
-              QStringList({"pro01 Поставщик 200", "kol01 Количество 50", "prc01 Цена за 1 ед. 50",
-                           "nac01 Наценка, % 50", "dat01 Дата поступления 50",
-                           "kod01 Код продукта 50 hidden", "idd01 Код строки 50 hidden",
-                           "edi01 Ед.изм. 50"}));
-    EXPECT_EQ(describe(Meh_Columns()), QStringList({"nam01 Обработка 150", "pot01 Сохранность 50"}));
+              QStringList({QStringLiteral("pro01 Поставщик 200"), QStringLiteral("kol01 Количество 50"), QStringLiteral("prc01 Цена за 1 ед. 50"),
+                           QStringLiteral("nac01 Наценка, % 50"), QStringLiteral("dat01 Дата поступления 50"),
+                           QStringLiteral("kod01 Код продукта 50 hidden"), QStringLiteral("idd01 Код строки 50 hidden"),
+                           QStringLiteral("edi01 Ед.изм. 50")}));
+    EXPECT_EQ(describe(Meh_Columns()), QStringList({QStringLiteral("nam01 Обработка 150"), QStringLiteral("pot01 Сохранность 50")}));
     EXPECT_EQ(describe(Nac_Columns()),
-              QStringList({"nam01 Место реализации 150", "nac01 Наценка, % 50", "prc01 Цена 50"}));
+              QStringList({QStringLiteral("nam01 Место реализации 150"), QStringLiteral("nac01 Наценка, % 50"), QStringLiteral("prc01 Цена 50")}));
 
     Save_Prod_Col_Width(kPriceWidthKey, 1, 240);
     Save_Prod_Col_Width(kMehWidthKey, 2, 70);
     Save_Prod_Col_Width(kNacWidthKey, 3, 90);
     Save_Setting(kProdSection, QStringLiteral("col2"), QStringLiteral("широкий"));
     Save_Setting(kProdSection, QStringLiteral("col3"), QStringLiteral("80,6"));
-    EXPECT_EQ(Get_Setting(kProdSection, QStringLiteral("col1"), {}), "240");
+    EXPECT_EQ(Get_Setting(kProdSection, QStringLiteral("col1"), {}), QStringLiteral("240"));
     EXPECT_EQ(Price_Columns()[0].width, 240);
     EXPECT_EQ(Price_Columns()[1].width, 50);
     EXPECT_EQ(Price_Columns()[2].width, 81);

@@ -10,7 +10,7 @@ namespace {
 QString stepName(const ProdLayoutStep& s)
 {
     static const char* props[] = {"Left", "Top", "Width", "Height"};
-    return s.control + '.' + props[int(s.prop)];
+    return s.control + u'.' + QString::fromLatin1(props[int(s.prop)]);
 }
 
 QMap<QString, double> byName(const ProdLayout& layout)
@@ -27,12 +27,12 @@ TEST(ProdLayout, WideWindowPlacesNameBoxesAndGrids)
     layOutProdWindow(layout, 10080, 7000, 195);
     EXPECT_TRUE(layout.complete);
     const QMap<QString, double> expected = {
-        {"txtFN.Width", 4800},   {"txtSN.Width", 4800},    {"txtSN.Left", 5040},
-        {"lblSN.Left", 5040},    {"sgrPrice.Width", 6480}, {"sgrPrice.Height", 2385},
-        {"sgrMeh.Left", 6720},   {"sgrMeh.Height", 4660},  {"sgrMeh.Width", (10080 - 580) / 3.0},
-        {"lblMeh.Left", 6720},   {"chkSez.Left", 6720},    {"lblNac.Left", 120},
-        {"sgrNac.Left", 120},    {"sgrNac.Height", 2385},  {"lblNac.Top", 3825},
-        {"sgrNac.Top", 3825 + 195}, {"sgrNac.Width", 6480}};
+        {QStringLiteral("txtFN.Width"), 4800},   {QStringLiteral("txtSN.Width"), 4800},    {QStringLiteral("txtSN.Left"), 5040},
+        {QStringLiteral("lblSN.Left"), 5040},    {QStringLiteral("sgrPrice.Width"), 6480}, {QStringLiteral("sgrPrice.Height"), 2385},
+        {QStringLiteral("sgrMeh.Left"), 6720},   {QStringLiteral("sgrMeh.Height"), 4660},  {QStringLiteral("sgrMeh.Width"), (10080 - 580) / 3.0},
+        {QStringLiteral("lblMeh.Left"), 6720},   {QStringLiteral("chkSez.Left"), 6720},    {QStringLiteral("lblNac.Left"), 120},
+        {QStringLiteral("sgrNac.Left"), 120},    {QStringLiteral("sgrNac.Height"), 2385},  {QStringLiteral("lblNac.Top"), 3825},
+        {QStringLiteral("sgrNac.Top"), 3825 + 195}, {QStringLiteral("sgrNac.Width"), 6480}};
     EXPECT_EQ(byName(layout), expected);
 }
 

@@ -47,14 +47,14 @@ TEST_F(ProdRecordTest, ReadsTheCurrentProductAndMovesFromTheShownOne)
     Open_Prod_Table();
     const auto first = Act_Prod();
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->code, "10");
-    EXPECT_EQ(first->fullName, "Говядина");
-    EXPECT_EQ(first->shortName, "Говяд.");
+    EXPECT_EQ(first->code, QStringLiteral("10"));
+    EXPECT_EQ(first->fullName, QStringLiteral("Говядина"));
+    EXPECT_EQ(first->shortName, QStringLiteral("Говяд."));
     EXPECT_FALSE(first->seasonal);
 
     ASSERT_TRUE(Move_Prod(prodRow(QStringLiteral("10")), ProdMove::Forw));
     const auto second = Act_Prod();
-    EXPECT_EQ(second->code, "20");
+    EXPECT_EQ(second->code, QStringLiteral("20"));
     EXPECT_TRUE(second->seasonal);
     EXPECT_EQ(Prod_Position().num, 2);
 
@@ -62,12 +62,12 @@ TEST_F(ProdRecordTest, ReadsTheCurrentProductAndMovesFromTheShownOne)
     EXPECT_TRUE(Exec_SQL(QStringLiteral(R"(SELECT * FROM dt010 WHERE "Код" = 10)")));
     Select_Base(Calc_Base);
     ASSERT_TRUE(Move_Prod(prodRow(QStringLiteral("20")), ProdMove::Forw));
-    EXPECT_EQ(shownCode(), "30");
+    EXPECT_EQ(shownCode(), QStringLiteral("30"));
     EXPECT_EQ(Prod_Position().count, 3);
     ASSERT_TRUE(Move_Prod(prodRow(QStringLiteral("30")), ProdMove::First));
-    EXPECT_EQ(shownCode(), "10");
+    EXPECT_EQ(shownCode(), QStringLiteral("10"));
     ASSERT_TRUE(Move_Prod(prodRow(QStringLiteral("10")), ProdMove::End));
-    EXPECT_EQ(shownCode(), "30");
+    EXPECT_EQ(shownCode(), QStringLiteral("30"));
     EXPECT_TRUE(sink.texts().isEmpty());
 
     EXPECT_FALSE(Move_Prod(prodRow(QStringLiteral("99")), ProdMove::Back));
@@ -82,8 +82,8 @@ TEST_F(ProdRecordTest, NextCodeCountsPriceLinesOfDeletedProducts)
         QString removed; // deleted from the table before opening, price lines kept
         qint32 expected;
     } cases[] = {
-        {{product(3, "а"), product(57, "б"), product(12, "в")}, {}, 58},
-        {{product(3, "а"), product(60, "б", {}, false, {1})}, "60", 61},
+        {{product(3, QStringLiteral("а")), product(57, QStringLiteral("б")), product(12, QStringLiteral("в"))}, {}, 58},
+        {{product(3, QStringLiteral("а")), product(60, QStringLiteral("б"), {}, false, {1})}, QStringLiteral("60"), 61},
         {{}, {}, 1},
     };
     for (const auto& c : cases) {
@@ -112,11 +112,11 @@ TEST_F(ProdRecordTest, NextCodeSkipsCodesThatAreNoWholeNumbersOf32Bits)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.products) + " " + (c.prices ? c.prices : ""));
-        open({product(3, "а"), product(57, "б")},
-             {QStringLiteral(R"(UPDATE dt010 SET "Код" = %1 WHERE "Код" = 3)").arg(QLatin1String(c.products))});
+        open({product(3, QStringLiteral("а")), product(57, QStringLiteral("б"))},
+             {QStringLiteral(R"(UPDATE dt010 SET "Код" = %1 WHERE "Код" = 3)").arg(QString::fromLatin1(c.products))});
         if (c.prices)
             write(config().Calc_Base_File,
-                  QStringLiteral(R"(INSERT INTO dt102 ("KodProd", "ID_Sel") VALUES (%1, 1))").arg(QLatin1String(c.prices)));
+                  QStringLiteral(R"(INSERT INTO dt102 ("KodProd", "ID_Sel") VALUES (%1, 1))").arg(QString::fromLatin1(c.prices)));
         const QStringList before = storedProducts();
         if (c.expected != 0) {
             EXPECT_EQ(Next_Prod_Code(), c.expected);
@@ -131,15 +131,15 @@ TEST_F(ProdRecordTest, NextCodeSkipsCodesThatAreNoWholeNumbersOf32Bits)
 
 TEST_F(ProdRecordTest, AddStoresANewLastProductAndMakesItCurrent)
 {
-    open({product(3, "а"), product(57, "б")});
+    open({product(3, QStringLiteral("а")), product(57, QStringLiteral("б"))});
     Select_Base(Calc_Base);
     Add_Prod(QStringLiteral("Сыр 'Российский'"), QStringLiteral("Сыр"));
-    EXPECT_EQ(storedProducts(), QStringList({"3 а", "57 б", "58 Сыр 'Российский'"}));
-    EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Out", "l72", "имя" FROM dt010 WHERE "Код" = 58)"),
-              QList<QStringList>({{"100", "", "Сыр"}}));
+    EXPECT_EQ(storedProducts(), QStringList({QStringLiteral("3 а"), QStringLiteral("57 б"), QStringLiteral("58 Сыр 'Российский'")}));
+    EXPECT_EQ(rows(config().Prod_Base_File, QStringLiteral(R"(SELECT "Out", "l72", "имя" FROM dt010 WHERE "Код" = 58)")),
+              QList<QStringList>({{QStringLiteral("100"), QStringLiteral(""), QStringLiteral("Сыр")}}));
     const auto shown = Act_Prod();
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->code, "58");
+    EXPECT_EQ(shown->code, QStringLiteral("58"));
     const ProdPosition p = Prod_Position();
     EXPECT_EQ(p.num, 3);
     EXPECT_EQ(p.count, 3);
@@ -150,8 +150,8 @@ TEST_F(ProdRecordTest, AddToAnEmptyTableGivesCodeOne)
 {
     open({});
     Add_Prod(QStringLiteral("Соль"), QString());
-    EXPECT_EQ(storedProducts(), QStringList({"1 Соль"}));
-    EXPECT_EQ(shownCode(), "1");
+    EXPECT_EQ(storedProducts(), QStringList({QStringLiteral("1 Соль")}));
+    EXPECT_EQ(shownCode(), QStringLiteral("1"));
 }
 
 TEST_F(ProdRecordTest, SavesNamesAndSeasonalFlagIntoTheShownProduct)
@@ -161,13 +161,13 @@ TEST_F(ProdRecordTest, SavesNamesAndSeasonalFlagIntoTheShownProduct)
     EXPECT_TRUE(Exec_SQL(QStringLiteral(R"(SELECT * FROM dt010 WHERE "Код" = 30)"))); // another query on "2"
     ASSERT_TRUE(Save_Prod_Names(prodRow(QStringLiteral("10")), QStringLiteral("Говядина 1 кат."), QStringLiteral("Гов.")));
     ASSERT_TRUE(Save_Prod_Seasonal(prodRow(QStringLiteral("10")), true));
-    EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Код", "имя2", "имя", "l72" FROM dt010 ORDER BY rowid)"),
-              QList<QStringList>({{"10", "Говядина 1 кат.", "Гов.", "1"},
-                                  {"20", "Молоко", "Мол.", "1"},
-                                  {"30", "Сухое молоко", "Мол. сух.", "0"}}));
+    EXPECT_EQ(rows(config().Prod_Base_File, QStringLiteral(R"(SELECT "Код", "имя2", "имя", "l72" FROM dt010 ORDER BY rowid)")),
+              QList<QStringList>({{QStringLiteral("10"), QStringLiteral("Говядина 1 кат."), QStringLiteral("Гов."), QStringLiteral("1")},
+                                  {QStringLiteral("20"), QStringLiteral("Молоко"), QStringLiteral("Мол."), QStringLiteral("1")},
+                                  {QStringLiteral("30"), QStringLiteral("Сухое молоко"), QStringLiteral("Мол. сух."), QStringLiteral("0")}}));
     ASSERT_TRUE(Save_Prod_Seasonal(prodRow(QStringLiteral("20")), false));
-    EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "l72" FROM dt010 WHERE "Код" = 20)"),
-              QList<QStringList>({{"0"}}));
+    EXPECT_EQ(rows(config().Prod_Base_File, QStringLiteral(R"(SELECT "l72" FROM dt010 WHERE "Код" = 20)")),
+              QList<QStringList>({{QStringLiteral("0")}}));
     EXPECT_FALSE(Save_Prod_Names(prodRow(QStringLiteral("99")), QStringLiteral("x"), QStringLiteral("y")));
     EXPECT_EQ(sink.texts(), QStringList({kNotFound}));
 }
@@ -180,11 +180,11 @@ TEST_F(ProdRecordTest, NamesAreMatchedWhateverTheirCase)
     Open_Prod_Table();
     const auto p = Act_Prod();
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->fullName, "Корица");
-    EXPECT_EQ(p->shortName, "Кор.");
+    EXPECT_EQ(p->fullName, QStringLiteral("Корица"));
+    EXPECT_EQ(p->shortName, QStringLiteral("Кор."));
     ASSERT_TRUE(Save_Prod_Names(prodRow(QStringLiteral("5")), QStringLiteral("Корица молотая"), QStringLiteral("Кор. мол.")));
-    EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Имя", "Имя2" FROM dt010)"),
-              QList<QStringList>({{"Кор. мол.", "Корица молотая"}}));
+    EXPECT_EQ(rows(config().Prod_Base_File, QStringLiteral(R"(SELECT "Имя", "Имя2" FROM dt010)")),
+              QList<QStringList>({{QStringLiteral("Кор. мол."), QStringLiteral("Корица молотая")}}));
 }
 
 TEST_F(ProdRecordTest, DeleteAsksAndShowsTheProductBefore)
@@ -196,10 +196,10 @@ TEST_F(ProdRecordTest, DeleteAsksAndShowsTheProductBefore)
         QStringList left;
         QString shown;
     } cases[] = {
-        {3, "10", MsgAnswer::Yes, {"20 Молоко", "30 Сухое молоко"}, "20"},
-        {3, "30", MsgAnswer::Yes, {"10 Говядина", "20 Молоко"}, "20"},
-        {1, "10", MsgAnswer::Yes, {}, "none"},
-        {3, "20", MsgAnswer::No, {"10 Говядина", "20 Молоко", "30 Сухое молоко"}, "20"},
+        {3, QStringLiteral("10"), MsgAnswer::Yes, {QStringLiteral("20 Молоко"), QStringLiteral("30 Сухое молоко")}, QStringLiteral("20")},
+        {3, QStringLiteral("30"), MsgAnswer::Yes, {QStringLiteral("10 Говядина"), QStringLiteral("20 Молоко")}, QStringLiteral("20")},
+        {1, QStringLiteral("10"), MsgAnswer::Yes, {}, QStringLiteral("none")},
+        {3, QStringLiteral("20"), MsgAnswer::No, {QStringLiteral("10 Говядина"), QStringLiteral("20 Молоко"), QStringLiteral("30 Сухое молоко")}, QStringLiteral("20")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code.toStdString() + " of " + std::to_string(c.products));
@@ -212,10 +212,10 @@ TEST_F(ProdRecordTest, DeleteAsksAndShowsTheProductBefore)
         Select_Base(Calc_Base);
         sink.answer(c.answer);
         EXPECT_EQ(Delete_Prod(prodRow(c.code)), c.answer == MsgAnswer::Yes);
-        const QString name = c.code == "10" ? "Говядина" : c.code == "20" ? "Молоко" : "Сухое молоко";
+        const QString name = c.code == QStringLiteral("10") ? QStringLiteral("Говядина") : c.code == QStringLiteral("20") ? QStringLiteral("Молоко") : QStringLiteral("Сухое молоко");
         ASSERT_EQ(sink.records().size(), 1u);
-        EXPECT_EQ(sink.records()[0].text, "Удалить продукт - '" + name + "' ?");
-        EXPECT_EQ(sink.records()[0].title, "Тарвиль");
+        EXPECT_EQ(sink.records()[0].text, QStringLiteral("Удалить продукт - '") + name + QStringLiteral("' ?"));
+        EXPECT_EQ(sink.records()[0].title, QStringLiteral("Тарвиль"));
         EXPECT_EQ(sink.records()[0].buttons, MsgButtons::YesNo);
         EXPECT_EQ(sink.records()[0].icon, MsgIcon::Question);
         EXPECT_EQ(storedProducts(), c.left);
@@ -229,8 +229,8 @@ TEST_F(ProdRecordTest, DeletedProductKeepsItsPriceLines)
     Open_Prod_Table();
     sink.answer(MsgAnswer::Yes);
     ASSERT_TRUE(Delete_Prod(prodRow(QStringLiteral("30"))));
-    EXPECT_EQ(rows(config().Calc_Base_File, R"(SELECT COUNT(*) FROM dt102 WHERE "KodProd" = 30)"),
-              QList<QStringList>({{"1"}}));
+    EXPECT_EQ(rows(config().Calc_Base_File, QStringLiteral(R"(SELECT COUNT(*) FROM dt102 WHERE "KodProd" = 30)")),
+              QList<QStringList>({{QStringLiteral("1")}}));
     EXPECT_EQ(Next_Prod_Code(), 31);
 }
 
@@ -242,11 +242,11 @@ TEST_F(ProdRecordTest, PickItemsListFullNamesInTableOrder)
     ASSERT_TRUE(Move_Prod(prodRow(QStringLiteral("10")), ProdMove::End));
     const std::vector<PickItem> items = Prod_Pick_Items();
     ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(items[0].text, "Говядина");
-    EXPECT_EQ(items[0].lower, "говядина");
-    EXPECT_EQ(items[1].text, "[без имени]");
-    EXPECT_EQ(items[2].text, "");
-    EXPECT_EQ(shownCode(), "10");
+    EXPECT_EQ(items[0].text, QStringLiteral("Говядина"));
+    EXPECT_EQ(items[0].lower, QStringLiteral("говядина"));
+    EXPECT_EQ(items[1].text, QStringLiteral("[без имени]"));
+    EXPECT_EQ(items[2].text, QStringLiteral(""));
+    EXPECT_EQ(shownCode(), QStringLiteral("10"));
 }
 
 } // namespace

@@ -11,15 +11,15 @@ QJsonObject ProductsTest::product(int code, const QString& fullName, const QStri
 {
     QJsonArray lines;
     for (int supplier : prices)
-        lines.append(QJsonObject{{"supplier", supplier}, {"unit", 1}, {"price", 100.0 + code},
-                                 {"markup", 0}, {"qty", 10}, {"date", "2026-12-01"}});
+        lines.append(QJsonObject{{QStringLiteral("supplier"), supplier}, {QStringLiteral("unit"), 1}, {QStringLiteral("price"), 100.0 + code},
+                                 {QStringLiteral("markup"), 0}, {QStringLiteral("qty"), 10}, {QStringLiteral("date"), QStringLiteral("2026-12-01")}});
     QJsonArray months;
     for (int m = 1; m <= 12; ++m)
         months.append(seasonal ? 70 + m : 0);
-    return QJsonObject{{"code", code},       {"name", fullName},
-                       {"short", shortName}, {"seasonal", seasonal},
-                       {"monthly_net_percent", seasonal ? months : QJsonArray()},
-                       {"prices", lines}};
+    return QJsonObject{{QStringLiteral("code"), code},       {QStringLiteral("name"), fullName},
+                       {QStringLiteral("short"), shortName}, {QStringLiteral("seasonal"), seasonal},
+                       {QStringLiteral("monthly_net_percent"), seasonal ? months : QJsonArray()},
+                       {QStringLiteral("prices"), lines}};
 }
 
 QJsonArray ProductsTest::threeProducts()
@@ -32,9 +32,9 @@ QJsonArray ProductsTest::threeProducts()
 void ProductsTest::open(const QJsonArray& products, const QStringList& before)
 {
     resetConnectionLayer();
-    const QJsonObject data{{"units", QJsonArray{QJsonObject{{"id", 1}, {"pref", "кг"}, {"koef", 1.0}}}},
-                           {"suppliers", QJsonArray{QJsonObject{{"id", 1}, {"name", "Поставщик"}}}},
-                           {"products", products}};
+    const QJsonObject data{{QStringLiteral("units"), QJsonArray{QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("pref"), QStringLiteral("кг")}, {QStringLiteral("koef"), 1.0}}}},
+                           {QStringLiteral("suppliers"), QJsonArray{QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("name"), QStringLiteral("Поставщик")}}}},
+                           {QStringLiteral("products"), products}};
     Build_Sample_Databases(config().Base_Folder, data);
     for (const QString& sql : before)
         write(config().Prod_Base_File, sql);
@@ -60,7 +60,7 @@ QStringList ProductsTest::storedProducts() const
     QStringList list;
     for (const QStringList& row :
          rows(config().Prod_Base_File, QStringLiteral(R"(SELECT "Код", "имя2" FROM dt010 ORDER BY rowid)")))
-        list << row.join(' ');
+        list << row.join(u' ');
     return list;
 }
 

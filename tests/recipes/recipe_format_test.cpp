@@ -21,7 +21,7 @@ protected:
         const qint32 n = Rec_Count();
         Rec_First();
         for (qint32 i = 1; i <= n; ++i, Rec_Next())
-            names << Set_Str(Get_Field("l21").text());
+            names << Set_Str(Get_Field(QStringLiteral("l21")).text());
         return names;
     }
 };
@@ -33,49 +33,49 @@ TEST_F(RecipeFormat, DishesAreListedByTheCodesOfTheirNames)
     std::vector<StoredRecipeRow> rows;
     for (const char* name : {"апельсин", "Яблоко", "Суп грибной", "Ёрш", "Супа", "Борщ", "ёлка",
                              "Cappuccino", "Суп", "9 злаков"}) {
-        rows.push_back(row({{1, QString::fromUtf8(name)}, {2, "200"}, {15, "bld"}}));
-        rows.push_back(row({{1, QString::fromUtf8(name)}, {2, "50"}, {15, "pro1"}}));
+        rows.push_back(row({{1, QString::fromUtf8(name)}, {2, QStringLiteral("200")}, {15, QStringLiteral("bld")}}));
+        rows.push_back(row({{1, QString::fromUtf8(name)}, {2, QStringLiteral("50")}, {15, QStringLiteral("pro1")}}));
     }
-    makeRecipeBase({{"Основная", "t1"}}, {{"t1", rows}});
+    makeRecipeBase({{QStringLiteral("Основная"), QStringLiteral("t1")}}, {{QStringLiteral("t1"), rows}});
 
     QStringList names;
-    for (const DishEntry& d : Base_Dishes("t1"))
+    for (const DishEntry& d : Base_Dishes(QStringLiteral("t1")))
         names << d.name;
-    EXPECT_EQ(names, QStringList({"9 злаков", "Cappuccino", "Ёрш", "ёлка", "Борщ", "Суп",
-                                  "Суп грибной", "Супа", "Яблоко", "апельсин"}));
+    EXPECT_EQ(names, QStringList({QStringLiteral("9 злаков"), QStringLiteral("Cappuccino"), QStringLiteral("Ёрш"), QStringLiteral("ёлка"), QStringLiteral("Борщ"), QStringLiteral("Суп"),
+                                  QStringLiteral("Суп грибной"), QStringLiteral("Супа"), QStringLiteral("Яблоко"), QStringLiteral("апельсин")}));
 }
 
 TEST_F(RecipeFormat, TestsOnEncodedTextsMeanWhatTheyDoOnDecodedOnes)
 {
-    makeRecipeBase({{"Основная", "t 1"}},
-                   {{"t 1",
+    makeRecipeBase({{QStringLiteral("Основная"), QStringLiteral("t 1")}},
+                   {{QStringLiteral("t 1"),
                      {
-                         row({{1, "Борщ"}, {2, "250/20"}, {13, "0"}, {15, "bld"}, {21, "блюдо"}}),
-                         row({{1, "Борщ"}, {2, ""}, {13, "bld"}, {15, "pfxbld2"}, {21, "вложенный"}}),
-                         row({{1, "Борщ"}, {13, "pfxbld2"}, {15, "pro1"}, {21, "свёкла"}}),
-                         row({{1, "Борщ"}, {2, "10"}, {13, "bld"}, {15, "xpro"}, {21, "не сырьё"}}),
-                         row({{1, ""}, {2, "5"}, {13, "bld"}, {15, "pro2"}, {21, "без имени"}}),
-                         row({{2, "5"}, {13, "bld"}, {15, "pro3"}, {21, "имя Null"}}),
-                         row({{1, "Салат 'Весна'"}, {13, "0"}, {15, "bld"}, {21, "кавычки"}}),
+                         row({{1, QStringLiteral("Борщ")}, {2, QStringLiteral("250/20")}, {13, QStringLiteral("0")}, {15, QStringLiteral("bld")}, {21, QStringLiteral("блюдо")}}),
+                         row({{1, QStringLiteral("Борщ")}, {2, QStringLiteral("")}, {13, QStringLiteral("bld")}, {15, QStringLiteral("pfxbld2")}, {21, QStringLiteral("вложенный")}}),
+                         row({{1, QStringLiteral("Борщ")}, {13, QStringLiteral("pfxbld2")}, {15, QStringLiteral("pro1")}, {21, QStringLiteral("свёкла")}}),
+                         row({{1, QStringLiteral("Борщ")}, {2, QStringLiteral("10")}, {13, QStringLiteral("bld")}, {15, QStringLiteral("xpro")}, {21, QStringLiteral("не сырьё")}}),
+                         row({{1, QStringLiteral("")}, {2, QStringLiteral("5")}, {13, QStringLiteral("bld")}, {15, QStringLiteral("pro2")}, {21, QStringLiteral("без имени")}}),
+                         row({{2, QStringLiteral("5")}, {13, QStringLiteral("bld")}, {15, QStringLiteral("pro3")}, {21, QStringLiteral("имя Null")}}),
+                         row({{1, QStringLiteral("Салат 'Весна'")}, {13, QStringLiteral("0")}, {15, QStringLiteral("bld")}, {21, QStringLiteral("кавычки")}}),
                      }}});
     struct Case {
         const char* what;
         RecipeQuery condition;
         QStringList names;
     } cases[] = {
-        {"l1 = name", Name_Is("Борщ"), {"блюдо", "вложенный", "свёкла", "не сырьё"}},
-        {"l1 = empty name", Name_Is(""), {"без имени"}},
-        {"name with quotes", Name_Is("Салат 'Весна'"), {"кавычки"}},
-        {"l13 = 0", Dish_Link(), {"блюдо", "кавычки"}},
-        {"l2 given", Output_Given(), {"блюдо", "не сырьё", "без имени", "имя Null"}},
-        {"prefix pro", Kind_Is(RowKind::Raw), {"свёкла", "без имени", "имя Null"}},
-        {"bld anywhere", Kind_Anywhere(RowKind::Dish), {"блюдо", "вложенный", "кавычки"}},
-        {"bld prefix", Kind_Is(RowKind::Dish), {"блюдо", "кавычки"}},
-        {"name and pro", All_Of({Name_Is("Борщ"), Kind_Is(RowKind::Raw)}), {"свёкла"}},
+        {"l1 = name", Name_Is(QStringLiteral("Борщ")), {QStringLiteral("блюдо"), QStringLiteral("вложенный"), QStringLiteral("свёкла"), QStringLiteral("не сырьё")}},
+        {"l1 = empty name", Name_Is(QStringLiteral("")), {QStringLiteral("без имени")}},
+        {"name with quotes", Name_Is(QStringLiteral("Салат 'Весна'")), {QStringLiteral("кавычки")}},
+        {"l13 = 0", Dish_Link(), {QStringLiteral("блюдо"), QStringLiteral("кавычки")}},
+        {"l2 given", Output_Given(), {QStringLiteral("блюдо"), QStringLiteral("не сырьё"), QStringLiteral("без имени"), QStringLiteral("имя Null")}},
+        {"prefix pro", Kind_Is(RowKind::Raw), {QStringLiteral("свёкла"), QStringLiteral("без имени"), QStringLiteral("имя Null")}},
+        {"bld anywhere", Kind_Anywhere(RowKind::Dish), {QStringLiteral("блюдо"), QStringLiteral("вложенный"), QStringLiteral("кавычки")}},
+        {"bld prefix", Kind_Is(RowKind::Dish), {QStringLiteral("блюдо"), QStringLiteral("кавычки")}},
+        {"name and pro", All_Of({Name_Is(QStringLiteral("Борщ")), Kind_Is(RowKind::Raw)}), {QStringLiteral("свёкла")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(namesWhere("t 1", c.condition), c.names);
+        EXPECT_EQ(namesWhere(QStringLiteral("t 1"), c.condition), c.names);
     }
     EXPECT_TRUE(sink.records().empty());
 }

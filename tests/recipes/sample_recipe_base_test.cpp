@@ -30,8 +30,8 @@ protected:
 
     QJsonObject product(int code) const
     {
-        for (const QJsonValue& p : data.value("products").toArray())
-            if (p.toObject().value("code").toInt() == code)
+        for (const QJsonValue& p : data.value(QStringLiteral("products")).toArray())
+            if (p.toObject().value(QStringLiteral("code")).toInt() == code)
                 return p.toObject();
         return {};
     }
@@ -43,51 +43,52 @@ TEST_F(SampleRecipeBase, ListsItsBasesAndTheirDishes)
 {
     const QStringList names = Base_Names();
     ASSERT_EQ(names.size(), 3);
-    const QJsonArray bases = data.value("bases").toArray();
+    const QJsonArray bases = data.value(QStringLiteral("bases")).toArray();
     size_t dishes = 0;
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(names.at(n - 1), bases.at(n - 1).toObject().value("name").toString());
+        EXPECT_EQ(names.at(n - 1), bases.at(n - 1).toObject().value(QStringLiteral("name")).toString());
         dishes += Base_Dishes(Base_Table(n)).size();
     }
     EXPECT_GE(dishes, 40u);
     const std::vector<DishEntry> first = Base_Dishes(Base_Table(1));
     ASSERT_EQ(first.size(), 35u);
-    EXPECT_EQ(Dish_Node_Text(first.at(1)), "Борщ с капустой и картофелем     [250]");
+    EXPECT_EQ(Dish_Node_Text(first.at(1)), QStringLiteral("Борщ с капустой и картофелем     [250]"));
     EXPECT_TRUE(sink.records().empty());
 
     // Latin, then capital Yo, then the capitals, the small letters last; a name before its longer forms.
     QStringList signature;
     for (const DishEntry& dish : Base_Dishes(Base_Table(3)))
         signature << dish.name;
-    EXPECT_EQ(signature.first(), "Cappuccino");
-    EXPECT_EQ(signature.at(1), "Ёжики мясные в томатном соусе");
-    EXPECT_EQ(signature.last(), "апельсиновый фреш");
-    EXPECT_EQ(signature.indexOf("Суп грибной") + 1, signature.indexOf("Суп грибной с перловой крупой"));
+    EXPECT_EQ(signature.first(), QStringLiteral("Cappuccino"));
+    EXPECT_EQ(signature.at(1), QStringLiteral("Ёжики мясные в томатном соусе"));
+    EXPECT_EQ(signature.last(), QStringLiteral("апельсиновый фреш"));
+    EXPECT_EQ(signature.indexOf(QStringLiteral("Суп грибной")) + 1,
+              signature.indexOf(QStringLiteral("Суп грибной с перловой крупой")));
 }
 
 TEST_F(SampleRecipeBase, EveryRecipeFormsATreeUnderOneDishRow)
 {
     for (int n = 1; n <= 3; ++n) {
         const QString table = Base_Table(n);
-        EXPECT_TRUE(Exec_SQL("SELECT l1, l13, l15, l23 FROM " + table + kTableOrder));
+        EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT l1, l13, l15, l23 FROM ") + table + kTableOrder));
         QHash<QString, QStringList> codes, parents;
         const qint32 rows = Rec_Count();
         Rec_First();
         for (qint32 i = 1; i <= rows; ++i, Rec_Next()) {
-            const QString name = Set_Str(Get_Field("l1").text());
-            codes[name] << Set_Str(Get_Field("l15").text());
-            parents[name] << Set_Str(Get_Field("l13").text());
-            EXPECT_GE(Set_Str(Get_Field("l23").text()).split(kStrListSeparator).size(), 26);
+            const QString name = Set_Str(Get_Field(QStringLiteral("l1")).text());
+            codes[name] << Set_Str(Get_Field(QStringLiteral("l15")).text());
+            parents[name] << Set_Str(Get_Field(QStringLiteral("l13")).text());
+            EXPECT_GE(Set_Str(Get_Field(QStringLiteral("l23")).text()).split(kStrListSeparator).size(), 26);
         }
         for (auto it = codes.begin(); it != codes.end(); ++it) {
             SCOPED_TRACE(it.key().toStdString());
             const QStringList& own = it.value();
-            EXPECT_EQ(own.count("bld"), 1);
+            EXPECT_EQ(own.count(QStringLiteral("bld")), 1);
             EXPECT_EQ(QSet<QString>(own.begin(), own.end()).size(), own.size());
             for (qsizetype i = 0; i < own.size(); ++i) {
                 const QString parent = parents[it.key()].at(i);
-                EXPECT_TRUE(own.at(i) == "bld" ? parent == "0" : own.contains(parent)) << parent.toStdString();
+                EXPECT_TRUE(own.at(i) == QStringLiteral("bld") ? parent == QStringLiteral("0") : own.contains(parent)) << parent.toStdString();
             }
         }
     }
@@ -98,11 +99,11 @@ TEST_F(SampleRecipeBase, RecipesUseAtLeastEightyProductsOfTheProductsTable)
     QSet<qint32> used;
     for (int n = 1; n <= 3; ++n) {
         Select_Base(Bl_Base);
-        EXPECT_TRUE(Exec_SQL("SELECT l14 FROM " + Base_Table(n) + " WHERE l14 IS NOT NULL"));
+        EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT l14 FROM ") + Base_Table(n) + QStringLiteral(" WHERE l14 IS NOT NULL")));
         const qint32 rows = Rec_Count();
         Rec_First();
         for (qint32 i = 1; i <= rows; ++i, Rec_Next())
-            used.insert(Set_Str(Get_Field("l14").text()).toInt());
+            used.insert(Set_Str(Get_Field(QStringLiteral("l14")).text()).toInt());
     }
     Select_Base(Prod_Base);
     EXPECT_TRUE(Exec_SQL(QStringLiteral(R"(SELECT "Код" FROM dt010)")));
@@ -121,16 +122,16 @@ TEST_F(SampleRecipeBase, RecipesUseAtLeastEightyProductsOfTheProductsTable)
 TEST_F(SampleRecipeBase, ReadsAMultiLevelRecipeScaledToTheWantedOutput)
 {
     // Борщ: pfx2 "Заправка свекольная" holds pfx3 and pfx4, whose raw products hang two levels down.
-    QString wanted = "500";
-    ASSERT_TRUE(Base_Bl_Read3("Борщ с капустой и картофелем", Base_Table(1), 1, wanted));
+    QString wanted = QStringLiteral("500");
+    ASSERT_TRUE(Base_Bl_Read3(QStringLiteral("Борщ с капустой и картофелем"), Base_Table(1), 1, wanted));
     EXPECT_TRUE(sink.records().empty());
     const colBludo& rows = Bl_Rec()[1];
     ASSERT_EQ(rows.Count(), 21);
 
     const clsProds& dish = rows.Item(1)->clsProds();
-    EXPECT_EQ(dish.Kod.toString(), "bld");
-    EXPECT_EQ(dish.out, "500");
-    EXPECT_EQ(dish.NameND, "110");
+    EXPECT_EQ(dish.Kod.toString(), QStringLiteral("bld"));
+    EXPECT_EQ(dish.out, QStringLiteral("500"));
+    EXPECT_EQ(dish.NameND, QStringLiteral("110"));
     EXPECT_EQ(dish.Bel, 94); // retention of boiling, as stored
 
     const auto find = [&](const QString& kod) -> const clsProds& {
@@ -141,24 +142,24 @@ TEST_F(SampleRecipeBase, ReadsAMultiLevelRecipeScaledToTheWantedOutput)
         ADD_FAILURE() << "no row " << kod.toStdString();
         return none;
     };
-    const clsProds& stewed = find("pfx3");
-    EXPECT_EQ(stewed.ID_Prod, "pfx2");
-    EXPECT_EQ(find("pfx2").ID_Prod, "bld");
-    EXPECT_EQ(stewed.out, "42");
+    const clsProds& stewed = find(QStringLiteral("pfx3"));
+    EXPECT_EQ(stewed.ID_Prod, QStringLiteral("pfx2"));
+    EXPECT_EQ(find(QStringLiteral("pfx2")).ID_Prod, QStringLiteral("bld"));
+    EXPECT_EQ(stewed.out, QStringLiteral("42"));
     EXPECT_EQ(stewed.Bel, 94);
 
     // Свёкла under pfx3: 50 g gross, 40 g net for 250, so twice that for 500.
-    const clsProds& beet = find("pro5");
-    EXPECT_EQ(beet.ID_Prod, "pfx3");
-    EXPECT_EQ(beet.ID, "3");
+    const clsProds& beet = find(QStringLiteral("pro5"));
+    EXPECT_EQ(beet.ID_Prod, QStringLiteral("pfx3"));
+    EXPECT_EQ(beet.ID, QStringLiteral("3"));
     EXPECT_DOUBLE_EQ(beet.Brutto, 100);
     EXPECT_DOUBLE_EQ(beet.Netto, 80);
-    EXPECT_EQ(beet.out, "80");
-    const QJsonObject per100 = product(3).value("per100g").toObject();
-    EXPECT_NEAR(beet.Bel, per100.value("Bel").toDouble() * 0.4 * 2, 1e-3);
-    EXPECT_NEAR(beet.K, per100.value("K").toDouble() * 0.4 * 2, 1e-3);
-    EXPECT_NEAR(beet.Voda, per100.value("Voda").toDouble() * 0.4 * 2, 1e-3);
-    EXPECT_EQ(beet.FullName, product(3).value("name").toString());
+    EXPECT_EQ(beet.out, QStringLiteral("80"));
+    const QJsonObject per100 = product(3).value(QStringLiteral("per100g")).toObject();
+    EXPECT_NEAR(beet.Bel, per100.value(QStringLiteral("Bel")).toDouble() * 0.4 * 2, 1e-3);
+    EXPECT_NEAR(beet.K, per100.value(QStringLiteral("K")).toDouble() * 0.4 * 2, 1e-3);
+    EXPECT_NEAR(beet.Voda, per100.value(QStringLiteral("Voda")).toDouble() * 0.4 * 2, 1e-3);
+    EXPECT_EQ(beet.FullName, product(3).value(QStringLiteral("name")).toString());
 
     // Every raw product is a product of the products database.
     for (const auto& item : rows) {

@@ -40,76 +40,76 @@ protected:
 
 TEST_F(ReferenceRowsTest, PointsAreChangedByIdWhateverAnotherConnectionDid)
 {
-    addPoint(1, "Столовая");
-    addPoint(2, "Буфет");
-    addPoint(3, "Кафе");
+    addPoint(1, QStringLiteral("Столовая"));
+    addPoint(2, QStringLiteral("Буфет"));
+    addPoint(3, QStringLiteral("Кафе"));
     // Another copy of the program deletes the first point and adds one.
-    calc("DELETE FROM dt103 WHERE ID = 1");
-    calc("INSERT INTO dt103 (l1) VALUES ('Бар')");
+    calc(QStringLiteral("DELETE FROM dt103 WHERE ID = 1"));
+    calc(QStringLiteral("INSERT INTO dt103 (l1) VALUES ('Бар')"));
 
     otherQuery();
-    EXPECT_FALSE(Rename_Real_Point(1, "Ресторан")) << "gone: nothing written";
-    EXPECT_TRUE(Rename_Real_Point(3, R"(Кафе "У Мэри's")"));
+    EXPECT_FALSE(Rename_Real_Point(1, QStringLiteral("Ресторан"))) << "gone: nothing written";
+    EXPECT_TRUE(Rename_Real_Point(3, QStringLiteral(R"(Кафе "У Мэри's")")));
     otherQuery();
     EXPECT_TRUE(Delete_Real_Point(2));
     EXPECT_FALSE(Delete_Real_Point(2));
-    EXPECT_EQ(points(), QStringList({R"(3 Кафе "У Мэри's")", "4 Бар"}));
+    EXPECT_EQ(points(), QStringList({QStringLiteral(R"(3 Кафе "У Мэри's")"), QStringLiteral("4 Бар")}));
     EXPECT_TRUE(sink.records().empty());
 }
 
 TEST_F(ReferenceRowsTest, TheLastPointDeletedThenOneAddedAndNullNames)
 {
-    addPoint(7, "Кафе");
-    calc("INSERT INTO dt103 (ID, l1) VALUES (8, NULL)");
-    EXPECT_EQ(points(), QStringList({"7 Кафе", "8 (без имени)"}));
+    addPoint(7, QStringLiteral("Кафе"));
+    calc(QStringLiteral("INSERT INTO dt103 (ID, l1) VALUES (8, NULL)"));
+    EXPECT_EQ(points(), QStringList({QStringLiteral("7 Кафе"), QStringLiteral("8 (без имени)")}));
     EXPECT_TRUE(Delete_Real_Point(7));
     EXPECT_TRUE(Delete_Real_Point(8));
     EXPECT_TRUE(points().isEmpty());
 
-    const qint32 id = Add_Real_Point("  ");
+    const qint32 id = Add_Real_Point(QStringLiteral("  "));
     EXPECT_EQ(id, 9) << "an ID is never given again";
-    EXPECT_EQ(points(), QStringList({"9   "}));
+    EXPECT_EQ(points(), QStringList({QStringLiteral("9   ")}));
 }
 
 TEST_F(ReferenceRowsTest, SuppliersAreAddedEmptyEditedAndDeletedById)
 {
-    calc("INSERT INTO dt101 (ID, l1, l2) VALUES (1, 'Молочный завод', 'ежедневно')");
+    calc(QStringLiteral("INSERT INTO dt101 (ID, l1, l2) VALUES (1, 'Молочный завод', 'ежедневно')"));
     const qint32 a = Add_Supplier();
     const qint32 b = Add_Supplier();
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, 3);
-    EXPECT_EQ(suppliers(), QStringList({"1 Молочный завод|ежедневно", "2 |", "3 |"}));
+    EXPECT_EQ(suppliers(), QStringList({QStringLiteral("1 Молочный завод|ежедневно"), QStringLiteral("2 |"), QStringLiteral("3 |")}));
 
     otherQuery();
-    EXPECT_TRUE(Set_Supplier_Text(2, SupplierText::Name, "Хлебозавод"));
-    EXPECT_TRUE(Set_Supplier_Text(2, SupplierText::Comment, "O'Brien"));
-    EXPECT_TRUE(Set_Supplier_Text(1, SupplierText::Comment, ""));
+    EXPECT_TRUE(Set_Supplier_Text(2, SupplierText::Name, QStringLiteral("Хлебозавод")));
+    EXPECT_TRUE(Set_Supplier_Text(2, SupplierText::Comment, QStringLiteral("O'Brien")));
+    EXPECT_TRUE(Set_Supplier_Text(1, SupplierText::Comment, QStringLiteral("")));
     Select_Base(Calc_Base);
-    EXPECT_TRUE(Exec_SQL("SELECT l2 FROM dt101 WHERE ID = 1"));
-    EXPECT_TRUE(Get_Field("l2").isNull()) << "the empty text is stored as Null";
+    EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT l2 FROM dt101 WHERE ID = 1")));
+    EXPECT_TRUE(Get_Field(QStringLiteral("l2")).isNull()) << "the empty text is stored as Null";
 
     otherQuery();
     EXPECT_TRUE(Delete_Supplier(3));
     EXPECT_FALSE(Delete_Supplier(3));
-    EXPECT_FALSE(Set_Supplier_Text(3, SupplierText::Name, "нет"));
+    EXPECT_FALSE(Set_Supplier_Text(3, SupplierText::Name, QStringLiteral("нет")));
     EXPECT_EQ(Add_Supplier(), 4) << "the deleted supplier's ID is not reused";
-    EXPECT_EQ(suppliers(), QStringList({"1 Молочный завод|", "2 Хлебозавод|O'Brien", "4 |"}));
+    EXPECT_EQ(suppliers(), QStringList({QStringLiteral("1 Молочный завод|"), QStringLiteral("2 Хлебозавод|O'Brien"), QStringLiteral("4 |")}));
 }
 
 TEST_F(ReferenceRowsTest, ARefusedWriteReachesTheCallerAndChangesNothing)
 {
-    addPoint(1, "Столовая");
-    calc("INSERT INTO dt101 (ID, l1) VALUES (1, 'Хлебозавод')");
+    addPoint(1, QStringLiteral("Столовая"));
+    calc(QStringLiteral("INSERT INTO dt101 (ID, l1) VALUES (1, 'Хлебозавод')"));
     {
         HeldLock lock(Base_Path(config().Calc_Base_File), LockLevel::Reserved);
         ASSERT_TRUE(lock.held()) << lock.error().toStdString();
-        EXPECT_THROW(Add_Real_Point("Бар"), AppError);
-        EXPECT_THROW(EXPECT_TRUE(Rename_Real_Point(1, "Бар")), AppError);
+        EXPECT_THROW(Add_Real_Point(QStringLiteral("Бар")), AppError);
+        EXPECT_THROW(EXPECT_TRUE(Rename_Real_Point(1, QStringLiteral("Бар"))), AppError);
         EXPECT_THROW(Delete_Supplier(1), AppError);
         EXPECT_THROW(Add_Supplier(), AppError);
     }
-    EXPECT_EQ(points(), QStringList({"1 Столовая"}));
-    EXPECT_EQ(suppliers(), QStringList({"1 Хлебозавод|"}));
+    EXPECT_EQ(points(), QStringList({QStringLiteral("1 Столовая")}));
+    EXPECT_EQ(suppliers(), QStringList({QStringLiteral("1 Хлебозавод|")}));
 }
 
 TEST_F(ReferenceRowsTest, GridSettingsAndPopupLookKeepTheirDefaultsForBadTexts)
@@ -121,10 +121,10 @@ TEST_F(ReferenceRowsTest, GridSettingsAndPopupLookKeepTheirDefaultsForBadTexts)
     EXPECT_FALSE(fresh.ordersApply()) << "both default to 1";
 
     const QString section = QStringLiteral("Поставщики");
-    Save_Setting(section, "col1", "150");
-    Save_Setting(section, "col2", "широко");
-    Save_Setting(section, "Col1Order", "2");
-    Save_Setting(section, "Col2Order", "1");
+    Save_Setting(section, QStringLiteral("col1"), QStringLiteral("150"));
+    Save_Setting(section, QStringLiteral("col2"), QStringLiteral("широко"));
+    Save_Setting(section, QStringLiteral("Col1Order"), QStringLiteral("2"));
+    Save_Setting(section, QStringLiteral("Col2Order"), QStringLiteral("1"));
     const SupplierGridSettings s = Read_Supplier_Grid_Settings();
     EXPECT_EQ(s.col1, 150);
     EXPECT_EQ(s.col2, 200);
@@ -140,10 +140,10 @@ TEST_F(ReferenceRowsTest, GridSettingsAndPopupLookKeepTheirDefaultsForBadTexts)
     EXPECT_TRUE(byDefault.officeXpStyle);
     EXPECT_FALSE(byDefault.gradientHighlight);
     EXPECT_EQ(byDefault.headerStyle, 1);
-    Save_Setting("UserInterface", "OfficeXpStyle", "false");
-    Save_Setting("UserInterface", "GradientHighlight", "да");
-    Save_Setting("UserInterface", "ButtonHighlight", "True");
-    Save_Setting("UserInterface", "HeaderStyle", "два");
+    Save_Setting(QStringLiteral("UserInterface"), QStringLiteral("OfficeXpStyle"), QStringLiteral("false"));
+    Save_Setting(QStringLiteral("UserInterface"), QStringLiteral("GradientHighlight"), QStringLiteral("да"));
+    Save_Setting(QStringLiteral("UserInterface"), QStringLiteral("ButtonHighlight"), QStringLiteral("True"));
+    Save_Setting(QStringLiteral("UserInterface"), QStringLiteral("HeaderStyle"), QStringLiteral("два"));
     const PopupLook look = Read_Popup_Look();
     EXPECT_FALSE(look.officeXpStyle);
     EXPECT_FALSE(look.gradientHighlight);
@@ -155,23 +155,23 @@ TEST_F(ReferenceRowsTest, GridSettingsAndPopupLookKeepTheirDefaultsForBadTexts)
 // by its own ID, and the row added after the largest 32-bit ID reports its ID.
 TEST_F(ReferenceRowsTest, IdsPast32BitsAreReadWrittenAndAddedAfter)
 {
-    calc("INSERT INTO dt103 (ID, l1) VALUES (2147483647, 'Столовая'), (3000000000, 'Буфет')");
-    calc("INSERT INTO dt101 (ID, l1) VALUES (2147483647, 'Хлебозавод'), (3000000000, 'Молзавод')");
-    calc("INSERT INTO dt105 (ID, Pref, Koef) VALUES (4294967296, 'кг', 1)");
-    EXPECT_EQ(points(), QStringList({"2147483647 Столовая", "3000000000 Буфет"}));
-    EXPECT_EQ(suppliers(), QStringList({"2147483647 Хлебозавод|", "3000000000 Молзавод|"}));
+    calc(QStringLiteral("INSERT INTO dt103 (ID, l1) VALUES (2147483647, 'Столовая'), (3000000000, 'Буфет')"));
+    calc(QStringLiteral("INSERT INTO dt101 (ID, l1) VALUES (2147483647, 'Хлебозавод'), (3000000000, 'Молзавод')"));
+    calc(QStringLiteral("INSERT INTO dt105 (ID, Pref, Koef) VALUES (4294967296, 'кг', 1)"));
+    EXPECT_EQ(points(), QStringList({QStringLiteral("2147483647 Столовая"), QStringLiteral("3000000000 Буфет")}));
+    EXPECT_EQ(suppliers(), QStringList({QStringLiteral("2147483647 Хлебозавод|"), QStringLiteral("3000000000 Молзавод|")}));
     ASSERT_EQ(Read_Units().size(), 1u);
     EXPECT_EQ(Read_Units()[0].id, 4294967296LL);
 
-    EXPECT_TRUE(Rename_Real_Point(3000000000LL, "Бар"));
-    EXPECT_TRUE(Set_Supplier_Text(3000000000LL, SupplierText::Comment, "с 8:00"));
+    EXPECT_TRUE(Rename_Real_Point(3000000000LL, QStringLiteral("Бар")));
+    EXPECT_TRUE(Set_Supplier_Text(3000000000LL, SupplierText::Comment, QStringLiteral("с 8:00")));
     EXPECT_TRUE(Delete_Real_Point(2147483647));
     EXPECT_TRUE(Delete_Supplier(2147483647));
-    EXPECT_FALSE(Rename_Real_Point(3000000000LL - 4294967296LL, "нет")) << "no wrap to 32 bits";
-    EXPECT_EQ(Add_Real_Point("Кафе"), 3000000001LL);
+    EXPECT_FALSE(Rename_Real_Point(3000000000LL - 4294967296LL, QStringLiteral("нет"))) << "no wrap to 32 bits";
+    EXPECT_EQ(Add_Real_Point(QStringLiteral("Кафе")), 3000000001LL);
     EXPECT_EQ(Add_Supplier(), 3000000001LL);
-    EXPECT_EQ(points(), QStringList({"3000000000 Бар", "3000000001 Кафе"}));
-    EXPECT_EQ(suppliers(), QStringList({"3000000000 Молзавод|с 8:00", "3000000001 |"}));
+    EXPECT_EQ(points(), QStringList({QStringLiteral("3000000000 Бар"), QStringLiteral("3000000001 Кафе")}));
+    EXPECT_EQ(suppliers(), QStringList({QStringLiteral("3000000000 Молзавод|с 8:00"), QStringLiteral("3000000001 |")}));
     EXPECT_TRUE(sink.records().empty());
 }
 
@@ -179,9 +179,9 @@ TEST_F(ReferenceRowsTest, IdsPast32BitsAreReadWrittenAndAddedAfter)
 // its ID are both reported as written.
 TEST_F(ReferenceRowsTest, AddingAfterTheLargest32BitIdReportsTheWrite)
 {
-    calc("INSERT INTO dt103 (ID, l1) VALUES (2147483647, 'Столовая')");
-    calc("INSERT INTO dt101 (ID, l1) VALUES (2147483647, 'Хлебозавод')");
-    EXPECT_EQ(Add_Real_Point("Кафе"), 2147483648LL);
+    calc(QStringLiteral("INSERT INTO dt103 (ID, l1) VALUES (2147483647, 'Столовая')"));
+    calc(QStringLiteral("INSERT INTO dt101 (ID, l1) VALUES (2147483647, 'Хлебозавод')"));
+    EXPECT_EQ(Add_Real_Point(QStringLiteral("Кафе")), 2147483648LL);
     EXPECT_EQ(Add_Supplier(), 2147483648LL);
     EXPECT_TRUE(sink.records().empty());
 }

@@ -41,7 +41,7 @@ public:
     {
         QString output = QStringLiteral("200");
         EXPECT_TRUE(Add_Bludo_To_Menu(menu, dish, Base_Table_By_Name(base), output, variant, 1, true))
-            << sink.texts().join('|').toStdString();
+            << sink.texts().join(u'|').toStdString();
         const int k = menu.Entry_Count();
         menu.Header(variant, k)->SV = markup;
         clsProds& line1 = first(k);
@@ -66,7 +66,7 @@ public:
     // One card of entry k in variant 1, read back.
     Workbook card(int k)
     {
-        Calc_Prev(menu, QStringLiteral("blu0001") + QStringLiteral("%1").arg(k, 4, 10, QChar('0')), date);
+        Calc_Prev(menu, QStringLiteral("blu0001") + QStringLiteral("%1").arg(k, 4, 10, QChar(u'0')), date);
         const QStringList files = objExcel().Saved();
         EXPECT_EQ(files.size(), 1);
         return Saved_Book(files.value(0));
@@ -97,16 +97,16 @@ TEST_F(CostingCardTest, ACardReadsLikeThePaperForm)
     const int n = lines(k);
     ASSERT_GE(n, 3);
     Workbook book = card(k);
-    EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+    EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
     EXPECT_EQ(opener.opened, objExcel().Saved());
 
     EXPECT_EQ(text(book, "F4"), first(k).NameND);
-    EXPECT_EQ(text(book, "A3"), "КАЛЬКУЛЯЦИОННАЯ КАРТОЧКА № ");
-    EXPECT_EQ(text(book, "C5"), "05");
-    EXPECT_EQ(text(book, "E5"), "марта");
-    EXPECT_EQ(text(book, "H5"), "2005 г.");
-    EXPECT_EQ(text(book, "L5"), "06.03.2005");
-    EXPECT_EQ(text(book, "L3"), "12/3");
+    EXPECT_EQ(text(book, "A3"), QStringLiteral("КАЛЬКУЛЯЦИОННАЯ КАРТОЧКА № "));
+    EXPECT_EQ(text(book, "C5"), QStringLiteral("05"));
+    EXPECT_EQ(text(book, "E5"), QStringLiteral("марта"));
+    EXPECT_EQ(text(book, "H5"), QStringLiteral("2005 г."));
+    EXPECT_EQ(text(book, "L5"), QStringLiteral("06.03.2005"));
+    EXPECT_EQ(text(book, "L3"), QStringLiteral("12/3"));
     EXPECT_EQ(text(book, "M4"), menu.Header(1, k)->ID_Price);
     EXPECT_FALSE(menu.Header(1, k)->ID_Price.isEmpty());
     EXPECT_EQ(book.cell({1, 4}).kind, CellKind::Empty);
@@ -119,23 +119,23 @@ TEST_F(CostingCardTest, ACardReadsLikeThePaperForm)
         EXPECT_EQ(number(book, r, 9), line.Brutto * 100);
         EXPECT_EQ(number(book, r, 10), line.En / line.Brutto);
         EXPECT_EQ(number(book, r, 12), line.En * 100);
-        EXPECT_EQ(book.cellFormat({r, 12}).numberFormat, "0.00");
+        EXPECT_EQ(book.cellFormat({r, 12}).numberFormat, QStringLiteral("0.00"));
     }
     const double t0 = cost(k);
     const int r = 8 + n;
-    EXPECT_EQ(book.cell({r, 1}).text, "Общая стоимость сырьевого набора на 100 блюд");
+    EXPECT_EQ(book.cell({r, 1}).text, QStringLiteral("Общая стоимость сырьевого набора на 100 блюд"));
     EXPECT_DOUBLE_EQ(number(book, r, 12), t0 * 100);
     EXPECT_TRUE(book.cellFormat({r, 1}).bold);
     EXPECT_TRUE(book.cellFormat({r, 12}).bold);
-    EXPECT_EQ(book.cell({r + 1, 1}).text, "Наценка (15,%):");
+    EXPECT_EQ(book.cell({r + 1, 1}).text, QStringLiteral("Наценка (15,%):"));
     EXPECT_DOUBLE_EQ(number(book, r + 1, 12), t0 * 15);
-    EXPECT_EQ(book.cell({r + 2, 1}).text, "Продажная цена одного блюда");
+    EXPECT_EQ(book.cell({r + 2, 1}).text, QStringLiteral("Продажная цена одного блюда"));
     EXPECT_DOUBLE_EQ(number(book, r + 2, 12), t0 * 1.15);
-    EXPECT_EQ(book.cell({r + 3, 1}).text, "Цена с НДС");
+    EXPECT_EQ(book.cell({r + 3, 1}).text, QStringLiteral("Цена с НДС"));
     EXPECT_EQ(number(book, r + 3, 12), Calc_Price_Bludo(menu, k, 15));
-    EXPECT_EQ(book.cell({r + 4, 1}).text, "Выход в готовом виде");
-    EXPECT_EQ(book.cell({r + 4, 9}).formula, "=\"200\"");
-    EXPECT_EQ(book.cell({r + 4, 9}).text, "200");
+    EXPECT_EQ(book.cell({r + 4, 1}).text, QStringLiteral("Выход в готовом виде"));
+    EXPECT_EQ(book.cell({r + 4, 9}).formula, QStringLiteral("=\"200\""));
+    EXPECT_EQ(book.cell({r + 4, 9}).text, QStringLiteral("200"));
     EXPECT_TRUE(book.cellFormat({r + 4, 9}).bold);
     EXPECT_EQ(book.cell({r + 5, 2}).kind, CellKind::Empty);
     const char* signatures[] = {"Зав. производством", "Экономист по ценам", "УТВЕРЖДАЮ: Директор"};
@@ -163,23 +163,23 @@ TEST_F(CostingCardTest, SettingsAndTheEntryShapeTheHeaderAndTotals)
     const Case cases[] = {
         {"no markup: the selling price is the cost itself", [](auto&, int) {},
          [](const Workbook& b, auto& t, int k, int r) {
-             EXPECT_EQ(b.cell({r + 1, 1}).text, "Продажная цена одного блюда");
+             EXPECT_EQ(b.cell({r + 1, 1}).text, QStringLiteral("Продажная цена одного блюда"));
              EXPECT_EQ(number(b, r + 1, 12), Calc_Price_Bludo(t.menu, k, 0));
-             EXPECT_EQ(b.cell({r + 2, 1}).text, "Выход в готовом виде");
+             EXPECT_EQ(b.cell({r + 2, 1}).text, QStringLiteral("Выход в готовом виде"));
          }},
         {"VAT on with a rate of 0", [](auto&, int) { calc("bNDS", "1"); calc("dNDS", "0"); },
-         [](const Workbook& b, auto&, int, int r) { EXPECT_EQ(b.cell({r + 2, 1}).text, "Выход в готовом виде"); }},
+         [](const Workbook& b, auto&, int, int r) { EXPECT_EQ(b.cell({r + 2, 1}).text, QStringLiteral("Выход в готовом виде")); }},
         {"VAT rate not a number", [](auto&, int) { calc("bNDS", "1"); calc("dNDS", "abc"); },
-         [](const Workbook& b, auto&, int, int r) { EXPECT_EQ(b.cell({r + 2, 1}).text, "Выход в готовом виде"); }},
+         [](const Workbook& b, auto&, int, int r) { EXPECT_EQ(b.cell({r + 2, 1}).text, QStringLiteral("Выход в готовом виде")); }},
         {"one date cell", [](auto&, int) { calc("sDay", "c5"); calc("sMonth", "$C$5"); calc("sYear", "C5"); },
          [](const Workbook& b, auto&, int, int) {
-             EXPECT_EQ(text(b, "C5"), "05.03.2005");
+             EXPECT_EQ(text(b, "C5"), QStringLiteral("05.03.2005"));
              EXPECT_EQ(b.cell({5, 5}).kind, CellKind::Empty);
          }},
         {"two number cells", [](auto&, int) { calc("sNumCard", "K3"); },
          [](const Workbook& b, auto&, int, int) {
-             EXPECT_EQ(text(b, "K3"), "12");
-             EXPECT_EQ(text(b, "L3"), "3");
+             EXPECT_EQ(text(b, "K3"), QStringLiteral("12"));
+             EXPECT_EQ(text(b, "L3"), QStringLiteral("3"));
          }},
         {"a starting sum", [](auto&, int) { calc("dSumm", "5"); },
          [](const Workbook& b, auto& t, int k, int r) {
@@ -192,8 +192,8 @@ TEST_F(CostingCardTest, SettingsAndTheEntryShapeTheHeaderAndTotals)
              Save_Reg(Reg::User, QStringLiteral("Name_Pop"), QStringLiteral("Столовая №1"));
          },
          [](const Workbook& b, auto&, int, int) {
-             EXPECT_EQ(text(b, "D1"), "ООО «Ромашка»");
-             EXPECT_EQ(text(b, "D2"), "Столовая №1");
+             EXPECT_EQ(text(b, "D1"), QStringLiteral("ООО «Ромашка»"));
+             EXPECT_EQ(text(b, "D2"), QStringLiteral("Столовая №1"));
          }},
         {"no first-costing date, no stamp: the menu date",
          [](auto& t, int k) {
@@ -201,20 +201,20 @@ TEST_F(CostingCardTest, SettingsAndTheEntryShapeTheHeaderAndTotals)
              t.first(k).ID_Prod.clear();
          },
          [](const Workbook& b, auto&, int, int) {
-             EXPECT_EQ(text(b, "C5"), "09");
-             EXPECT_EQ(text(b, "E5"), "января");
-             EXPECT_EQ(text(b, "H5"), "2007 г.");
+             EXPECT_EQ(text(b, "C5"), QStringLiteral("09"));
+             EXPECT_EQ(text(b, "E5"), QStringLiteral("января"));
+             EXPECT_EQ(text(b, "H5"), QStringLiteral("2007 г."));
              EXPECT_EQ(b.cell({5, 12}).kind, CellKind::Empty);
          }},
-        {"unreadable dates", [](auto& t, int k) { t.first(k).ID_Price = "весна"; t.first(k).ID_Prod = "вчера"; },
+        {"unreadable dates", [](auto& t, int k) { t.first(k).ID_Price = QStringLiteral("весна"); t.first(k).ID_Prod = QStringLiteral("вчера"); },
          [](const Workbook& b, auto&, int, int) {
-             EXPECT_EQ(text(b, "C5"), "09");
-             EXPECT_EQ(text(b, "L5"), "вчера");
+             EXPECT_EQ(text(b, "C5"), QStringLiteral("09"));
+             EXPECT_EQ(text(b, "L5"), QStringLiteral("вчера"));
          }},
-        {"an output with quotes", [](auto& t, int k) { t.first(k).out = "150\"50"; },
+        {"an output with quotes", [](auto& t, int k) { t.first(k).out = QStringLiteral("150\"50"); },
          [](const Workbook& b, auto&, int, int r) {
-             EXPECT_EQ(b.cell({r + 2, 9}).formula, "=\"150\"\"50\"");
-             EXPECT_EQ(b.cell({r + 2, 9}).text, "150\"50");
+             EXPECT_EQ(b.cell({r + 2, 9}).formula, QStringLiteral("=\"150\"\"50\""));
+             EXPECT_EQ(b.cell({r + 2, 9}).text, QStringLiteral("150\"50"));
          }},
         {"no gross weight: no unit price", [](auto& t, int k) { t.first(k).Brutto = 0; },
          [](const Workbook& b, auto&, int, int) {
@@ -238,7 +238,7 @@ TEST_F(CostingCardTest, SettingsAndTheEntryShapeTheHeaderAndTotals)
         const int k = add(kCollection, QStringLiteral("Винегрет овощной"), 1);
         c.set(*this, k);
         Workbook book = card(k);
-        EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+        EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
         c.check(book, *this, k, 8 + lines(k));
     }
 }
@@ -348,9 +348,9 @@ TEST_F(CostingCardTest, ACardReachesTheSheetsLastRowAndColumn)
     calc("bNDS", "0");
     sink.clear();
     const Workbook book = card(k);
-    EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+    EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
     EXPECT_EQ(number(book, kMaxRow - n - 6, kMaxColumn), first(k).En * 100);
-    EXPECT_EQ(book.cell({kMaxRow, 2}).text, "УТВЕРЖДАЮ: Директор");
+    EXPECT_EQ(book.cell({kMaxRow, 2}).text, QStringLiteral("УТВЕРЖДАЮ: Директор"));
     EXPECT_EQ(book.cellFormat({kMaxRow - 7, kMaxColumn}).border[std::size_t(BorderSide::Bottom)],
               BorderWeight::Medium);
 }
@@ -365,7 +365,7 @@ TEST_F(CostingCardTest, CardsThatDidNotOpenAreNamedInOneBoxPerCommand)
     opener.fail = true;
     const auto warning = [](const QStringList& files) {
         return (files.size() == 1 ? QStringLiteral("Книга сохранена:\n") : QStringLiteral("Книги сохранены:\n"))
-               + files.join('\n')
+               + files.join(u'\n')
                + (files.size() == 1 ? QStringLiteral("\nОткрыть её не удалось: ")
                                     : QStringLiteral("\nОткрыть их не удалось: "))
                + QStringLiteral("нет программы для таких файлов");
@@ -400,7 +400,7 @@ TEST_F(CostingCardTest, CommandsChooseTheirDishesByTheSelectedNode)
     const auto names = [&] {
         QStringList out;
         for (const QString& file : objExcel().Saved())
-            out << Workbook::open(file).cell({4, 6}).text + '|' + Workbook::open(file).cell({4, 13}).text;
+            out << Workbook::open(file).cell({4, 6}).text + u'|' + Workbook::open(file).cell({4, 13}).text;
         return out;
     };
     const QString vinegret = QStringLiteral("Винегрет овощной|") + menu.Header(1, 1)->ID_Price;
@@ -424,8 +424,8 @@ TEST_F(CostingCardTest, CommandsChooseTheirDishesByTheSelectedNode)
     Start_Excel();
     Calc_Prev(menu, QStringLiteral("smn00010001"), date);
     ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_EQ(sink.records()[0].text, "Просмотр группы недоступен");
-    EXPECT_EQ(sink.records()[0].title, "Тарвиль");
+    EXPECT_EQ(sink.records()[0].text, QStringLiteral("Просмотр группы недоступен"));
+    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Тарвиль"));
     EXPECT_EQ(sink.records()[0].icon, MsgIcon::None);
     EXPECT_EQ(sink.records()[0].buttons, MsgButtons::Ok);
 
@@ -454,12 +454,12 @@ TEST_F(CostingCardTest, LibreOfficeShowsTheCardAsWritten)
     const auto csv = Soffice_Csv(objExcel().Saved().value(0), dataFolder(QStringLiteral("csv")));
     const int n = lines(k);
     ASSERT_GE(int(csv.size()), 8 + n + 4);
-    EXPECT_EQ(csv[2].value(0), "КАЛЬКУЛЯЦИОННАЯ КАРТОЧКА № ");
-    EXPECT_EQ(csv[2].value(11), "12/3");
-    EXPECT_EQ(csv[4].value(2), "05");
-    EXPECT_EQ(csv[7].value(0), "1");
-    EXPECT_EQ(csv[std::size_t(8 + n)].value(0), "Наценка (15,%):");
-    EXPECT_EQ(csv[std::size_t(10 + n)].value(8), "200");
+    EXPECT_EQ(csv[2].value(0), QStringLiteral("КАЛЬКУЛЯЦИОННАЯ КАРТОЧКА № "));
+    EXPECT_EQ(csv[2].value(11), QStringLiteral("12/3"));
+    EXPECT_EQ(csv[4].value(2), QStringLiteral("05"));
+    EXPECT_EQ(csv[7].value(0), QStringLiteral("1"));
+    EXPECT_EQ(csv[std::size_t(8 + n)].value(0), QStringLiteral("Наценка (15,%):"));
+    EXPECT_EQ(csv[std::size_t(10 + n)].value(8), QStringLiteral("200"));
 }
 
 TEST_F(CostingCardTest, AnUnreadableTemplateOrAFailedSaveIsTold)

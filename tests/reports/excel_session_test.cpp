@@ -48,7 +48,7 @@ TEST_F(ExcelSessionTest, ShowingSavesEachWorkbookOnceAndOpensIt)
     const QStringList files = {folder + QStringLiteral("/calc1.xlsx"), folder + QStringLiteral("/calc2.xlsx")};
     EXPECT_EQ(objExcel().Saved(), files);
     EXPECT_EQ(opener.opened, files);
-    EXPECT_EQ(Workbook::open(files[1]).cell({1, 1}).text, "вторая");
+    EXPECT_EQ(Workbook::open(files[1]).cell({1, 1}).text, QStringLiteral("вторая"));
     EXPECT_TRUE(sink.records().empty());
 
     // a new command starts a new session; nothing is overwritten
@@ -68,7 +68,7 @@ TEST_F(ExcelSessionTest, AFailedSaveStopsWithItsReasonAndAFailedOpeningWarns)
     EXPECT_EQ(sink.records()[0].text, QStringLiteral("Книга сохранена:\n") + saved
                                           + QStringLiteral("\nОткрыть её не удалось: нет программы для таких файлов"));
     EXPECT_EQ(sink.records()[0].icon, MsgIcon::Warning);
-    EXPECT_EQ(Workbook::open(saved).cell({1, 1}).text, "сохранена");
+    EXPECT_EQ(Workbook::open(saved).cell({1, 1}).text, QStringLiteral("сохранена"));
     // a later workbook of the command gets its own try; the first is not tried again
     opener.fail = false;
     objExcel().Open(templatePath);
@@ -107,13 +107,13 @@ TEST(UnopenedText, PathsThenTheReasons)
         std::vector<UnopenedBook> books;
         QString text;
     } cases[] = {
-        {"one", {{"/r/calc1.xlsx", "нет программы"}},
-         "Книга сохранена:\n/r/calc1.xlsx\nОткрыть её не удалось: нет программы"},
+        {"one", {{QStringLiteral("/r/calc1.xlsx"), QStringLiteral("нет программы")}},
+         QStringLiteral("Книга сохранена:\n/r/calc1.xlsx\nОткрыть её не удалось: нет программы")},
         {"two reasons",
-         {{"/r/calc1.xlsx", "нет программы"}, {"/r/calc2.xlsx", "xdg-open завершилась аварийно"},
-          {"/r/calc3.xlsx", "нет программы"}},
-         "Книги сохранены:\n/r/calc1.xlsx\n/r/calc2.xlsx\n/r/calc3.xlsx\n"
-         "Открыть их не удалось: нет программы; xdg-open завершилась аварийно"},
+         {{QStringLiteral("/r/calc1.xlsx"), QStringLiteral("нет программы")}, {QStringLiteral("/r/calc2.xlsx"), QStringLiteral("xdg-open завершилась аварийно")},
+          {QStringLiteral("/r/calc3.xlsx"), QStringLiteral("нет программы")}},
+         QStringLiteral("Книги сохранены:\n/r/calc1.xlsx\n/r/calc2.xlsx\n/r/calc3.xlsx\n"
+         "Открыть их не удалось: нет программы; xdg-open завершилась аварийно")},
         {"more than are shown", many, manyText},
     };
     for (const auto& c : cases) {
@@ -153,14 +153,14 @@ TEST(ProcessOpenerTest, OnlyAStartedOpeningCounts)
         bool opened;
         QString why;
     } cases[] = {
-        {"true", {}, true, ""},
-        {"false", {}, false, "false завершилась с кодом 1"},
-        {"sh", {"-c", "exit 4", "sh"}, false, "sh завершилась с кодом 4"},
-        {"sh", {"-c", "kill -9 $$", "sh"}, false, "sh завершилась аварийно"},
-        {"/nonexistent/xdg-open", {}, false, "не удалось запустить xdg-open"},
-        {xdgOpen, {}, false, "xdg-open завершилась с кодом 3: не найдена программа, которая открывает такие файлы"},
+        {QStringLiteral("true"), {}, true, QStringLiteral("")},
+        {QStringLiteral("false"), {}, false, QStringLiteral("false завершилась с кодом 1")},
+        {QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exit 4"), QStringLiteral("sh")}, false, QStringLiteral("sh завершилась с кодом 4")},
+        {QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("kill -9 $$"), QStringLiteral("sh")}, false, QStringLiteral("sh завершилась аварийно")},
+        {QStringLiteral("/nonexistent/xdg-open"), {}, false, QStringLiteral("не удалось запустить xdg-open")},
+        {xdgOpen, {}, false, QStringLiteral("xdg-open завершилась с кодом 3: не найдена программа, которая открывает такие файлы")},
         // an opener that runs the application itself is still running after the wait
-        {"sh", {"-c", "sleep 3", "sh"}, true, ""},
+        {QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sleep 3"), QStringLiteral("sh")}, true, QStringLiteral("")},
     };
     for (const auto& c : cases) {
         ProcessOpener opener(c.program, c.arguments, 300);

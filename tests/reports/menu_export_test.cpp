@@ -81,11 +81,11 @@ TEST_F(MenuExportTest, GroupsComeInOrderOfFirstDishWithMarksOfCountAndPosition)
     EXPECT_EQ(opener.opened, files);
     EXPECT_TRUE(sink.records().empty());
     Workbook book = Saved_Book(files[0]);
-    EXPECT_EQ(book.cell({5, 1}).text, "05.03.2005");
+    EXPECT_EQ(book.cell({5, 1}).text, QStringLiteral("05.03.2005"));
     EXPECT_EQ(row(book, 10), cells("", "X", "", ""));
     EXPECT_TRUE(book.cellFormat({10, 2}).bold);
     EXPECT_EQ(row(book, 11), cells("2/1", "A", "150/50", "12,70"));
-    EXPECT_EQ(book.cell({11, 1}).formula, "=\"2/1\"");
+    EXPECT_EQ(book.cell({11, 1}).formula, QStringLiteral("=\"2/1\""));
     EXPECT_EQ(row(book, 12), cells("2/3", "C", "150/50", "3,46"));
     EXPECT_EQ(row(book, 13), cells("", "Y", "", ""));
     EXPECT_EQ(row(book, 14), cells("1/2", "B", "150/50", "5,00"));
@@ -145,7 +145,7 @@ TEST_F(MenuExportTest, NutritionLinesFollowTheirDishSmallerAndItalic)
     threeDishes(QStringLiteral("Б 5,0; Ж 3,2; У 20,1; ЭЦ 130"));
     Workbook book = Saved_Book(exportAll().value(0));
     EXPECT_EQ(row(book, 11), cells("2/1", "A", "150/50", "12,70"));
-    EXPECT_EQ(book.cell({12, 2}).text, "Б 5,0; Ж 3,2; У 20,1; ЭЦ 130");
+    EXPECT_EQ(book.cell({12, 2}).text, QStringLiteral("Б 5,0; Ж 3,2; У 20,1; ЭЦ 130"));
     EXPECT_TRUE(book.cellFormat({12, 2}).italic);
     EXPECT_EQ(book.fontSize({12, 2}), book.fontSize({11, 2}) - 2);
     // the dish without a nutrition text gets no line
@@ -159,8 +159,8 @@ TEST_F(MenuExportTest, OneWorkbookPerVariantWithDishesOrOnlyTheSelectedOne)
     add(2, QStringLiteral("D"), QStringLiteral("Z"), 1);
     const QStringList all = exportAll();
     ASSERT_EQ(all.size(), 2);
-    EXPECT_EQ(Saved_Book(all[0]).cell({11, 2}).text, "A");
-    EXPECT_EQ(Saved_Book(all[1]).cell({11, 2}).text, "D");
+    EXPECT_EQ(Saved_Book(all[0]).cell({11, 2}).text, QStringLiteral("A"));
+    EXPECT_EQ(Saved_Book(all[1]).cell({11, 2}).text, QStringLiteral("D"));
     EXPECT_EQ(opener.opened, all);
 
     struct Case {
@@ -276,11 +276,11 @@ TEST_F(MenuExportTest, LibreOfficeShowsTheMenuAsWritten)
     ASSERT_EQ(files.size(), 1);
     const auto csv = Soffice_Csv(files[0], dataFolder(QStringLiteral("csv")));
     ASSERT_GE(csv.size(), 14u);
-    EXPECT_EQ(csv[4].value(0), "05.03.2005");
-    EXPECT_EQ(csv[9].value(1), "X");
-    EXPECT_EQ(csv[10].value(0), "2/1");
-    EXPECT_EQ(csv[10].value(1), "A");
-    EXPECT_EQ(csv[10].value(8), "150/50");
-    EXPECT_EQ(csv[10].value(9), "12,70");
-    EXPECT_EQ(csv[13].value(0), "1/2");
+    EXPECT_EQ(csv[4].value(0), QStringLiteral("05.03.2005"));
+    EXPECT_EQ(csv[9].value(1), QStringLiteral("X"));
+    EXPECT_EQ(csv[10].value(0), QStringLiteral("2/1"));
+    EXPECT_EQ(csv[10].value(1), QStringLiteral("A"));
+    EXPECT_EQ(csv[10].value(8), QStringLiteral("150/50"));
+    EXPECT_EQ(csv[10].value(9), QStringLiteral("12,70"));
+    EXPECT_EQ(csv[13].value(0), QStringLiteral("1/2"));
 }

@@ -10,7 +10,7 @@
 
 void Install_Test_Templates()
 {
-    Install_Templates(config().Base_Folder + '/' + config().Templates_Folder);
+    Install_Templates(config().Base_Folder + u'/' + config().Templates_Folder);
 }
 
 MenuTreeKeys Tree_Of(WorkingMenu& menu)

@@ -69,15 +69,15 @@ TEST_F(TemplatesTest, TheCellsTheDefaultMapsWriteAreEmptyAndShown)
     EXPECT_TRUE(card.merges().contains(QStringLiteral("F4:K4")));
     EXPECT_TRUE(card.cellFormat({4, 6}).wrap);
     // new product rows take the number formats of their columns
-    EXPECT_EQ(card.cellFormat({20, 9}).numberFormat, "0.000");
-    EXPECT_EQ(card.cellFormat({20, 10}).numberFormat, "0.000");
-    EXPECT_EQ(card.cellFormat({20, 12}).numberFormat, "0.00");
+    EXPECT_EQ(card.cellFormat({20, 9}).numberFormat, QStringLiteral("0.000"));
+    EXPECT_EQ(card.cellFormat({20, 10}).numberFormat, QStringLiteral("0.000"));
+    EXPECT_EQ(card.cellFormat({20, 12}).numberFormat, QStringLiteral("0.00"));
     EXPECT_EQ(card.cellFormat({20, 1}).align, HAlign::Left);
 
     Workbook menu = Workbook::open(folder() + QStringLiteral("/menucalc.xltx"));
     EXPECT_EQ(menu.cell({5, 1}).kind, CellKind::Empty);
     expectVisible(menu, {5, 1});
-    EXPECT_EQ(menu.cell({4, 1}).text, "Меню на");
+    EXPECT_EQ(menu.cell({4, 1}).text, QStringLiteral("Меню на"));
     for (int row = 10; row <= 60; ++row) {
         for (int column : {1, 2, 9, 10}) {
             EXPECT_EQ(menu.cell({row, column}).kind, CellKind::Empty) << row << ',' << column;
@@ -111,8 +111,8 @@ TEST_F(TemplatesTest, TheCardCarriesTheUnifiedForm)
     EXPECT_TRUE(card.cell({7, 15}).text.contains(QStringLiteral("(расшифровка подписи)")));
 
     Workbook menu = Workbook::open(folder() + QStringLiteral("/menucalc.xltx"));
-    EXPECT_EQ(menu.cell({6, 1}).text, "Точка продажи");
-    EXPECT_EQ(menu.cell({7, 1}).text, "Вариант меню");
+    EXPECT_EQ(menu.cell({6, 1}).text, QStringLiteral("Точка продажи"));
+    EXPECT_EQ(menu.cell({7, 1}).text, QStringLiteral("Вариант меню"));
 }
 
 TEST_F(TemplatesTest, BothTemplatesPrintThroughLibreOffice)

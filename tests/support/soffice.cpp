@@ -21,25 +21,25 @@ std::vector<QStringList> parseCsv(const QString& text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text[i];
         if (quoted) {
-            if (ch == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
+            if (ch == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
+                field += u'"';
                 ++i;
-            } else if (ch == '"') {
+            } else if (ch == u'"') {
                 quoted = false;
             } else {
                 field += ch;
             }
-        } else if (ch == '"') {
+        } else if (ch == u'"') {
             quoted = true;
-        } else if (ch == ',') {
+        } else if (ch == u',') {
             row << field;
             field.clear();
-        } else if (ch == '\n') {
+        } else if (ch == u'\n') {
             row << field;
             rows.push_back(row);
             row.clear();
             field.clear();
-        } else if (ch != '\r') {
+        } else if (ch != u'\r') {
             field += ch;
         }
     }
@@ -74,7 +74,7 @@ QStringList Soffice_Convert(const QStringList& files, const QString& filter, con
     }
     QStringList outputs;
     for (const QString& file : files) {
-        const QString out = outDir + '/' + QFileInfo(file).completeBaseName() + '.' + suffix;
+        const QString out = outDir + u'/' + QFileInfo(file).completeBaseName() + u'.' + suffix;
         if (!QFileInfo::exists(out)) {
             ADD_FAILURE() << "soffice made no " << qPrintable(out) << ": "
                           << run.readAllStandardError().toStdString();

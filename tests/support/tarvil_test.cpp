@@ -46,7 +46,7 @@ void TarvilTest::TearDown()
 
 QString TarvilTest::dataFolder(const QString& name) const
 {
-    const QString path = name.isEmpty() ? dataDir.path() : dataDir.path() + '/' + name;
+    const QString path = name.isEmpty() ? dataDir.path() : dataDir.path() + u'/' + name;
     QDir().mkpath(path);
     return path;
 }

@@ -26,7 +26,7 @@ void expectControlTexts(const QWidget& window, std::initializer_list<ControlText
 {
     for (const ControlTexts& c : cases) {
         SCOPED_TRACE(c.name);
-        const QWidget& widget = control<QWidget>(window, c.name);
+        const QWidget& widget = control<QWidget>(window, QString::fromLatin1(c.name));
         EXPECT_EQ(widget.toolTip(), c.toolTip);
         QString caption;
         if (auto* l = qobject_cast<const QLabel*>(&widget))

@@ -27,7 +27,7 @@ T& control(const QWidget& window, const QString& name)
     T* found = window.findChild<T*>(name);
     if (!found)
         throw WindowTestFailure(QStringLiteral("no %1 \"%2\" in %3; it holds: %4")
-                                    .arg(QLatin1String(T::staticMetaObject.className()), name,
+                                    .arg(QString::fromLatin1(T::staticMetaObject.className()), name,
                                          window.objectName(),
                                          namesOf(window, T::staticMetaObject)));
     return *found;
@@ -58,7 +58,7 @@ W& windowAs(QMdiSubWindow& sub)
     if (!window)
         throw WindowTestFailure(QStringLiteral("%1 is no %2")
                                     .arg(sub.widget() ? sub.widget()->objectName() : QString(),
-                                         QLatin1String(W::staticMetaObject.className())));
+                                         QString::fromLatin1(W::staticMetaObject.className())));
     return *window;
 }
 

@@ -28,12 +28,12 @@ TEST(CellRefTest, ColumnLettersRoundTrip)
 {
     for (int column : {1, 26, 27, 52, 702, 703, 16384})
         EXPECT_EQ(columnNumber(columnLetters(column)), column) << column;
-    EXPECT_EQ(columnLetters(27), "AA");
+    EXPECT_EQ(columnLetters(27), QStringLiteral("AA"));
     EXPECT_EQ(columnNumber(u"xfd"), 16384);
     EXPECT_EQ(columnNumber(u"J1"), 0);
-    EXPECT_EQ(columnLetters(0), "");
-    EXPECT_EQ(cellAddress({8, 12}, true), "$L$8");
+    EXPECT_EQ(columnLetters(0), QStringLiteral(""));
+    EXPECT_EQ(cellAddress({8, 12}, true), QStringLiteral("$L$8"));
     const auto range = parseCellRange(u"$L$10:A8");
     ASSERT_TRUE(range);
-    EXPECT_EQ(rangeAddress(*range), "A8:L10");
+    EXPECT_EQ(rangeAddress(*range), QStringLiteral("A8:L10"));
 }

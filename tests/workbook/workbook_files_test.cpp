@@ -16,7 +16,7 @@ namespace {
 
 class WorkbookFilesTest : public ::testing::Test {
 protected:
-    QString path(const QString& name) const { return dir.path() + '/' + name; }
+    QString path(const QString& name) const { return dir.path() + u'/' + name; }
 
     void writeFile(const QString& name, const QByteArray& data) const
     {
@@ -31,8 +31,8 @@ protected:
         Workbook book = Workbook::create(QStringLiteral("Лист1"));
         book.setText({1, 1}, QStringLiteral("шапка"));
         book.setNumber({2, 1}, 7);
-        book.save(path("t.xltx"));
-        Package p = Package::read(path("t.xltx"));
+        book.save(path(QStringLiteral("t.xltx")));
+        Package p = Package::read(path(QStringLiteral("t.xltx")));
         QByteArray types = *p.find("[Content_Types].xml");
         types.replace("</Types>",
                       "<Override PartName=\"/xl/calcChain.xml\" ContentType=\"application/"
@@ -49,8 +49,8 @@ protected:
                                   "spreadsheetml/2006/main\"><c r=\"A2\" i=\"1\"/></calcChain>");
         p.put("docProps/app.xml", "<?xml version=\"1.0\"?>\n<Properties   xmlns=\"http://schemas.openxmlformats."
                                   "org/officeDocument/2006/extended-properties\"/>\n");
-        p.write(path("t.xltx"));
-        return path("t.xltx");
+        p.write(path(QStringLiteral("t.xltx")));
+        return path(QStringLiteral("t.xltx"));
     }
 
     // A template of one sheet whose rows are `sheetData`, with the shared strings
@@ -100,13 +100,13 @@ protected:
 TEST_F(WorkbookFilesTest, UntouchedPartsAreCopiedAndTheTypeFollowsTheSuffix)
 {
     const Package before = Package::read(makeTemplate());
-    Workbook book = Workbook::open(path("t.xltx"));
-    EXPECT_EQ(book.cell({1, 1}).text, "шапка");
+    Workbook book = Workbook::open(path(QStringLiteral("t.xltx")));
+    EXPECT_EQ(book.cell({1, 1}).text, QStringLiteral("шапка"));
     book.setText({3, 1}, QStringLiteral("новое"));
-    book.save(path("out.xlsx"));
-    EXPECT_EQ(Check_Package(path("out.xlsx")), QStringList());
+    book.save(path(QStringLiteral("out.xlsx")));
+    EXPECT_EQ(Check_Package(path(QStringLiteral("out.xlsx"))), QStringList());
 
-    const Package after = Package::read(path("out.xlsx"));
+    const Package after = Package::read(path(QStringLiteral("out.xlsx")));
     EXPECT_EQ(after.find("xl/calcChain.xml"), nullptr);
     EXPECT_FALSE(after.find("[Content_Types].xml")->contains("calcChain"));
     EXPECT_TRUE(after.find("[Content_Types].xml")->contains("spreadsheetml.sheet.main+xml"));
@@ -114,25 +114,25 @@ TEST_F(WorkbookFilesTest, UntouchedPartsAreCopiedAndTheTypeFollowsTheSuffix)
         EXPECT_EQ(*after.find(same), *before.find(same)) << same;
     EXPECT_NE(*after.find("xl/worksheets/sheet1.xml"), *before.find("xl/worksheets/sheet1.xml"));
 
-    book.save(path("again.xltx"));
-    EXPECT_TRUE(Package::read(path("again.xltx")).find("[Content_Types].xml")->contains("template.main+xml"));
+    book.save(path(QStringLiteral("again.xltx")));
+    EXPECT_TRUE(Package::read(path(QStringLiteral("again.xltx"))).find("[Content_Types].xml")->contains("template.main+xml"));
 }
 
 TEST_F(WorkbookFilesTest, ABrokenTemplateSaysWhy)
 {
-    QDir().mkpath(path("folder.xltx"));
-    writeFile("text.xltx", "не книга");
-    writeFile("empty.xltx", "");
+    QDir().mkpath(path(QStringLiteral("folder.xltx")));
+    writeFile(QStringLiteral("text.xltx"), "не книга");
+    writeFile(QStringLiteral("empty.xltx"), "");
     {
         Package p;
         p.put("readme.txt", "x");
-        p.write(path("nobook.xltx"));
+        p.write(path(QStringLiteral("nobook.xltx")));
     }
     {
-        Workbook::create(QStringLiteral("Лист1")).save(path("ok.xltx"));
-        Package p = Package::read(path("ok.xltx"));
+        Workbook::create(QStringLiteral("Лист1")).save(path(QStringLiteral("ok.xltx")));
+        Package p = Package::read(path(QStringLiteral("ok.xltx")));
         p.put("xl/worksheets/sheet1.xml", "<worksheet><sheetData><row></sheetData>");
-        p.write(path("badxml.xltx"));
+        p.write(path(QStringLiteral("badxml.xltx")));
     }
     struct Case {
         const char* file;
@@ -155,10 +155,10 @@ TEST_F(WorkbookFilesTest, ABrokenTemplateSaysWhy)
 TEST_F(WorkbookFilesTest, ASavedWorkbookHasTheUsualPermissions)
 {
     const mode_t old = ::umask(022);
-    Workbook::create(QStringLiteral("Лист1")).save(path("shared.xlsx"));
+    Workbook::create(QStringLiteral("Лист1")).save(path(QStringLiteral("shared.xlsx")));
     ::umask(old);
     struct stat st {};
-    ASSERT_EQ(::stat(QFile::encodeName(path("shared.xlsx")).constData(), &st), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(path(QStringLiteral("shared.xlsx"))).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
@@ -166,9 +166,9 @@ TEST_F(WorkbookFilesTest, AFailedSaveLeavesNoFile)
 {
     Workbook book = Workbook::create(QStringLiteral("Лист1"));
     book.setText({1, 1}, QStringLiteral("x"));
-    EXPECT_THROW(book.save(path("no/such/folder/out.xlsx")), WorkbookError);
-    QDir().mkpath(path("taken.xlsx"));
-    EXPECT_THROW(book.save(path("taken.xlsx")), WorkbookError);
+    EXPECT_THROW(book.save(path(QStringLiteral("no/such/folder/out.xlsx"))), WorkbookError);
+    QDir().mkpath(path(QStringLiteral("taken.xlsx")));
+    EXPECT_THROW(book.save(path(QStringLiteral("taken.xlsx"))), WorkbookError);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("taken.xlsx")});
 }
@@ -178,7 +178,7 @@ TEST_F(WorkbookFilesTest, LibreOfficeReadsAndWritesTheSameWorkbooks)
 {
     const QString texts[] = {QStringLiteral("Борщ"), QStringLiteral("=1+2"), QStringLiteral("05"),
                              QStringLiteral("12/3"), QStringLiteral(" края "), QStringLiteral("_x0041_"),
-                             QString::fromUtf8("a\x01b\x1f")};
+                             QStringLiteral("a\x01b\x1f")};
     Workbook book = Workbook::create(QStringLiteral("Лист1"));
     int row = 1;
     for (const QString& t : texts)
@@ -190,36 +190,36 @@ TEST_F(WorkbookFilesTest, LibreOfficeReadsAndWritesTheSameWorkbooks)
     FormatChange grams;
     grams.numberFormat = QStringLiteral("0.000");
     book.format({2, 2}, grams);
-    book.save(path("ours.xlsx"));
+    book.save(path(QStringLiteral("ours.xlsx")));
 
-    QDir().mkpath(path("lo"));
-    const auto csv = Soffice_Csv(path("ours.xlsx"), path("lo"));
+    QDir().mkpath(path(QStringLiteral("lo")));
+    const auto csv = Soffice_Csv(path(QStringLiteral("ours.xlsx")), path(QStringLiteral("lo")));
     ASSERT_GE(csv.size(), std::size(texts));
     row = 0;
     for (const QString& t : texts)
         EXPECT_EQ(csv[std::size_t(row++)].value(0), t);
-    EXPECT_EQ(csv[0].value(1), "0.1");
-    EXPECT_EQ(csv[1].value(1), "1234.500");
-    EXPECT_EQ(csv[2].value(1), "150/50");
+    EXPECT_EQ(csv[0].value(1), QStringLiteral("0.1"));
+    EXPECT_EQ(csv[1].value(1), QStringLiteral("1234.500"));
+    EXPECT_EQ(csv[2].value(1), QStringLiteral("150/50"));
 
     // a template that LibreOffice saved opens and fills
-    const QStringList saved = Soffice_Convert({path("ours.xlsx")}, QStringLiteral("xltx:Calc MS Excel 2007 XML Template"),
-                                              QStringLiteral("xltx"), path("lo"));
+    const QStringList saved = Soffice_Convert({path(QStringLiteral("ours.xlsx"))}, QStringLiteral("xltx:Calc MS Excel 2007 XML Template"),
+                                              QStringLiteral("xltx"), path(QStringLiteral("lo")));
     ASSERT_EQ(saved.size(), 1);
     Workbook fromLo = Workbook::open(saved.front());
-    EXPECT_EQ(fromLo.cell({1, 1}).text, "Борщ");
+    EXPECT_EQ(fromLo.cell({1, 1}).text, QStringLiteral("Борщ"));
     EXPECT_TRUE(fromLo.cellFormat({1, 1}).bold);
     fromLo.setText({1, 1}, QStringLiteral("Щи"));
     fromLo.setNumber({8, 3}, 2.5);
     fromLo.setBold({8, 3}, true);
-    fromLo.save(path("filled.xlsx"));
-    EXPECT_EQ(Check_Package(path("filled.xlsx")), QStringList());
-    QDir().mkpath(path("lo2"));
-    const auto filled = Soffice_Csv(path("filled.xlsx"), path("lo2"));
+    fromLo.save(path(QStringLiteral("filled.xlsx")));
+    EXPECT_EQ(Check_Package(path(QStringLiteral("filled.xlsx"))), QStringList());
+    QDir().mkpath(path(QStringLiteral("lo2")));
+    const auto filled = Soffice_Csv(path(QStringLiteral("filled.xlsx")), path(QStringLiteral("lo2")));
     ASSERT_GE(filled.size(), 8u);
-    EXPECT_EQ(filled[0].value(0), "Щи");
-    EXPECT_EQ(filled[1].value(0), "=1+2");
-    EXPECT_EQ(filled[7].value(2), "2.5");
+    EXPECT_EQ(filled[0].value(0), QStringLiteral("Щи"));
+    EXPECT_EQ(filled[1].value(0), QStringLiteral("=1+2"));
+    EXPECT_EQ(filled[7].value(2), QStringLiteral("2.5"));
 }
 
 // A template is refused before it costs memory, stack or time out of proportion to its size.
@@ -227,23 +227,23 @@ TEST_F(WorkbookFilesTest, AHostileTemplateIsRefusedWithItsReason)
 {
     const QByteArray deep = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is>" + QByteArray("<r>").repeated(300000)
                             + QByteArray("</r>").repeated(300000) + "</is></c></row>";
-    templateWithRows("deep.xltx", deep);
+    templateWithRows(QStringLiteral("deep.xltx"), deep);
     for (const char* name : {"../../x", "/abs/x", "..\\x", "xl/../../x", "C:x"}) {
-        Package p = Package::read(templateWithRows("names.xltx", {}));
+        Package p = Package::read(templateWithRows(QStringLiteral("names.xltx"), {}));
         p.put(name, "x");
-        p.write(path(QStringLiteral("name %1.xltx").arg(QString::fromLatin1(name).replace('/', '_'))));
+        p.write(path(QStringLiteral("name %1.xltx").arg(QString::fromLatin1(name).replace(u'/', u'_'))));
     }
     {
-        Package p = Package::read(templateWithRows("big.xltx", {}));
+        Package p = Package::read(templateWithRows(QStringLiteral("big.xltx"), {}));
         p.put("xl/media/one.bin", QByteArray(40 << 20, '\0'));
         p.put("xl/media/two.bin", QByteArray(40 << 20, '\0'));
-        p.write(path("big.xltx"));
+        p.write(path(QStringLiteral("big.xltx")));
     }
-    templateWithRows("row max.xltx", "<row r=\"2147483647\"><c r=\"A1\"/></row><row/>");
-    templateWithRows("row below.xltx", "<row r=\"1048577\"/>");
-    templateWithRows("row after last.xltx", "<row r=\"1048576\"/><row/>");
-    templateWithRows("column.xltx", "<row r=\"1\"><c r=\"XFE1\"/></row>");
-    templateWithRows("cell row.xltx", "<row r=\"1\"><c r=\"A2147483648\"/></row>");
+    templateWithRows(QStringLiteral("row max.xltx"), "<row r=\"2147483647\"><c r=\"A1\"/></row><row/>");
+    templateWithRows(QStringLiteral("row below.xltx"), "<row r=\"1048577\"/>");
+    templateWithRows(QStringLiteral("row after last.xltx"), "<row r=\"1048576\"/><row/>");
+    templateWithRows(QStringLiteral("column.xltx"), "<row r=\"1\"><c r=\"XFE1\"/></row>");
+    templateWithRows(QStringLiteral("cell row.xltx"), "<row r=\"1\"><c r=\"A2147483648\"/></row>");
 
     struct Case {
         const char* file;
@@ -280,11 +280,11 @@ TEST_F(WorkbookFilesTest, EveryWriteReachesTheFileWhateverTheTemplateHoldsThere)
         "<row r=\"5\"><c r=\"A5\" s=\"1\" t=\"s\"><v>0</v></c><c r=\"B5\" s=\"1\"/>"
         "<c r=\"C5\" s=\"1\"/></row>";
     const QString tpl =
-        templateWithRows("filled.xltx", rows, "<mergeCells count=\"1\"><mergeCell ref=\"A5:C5\"/></mergeCells>");
+        templateWithRows(QStringLiteral("filled.xltx"), rows, "<mergeCells count=\"1\"><mergeCell ref=\"A5:C5\"/></mergeCells>");
 
     Workbook book = Workbook::open(tpl);
-    EXPECT_EQ(book.cell({1, 3}).text, "общая");
-    EXPECT_EQ(book.cell({1, 4}).text, "вторая");
+    EXPECT_EQ(book.cell({1, 3}).text, QStringLiteral("общая"));
+    EXPECT_EQ(book.cell({1, 4}).text, QStringLiteral("вторая"));
     book.setText({1, 1}, QStringLiteral("в пустую"));
     book.setText({1, 2}, QStringLiteral("вместо числа"));
     book.setNumber({1, 3}, 2.5);
@@ -293,21 +293,21 @@ TEST_F(WorkbookFilesTest, EveryWriteReachesTheFileWhateverTheTemplateHoldsThere)
     book.setFormula({1, 6}, QStringLiteral("=\"3/5\""));
     book.setNumber({2, 1}, 100);
     book.setText({5, 1}, QStringLiteral("Суп-пюре из овощей с гренками"));
-    book.save(path("out.xlsx"));
-    EXPECT_EQ(Check_Package(path("out.xlsx")), QStringList());
+    book.save(path(QStringLiteral("out.xlsx")));
+    EXPECT_EQ(Check_Package(path(QStringLiteral("out.xlsx"))), QStringList());
 
-    Workbook back = Workbook::open(path("out.xlsx"));
+    Workbook back = Workbook::open(path(QStringLiteral("out.xlsx")));
     EXPECT_TRUE(back.cellFormat({1, 1}).bold);
     EXPECT_TRUE(back.cellFormat({1, 4}).bold);
     EXPECT_EQ(back.merges(), QStringList{QStringLiteral("A5:C5")});
 
-    QDir().mkpath(path("lo"));
-    const auto csv = Soffice_Csv(path("out.xlsx"), path("lo"));
+    QDir().mkpath(path(QStringLiteral("lo")));
+    const auto csv = Soffice_Csv(path(QStringLiteral("out.xlsx")), path(QStringLiteral("lo")));
     ASSERT_GE(csv.size(), 5u);
-    EXPECT_EQ(csv[0], (QStringList{"в пустую", "вместо числа", "2.5", "вместо общей", "вместо формулы", "3/5"}));
+    EXPECT_EQ(csv[0], (QStringList{QStringLiteral("в пустую"), QStringLiteral("вместо числа"), QStringLiteral("2.5"), QStringLiteral("вместо общей"), QStringLiteral("вместо формулы"), QStringLiteral("3/5")}));
     // the cells that shared the overwritten formula keep what they showed
-    EXPECT_EQ(csv[1].value(0), "100");
-    EXPECT_EQ(csv[2].value(0), "9");
-    EXPECT_EQ(csv[3].value(0), "10");
-    EXPECT_EQ(csv[4].value(0), "Суп-пюре из овощей с гренками");
+    EXPECT_EQ(csv[1].value(0), QStringLiteral("100"));
+    EXPECT_EQ(csv[2].value(0), QStringLiteral("9"));
+    EXPECT_EQ(csv[3].value(0), QStringLiteral("10"));
+    EXPECT_EQ(csv[4].value(0), QStringLiteral("Суп-пюре из овощей с гренками"));
 }

@@ -13,7 +13,7 @@ namespace {
 
 class WorkbookTest : public ::testing::Test {
 protected:
-    QString path(const QString& name) const { return dir.path() + '/' + name; }
+    QString path(const QString& name) const { return dir.path() + u'/' + name; }
 
     // Saved, checked and opened again.
     Workbook reopened(Workbook& book, const QString& name = QStringLiteral("book.xlsx"))
@@ -33,7 +33,7 @@ TEST_F(WorkbookTest, TextsStayTextsThroughSaving)
     const QString texts[] = {
         QStringLiteral("Борщ украинский"), QStringLiteral("=1+2"), QStringLiteral("05"),
         QStringLiteral("12/3"), QStringLiteral("  края  "), QStringLiteral("строка\nвторая\tтаб"),
-        QString::fromUtf8("\x01\x1f конец\r"), QStringLiteral("_x0041_ и a_xb"), QStringLiteral("_x005F_"),
+        QStringLiteral("\x01\x1f конец\r"), QStringLiteral("_x0041_ и a_xb"), QStringLiteral("_x005F_"),
         QStringLiteral("<&>\"'"), QString(QChar(0xFFFE)) + QStringLiteral("x"),
     };
     Workbook book = Workbook::create(QStringLiteral("Лист1"));
@@ -59,7 +59,7 @@ TEST_F(WorkbookTest, ALongTextIsCutToWhatACellHolds)
     book.setText({1, 1}, plain);
     book.setText({2, 1}, split);
     book.setText({3, 1}, plain.left(32767));
-    book.setFormula({4, 1}, QStringLiteral("=\"") + plain + '"');
+    book.setFormula({4, 1}, QStringLiteral("=\"") + plain + u'"');
     Workbook back = reopened(book);
     EXPECT_EQ(back.cell({1, 1}).text, plain.left(32767));
     EXPECT_EQ(back.cell({2, 1}).text, split.left(32766));
@@ -86,10 +86,10 @@ TEST_F(WorkbookTest, NumbersAndFormulasReadBackExactly)
     }
     const CellContent literal = back.cell({1, 3});
     EXPECT_EQ(literal.kind, CellKind::Formula);
-    EXPECT_EQ(literal.formula, "=\"2/1\"");
-    EXPECT_EQ(literal.text, "2/1");
-    EXPECT_EQ(back.cell({2, 3}).text, "a\"b");
-    EXPECT_EQ(back.cell({3, 3}).formula, "=A1+1");
+    EXPECT_EQ(literal.formula, QStringLiteral("=\"2/1\""));
+    EXPECT_EQ(literal.text, QStringLiteral("2/1"));
+    EXPECT_EQ(back.cell({2, 3}).text, QStringLiteral("a\"b"));
+    EXPECT_EQ(back.cell({3, 3}).formula, QStringLiteral("=A1+1"));
     EXPECT_EQ(back.cell({9, 9}).kind, CellKind::Empty);
 
     for (double bad : {std::nan(""), std::numeric_limits<double>::infinity()})
@@ -131,17 +131,17 @@ TEST_F(WorkbookTest, FormatsAreDerivedFromTheCellsOwnAndReused)
     EXPECT_TRUE(b.bold);
     EXPECT_TRUE(b.italic);
     EXPECT_EQ(b.fontSize, 8);
-    EXPECT_EQ(back.cellFormat({2, 1}).numberFormat, "0.000");
+    EXPECT_EQ(back.cellFormat({2, 1}).numberFormat, QStringLiteral("0.000"));
     EXPECT_EQ(back.cellFormat({2, 1}).align, HAlign::Right);
-    EXPECT_EQ(back.cellFormat({3, 3}).numberFormat, "General");
+    EXPECT_EQ(back.cellFormat({3, 3}).numberFormat, QStringLiteral("General"));
 
     // the same change on a cell of the same format reuses that format
     back.setBold({5, 5}, true);
     back.setBold({6, 6}, true);
     back.setBold({1, 1}, true);
-    back.save(path("again.xlsx"));
-    EXPECT_EQ(Check_Package(path("again.xlsx")), QStringList());
-    Workbook third = Workbook::open(path("again.xlsx"));
+    back.save(path(QStringLiteral("again.xlsx")));
+    EXPECT_EQ(Check_Package(path(QStringLiteral("again.xlsx"))), QStringList());
+    Workbook third = Workbook::open(path(QStringLiteral("again.xlsx")));
     FormatChange plain;
     plain.bold = false;
     third.format({1, 1}, plain);
@@ -156,12 +156,12 @@ TEST_F(WorkbookTest, NewCellsTakeTheirRowsFormatElseTheirColumns)
     sum.numberFormat = QStringLiteral("0.00");
     book.formatColumn(12, sum);
     book.setNumber({8, 12}, 1.5);
-    EXPECT_EQ(book.cellFormat({8, 12}).numberFormat, "0.00");
-    EXPECT_EQ(book.cellFormat({8, 11}).numberFormat, "General");
+    EXPECT_EQ(book.cellFormat({8, 12}).numberFormat, QStringLiteral("0.00"));
+    EXPECT_EQ(book.cellFormat({8, 11}).numberFormat, QStringLiteral("General"));
     Workbook back = reopened(book);
-    EXPECT_EQ(back.cellFormat({20, 12}).numberFormat, "0.00");
+    EXPECT_EQ(back.cellFormat({20, 12}).numberFormat, QStringLiteral("0.00"));
     back.setNumber({20, 12}, 2);
-    EXPECT_EQ(back.cellFormat({20, 12}).numberFormat, "0.00");
+    EXPECT_EQ(back.cellFormat({20, 12}).numberFormat, QStringLiteral("0.00"));
 }
 
 TEST_F(WorkbookTest, BordersPerEdgeOfARange)
@@ -197,6 +197,6 @@ TEST_F(WorkbookTest, SheetLayoutReadsBack)
     book.setText({1, 1}, QStringLiteral("после"));
     Workbook back = reopened(book);
     EXPECT_EQ(back.merges(), QStringList{QStringLiteral("A3:K3")});
-    EXPECT_EQ(back.cell({1, 1}).text, "после");
-    EXPECT_EQ(back.cell({3, 1}).text, "Заголовок");
+    EXPECT_EQ(back.cell({1, 1}).text, QStringLiteral("после"));
+    EXPECT_EQ(back.cell({3, 1}).text, QStringLiteral("Заголовок"));
 }

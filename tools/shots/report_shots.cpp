@@ -67,7 +67,7 @@ bool picture(const QStringList& books, const QString& folder, const QString& wor
     bool ok = true;
     for (const QString& book : books) {
         const QString name = QFileInfo(book).completeBaseName();
-        const QString pdf = pdfs + '/' + name + QStringLiteral(".pdf");
+        const QString pdf = pdfs + u'/' + name + QStringLiteral(".pdf");
         const QString png = folder + QStringLiteral("/report-") + name.chopped(1);
         if (!QFileInfo::exists(pdf) || !run(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("110"),
                                                        QStringLiteral("-singlefile"), pdf, png})) {
@@ -90,7 +90,7 @@ bool Shoot_Reports(mdiMain& main, const QString& folder, const QString& work)
     saveSetting(settings::Name_Pop, QStringLiteral("Столовая № 3"));
     saveCheckSetting(settings::bNDS, true);
     try {
-        Install_Templates(config().Base_Folder + '/' + config().Templates_Folder);
+        Install_Templates(config().Base_Folder + u'/' + config().Templates_Folder);
     } catch (const WorkbookError& e) {
         return fail(e.reason());
     }

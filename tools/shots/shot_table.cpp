@@ -20,9 +20,9 @@ void Menu_With_Dishes(QWidget& w)
     auto& menu = *w.findChild<KeyedTree*>(QStringLiteral("trvMenu"));
     auto* add = w.findChild<QPushButton*>(QStringLiteral("cmdAdd"));
     const auto addDish = [&](const char* dish, const char* variant) {
-        bl.node(QStringLiteral("bbl0001") + QLatin1String(dish).mid(3, 4)).select();
-        bl.node(QLatin1String(dish)).select();
-        menu.node(QLatin1String(variant)).select();
+        bl.node(QStringLiteral("bbl0001") + QString::fromLatin1(dish).mid(3, 4)).select();
+        bl.node(QString::fromLatin1(dish)).select();
+        menu.node(QString::fromLatin1(variant)).select();
         add->click();
     };
     addDish("blu00010001", "mmn0001");
@@ -54,28 +54,28 @@ std::vector<WindowShot> shotTable()
         return pick;
     };
     return {
-        {"fCalcMini", "", {}, {}, {}},
-        {"fCalcMini", "dish-costed", QSize(900, 700),
+        {QStringLiteral("fCalcMini"), QStringLiteral(""), {}, {}, {}},
+        {QStringLiteral("fCalcMini"), QStringLiteral("dish-costed"), QSize(900, 700),
          [](QWidget& w) {
-             auto* tree = w.findChild<SimpleTree*>("tvBases");
+             auto* tree = w.findChild<SimpleTree*>(QStringLiteral("tvBases"));
              tree->node(1).setExpanded(true);
              tree->node(1).child(1).select();
              Q_EMIT tree->doubleClicked();
          },
          {}},
-        {"fCalcMini", "amounts", QSize(900, 700),
+        {QStringLiteral("fCalcMini"), QStringLiteral("amounts"), QSize(900, 700),
          [](QWidget& w) {
-             QScrollBar* bar = w.findChild<Grid*>("sCalc")->table()->horizontalScrollBar();
+             QScrollBar* bar = w.findChild<Grid*>(QStringLiteral("sCalc"))->table()->horizontalScrollBar();
              bar->setValue(bar->maximum());
          },
          {}},
-        {"frmMenu", "", QSize(900, 560), {}, {}},
-        {"frmMenu", "dishes-added", QSize(900, 560), Menu_With_Dishes, {}},
-        {"frmAbout2", "", {}, {}, about},
+        {QStringLiteral("frmMenu"), QStringLiteral(""), QSize(900, 560), {}, {}},
+        {QStringLiteral("frmMenu"), QStringLiteral("dishes-added"), QSize(900, 560), Menu_With_Dishes, {}},
+        {QStringLiteral("frmAbout2"), QStringLiteral(""), {}, {}, about},
         // The first sample product, seasonal, with two price lines, at the default size.
-        {"frmProdNew", "", {}, {}, {}},
+        {QStringLiteral("frmProdNew"), QStringLiteral(""), {}, {}, {}},
         // Яблоки свежие: two markup rules and two processing variants.
-        {"frmProdNew", "markup-rules", QSize(680, 470),
+        {QStringLiteral("frmProdNew"), QStringLiteral("markup-rules"), QSize(680, 470),
          [](QWidget& w) {
              auto* forward = w.findChild<QPushButton*>(QStringLiteral("cmdForw"));
              for (int i = 0; i < 22; ++i)
@@ -83,22 +83,22 @@ std::vector<WindowShot> shotTable()
          },
          {}},
         // Then the markup cell of its first rule in edit.
-        {"frmProdNew", "markup-edit", QSize(680, 470),
+        {QStringLiteral("frmProdNew"), QStringLiteral("markup-edit"), QSize(680, 470),
          [](QWidget& w) {
              auto& nac = *w.findChild<Grid*>(QStringLiteral("sgrNac"));
              nac.selectCell(1, 2);
              nac.startEdit(1, 2);
          },
          {}},
-        {"frmAbout2", "credits", {},
+        {QStringLiteral("frmAbout2"), QStringLiteral("credits"), {},
          [](QWidget& w) {
              for (int tick = 0; tick < 80; ++tick)
                  static_cast<frmAbout2&>(w).timText_Timer();
          },
          about},
         // The pick list as "..." opens it, a search typed.
-        {"cboProd", "", {}, {}, pickList},
-        {"cboProd", "search", {},
+        {QStringLiteral("cboProd"), QStringLiteral(""), {}, {}, pickList},
+        {QStringLiteral("cboProd"), QStringLiteral("search"), {},
          [](QWidget& w) {
              auto* list = w.findChild<QWidget*>(QStringLiteral("cboProd"));
              for (const QChar c : QStringLiteral("мол")) {
@@ -107,10 +107,10 @@ std::vector<WindowShot> shotTable()
              }
          },
          pickList},
-        {"frmFeat", "", {}, {}, {}},
-        {"frmFeat", "recalculation", {},
-         [](QWidget& w) { w.findChild<QCheckBox*>("chkReCalc")->setChecked(true); }, {}},
-        {"frmPostavkaNew", "", {}, {}, postavka},
-        {"frmPostavkaNew", "design-size", QSize(464, 345), {}, postavka},
+        {QStringLiteral("frmFeat"), QStringLiteral(""), {}, {}, {}},
+        {QStringLiteral("frmFeat"), QStringLiteral("recalculation"), {},
+         [](QWidget& w) { w.findChild<QCheckBox*>(QStringLiteral("chkReCalc"))->setChecked(true); }, {}},
+        {QStringLiteral("frmPostavkaNew"), QStringLiteral(""), {}, {}, postavka},
+        {QStringLiteral("frmPostavkaNew"), QStringLiteral("design-size"), QSize(464, 345), {}, postavka},
     };
 }

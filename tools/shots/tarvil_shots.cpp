@@ -43,7 +43,7 @@ public:
     bool save(QWidget& widget, const QString& file)
     {
         settle();
-        const QString path = folder_ + '/' + file + QStringLiteral(".png");
+        const QString path = folder_ + u'/' + file + QStringLiteral(".png");
         const QPixmap picture = widget.grab();
         if (picture.isNull() || !picture.save(path)) {
             fail(file, QStringLiteral("the picture was not saved to ") + path);
@@ -79,7 +79,7 @@ private:
 
 QString fileName(const WindowShot& shot)
 {
-    return shot.state.isEmpty() ? shot.window : shot.window + '-' + shot.state;
+    return shot.state.isEmpty() ? shot.window : shot.window + u'-' + shot.state;
 }
 
 // `frame` is the window itself or the MDI frame around it; the size is the frame's.
@@ -129,7 +129,7 @@ void shootChildren(mdiMain& main, Shooter& shooter)
 int main(int argc, char** argv)
 {
     const QString only = argc == 3 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if ((argc != 2 && argc != 3) || (argc == 3 && only != "--windows" && only != "--reports")) {
+    if ((argc != 2 && argc != 3) || (argc == 3 && only != QStringLiteral("--windows") && only != QStringLiteral("--reports"))) {
         std::fprintf(stderr, "usage: tarvil-shots [--windows | --reports] FOLDER\n");
         return 2;
     }
@@ -141,11 +141,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write to %s\n", qPrintable(folder));
         return 1;
     }
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, work.filePath("settings"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, work.filePath(QStringLiteral("settings")));
 
     Shooter shooter(folder);
     setMessageSink(&shooter.sink);
-    const QString bases = work.filePath("VL_Bases");
+    const QString bases = work.filePath(QStringLiteral("VL_Bases"));
     try {
         Build_Sample_Bases(bases, Default_Sample_Data());
     } catch (const SampleError& e) {
@@ -155,7 +155,7 @@ int main(int argc, char** argv)
     StartOptions options;
     options.programFolder = work.path();
     options.arguments = {QStringLiteral("/DIR:") + bases};
-    options.lockPath = work.filePath("tarvil.lock");
+    options.lockPath = work.filePath(QStringLiteral("tarvil.lock"));
     if (!Main(options)) {
         shooter.reportBoxes(QStringLiteral("start-up"));
         return 1;
@@ -163,11 +163,11 @@ int main(int argc, char** argv)
     mdiMain& main = *Main_Form();
     main.setWindowState(Qt::WindowNoState);
     main.resize(kMainSize);
-    if (only != "--reports") {
+    if (only != QStringLiteral("--reports")) {
         shooter.save(main, main.objectName());
         shootChildren(main, shooter);
     }
-    if (only != "--windows") {
+    if (only != QStringLiteral("--windows")) {
         if (!Shoot_Reports(main, folder, work.path()))
             shooter.fail(QStringLiteral("reports"), QStringLiteral("not pictured"));
         shooter.reportBoxes(QStringLiteral("reports"));

@@ -30,7 +30,7 @@ void trShowDishes(SimpleTree& tree, const QString& baseKey)
     } catch (const OperationCancelled&) {
         // The user stopped at a broken name: the nodes added so far stay.
     } catch (const AppError& e) {
-        Err_Box(QStringLiteral("Ошибка формирования списка рецептур!") + '\n' + e.description(),
+        Err_Box(QStringLiteral("Ошибка формирования списка рецептур!") + u'\n' + e.description(),
                 QStringLiteral("mDishes"), QStringLiteral("trShowDishes"), e.number());
     }
 }

@@ -38,8 +38,8 @@ int registerRows()
 // What the window's controls are found by, and the user's ways of costing.
 struct CalcMiniControls {
     explicit CalcMiniControls(fCalcMini& w)
-        : window(w), tree(control<SimpleTree>(w, "tvBases")), grid(control<Grid>(w, "sCalc")),
-          output(control<QLineEdit>(w, "tOut")), points(control<QComboBox>(w, "cboReal"))
+        : window(w), tree(control<SimpleTree>(w, QStringLiteral("tvBases"))), grid(control<Grid>(w, QStringLiteral("sCalc"))),
+          output(control<QLineEdit>(w, QStringLiteral("tOut"))), points(control<QComboBox>(w, QStringLiteral("cboReal")))
     {
     }
 
@@ -73,7 +73,7 @@ struct CalcMiniControls {
 
 class CalcMiniWindow : public WindowTest<SampleBasesTest> {
 protected:
-    fCalcMini& open() { return openWindow<fCalcMini>("mnuCalcMini"); }
+    fCalcMini& open() { return openWindow<fCalcMini>(QStringLiteral("mnuCalcMini")); }
 };
 
 } // namespace
@@ -82,15 +82,15 @@ TEST_F(CalcMiniWindow, OpensWithTheFirstBasesDishesThePointsAndAnEmptyGrid)
 {
     fCalcMini& w = open();
     CalcMiniControls c(w);
-    EXPECT_EQ(w.windowTitle(), "Предварительная калькуляция");
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Предварительная калькуляция"));
     EXPECT_EQ(w.parentWidget()->geometry(), Twips_Rect(60, 450, 10155, 6765));
-    EXPECT_EQ(control<QLabel>(w, "lblReal").text(), "Калькуляция д&ля");
-    EXPECT_EQ(control<QLabel>(w, "lblReal").buddy(), &c.points);
-    EXPECT_EQ(control<QLabel>(w, "lblBl").text(), "&База изделий (блюд) \"Велунта...\"");
-    EXPECT_EQ(control<QLabel>(w, "lblBl").buddy(), &c.tree);
-    EXPECT_EQ(control<QLabel>(w, "lOut").text(), "Выход:");
+    EXPECT_EQ(control<QLabel>(w, QStringLiteral("lblReal")).text(), QStringLiteral("Калькуляция д&ля"));
+    EXPECT_EQ(control<QLabel>(w, QStringLiteral("lblReal")).buddy(), &c.points);
+    EXPECT_EQ(control<QLabel>(w, QStringLiteral("lblBl")).text(), QStringLiteral("&База изделий (блюд) \"Велунта...\""));
+    EXPECT_EQ(control<QLabel>(w, QStringLiteral("lblBl")).buddy(), &c.tree);
+    EXPECT_EQ(control<QLabel>(w, QStringLiteral("lOut")).text(), QStringLiteral("Выход:"));
     EXPECT_FALSE(c.points.isEditable());
-    EXPECT_EQ(c.points.toolTip(), "Для кого составляется меню");
+    EXPECT_EQ(c.points.toolTip(), QStringLiteral("Для кого составляется меню"));
     EXPECT_GT(c.points.count(), 0);
     EXPECT_EQ(c.points.currentIndex(), 0);
     EXPECT_TRUE(c.output.text().isEmpty());
@@ -105,10 +105,10 @@ TEST_F(CalcMiniWindow, OpensWithTheFirstBasesDishesThePointsAndAnEmptyGrid)
     QStringList captions;
     for (int i = 1; i <= 5; ++i)
         captions << c.grid.columnCaption(i);
-    EXPECT_EQ(captions, QStringList({"№", "Сырье", "Норма", "Цена", "Сумма"}));
+    EXPECT_EQ(captions, QStringList({QStringLiteral("№"), QStringLiteral("Сырье"), QStringLiteral("Норма"), QStringLiteral("Цена"), QStringLiteral("Сумма")}));
     EXPECT_FALSE(c.grid.columnVisible(1));
     EXPECT_EQ(c.grid.columnWidth(2), 300);
-    EXPECT_EQ(c.grid.font().family(), "MS Sans Serif");
+    EXPECT_EQ(c.grid.font().family(), QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(c.grid.font().pointSizeF(), 8.25);
     EXPECT_EQ(c.grid.rowCount(), 0);
     EXPECT_TRUE(sink.records().empty());
@@ -125,12 +125,12 @@ TEST_F(CalcMiniWindow, DoubleClickAndEnterCostTheDishAndRegisterEachCosting)
     ASSERT_GT(products, 0);
     ASSERT_EQ(c.grid.rowCount(), products + 3);
     const QStringList names = c.column("сыр");
-    EXPECT_EQ(names.mid(products), QStringList({"Общая стоимость сырьевого набора на 100 блюд",
-                                                "Продажная цена одного блюда", "Выход в готовом виде"}));
+    EXPECT_EQ(names.mid(products), QStringList({QStringLiteral("Общая стоимость сырьевого набора на 100 блюд"),
+                                                QStringLiteral("Продажная цена одного блюда"), QStringLiteral("Выход в готовом виде")}));
     EXPECT_TRUE(c.grid.cellBold(products + 1, 2));
     EXPECT_FALSE(c.grid.cellBold(1, 2));
     EXPECT_EQ(c.column("сум").last(), Dish_Output_Of(dish.text()));
-    EXPECT_EQ(c.column("нор").first().section(',', 1).size(), 3); // three decimals
+    EXPECT_EQ(c.column("нор").first().section(u',', 1).size(), 3); // three decimals
     EXPECT_EQ(registerRows(), before + 1);
     const QString firstCosting = c.window.menu().arrBludo[1].Item(1)->clsProds().Num_In_Base;
 
@@ -157,23 +157,23 @@ TEST_F(CalcMiniWindow, TheTypedOutputRescalesNormsAndSums)
     const double baseCost = own.Item(1)->clsProds().En;
     const double baseOutput = Sum_Parts(Dish_Output_Of(dish.text()));
 
-    QTest::keyClicks(&c.output, "1a5");
+    QTest::keyClicks(&c.output, QStringLiteral("1a5"));
     QTest::sendKeyEvent(QTest::Click, &c.output, Qt::Key_unknown, QStringLiteral("б"), Qt::NoModifier);
-    QTest::keyClicks(&c.output, "0/5\\0");
-    EXPECT_EQ(c.output.text(), "150/5\\0");
+    QTest::keyClicks(&c.output, QStringLiteral("0/5\\0"));
+    EXPECT_EQ(c.output.text(), QStringLiteral("150/5\\0"));
     // Delete as X11 sends it, with the DEL character's text.
     QTest::keyClick(&c.output, Qt::Key_Home);
     QTest::sendKeyEvent(QTest::Click, &c.output, Qt::Key_Delete, QString(QChar(127)), Qt::NoModifier);
-    EXPECT_EQ(c.output.text(), "50/5\\0");
+    EXPECT_EQ(c.output.text(), QStringLiteral("50/5\\0"));
     // A typed "." is the decimal comma.
     c.output.clear();
-    QTest::keyClicks(&c.output, "300.5");
-    EXPECT_EQ(c.output.text(), "300,5");
+    QTest::keyClicks(&c.output, QStringLiteral("300.5"));
+    EXPECT_EQ(c.output.text(), QStringLiteral("300,5"));
     c.pressEnter(dish);
     const double ratio = 300.5 / baseOutput;
     EXPECT_DOUBLE_EQ(c.grid.cellValue(1, 3).toDouble(), baseGross * ratio * 100);
     EXPECT_DOUBLE_EQ(c.grid.cellValue(1, 5).toDouble(), baseCost * ratio * 100);
-    EXPECT_EQ(c.column("сум").last(), "300,5");
+    EXPECT_EQ(c.column("сум").last(), QStringLiteral("300,5"));
 }
 
 TEST_F(CalcMiniWindow, ARefusedDishEmptiesTheGrid)
@@ -184,10 +184,10 @@ TEST_F(CalcMiniWindow, ARefusedDishEmptiesTheGrid)
     ASSERT_GT(c.grid.rowCount(), 0);
     const int before = registerRows();
 
-    c.output.setText(",,");
+    c.output.setText(QStringLiteral(",,"));
     c.pressEnter(dish);
     ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_TRUE(sink.records()[0].text.startsWith("Выход указан неверно: ',,'")) << sink.texts().join('\n').toStdString();
+    EXPECT_TRUE(sink.records()[0].text.startsWith(QStringLiteral("Выход указан неверно: ',,'"))) << sink.texts().join(u'\n').toStdString();
     EXPECT_EQ(c.grid.rowCount(), 0);
     EXPECT_EQ(registerRows(), before);
 }
@@ -211,18 +211,18 @@ TEST_F(CalcMiniWindow, ProductsCostedAtZeroAreToldAfterTheGridIsFilled)
     setMessageSink(&boxes);
     TreeNode soup;
     for (int i = 1; i <= c.tree.node(1).childCount(); ++i) {
-        if (Dish_Name_Of(c.tree.node(1).child(i).text()) == "Суп картофельный с горохом")
+        if (Dish_Name_Of(c.tree.node(1).child(i).text()) == QStringLiteral("Суп картофельный с горохом"))
             soup = c.tree.node(1).child(i);
     }
     ASSERT_TRUE(soup);
     c.doubleClick(soup);
     setMessageSink(&sink);
     const int products = c.window.menu().arrBludo[1].Count();
-    ASSERT_EQ(boxes.texts(), QStringList{"Стоимость продуктов принята равной 0:\n"
-                                         "Картофель свежий — Суп картофельный с горохом: несколько строк цены"});
+    ASSERT_EQ(boxes.texts(), QStringList{QStringLiteral("Стоимость продуктов принята равной 0:\n"
+                                         "Картофель свежий — Суп картофельный с горохом: несколько строк цены")});
     EXPECT_EQ(boxes.records()[0].icon, MsgIcon::Information);
     EXPECT_EQ(boxes.rows, QList<int>{products + 3});
-    const int potato = int(c.column("сыр").indexOf("Картофель свежий")) + 1;
+    const int potato = int(c.column("сыр").indexOf(QStringLiteral("Картофель свежий"))) + 1;
     ASSERT_GT(potato, 0);
     EXPECT_EQ(c.grid.cellValue(potato, 5).toDouble(), 0);
 }
@@ -244,10 +244,10 @@ TEST_F(CalcMiniWindow, AnOverflowingPriceWithVatIsOneBoxAndTheOtherCellsStillSho
     setMessageSink(&boxes);
     c.pressEnter(dish);
     setMessageSink(&sink);
-    EXPECT_EQ(boxes.texts(), QStringList{"Ошибка выполнения 6:\nПереполнение"});
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Ошибка выполнения 6:\nПереполнение")});
     EXPECT_EQ(boxes.rows, QList<int>{products + 4});
     ASSERT_EQ(c.grid.rowCount(), products + 4);
-    EXPECT_EQ(c.column("сыр")[products + 2], "Цена с НДС");
+    EXPECT_EQ(c.column("сыр")[products + 2], QStringLiteral("Цена с НДС"));
     QStringList expected = sums;
     expected.insert(products + 2, QString());
     EXPECT_EQ(c.column("сум"), expected);
@@ -259,9 +259,9 @@ TEST_F(CalcMiniWindow, ColumnWidthAndOrderAreRememberedForTheNextOpening)
         CalcMiniControls c(open());
         QHeaderView* header = c.grid.table()->horizontalHeader();
         header->resizeSection(1, 345); // "сыр", as the user drags it
-        EXPECT_EQ(Get_Setting("fCalcMini", "sCalc@сыр@Width", ""), "345");
+        EXPECT_EQ(Get_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@сыр@Width"), QStringLiteral("")), QStringLiteral("345"));
         header->moveSection(header->visualIndex(4), header->visualIndex(1)); // "сум" before "сыр"
-        EXPECT_EQ(Get_Setting("fCalcMini", "sCalc@сум@Order", ""), "2");
+        EXPECT_EQ(Get_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@сум@Order"), QStringLiteral("")), QStringLiteral("2"));
         c.window.parentWidget()->close();
         QCoreApplication::processEvents();
     }
@@ -271,11 +271,11 @@ TEST_F(CalcMiniWindow, ColumnWidthAndOrderAreRememberedForTheNextOpening)
     EXPECT_EQ(again.grid.columnPosition(QStringLiteral("сыр")), 3);
 
     // A remembered sort column leaves the costing rows in their order.
-    Save_Setting("fCalcMini", "sCalc@SortCol", "2");
+    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@SortCol"), QStringLiteral("2"));
     again.window.Form_SGR_Calc();
     again.pressEnter(again.tree.node(1).child(1));
     EXPECT_EQ(again.column("сыр").mid(again.grid.rowCount() - 3, 1),
-              QStringList{"Общая стоимость сырьевого набора на 100 блюд"});
+              QStringList{QStringLiteral("Общая стоимость сырьевого набора на 100 блюд")});
 }
 
 // At the designed size a long dish text scrolls sideways, whole, rather than being cut.
@@ -297,7 +297,7 @@ TEST_F(CalcMiniWindow, LongDishTextsScrollSidewaysWhole)
 // designed place is then the one it returns to.
 TEST_F(CalcMiniWindow, OpenedWhileAnotherWindowIsMaximisedItIsMaximisedToo)
 {
-    QWidget* menu = openWindow<QWidget>("menu").parentWidget();
+    QWidget* menu = openWindow<QWidget>(QStringLiteral("menu")).parentWidget();
     menu->showMaximized();
     QTest::qWait(30);
     auto* sub = qobject_cast<QMdiSubWindow*>(open().parentWidget());
@@ -327,11 +327,11 @@ TEST_F(CalcMiniWindow, WithoutPointsOfSaleTheDishIsStillCosted)
 {
     SampleDb(Base_Path(config().Calc_Base_File)).exec(QStringLiteral("DELETE FROM dt103"));
     CalcMiniControls c(open());
-    EXPECT_EQ(sink.texts(), QStringList{"Нет точек реализации\nПеред работой необходимо их добавить"});
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Нет точек реализации\nПеред работой необходимо их добавить")});
     EXPECT_EQ(c.points.count(), 0);
     sink.clear();
     c.pressEnter(c.tree.node(1).child(1));
-    EXPECT_EQ(sink.texts(), QStringList{"Ошибка, точка реализации отсутствует в списке"});
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Ошибка, точка реализации отсутствует в списке")});
     EXPECT_GT(c.grid.rowCount(), 3);
 }
 
@@ -345,11 +345,11 @@ TEST_F(CalcMiniRefusal, ADishWithoutProductsGivesItsBoxAndNoRows)
 {
     addPoint(1, QStringLiteral("Буфет"));
     addRecipeBase(QStringLiteral("Сборник"), QStringLiteral("bl01"));
-    addRecipeRow(QStringLiteral("bl01"), row({{1, "Чай"}, {2, "200"}, {13, "0"}, {15, "bld1"}, {21, "Чай"}}));
-    CalcMiniControls c(openWindow<fCalcMini>("mnuCalcMini"));
+    addRecipeRow(QStringLiteral("bl01"), row({{1, QStringLiteral("Чай")}, {2, QStringLiteral("200")}, {13, QStringLiteral("0")}, {15, QStringLiteral("bld1")}, {21, QStringLiteral("Чай")}}));
+    CalcMiniControls c(openWindow<fCalcMini>(QStringLiteral("mnuCalcMini")));
     ASSERT_EQ(c.tree.node(1).childCount(), 1);
     c.pressEnter(c.tree.node(1).child(1));
-    EXPECT_EQ(sink.texts(), QStringList{"В блюде нет продуктов!\nДобавление невозможно"});
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("В блюде нет продуктов!\nДобавление невозможно")});
     EXPECT_EQ(c.grid.rowCount(), 0);
     EXPECT_EQ(registerRows(), 0);
 }

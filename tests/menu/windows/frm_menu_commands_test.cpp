@@ -31,30 +31,30 @@ protected:
     {
         QStringList out;
         for (const auto& item : w().menu().arrRation[v].colBludo())
-            out << item->clsProds().FullName + ':' + item->clsProds().ID;
+            out << item->clsProds().FullName + u':' + item->clsProds().ID;
         return out;
     }
     QString dishName(const QString& key) { return Dish_Name_Of(bl().node(key).text()); }
-    QComboBox& points() { return control<QComboBox>(w(), "cboReal"); }
-    void del() { QTest::mouseClick(&control<QPushButton>(w(), "cmdDel"), Qt::LeftButton); }
+    QComboBox& points() { return control<QComboBox>(w(), QStringLiteral("cboReal")); }
+    void del() { QTest::mouseClick(&control<QPushButton>(w(), QStringLiteral("cmdDel")), Qt::LeftButton); }
 };
 
 } // namespace
 
 TEST_F(FrmMenuAddTest, ADishGoesIntoTheSelectedVariantAndIsSelectedThere)
 {
-    add("blu00020001", "mmn0002");
-    const QString name = dishName("blu00020001");
-    ASSERT_EQ(entries(2), QStringList{name + ":1"}) << sink.texts().join('|').toStdString();
+    add(QStringLiteral("blu00020001"), QStringLiteral("mmn0002"));
+    const QString name = dishName(QStringLiteral("blu00020001"));
+    ASSERT_EQ(entries(2), QStringList{name + QStringLiteral(":1")}) << sink.texts().join(u'|').toStdString();
     const clsProds& header = w().menu().arrRation[2].colBludo().Item(1)->clsProds();
-    EXPECT_EQ(header.out, Dish_Output_Of(bl().node("blu00020001").text()));
-    const TreeNode entry = tree().node("blu00020001");
-    EXPECT_EQ(entry.parent().key(), "smn00020001");
-    EXPECT_EQ(entry.parent().text(), "Диетическое питание");
-    EXPECT_EQ(entry.text(), name + " [" + formatNumber(Calc_Price_Bludo(w().menu(), 1, 0), u"0.00")
-                                + "] [" + header.out + "]");
-    EXPECT_EQ(selected(tree()), "blu00020001");
-    EXPECT_EQ(tree().node("mmn0001").image(), MainImage::Product);
+    EXPECT_EQ(header.out, Dish_Output_Of(bl().node(QStringLiteral("blu00020001")).text()));
+    const TreeNode entry = tree().node(QStringLiteral("blu00020001"));
+    EXPECT_EQ(entry.parent().key(), QStringLiteral("smn00020001"));
+    EXPECT_EQ(entry.parent().text(), QStringLiteral("Диетическое питание"));
+    EXPECT_EQ(entry.text(), name + QStringLiteral(" [") + formatNumber(Calc_Price_Bludo(w().menu(), 1, 0), u"0.00")
+                                + QStringLiteral("] [") + header.out + QStringLiteral("]"));
+    EXPECT_EQ(selected(tree()), QStringLiteral("blu00020001"));
+    EXPECT_EQ(tree().node(QStringLiteral("mmn0001")).image(), MainImage::Product);
     EXPECT_EQ(registered(), 1);
     EXPECT_EQ(&w().menu(), &Working_Menu());
 
@@ -67,11 +67,11 @@ TEST_F(FrmMenuAddTest, ADishGoesIntoTheSelectedVariantAndIsSelectedThere)
 
     // A product stands for its dish; a group and a dish entry for their variant;
     // the same dish twice gives two entries.
-    add("pro000200010002", "mmn0001");
-    add("blu00020001", "smn00010001");
-    add("blu00020002", "blu00010002");
-    EXPECT_EQ(entries(1), QStringList({name + ":1", name + ":2", dishName("blu00020002") + ":3"}));
-    EXPECT_EQ(selected(tree()), "blu00010003");
+    add(QStringLiteral("pro000200010002"), QStringLiteral("mmn0001"));
+    add(QStringLiteral("blu00020001"), QStringLiteral("smn00010001"));
+    add(QStringLiteral("blu00020002"), QStringLiteral("blu00010002"));
+    EXPECT_EQ(entries(1), QStringList({name + QStringLiteral(":1"), name + QStringLiteral(":2"), dishName(QStringLiteral("blu00020002")) + QStringLiteral(":3")}));
+    EXPECT_EQ(selected(tree()), QStringLiteral("blu00010003"));
     EXPECT_FALSE(points().isEnabled());
     EXPECT_EQ(registered(), 4);
     EXPECT_TRUE(sink.texts().isEmpty());
@@ -79,25 +79,25 @@ TEST_F(FrmMenuAddTest, ADishGoesIntoTheSelectedVariantAndIsSelectedThere)
 
 TEST_F(FrmMenuAddTest, TheTypedOutputScalesTheDishAndEnterAddsIt)
 {
-    add("blu00020001", "mmn0001");
+    add(QStringLiteral("blu00020001"), QStringLiteral("mmn0001"));
     const double gross = w().menu().arrBludo[1].Item(1)->clsProds().Brutto;
     const double base = Sum_Parts(w().menu().arrRation[1].colBludo().Item(1)->clsProds().out);
 
-    click(bl(), "blu00020001");
+    click(bl(), QStringLiteral("blu00020001"));
     out().setFocus();
-    QTest::keyClicks(&out(), QByteArray::number(base * 2).replace('.', ','));
+    QTest::keyClicks(&out(), QString::number(base * 2).replace(u'.', u','));
     key(out(), Qt::Key_Return);
     EXPECT_TRUE(bl().hasFocus());
     ASSERT_EQ(w().menu().arrBludo.upper(), 2);
     EXPECT_DOUBLE_EQ(w().menu().arrBludo[2].Item(1)->clsProds().Brutto, gross * 2);
-    EXPECT_EQ(selected(tree()), "blu00010002");
+    EXPECT_EQ(selected(tree()), QStringLiteral("blu00010002"));
 
     // A typed "." is the decimal comma: "1.5" is an output of 1,5, not 15.
-    click(bl(), "blu00020001");
+    click(bl(), QStringLiteral("blu00020001"));
     out().clear();
     out().setFocus();
-    QTest::keyClicks(&out(), "1.5");
-    EXPECT_EQ(out().text(), "1,5");
+    QTest::keyClicks(&out(), QStringLiteral("1.5"));
+    EXPECT_EQ(out().text(), QStringLiteral("1,5"));
     key(out(), Qt::Key_Return);
     ASSERT_EQ(w().menu().arrBludo.upper(), 3);
     EXPECT_DOUBLE_EQ(w().menu().arrBludo[3].Item(1)->clsProds().Brutto, gross * 1.5 / base);
@@ -105,31 +105,33 @@ TEST_F(FrmMenuAddTest, TheTypedOutputScalesTheDishAndEnterAddsIt)
 
 TEST_F(FrmMenuAddTest, ABaseAddsItsDishesInOrderIntoOneVariantAndTheRootEveryBase)
 {
-    click(bl(), "bbl00010003");
-    const TreeNode base = bl().node("bbl00010003");
+    click(bl(), QStringLiteral("bbl00010003"));
+    const TreeNode base = bl().node(QStringLiteral("bbl00010003"));
     QStringList names;
     for (int i = 1; i <= base.childCount(); ++i)
-        names << Dish_Name_Of(base.child(i).text()) + ':' + QString::number(i);
+        names << Dish_Name_Of(base.child(i).text()) + u':' + QString::number(i);
     int rebuilds = 0;
-    QObject::connect(tree().model(), &QAbstractItemModel::modelReset, [&] { ++rebuilds; });
-    add("bbl00010003", "mmn0003");
+    // The counting ends with the test: the window's teardown resets the model again.
+    QObject counting;
+    QObject::connect(tree().model(), &QAbstractItemModel::modelReset, &counting, [&] { ++rebuilds; });
+    add(QStringLiteral("bbl00010003"), QStringLiteral("mmn0003"));
     EXPECT_EQ(entries(3), names);
     EXPECT_EQ(rebuilds, 1);
-    EXPECT_EQ(selected(tree()), "blu0003" + QString("%1").arg(names.size(), 4, 10, QChar('0')));
-    EXPECT_EQ(selected(bl()), "bbl00010003");
+    EXPECT_EQ(selected(tree()), QStringLiteral("blu0003") + QStringLiteral("%1").arg(names.size(), 4, 10, QChar(u'0')));
+    EXPECT_EQ(selected(bl()), QStringLiteral("bbl00010003"));
     EXPECT_TRUE(base.isExpanded());
     // Only the box of the lines costed at 0 (see the test below).
-    ASSERT_EQ(sink.records().size(), 1u) << sink.texts().join('|').toStdString();
+    ASSERT_EQ(sink.records().size(), 1u) << sink.texts().join(u'|').toStdString();
     EXPECT_EQ(sink.records()[0].icon, MsgIcon::Information);
     sink.clear();
 
     // The root: every dish of every base, all into the variant selected.
     w().Clear_Menu(false);
     rebuilds = 0;
-    add("mbl0001", "mmn0002");
+    add(QStringLiteral("mbl0001"), QStringLiteral("mmn0002"));
     int dishes = 0;
     for (int n = 1; n <= 3; ++n)
-        dishes += bl().node("bbl0001000" + QString::number(n)).childCount();
+        dishes += bl().node(QStringLiteral("bbl0001000") + QString::number(n)).childCount();
     EXPECT_EQ(entries(2).size(), dishes);
     EXPECT_TRUE(entries(1).isEmpty());
     EXPECT_EQ(rebuilds, 3);
@@ -147,23 +149,23 @@ TEST_F(FrmMenuAddTest, LinesCostedAtZeroAreToldOnceAfterEachCommand)
     const QString soup = QStringLiteral("Суп картофельный с горохом");
     QString soupKey;
     for (int n = 1; n <= 3; ++n)
-        click(bl(), "bbl0001000" + QString::number(n));
+        click(bl(), QStringLiteral("bbl0001000") + QString::number(n));
     for (int i = 1; i <= bl().count(); ++i) {
         if (isBl(bl().node(i).key()) && dishName(bl().node(i).key()) == soup)
             soupKey = bl().node(i).key();
     }
     ASSERT_FALSE(soupKey.isEmpty());
 
-    add(soupKey, "mmn0001");
-    ASSERT_EQ(sink.records().size(), 1u) << sink.texts().join('|').toStdString();
-    EXPECT_EQ(sink.records()[0].title, "Тарвиль");
+    add(soupKey, QStringLiteral("mmn0001"));
+    ASSERT_EQ(sink.records().size(), 1u) << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Тарвиль"));
     EXPECT_EQ(sink.records()[0].icon, MsgIcon::Information);
-    EXPECT_EQ(sink.texts()[0], heading + "\nГорох шлифованный колотый — " + soup + ": нет строки цены"
-                                   + "\nКартофель свежий — " + soup + ": несколько строк цены");
-    EXPECT_EQ(selected(tree()), "blu00010001"); // the box came after the rebuild
+    EXPECT_EQ(sink.texts()[0], heading + QStringLiteral("\nГорох шлифованный колотый — ") + soup + QStringLiteral(": нет строки цены")
+                                   + QStringLiteral("\nКартофель свежий — ") + soup + QStringLiteral(": несколько строк цены"));
+    EXPECT_EQ(selected(tree()), QStringLiteral("blu00010001")); // the box came after the rebuild
     for (const auto& line : w().menu().arrBludo[1]) {
         const clsProds& p = line->clsProds();
-        if (p.FullName == "Картофель свежий" || p.FullName == "Горох шлифованный колотый")
+        if (p.FullName == QStringLiteral("Картофель свежий") || p.FullName == QStringLiteral("Горох шлифованный колотый"))
             EXPECT_EQ(p.En, 0) << p.FullName.toStdString();
         else
             EXPECT_GT(p.En, 0) << p.FullName.toStdString();
@@ -171,17 +173,17 @@ TEST_F(FrmMenuAddTest, LinesCostedAtZeroAreToldOnceAfterEachCommand)
 
     // A base: one box for all its dishes, each product of a dish once.
     sink.clear();
-    const QString base = "bbl0001" + soupKey.mid(3, 4);
-    add(base, "mmn0003");
+    const QString base = QStringLiteral("bbl0001") + soupKey.mid(3, 4);
+    add(base, QStringLiteral("mmn0003"));
     QStringList expected;
     for (int k = 2; k <= w().menu().arrBludo.upper(); ++k) {
         for (const auto& line : w().menu().arrBludo[k]) {
             const clsProds& p = line->clsProds();
-            QString told = p.FullName + " — " + p.NameND + ": ";
-            if (p.FullName == "Картофель свежий" || p.FullName == "Яйца куриные столовые")
-                told += "несколько строк цены";
-            else if (p.FullName == "Горох шлифованный колотый")
-                told += "нет строки цены";
+            QString told = p.FullName + QStringLiteral(" — ") + p.NameND + QStringLiteral(": ");
+            if (p.FullName == QStringLiteral("Картофель свежий") || p.FullName == QStringLiteral("Яйца куриные столовые"))
+                told += QStringLiteral("несколько строк цены");
+            else if (p.FullName == QStringLiteral("Горох шлифованный колотый"))
+                told += QStringLiteral("нет строки цены");
             else
                 continue;
             if (!expected.contains(told))
@@ -189,16 +191,16 @@ TEST_F(FrmMenuAddTest, LinesCostedAtZeroAreToldOnceAfterEachCommand)
         }
     }
     ASSERT_GT(expected.size(), 1);
-    EXPECT_EQ(sink.texts(), QStringList{heading + '\n' + expected.join('\n')});
+    EXPECT_EQ(sink.texts(), QStringList{heading + u'\n' + expected.join(u'\n')});
 
     // The root: one box, not one per base; a dish without such lines: none.
     sink.clear();
-    add("mbl0001", "mmn0002");
+    add(QStringLiteral("mbl0001"), QStringLiteral("mmn0002"));
     ASSERT_EQ(sink.records().size(), 1u);
     EXPECT_TRUE(sink.texts()[0].startsWith(heading));
     sink.clear();
-    add("blu00020004", "mmn0002");
-    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join('|').toStdString();
+    add(QStringLiteral("blu00020004"), QStringLiteral("mmn0002"));
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
 }
 
 // "dish i/n" per dish told, "end" for the end.
@@ -218,13 +220,13 @@ TEST_F(FrmMenuAddTest, ABaseOrTheRootTellsEachDishWithItsNumberAmongAll)
     RecordingProgress progress;
     Set_Add_Progress(&progress);
     // The root first, its bases not listed yet: they are counted.
-    add("mbl0001", "mmn0002");
+    add(QStringLiteral("mbl0001"), QStringLiteral("mmn0002"));
     QStringList expected;
     int total = 0;
     for (int n = 1; n <= 3; ++n)
-        total += bl().node("bbl0001000" + QString::number(n)).childCount();
+        total += bl().node(QStringLiteral("bbl0001000") + QString::number(n)).childCount();
     for (int n = 1, i = 0; n <= 3; ++n) {
-        const TreeNode base = bl().node("bbl0001000" + QString::number(n));
+        const TreeNode base = bl().node(QStringLiteral("bbl0001000") + QString::number(n));
         for (int d = 1; d <= base.childCount(); ++d)
             expected << QStringLiteral("%1 %2/%3").arg(Dish_Name_Of(base.child(d).text())).arg(++i).arg(total);
     }
@@ -233,22 +235,22 @@ TEST_F(FrmMenuAddTest, ABaseOrTheRootTellsEachDishWithItsNumberAmongAll)
 
     // A base by itself counts from 1; a single dish tells nothing.
     progress.told.clear();
-    add("bbl00010002", "mmn0001");
-    const TreeNode base = bl().node("bbl00010002");
+    add(QStringLiteral("bbl00010002"), QStringLiteral("mmn0001"));
+    const TreeNode base = bl().node(QStringLiteral("bbl00010002"));
     ASSERT_GT(base.childCount(), 1);
     EXPECT_EQ(progress.told.size(), base.childCount() + 1);
     EXPECT_EQ(progress.told.first(),
               QStringLiteral("%1 1/%2").arg(Dish_Name_Of(base.child(1).text())).arg(base.childCount()));
     EXPECT_EQ(progress.told.last(), QStringLiteral("end"));
     progress.told.clear();
-    add("blu00020001", "mmn0001");
+    add(QStringLiteral("blu00020001"), QStringLiteral("mmn0001"));
     EXPECT_TRUE(progress.told.isEmpty());
     Set_Add_Progress(strip);
 }
 
 TEST_F(FrmMenuAddTest, AnAddThatCannotBeDoneChangesNothingAndKeepsTheSelection)
 {
-    add("blu00020001", "mmn0002");
+    add(QStringLiteral("blu00020001"), QStringLiteral("mmn0002"));
     ASSERT_EQ(w().menu().arrBludo.upper(), 1);
     const qint32 rows = registered();
     struct Case {
@@ -257,63 +259,63 @@ TEST_F(FrmMenuAddTest, AnAddThatCannotBeDoneChangesNothingAndKeepsTheSelection)
         QString menuKey; // empty: no selection in the menu tree
         QStringList boxes;
     };
-    const QString badOutput = "Выход указан неверно: '%1'\nfrmMenu\nAdd_Bludo_To_Menu\nКод: 0";
+    const QString badOutput = QStringLiteral("Выход указан неверно: '%1'\nfrmMenu\nAdd_Bludo_To_Menu\nКод: 0");
     const Case cases[] = {
-        {"no insertion point", "", "", {"Необходимо выделить область вставки"}},
-        {"not a sum of parts", "1,2,3", "mmn0001", {badOutput.arg("1,2,3")}},
-        {"below zero", "-5", "mmn0001", {badOutput.arg("-5")}},
+        {"no insertion point", QStringLiteral(""), QStringLiteral(""), {QStringLiteral("Необходимо выделить область вставки")}},
+        {"not a sum of parts", QStringLiteral("1,2,3"), QStringLiteral("mmn0001"), {badOutput.arg(QStringLiteral("1,2,3"))}},
+        {"below zero", QStringLiteral("-5"), QStringLiteral("mmn0001"), {badOutput.arg(QStringLiteral("-5"))}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sink.clear();
-        click(bl(), "blu00020001");
+        click(bl(), QStringLiteral("blu00020001"));
         if (c.menuKey.isEmpty())
             tree().setCurrentItem(nullptr);
         else
             click(tree(), c.menuKey);
         out().setText(c.output);
-        QTest::mouseClick(&control<QPushButton>(w(), "cmdAdd"), Qt::LeftButton);
+        QTest::mouseClick(&control<QPushButton>(w(), QStringLiteral("cmdAdd")), Qt::LeftButton);
         EXPECT_EQ(sink.texts(), c.boxes);
         EXPECT_EQ(w().menu().arrBludo.upper(), 1);
         EXPECT_EQ(registered(), rows);
         EXPECT_EQ(selected(tree()), c.menuKey);
         if (c.menuKey.isEmpty()) {
-            EXPECT_EQ(sink.records().at(0).title, "Меню");
+            EXPECT_EQ(sink.records().at(0).title, QStringLiteral("Меню"));
         }
     }
 
     // A base checks the output once, not once per dish.
     sink.clear();
-    out().setText("1,2,3");
-    add("bbl00010003", "mmn0001");
-    EXPECT_EQ(sink.texts(), QStringList{badOutput.arg("1,2,3")});
+    out().setText(QStringLiteral("1,2,3"));
+    add(QStringLiteral("bbl00010003"), QStringLiteral("mmn0001"));
+    EXPECT_EQ(sink.texts(), QStringList{badOutput.arg(QStringLiteral("1,2,3"))});
 
     // A dish that cannot be costed: the variant selected before stays selected and
     // the point of sale follows the first variant.
     out().clear();
     w().Clear_Menu(false);
-    SampleDb(Base_Path(config().Calc_Base_File)).exec(R"(DROP TABLE "Реестр_Калькуляций")");
+    SampleDb(Base_Path(config().Calc_Base_File)).exec(QStringLiteral(R"(DROP TABLE "Реестр_Калькуляций")"));
     sink.clear();
-    add("blu00020001", "mmn0002");
+    add(QStringLiteral("blu00020001"), QStringLiteral("mmn0002"));
     EXPECT_EQ(sink.texts().size(), 1);
     EXPECT_TRUE(w().menu().Is_Empty());
-    EXPECT_EQ(selected(tree()), "mmn0002");
+    EXPECT_EQ(selected(tree()), QStringLiteral("mmn0002"));
     EXPECT_TRUE(points().isEnabled());
 
     // No selection in the recipe tree: ">" does nothing.
     sink.clear();
     bl().setCurrentItem(nullptr);
-    QTest::mouseClick(&control<QPushButton>(w(), "cmdAdd"), Qt::LeftButton);
+    QTest::mouseClick(&control<QPushButton>(w(), QStringLiteral("cmdAdd")), Qt::LeftButton);
     EXPECT_TRUE(sink.texts().isEmpty());
 }
 
 TEST_F(FrmMenuAddTest, DeletingAVariantEmptiesItAndWithoutASelectionOnlyButtonRuns)
 {
     WorkingMenu& menu = w().menu();
-    menu.Add_Entry(1, pricedEntry("Борщ", "Супы", {1}));
-    menu.Add_Entry(2, pricedEntry("Щи", "Супы", {1}));
-    menu.Add_Entry(1, pricedEntry("Оливье", "Салаты", {1}));
-    menu.Add_Entry(1, pricedEntry("Уха", "Супы", {1}));
+    menu.Add_Entry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {1}));
+    menu.Add_Entry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {1}));
+    menu.Add_Entry(1, pricedEntry(QStringLiteral("Оливье"), QStringLiteral("Салаты"), {1}));
+    menu.Add_Entry(1, pricedEntry(QStringLiteral("Уха"), QStringLiteral("Супы"), {1}));
     w().Generate_Tree_Menu();
     w().Button();
     EXPECT_FALSE(points().isEnabled());
@@ -322,15 +324,15 @@ TEST_F(FrmMenuAddTest, DeletingAVariantEmptiesItAndWithoutASelectionOnlyButtonRu
     del();
     EXPECT_EQ(menu.Entry_Count(), 4);
 
-    click(tree(), "mmn0001");
+    click(tree(), QStringLiteral("mmn0001"));
     del();
     EXPECT_TRUE(entries(1).isEmpty());
-    EXPECT_EQ(entries(2), QStringList{"Щи:1"});
-    EXPECT_EQ(selected(tree()), "mmn0001");
+    EXPECT_EQ(entries(2), QStringList{QStringLiteral("Щи:1")});
+    EXPECT_EQ(selected(tree()), QStringLiteral("mmn0001"));
     EXPECT_TRUE(points().isEnabled());
-    EXPECT_EQ(keys(tree()), QStringList({"mmn0001", "mmn0002", "smn00020001", "blu00020001", "mmn0003"}));
+    EXPECT_EQ(keys(tree()), QStringList({QStringLiteral("mmn0001"), QStringLiteral("mmn0002"), QStringLiteral("smn00020001"), QStringLiteral("blu00020001"), QStringLiteral("mmn0003")}));
 
-    click(tree(), "blu00020001");
+    click(tree(), QStringLiteral("blu00020001"));
     del();
     EXPECT_TRUE(menu.Is_Empty());
     EXPECT_TRUE(sink.texts().isEmpty());
@@ -344,15 +346,15 @@ class FrmMenuNoPointTest : public MenuWindowTest<EmptyBasesTest> {};
 
 TEST_F(FrmMenuNoPointTest, WithoutAPointOfSaleTheWindowOpensAndAddsNothing)
 {
-    addRecipeBase("Супы", "bl01");
-    addRecipeRow("bl01", row({{1, "Уха"}, {2, "250"}, {13, "0"}, {15, "bld1"}, {21, "Уха"}}));
-    addRecipeRow("bl01", row({{1, "Уха"}, {13, "bld1"}, {14, "1"}, {15, "pro1"}, {17, "10"}, {21, "Рыба"}}));
+    addRecipeBase(QStringLiteral("Супы"), QStringLiteral("bl01"));
+    addRecipeRow(QStringLiteral("bl01"), row({{1, QStringLiteral("Уха")}, {2, QStringLiteral("250")}, {13, QStringLiteral("0")}, {15, QStringLiteral("bld1")}, {21, QStringLiteral("Уха")}}));
+    addRecipeRow(QStringLiteral("bl01"), row({{1, QStringLiteral("Уха")}, {13, QStringLiteral("bld1")}, {14, QStringLiteral("1")}, {15, QStringLiteral("pro1")}, {17, QStringLiteral("10")}, {21, QStringLiteral("Рыба")}}));
     open();
-    EXPECT_EQ(sink.texts(), QStringList{"Нет точек реализации\nПеред работой необходимо их добавить"});
-    EXPECT_EQ(control<QComboBox>(w(), "cboReal").count(), 0);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Нет точек реализации\nПеред работой необходимо их добавить")});
+    EXPECT_EQ(control<QComboBox>(w(), QStringLiteral("cboReal")).count(), 0);
 
     sink.clear();
-    add("blu00010001", "mmn0001");
-    EXPECT_EQ(sink.texts(), QStringList{"Ошибка, точка реализации отсутствует в списке"});
+    add(QStringLiteral("blu00010001"), QStringLiteral("mmn0001"));
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Ошибка, точка реализации отсутствует в списке")});
     EXPECT_TRUE(w().menu().Is_Empty());
 }

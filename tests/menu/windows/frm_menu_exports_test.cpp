@@ -15,11 +15,11 @@ protected:
     void SetUp() override
     {
         FrmMenuTest::SetUp();
-        Install_Templates(config().Base_Folder + '/' + config().Templates_Folder);
-        add("blu00010001", "mmn0001");
-        add("blu00010002", "mmn0001");
-        add("blu00020001", "mmn0002");
-        ASSERT_EQ(w().menu().Entry_Count(), 3) << sink.texts().join('|').toStdString();
+        Install_Templates(config().Base_Folder + u'/' + config().Templates_Folder);
+        add(QStringLiteral("blu00010001"), QStringLiteral("mmn0001"));
+        add(QStringLiteral("blu00010002"), QStringLiteral("mmn0001"));
+        add(QStringLiteral("blu00020001"), QStringLiteral("mmn0002"));
+        ASSERT_EQ(w().menu().Entry_Count(), 3) << sink.texts().join(u'|').toStdString();
         sink.clear();
     }
 
@@ -35,7 +35,7 @@ protected:
     {
         QStringList out;
         for (const QString& path : opener.opened)
-            out << QFileInfo(path).fileName() + '|' + Workbook::open(path).cell(cell).text;
+            out << QFileInfo(path).fileName() + u'|' + Workbook::open(path).cell(cell).text;
         return out;
     }
 
@@ -46,40 +46,40 @@ protected:
 
 TEST_F(FrmMenuExportsTest, TheExportItemsAreEnabledAndRunTheirExports)
 {
-    choose(3, "blu00010001");
+    choose(3, QStringLiteral("blu00010001"));
     for (int item : {3, 8, 11, 16})
         EXPECT_TRUE(popups.last().items.item(item).enabled) << item;
     // one workbook per variant with dishes; dish rows from row 11
-    EXPECT_EQ(opened({11, 2}), (QStringList{"menucalc1.xlsx|" + dish(1, 1), "menucalc2.xlsx|" + dish(2, 3)}));
+    EXPECT_EQ(opened({11, 2}), (QStringList{QStringLiteral("menucalc1.xlsx|") + dish(1, 1), QStringLiteral("menucalc2.xlsx|") + dish(2, 3)}));
 
     opener.opened.clear();
-    choose(16, "blu00020003");
-    EXPECT_EQ(opened({11, 2}), QStringList{"menucalc3.xlsx|" + dish(2, 3)});
+    choose(16, QStringLiteral("blu00020003"));
+    EXPECT_EQ(opened({11, 2}), QStringList{QStringLiteral("menucalc3.xlsx|") + dish(2, 3)});
 
     opener.opened.clear();
-    choose(8, "blu00010002");
-    EXPECT_EQ(opened({4, 6}), QStringList{"calc1.xlsx|" + dish(1, 2)});
+    choose(8, QStringLiteral("blu00010002"));
+    EXPECT_EQ(opened({4, 6}), QStringList{QStringLiteral("calc1.xlsx|") + dish(1, 2)});
 
     opener.opened.clear();
-    choose(8, "mmn0001");
-    EXPECT_EQ(opened({4, 6}), (QStringList{"calc2.xlsx|" + dish(1, 1), "calc3.xlsx|" + dish(1, 2)}));
+    choose(8, QStringLiteral("mmn0001"));
+    EXPECT_EQ(opened({4, 6}), (QStringList{QStringLiteral("calc2.xlsx|") + dish(1, 1), QStringLiteral("calc3.xlsx|") + dish(1, 2)}));
 
     opener.opened.clear();
-    choose(11, "smn00010001");
-    EXPECT_EQ(opened({4, 6}), (QStringList{"calc4.xlsx|" + dish(1, 1), "calc5.xlsx|" + dish(1, 2),
-                                           "calc6.xlsx|" + dish(2, 3)}));
-    EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+    choose(11, QStringLiteral("smn00010001"));
+    EXPECT_EQ(opened({4, 6}), (QStringList{QStringLiteral("calc4.xlsx|") + dish(1, 1), QStringLiteral("calc5.xlsx|") + dish(1, 2),
+                                           QStringLiteral("calc6.xlsx|") + dish(2, 3)}));
+    EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
 
     opener.opened.clear();
-    choose(8, "smn00010001");
-    EXPECT_EQ(sink.texts(), QStringList{"Просмотр группы недоступен"});
+    choose(8, QStringLiteral("smn00010001"));
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Просмотр группы недоступен")});
     EXPECT_TRUE(opener.opened.isEmpty());
 }
 
 TEST_F(FrmMenuExportsTest, AMissingTemplateIsToldByItsBox)
 {
-    QFile::remove(config().Base_Folder + '/' + config().Templates_Folder + "/menucalc.xltx");
-    choose(3, "mmn0001");
-    EXPECT_EQ(sink.texts(), QStringList{"Нет шаблона меню\nfrmMenu\nPreview_Menu\nКод: 0"});
+    QFile::remove(config().Base_Folder + u'/' + config().Templates_Folder + QStringLiteral("/menucalc.xltx"));
+    choose(3, QStringLiteral("mmn0001"));
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Нет шаблона меню\nfrmMenu\nPreview_Menu\nКод: 0")});
     EXPECT_TRUE(opener.opened.isEmpty());
 }

@@ -69,9 +69,9 @@ protected:
     void pick(const QString& key)
     {
         const QString n = key.mid(3, 4);
-        if (key.startsWith(QLatin1String("blu")) || key.startsWith(QLatin1String("pro")))
+        if (key.startsWith(QStringLiteral("blu")) || key.startsWith(QStringLiteral("pro")))
             click(bl(), QStringLiteral("bbl0001") + n);
-        if (key.startsWith(QLatin1String("pro")))
+        if (key.startsWith(QStringLiteral("pro")))
             click(bl(), QStringLiteral("blu") + key.mid(3, 8));
         click(bl(), key);
     }
@@ -89,7 +89,7 @@ protected:
     {
         QStringList out;
         for (int i = 1; i <= t.count(); ++i)
-            out << t.node(i).key() + '|' + t.node(i).text();
+            out << t.node(i).key() + u'|' + t.node(i).text();
         return out;
     }
     static QStringList keys(const KeyedTree& t)

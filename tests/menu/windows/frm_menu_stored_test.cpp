@@ -39,15 +39,15 @@ protected:
         }
         Save_All_Menu(stored, QDate(2027, 2, 1), [] { return 1; });
         Save_All_Menu(stored, QDate(2027, 1, 15), [] { return 2; });
-        ASSERT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+        ASSERT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
     }
 
-    QComboBox& dates() { return control<QComboBox>(w(), "cboMenu"); }
-    QDateEdit& date() { return control<QDateEdit>(w(), "dtpDate"); }
+    QComboBox& dates() { return control<QComboBox>(w(), QStringLiteral("cboMenu")); }
+    QDateEdit& date() { return control<QDateEdit>(w(), QStringLiteral("dtpDate")); }
     void load(const QString& text)
     {
         dates().setCurrentIndex(dates().findText(text));
-        QTest::mouseClick(&control<QPushButton>(w(), "cmdReadMenu"), Qt::LeftButton);
+        QTest::mouseClick(&control<QPushButton>(w(), QStringLiteral("cmdReadMenu")), Qt::LeftButton);
     }
     static qint32 rowsOn(const QString& dateText)
     {
@@ -63,45 +63,45 @@ TEST_F(FrmMenuStoredTest, SavedFromThePopupAndLoadedByTheButton)
 {
     open();
     ASSERT_EQ(dates().count(), 2);
-    EXPECT_EQ(dates().itemText(0), "01.02.2027");
-    EXPECT_EQ(dates().itemText(1), "15.01.2027");
+    EXPECT_EQ(dates().itemText(0), QStringLiteral("01.02.2027"));
+    EXPECT_EQ(dates().itemText(1), QStringLiteral("15.01.2027"));
     EXPECT_TRUE(dates().currentText().isEmpty());
 
     // Nothing chosen: the button does nothing.
-    QTest::mouseClick(&control<QPushButton>(w(), "cmdReadMenu"), Qt::LeftButton);
+    QTest::mouseClick(&control<QPushButton>(w(), QStringLiteral("cmdReadMenu")), Qt::LeftButton);
     EXPECT_EQ(w().menu().Variant_Count(), 3);
 
     // "&Сохранить" stores the variants that hold dishes for the window's date.
-    add("blu00020001", "mmn0002");
+    add(QStringLiteral("blu00020001"), QStringLiteral("mmn0002"));
     date().setDate(QDate(2027, 3, 20));
     popups.choose(1);
-    click(tree(), "mmn0001", Qt::RightButton);
-    EXPECT_EQ(sink.texts(), QStringList({"В меню: Основное меню\nнет рецептур",
-                                         "В меню: Банкетное меню\nнет рецептур"}));
-    EXPECT_EQ(rowsOn("20.03.2027"), w().menu().arrBludo[1].Count());
-    EXPECT_GT(rowsOn("20.03.2027"), 0);
+    click(tree(), QStringLiteral("mmn0001"), Qt::RightButton);
+    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("В меню: Основное меню\nнет рецептур"),
+                                         QStringLiteral("В меню: Банкетное меню\nнет рецептур")}));
+    EXPECT_EQ(rowsOn(QStringLiteral("20.03.2027")), w().menu().arrBludo[1].Count());
+    EXPECT_GT(rowsOn(QStringLiteral("20.03.2027")), 0);
     EXPECT_EQ(dates().count(), 3) << "the list shows the date just stored";
-    EXPECT_EQ(dates().itemText(2), "20.03.2027");
+    EXPECT_EQ(dates().itemText(2), QStringLiteral("20.03.2027"));
     EXPECT_TRUE(dates().currentText().isEmpty());
     // Button: the first variant is empty, so the point of sale may change again.
-    EXPECT_TRUE(control<QComboBox>(w(), "cboReal").isEnabled());
+    EXPECT_TRUE(control<QComboBox>(w(), QStringLiteral("cboReal")).isEnabled());
 
     // The first point's date: its two variants replace the menu.
     sink.clear();
-    tree().node("mmn0002").select();
-    load("01.02.2027");
-    EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
-    EXPECT_EQ(keys(tree()), QStringList({"mmn0001", "smn00010001", "blu00010001", "mmn0002", "smn00020001",
-                                         "blu00020002"}));
-    EXPECT_EQ(tree().node("mmn0001").text(), "Обед");
-    EXPECT_EQ(selected(tree()), "mmn0001");
+    tree().node(QStringLiteral("mmn0002")).select();
+    load(QStringLiteral("01.02.2027"));
+    EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(keys(tree()), QStringList({QStringLiteral("mmn0001"), QStringLiteral("smn00010001"), QStringLiteral("blu00010001"), QStringLiteral("mmn0002"), QStringLiteral("smn00020001"),
+                                         QStringLiteral("blu00020002")}));
+    EXPECT_EQ(tree().node(QStringLiteral("mmn0001")).text(), QStringLiteral("Обед"));
+    EXPECT_EQ(selected(tree()), QStringLiteral("mmn0001"));
     EXPECT_EQ(date().date(), QDate(2027, 2, 1));
-    EXPECT_EQ(control<QComboBox>(w(), "cboReal").currentIndex(), 0);
-    EXPECT_EQ(w().Stored_Variant_Names, QStringList({"Обед", "Ужин"}));
+    EXPECT_EQ(control<QComboBox>(w(), QStringLiteral("cboReal")).currentIndex(), 0);
+    EXPECT_EQ(w().Stored_Variant_Names, QStringList({QStringLiteral("Обед"), QStringLiteral("Ужин")}));
     EXPECT_EQ(w().menu().arrBludo[2].Item(1)->clsProds().En, 12.5);
 
     // A date stored for another point of sale loads nothing.
-    load("15.01.2027");
+    load(QStringLiteral("15.01.2027"));
     EXPECT_TRUE(sink.records().empty());
     EXPECT_EQ(w().menu().Entry_Count(), 2);
     EXPECT_EQ(date().date(), QDate(2027, 2, 1));
@@ -114,14 +114,14 @@ TEST_F(FrmMenuStoredTest, ADamagedStoredMenuIsOneBoxAndChangesNothing)
     const QString path = Base_Path(config().Calc_Base_File);
     ASSERT_TRUE(Damage_Stored_Menu(path));
     open();
-    ASSERT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
-    add("blu00020001", "mmn0002");
+    ASSERT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
+    add(QStringLiteral("blu00020001"), QStringLiteral("mmn0002"));
     const QStringList before = keys(tree());
     const int entries = w().menu().Entry_Count();
 
-    load("01.03.2027");
-    ASSERT_EQ(sink.records().size(), 1u) << sink.texts().join('|').toStdString();
-    EXPECT_TRUE(sink.records()[0].text.startsWith("Строка ")) << sink.texts()[0].toStdString();
+    load(QStringLiteral("01.03.2027"));
+    ASSERT_EQ(sink.records().size(), 1u) << sink.texts().join(u'|').toStdString();
+    EXPECT_TRUE(sink.records()[0].text.startsWith(QStringLiteral("Строка "))) << sink.texts()[0].toStdString();
     EXPECT_TRUE(sink.records()[0].text.contains(
         QStringLiteral("База данных '%1' повреждена: database disk image is malformed").arg(path)));
     EXPECT_EQ(keys(tree()), before);
@@ -130,8 +130,8 @@ TEST_F(FrmMenuStoredTest, ADamagedStoredMenuIsOneBoxAndChangesNothing)
 
     // The next load is an event of its own: its box shows again.
     sink.clear();
-    load("01.03.2027");
-    EXPECT_EQ(sink.records().size(), 1u) << sink.texts().join('|').toStdString();
+    load(QStringLiteral("01.03.2027"));
+    EXPECT_EQ(sink.records().size(), 1u) << sink.texts().join(u'|').toStdString();
 }
 
 // Enter in the date box adds nothing to the list of stored dates, so a typed
@@ -146,15 +146,15 @@ TEST_F(FrmMenuStoredTest, ATypedDateIsNotAddedToTheListOfStoredDates)
         QTest::keyClicks(dates().lineEdit(), QString::fromUtf8(typed));
         QTest::keyClick(dates().lineEdit(), Qt::Key_Return);
         ASSERT_EQ(dates().count(), 2);
-        EXPECT_EQ(dates().itemText(0), "01.02.2027");
-        EXPECT_EQ(dates().itemText(1), "15.01.2027");
+        EXPECT_EQ(dates().itemText(0), QStringLiteral("01.02.2027"));
+        EXPECT_EQ(dates().itemText(1), QStringLiteral("15.01.2027"));
     }
     // Only a date chosen from the list loads, not one typed.
     for (const char* typed : {"abc", "01.02.2027"}) {
         dates().setCurrentIndex(-1);
         dates().lineEdit()->setText(QString::fromUtf8(typed));
-        QTest::mouseClick(&control<QPushButton>(w(), "cmdReadMenu"), Qt::LeftButton);
-        EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+        QTest::mouseClick(&control<QPushButton>(w(), QStringLiteral("cmdReadMenu")), Qt::LeftButton);
+        EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
         EXPECT_EQ(w().menu().Variant_Count(), 3) << typed;
     }
 }
@@ -170,20 +170,20 @@ TEST_F(FrmMenuStoredTest, QuittingAsksOnlyWhileTheMenuHoldsChangesNotStored)
         bool asks;
     } cases[] = {
         {"nothing added", [] {}, false},
-        {"a dish added", [&] { add("blu00020001", "mmn0002"); }, true},
+        {"a dish added", [&] { add(QStringLiteral("blu00020001"), QStringLiteral("mmn0002")); }, true},
         {"added and stored",
          [&] {
-             add("blu00020001", "mmn0001");
+             add(QStringLiteral("blu00020001"), QStringLiteral("mmn0001"));
              popups.choose(1);
-             click(tree(), "mmn0001", Qt::RightButton);
+             click(tree(), QStringLiteral("mmn0001"), Qt::RightButton);
          },
          false},
-        {"loaded", [&] { load("01.02.2027"); }, false},
+        {"loaded", [&] { load(QStringLiteral("01.02.2027")); }, false},
         {"loaded, then an entry deleted",
          [&] {
-             load("01.02.2027");
-             click(tree(), "blu00010001");
-             QTest::mouseClick(&control<QPushButton>(w(), "cmdDel"), Qt::LeftButton);
+             load(QStringLiteral("01.02.2027"));
+             click(tree(), QStringLiteral("blu00010001"));
+             QTest::mouseClick(&control<QPushButton>(w(), QStringLiteral("cmdDel")), Qt::LeftButton);
          },
          true},
     };
@@ -200,7 +200,7 @@ TEST_F(FrmMenuStoredTest, QuittingAsksOnlyWhileTheMenuHoldsChangesNotStored)
             ASSERT_EQ(sink.records().size(), 1u);
             EXPECT_EQ(sink.records()[0].text, question);
             EXPECT_EQ(sink.records()[0].buttons, MsgButtons::YesNo);
-            EXPECT_EQ(sink.records()[0].title, "Тарвиль");
+            EXPECT_EQ(sink.records()[0].title, QStringLiteral("Тарвиль"));
             sink.clear();
             sink.answer(MsgAnswer::Yes);
         }

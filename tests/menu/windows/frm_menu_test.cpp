@@ -26,32 +26,32 @@ QMdiSubWindow& subOf(QWidget& w)
 TEST_F(FrmMenuTest, OpensWithTheDatePointsBasesAndEmptyVariants)
 {
     frmMenu& win = open();
-    EXPECT_EQ(subOf(win).windowTitle(), "Меню");
+    EXPECT_EQ(subOf(win).windowTitle(), QStringLiteral("Меню"));
     EXPECT_TRUE(win.Refresh_Tree);
-    EXPECT_EQ(control<QDateEdit>(win, "dtpDate").date(), QDate::currentDate());
+    EXPECT_EQ(control<QDateEdit>(win, QStringLiteral("dtpDate")).date(), QDate::currentDate());
 
-    const auto& points = control<QComboBox>(win, "cboReal");
+    const auto& points = control<QComboBox>(win, QStringLiteral("cboReal"));
     EXPECT_EQ(points.count(), 3);
     EXPECT_EQ(points.currentIndex(), 0);
     EXPECT_FALSE(points.isEditable());
     EXPECT_TRUE(points.isEnabled());
-    EXPECT_EQ(control<QComboBox>(win, "cboMenu").count(), 0);
-    EXPECT_TRUE(control<QComboBox>(win, "cboMenu").isEditable());
-    EXPECT_TRUE(control<QPushButton>(win, "cmdReadMenu").isEnabled());
-    EXPECT_FALSE(control<QLabel>(win, "LblBuff").isEnabled());
+    EXPECT_EQ(control<QComboBox>(win, QStringLiteral("cboMenu")).count(), 0);
+    EXPECT_TRUE(control<QComboBox>(win, QStringLiteral("cboMenu")).isEditable());
+    EXPECT_TRUE(control<QPushButton>(win, QStringLiteral("cmdReadMenu")).isEnabled());
+    EXPECT_FALSE(control<QLabel>(win, QStringLiteral("LblBuff")).isEnabled());
 
-    EXPECT_EQ(nodes(bl()), QStringList({"mbl0001|Основная база ВЛ", "bbl00010001|Сборник рецептур блюд",
-                                        "bbl00010002|Диетическое питание", "bbl00010003|Фирменные блюда"}));
-    EXPECT_EQ(selected(bl()), "mbl0001");
+    EXPECT_EQ(nodes(bl()), QStringList({QStringLiteral("mbl0001|Основная база ВЛ"), QStringLiteral("bbl00010001|Сборник рецептур блюд"),
+                                        QStringLiteral("bbl00010002|Диетическое питание"), QStringLiteral("bbl00010003|Фирменные блюда")}));
+    EXPECT_EQ(selected(bl()), QStringLiteral("mbl0001"));
     EXPECT_TRUE(bl().node(1).isExpanded());
     EXPECT_EQ(bl().node(1).image(), MainImage::Root);
     EXPECT_EQ(bl().node(2).image(), MainImage::Base);
 
     // The variants show no image until the first rebuild.
-    EXPECT_EQ(nodes(tree()), QStringList({"mmn0001|Основное меню", "mmn0002|Диетическое меню",
-                                          "mmn0003|Банкетное меню"}));
+    EXPECT_EQ(nodes(tree()), QStringList({QStringLiteral("mmn0001|Основное меню"), QStringLiteral("mmn0002|Диетическое меню"),
+                                          QStringLiteral("mmn0003|Банкетное меню")}));
     EXPECT_EQ(tree().node(1).image(), 0);
-    EXPECT_EQ(selected(tree()), "mmn0001");
+    EXPECT_EQ(selected(tree()), QStringLiteral("mmn0001"));
     EXPECT_EQ(w().menu().Variant_Count(), 3);
     EXPECT_TRUE(Working_Menu().Is_Empty());
     EXPECT_TRUE(sink.texts().isEmpty());
@@ -62,39 +62,39 @@ TEST_F(FrmMenuTest, OpensWithTheDatePointsBasesAndEmptyVariants)
 TEST_F(FrmMenuTest, TheDatePickersCalendarIsRussianWhateverTheSystemsLocale)
 {
     ASSERT_NE(QLocale::system().language(), QLocale::Russian);
-    QDateEdit& date = control<QDateEdit>(open(), "dtpDate");
+    QDateEdit& date = control<QDateEdit>(open(), QStringLiteral("dtpDate"));
     date.setDate(QDate(2027, 3, 8));
-    EXPECT_EQ(date.text(), "08.03.2027");
+    EXPECT_EQ(date.text(), QStringLiteral("08.03.2027"));
     QCalendarWidget* calendar = date.calendarWidget();
     ASSERT_NE(calendar, nullptr);
     calendar->setCurrentPage(2027, 3);
     auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
     ASSERT_NE(month, nullptr);
-    EXPECT_EQ(month->text(), "март");
+    EXPECT_EQ(month->text(), QStringLiteral("март"));
     auto* days = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
     ASSERT_NE(days, nullptr);
     QStringList header;
     for (int column = 0; column < 7; ++column)
         header << days->model()->index(0, column).data().toString();
-    EXPECT_EQ(header, QStringList({"пн", "вт", "ср", "чт", "пт", "сб", "вс"}));
+    EXPECT_EQ(header, QStringList({QStringLiteral("пн"), QStringLiteral("вт"), QStringLiteral("ср"), QStringLiteral("чт"), QStringLiteral("пт"), QStringLiteral("сб"), QStringLiteral("вс")}));
     EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Monday);
 }
 
 TEST_F(FrmMenuTest, CaptionsToolTipsAndAccessKeys)
 {
     expectControlTexts(w(), {
-        {"lblDate", "&Дата", ""},
-        {"dtpDate", "", "Дата на которую составляется (составлено) меню"},
-        {"lblReal", "д&ля", ""},
-        {"cboReal", "", "Для кого составляется меню"},
-        {"cmdReadMenu", "Загру&зить меню", "Загрузить выбранное меню"},
-        {"cboMenu", "", "список дат на которые сохранено меню"},
-        {"lblBl", "&Блюда", ""},
-        {"cmdAdd", ">", "добавить рецептуру в меню"},
-        {"cmdDel", "<", "удалить рецептуру из меню"},
-        {"lblMenu", "&Меню", ""},
-        {"lblOut", "Пересчет на в&ыход", ""},
-        {"txtOut", "", "на какой выход пересчитать рецептуру (если не заполняется, то выход не пересчитывается)"},
+        {"lblDate", QStringLiteral("&Дата"), QStringLiteral("")},
+        {"dtpDate", QStringLiteral(""), QStringLiteral("Дата на которую составляется (составлено) меню")},
+        {"lblReal", QStringLiteral("д&ля"), QStringLiteral("")},
+        {"cboReal", QStringLiteral(""), QStringLiteral("Для кого составляется меню")},
+        {"cmdReadMenu", QStringLiteral("Загру&зить меню"), QStringLiteral("Загрузить выбранное меню")},
+        {"cboMenu", QStringLiteral(""), QStringLiteral("список дат на которые сохранено меню")},
+        {"lblBl", QStringLiteral("&Блюда"), QStringLiteral("")},
+        {"cmdAdd", QStringLiteral(">"), QStringLiteral("добавить рецептуру в меню")},
+        {"cmdDel", QStringLiteral("<"), QStringLiteral("удалить рецептуру из меню")},
+        {"lblMenu", QStringLiteral("&Меню"), QStringLiteral("")},
+        {"lblOut", QStringLiteral("Пересчет на в&ыход"), QStringLiteral("")},
+        {"txtOut", QStringLiteral(""), QStringLiteral("на какой выход пересчитать рецептуру (если не заполняется, то выход не пересчитывается)")},
     });
     // A label's access key focuses its control.
     const std::pair<const char*, const char*> buddies[] = {
@@ -102,10 +102,12 @@ TEST_F(FrmMenuTest, CaptionsToolTipsAndAccessKeys)
         {"lblMenu", "trvMenu"}, {"lblOut", "txtOut"},
     };
     for (const auto& [label, buddy] : buddies)
-        EXPECT_EQ(control<QLabel>(w(), label).buddy(), &control<QWidget>(w(), buddy)) << label;
+        EXPECT_EQ(control<QLabel>(w(), QString::fromLatin1(label)).buddy(),
+                  &control<QWidget>(w(), QString::fromLatin1(buddy)))
+            << label;
     for (const char* name : {"trvBl", "trvMenu"}) {
-        const QFont font = control<QWidget>(w(), name).font();
-        EXPECT_EQ(font.family(), "MS Sans Serif") << name;
+        const QFont font = control<QWidget>(w(), QString::fromLatin1(name)).font();
+        EXPECT_EQ(font.family(), QStringLiteral("MS Sans Serif")) << name;
         EXPECT_EQ(font.pointSizeF(), 8.25) << name;
     }
 }
@@ -120,20 +122,20 @@ TEST_F(FrmMenuTest, ThePlacementComesFromTheStoredStateAndOpeningWritesNothing)
     };
     const Case cases[] = {
         {"none", {}, QRect(0, 0, 377, 317), false},
-        {"normal", {{"WindowState", "0"}, {"Height", "6000"}, {"Width", "9000"}, {"Top", "300"}, {"Left", "1500"}},
+        {"normal", {{QStringLiteral("WindowState"), QStringLiteral("0")}, {QStringLiteral("Height"), QStringLiteral("6000")}, {QStringLiteral("Width"), QStringLiteral("9000")}, {QStringLiteral("Top"), QStringLiteral("300")}, {QStringLiteral("Left"), QStringLiteral("1500")}},
          QRect(100, 20, 600, 400), false},
-        {"minimised", {{"WindowState", "1"}}, {}, true},
-        {"maximised", {{"WindowState", "2"}}, {}, true},
-        {"not a number", {{"Width", "широко"}, {"Height", ""}}, QRect(0, 0, 377, 317), false},
+        {"minimised", {{QStringLiteral("WindowState"), QStringLiteral("1")}}, {}, true},
+        {"maximised", {{QStringLiteral("WindowState"), QStringLiteral("2")}}, {}, true},
+        {"not a number", {{QStringLiteral("Width"), QStringLiteral("широко")}, {QStringLiteral("Height"), QStringLiteral("")}}, QRect(0, 0, 377, 317), false},
     };
-    const QStringList placementKeys = {"WindowState", "Height", "Width", "Top", "Left"};
+    const QStringList placementKeys = {QStringLiteral("WindowState"), QStringLiteral("Height"), QStringLiteral("Width"), QStringLiteral("Top"), QStringLiteral("Left")};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const QString& key : placementKeys)
-            if (Has_Setting("Меню", key))
-                Del_Setting("Меню", key);
+            if (Has_Setting(QStringLiteral("Меню"), key))
+                Del_Setting(QStringLiteral("Меню"), key);
         for (const auto& [key, value] : c.stored)
-            Save_Setting("Меню", key, value);
+            Save_Setting(QStringLiteral("Меню"), key, value);
         frmMenu& win = open();
         QMdiSubWindow& sub = subOf(win);
         EXPECT_EQ(sub.isMaximized(), c.maximised);
@@ -143,7 +145,7 @@ TEST_F(FrmMenuTest, ThePlacementComesFromTheStoredStateAndOpeningWritesNothing)
         for (const QString& key : placementKeys) {
             const bool given = std::any_of(c.stored.begin(), c.stored.end(),
                                            [&](const auto& kv) { return kv.first == key; });
-            EXPECT_EQ(Has_Setting("Меню", key), given) << key.toStdString();
+            EXPECT_EQ(Has_Setting(QStringLiteral("Меню"), key), given) << key.toStdString();
         }
         sub.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -156,17 +158,17 @@ TEST_F(FrmMenuTest, AResizeLaysOutTheTreesSideBySideAndSavesThePlacement)
     QTest::qWait(50);
     sub.setGeometry(10, 20, 700, 500);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Get_Setting("Меню", "Width", ""), "10500");
-    EXPECT_EQ(Get_Setting("Меню", "Height", ""), "7500");
-    EXPECT_EQ(Get_Setting("Меню", "Top", ""), "300");
-    EXPECT_EQ(Get_Setting("Меню", "Left", ""), "150");
-    EXPECT_EQ(Get_Setting("Меню", "WindowState", ""), "0");
+    EXPECT_EQ(Get_Setting(QStringLiteral("Меню"), QStringLiteral("Width"), QStringLiteral("")), QStringLiteral("10500"));
+    EXPECT_EQ(Get_Setting(QStringLiteral("Меню"), QStringLiteral("Height"), QStringLiteral("")), QStringLiteral("7500"));
+    EXPECT_EQ(Get_Setting(QStringLiteral("Меню"), QStringLiteral("Top"), QStringLiteral("")), QStringLiteral("300"));
+    EXPECT_EQ(Get_Setting(QStringLiteral("Меню"), QStringLiteral("Left"), QStringLiteral("")), QStringLiteral("150"));
+    EXPECT_EQ(Get_Setting(QStringLiteral("Меню"), QStringLiteral("WindowState"), QStringLiteral("")), QStringLiteral("0"));
 
     const QRect left = bl().geometry(), right = tree().geometry();
     EXPECT_EQ(left.width(), right.width());
     EXPECT_EQ(left.top(), right.top());
     EXPECT_EQ(left.height(), right.height());
-    const QRect add = control<QWidget>(w(), "cmdAdd").geometry();
+    const QRect add = control<QWidget>(w(), QStringLiteral("cmdAdd")).geometry();
     EXPECT_LT(left.right(), add.left());
     EXPECT_LT(add.right(), right.left());
     EXPECT_LE(right.right(), w().width());
@@ -176,7 +178,7 @@ TEST_F(FrmMenuTest, AResizeLaysOutTheTreesSideBySideAndSavesThePlacement)
     sub.showMinimized();
     QCoreApplication::processEvents();
     EXPECT_EQ(bl().height(), left.height());
-    EXPECT_EQ(Get_Setting("Меню", "WindowState", ""), "1");
+    EXPECT_EQ(Get_Setting(QStringLiteral("Меню"), QStringLiteral("WindowState"), QStringLiteral("")), QStringLiteral("1"));
     EXPECT_TRUE(sink.texts().isEmpty());
 }
 
@@ -188,11 +190,11 @@ TEST_F(FrmMenuTest, TheOutputBoxTakesDigitsCommasAndSlashesOnlyAndThePointAsTheC
         QString before, after;
     };
     const Case cases[] = {
-        {Qt::Key_1, {}, "15", "151"},       {Qt::Key_Comma, {}, "1", "1,"},
-        {Qt::Key_Slash, {}, "150", "150/"}, {Qt::Key_Backslash, {}, "150", "150\\"},
-        {Qt::Key_A, {}, "15", "15"},        {Qt::Key_Period, {}, "15", "15,"},
-        {Qt::Key_Minus, {}, "15", "15"},    {Qt::Key_Space, {}, "15", "15"},
-        {Qt::Key_Backspace, {}, "15", "1"}, {Qt::Key_A, Qt::ControlModifier, "15", "15"},
+        {Qt::Key_1, {}, QStringLiteral("15"), QStringLiteral("151")},       {Qt::Key_Comma, {}, QStringLiteral("1"), QStringLiteral("1,")},
+        {Qt::Key_Slash, {}, QStringLiteral("150"), QStringLiteral("150/")}, {Qt::Key_Backslash, {}, QStringLiteral("150"), QStringLiteral("150\\")},
+        {Qt::Key_A, {}, QStringLiteral("15"), QStringLiteral("15")},        {Qt::Key_Period, {}, QStringLiteral("15"), QStringLiteral("15,")},
+        {Qt::Key_Minus, {}, QStringLiteral("15"), QStringLiteral("15")},    {Qt::Key_Space, {}, QStringLiteral("15"), QStringLiteral("15")},
+        {Qt::Key_Backspace, {}, QStringLiteral("15"), QStringLiteral("1")}, {Qt::Key_A, Qt::ControlModifier, QStringLiteral("15"), QStringLiteral("15")},
     };
     QLineEdit& box = out();
     for (const Case& c : cases) {
@@ -204,38 +206,38 @@ TEST_F(FrmMenuTest, TheOutputBoxTakesDigitsCommasAndSlashesOnlyAndThePointAsTheC
     }
     // A Cyrillic letter and Ctrl+V, which pastes whatever the clipboard holds.
     box.clear();
-    type(box, "150/5я0");
-    EXPECT_EQ(box.text(), "150/50");
-    QGuiApplication::clipboard()->setText("x2.5");
+    type(box, QStringLiteral("150/5я0"));
+    EXPECT_EQ(box.text(), QStringLiteral("150/50"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("x2.5"));
     key(box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box.text(), "150/50x2,5") << "a pasted point is the comma too";
+    EXPECT_EQ(box.text(), QStringLiteral("150/50x2,5")) << "a pasted point is the comma too";
 }
 
 TEST_F(FrmMenuTest, BasesLoadTheirDishesOnceAndDishesTheirProducts)
 {
-    click(bl(), "bbl00010002");
-    const TreeNode base = bl().node("bbl00010002");
+    click(bl(), QStringLiteral("bbl00010002"));
+    const TreeNode base = bl().node(QStringLiteral("bbl00010002"));
     const int dishes = base.childCount();
     ASSERT_GT(dishes, 1);
     EXPECT_FALSE(base.isExpanded());
     const TreeNode dish = base.child(1);
-    EXPECT_EQ(dish.key(), "blu00020001");
-    EXPECT_TRUE(dish.text().contains("     ["));
+    EXPECT_EQ(dish.key(), QStringLiteral("blu00020001"));
+    EXPECT_TRUE(dish.text().contains(QStringLiteral("     [")));
     EXPECT_EQ(dish.image(), MainImage::Dish);
 
-    click(bl(), "bbl00010001");
-    click(bl(), "bbl00010002");
+    click(bl(), QStringLiteral("bbl00010001"));
+    click(bl(), QStringLiteral("bbl00010002"));
     EXPECT_EQ(base.childCount(), dishes);
 
-    click(bl(), "blu00020001");
+    click(bl(), QStringLiteral("blu00020001"));
     ASSERT_GT(dish.childCount(), 0);
-    EXPECT_EQ(dish.child(1).key(), "pro000200010001");
+    EXPECT_EQ(dish.child(1).key(), QStringLiteral("pro000200010001"));
     EXPECT_EQ(dish.child(1).image(), MainImage::Product);
-    EXPECT_TRUE(dish.child(1).text().contains(QRegularExpression("     \\[\\d+,\\d{3}\\]$")))
+    EXPECT_TRUE(dish.child(1).text().contains(QRegularExpression(QStringLiteral("     \\[\\d+,\\d{3}\\]$"))))
         << dish.child(1).text().toStdString();
     const int products = dish.childCount();
-    click(bl(), "pro000200010001");
-    click(bl(), "blu00020001");
+    click(bl(), QStringLiteral("pro000200010001"));
+    click(bl(), QStringLiteral("blu00020001"));
     EXPECT_EQ(dish.childCount(), products);
     EXPECT_TRUE(sink.texts().isEmpty());
 }

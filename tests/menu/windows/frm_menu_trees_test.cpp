@@ -17,24 +17,24 @@ protected:
     void SetUp() override
     {
         MenuWindowTest<EmptyBasesTest>::SetUp();
-        addPoint(1, "Столовая");
+        addPoint(1, QStringLiteral("Столовая"));
         const auto dish = [](const QString& name) {
-            return row({{1, name}, {2, "250"}, {13, "0"}, {15, "bld1"}, {21, name}});
+            return row({{1, name}, {2, QStringLiteral("250")}, {13, QStringLiteral("0")}, {15, QStringLiteral("bld1")}, {21, name}});
         };
         const auto raw = [](const QString& dish, const QString& id, const QString& name) {
-            return row({{1, dish}, {13, "bld1"}, {14, "1"}, {15, id}, {18, "10"}, {21, name}});
+            return row({{1, dish}, {13, QStringLiteral("bld1")}, {14, QStringLiteral("1")}, {15, id}, {18, QStringLiteral("10")}, {21, name}});
         };
-        makeRecipeBase({{"Первые блюда", "bl01"}, {"Мясные блюда", "bl02"}},
-                       {{"bl01",
-                         {dish("Борщ"), raw("Борщ", "pro1", "Капуста"), raw("Борщ", "pro2", "Свёкла"),
-                          raw("Борщ", "pro3", "Картофель"), dish("Каша гречневая"), dish("Рассольник"),
-                          raw("Рассольник", "pro1", "Огурцы"), dish("Суп с капустой"), dish("Уха"),
-                          dish("Щи"), raw("Щи", "pro1", "Капуста")}},
-                        {"bl02", {dish("Гуляш"), dish("Котлеты")}}});
+        makeRecipeBase({{QStringLiteral("Первые блюда"), QStringLiteral("bl01")}, {QStringLiteral("Мясные блюда"), QStringLiteral("bl02")}},
+                       {{QStringLiteral("bl01"),
+                         {dish(QStringLiteral("Борщ")), raw(QStringLiteral("Борщ"), QStringLiteral("pro1"), QStringLiteral("Капуста")), raw(QStringLiteral("Борщ"), QStringLiteral("pro2"), QStringLiteral("Свёкла")),
+                          raw(QStringLiteral("Борщ"), QStringLiteral("pro3"), QStringLiteral("Картофель")), dish(QStringLiteral("Каша гречневая")), dish(QStringLiteral("Рассольник")),
+                          raw(QStringLiteral("Рассольник"), QStringLiteral("pro1"), QStringLiteral("Огурцы")), dish(QStringLiteral("Суп с капустой")), dish(QStringLiteral("Уха")),
+                          dish(QStringLiteral("Щи")), raw(QStringLiteral("Щи"), QStringLiteral("pro1"), QStringLiteral("Капуста"))}},
+                        {QStringLiteral("bl02"), {dish(QStringLiteral("Гуляш")), dish(QStringLiteral("Котлеты"))}}});
         sink.clear();
     }
 
-    QString buffer() { return control<QLabel>(w(), "LblBuff").text(); }
+    QString buffer() { return control<QLabel>(w(), QStringLiteral("LblBuff")).text(); }
 };
 
 } // namespace
@@ -49,15 +49,15 @@ TEST_F(FrmMenuSearchTest, TypedLettersSelectTheFirstMatchOfTheScope)
         QString selected; // after
     };
     const Case cases[] = {
-        {"root: its bases", "mbl0001", false, "мяс", "bbl00010002"},
-        {"collapsed dish: its siblings from it", "blu00010001", false, "ка", "blu00010002"},
-        {"the dish itself when it matches", "blu00010002", false, "ка", "blu00010002"},
-        {"expanded dish: its products", "blu00010001", true, "св", "pro000100010002"},
-        {"product: its siblings from it", "pro000100010001", false, "карт", "pro000100010003"},
-        {"collapsed base: the bases from it", "bbl00010001", false, "блюда", "bbl00010001"},
-        {"expanded base: its dishes", "bbl00010001", true, "уХ", "blu00010005"},
-        {"no match: the selection stays", "blu00010003", false, "яя", "blu00010003"},
-        {"siblings before it are not searched", "blu00010004", false, "борщ", "blu00010004"},
+        {"root: its bases", QStringLiteral("mbl0001"), false, QStringLiteral("мяс"), QStringLiteral("bbl00010002")},
+        {"collapsed dish: its siblings from it", QStringLiteral("blu00010001"), false, QStringLiteral("ка"), QStringLiteral("blu00010002")},
+        {"the dish itself when it matches", QStringLiteral("blu00010002"), false, QStringLiteral("ка"), QStringLiteral("blu00010002")},
+        {"expanded dish: its products", QStringLiteral("blu00010001"), true, QStringLiteral("св"), QStringLiteral("pro000100010002")},
+        {"product: its siblings from it", QStringLiteral("pro000100010001"), false, QStringLiteral("карт"), QStringLiteral("pro000100010003")},
+        {"collapsed base: the bases from it", QStringLiteral("bbl00010001"), false, QStringLiteral("блюда"), QStringLiteral("bbl00010001")},
+        {"expanded base: its dishes", QStringLiteral("bbl00010001"), true, QStringLiteral("уХ"), QStringLiteral("blu00010005")},
+        {"no match: the selection stays", QStringLiteral("blu00010003"), false, QStringLiteral("яя"), QStringLiteral("blu00010003")},
+        {"siblings before it are not searched", QStringLiteral("blu00010004"), false, QStringLiteral("борщ"), QStringLiteral("blu00010004")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,69 +74,69 @@ TEST_F(FrmMenuSearchTest, TypedLettersSelectTheFirstMatchOfTheScope)
 
 TEST_F(FrmMenuSearchTest, BackspaceEscapeArrowsAndFocusEditTheSearchText)
 {
-    pick("blu00010001");
+    pick(QStringLiteral("blu00010001"));
     bl().setFocus();
-    type(bl(), "кх"); // "к" selects Каша, "кх" matches nothing
-    EXPECT_EQ(selected(bl()), "blu00010002");
+    type(bl(), QStringLiteral("кх")); // "к" selects Каша, "кх" matches nothing
+    EXPECT_EQ(selected(bl()), QStringLiteral("blu00010002"));
     key(bl(), Qt::Key_Backspace);
-    EXPECT_EQ(buffer(), "к");
-    EXPECT_EQ(selected(bl()), "blu00010002");
+    EXPECT_EQ(buffer(), QStringLiteral("к"));
+    EXPECT_EQ(selected(bl()), QStringLiteral("blu00010002"));
 
     // Esc searches at once with the empty text: the scope's start, collapsed.
-    bl().node("blu00010002").setExpanded(true);
+    bl().node(QStringLiteral("blu00010002")).setExpanded(true);
     key(bl(), Qt::Key_Escape);
-    EXPECT_EQ(buffer(), "");
-    EXPECT_EQ(selected(bl()), "blu00010002");
-    pick("mbl0001");
+    EXPECT_EQ(buffer(), QStringLiteral(""));
+    EXPECT_EQ(selected(bl()), QStringLiteral("blu00010002"));
+    pick(QStringLiteral("mbl0001"));
     bl().setFocus();
     key(bl(), Qt::Key_Escape);
-    EXPECT_EQ(selected(bl()), "bbl00010001");
+    EXPECT_EQ(selected(bl()), QStringLiteral("bbl00010001"));
 
-    type(bl(), "щ");
+    type(bl(), QStringLiteral("щ"));
     key(bl(), Qt::Key_Left);
-    EXPECT_EQ(buffer(), "");
-    type(bl(), "щ");
+    EXPECT_EQ(buffer(), QStringLiteral(""));
+    type(bl(), QStringLiteral("щ"));
     key(bl(), Qt::Key_Right);
-    EXPECT_EQ(buffer(), "");
-    type(bl(), "щ");
+    EXPECT_EQ(buffer(), QStringLiteral(""));
+    type(bl(), QStringLiteral("щ"));
     out().setFocus();
     bl().setFocus();
-    EXPECT_EQ(buffer(), "");
+    EXPECT_EQ(buffer(), QStringLiteral(""));
 
     // Enter hands the focus to the output box; its character is not searched.
-    type(bl(), "у");
+    type(bl(), QStringLiteral("у"));
     key(bl(), Qt::Key_Return);
     EXPECT_TRUE(out().hasFocus());
-    EXPECT_EQ(buffer(), "у");
+    EXPECT_EQ(buffer(), QStringLiteral("у"));
     EXPECT_TRUE(sink.texts().isEmpty());
 }
 
 TEST_F(FrmMenuSearchTest, UpAndDownJumpBetweenTheSiblingsThatMatch)
 {
-    pick("blu00010001");
+    pick(QStringLiteral("blu00010001"));
     bl().setFocus();
-    type(bl(), "с");                         // Рассольник, Суп с капустой
-    EXPECT_EQ(selected(bl()), "blu00010003");
+    type(bl(), QStringLiteral("с"));                         // Рассольник, Суп с капустой
+    EXPECT_EQ(selected(bl()), QStringLiteral("blu00010003"));
     key(bl(), Qt::Key_Down);
-    EXPECT_EQ(selected(bl()), "blu00010004");
+    EXPECT_EQ(selected(bl()), QStringLiteral("blu00010004"));
     key(bl(), Qt::Key_Down);                 // no match further down: an ordinary Down
-    EXPECT_EQ(selected(bl()), "blu00010005");
+    EXPECT_EQ(selected(bl()), QStringLiteral("blu00010005"));
     key(bl(), Qt::Key_Up);
-    EXPECT_EQ(selected(bl()), "blu00010004");
+    EXPECT_EQ(selected(bl()), QStringLiteral("blu00010004"));
     // An expanded match is landed on itself, not on its last child.
-    bl().node("blu00010003").setExpanded(true);
+    bl().node(QStringLiteral("blu00010003")).setExpanded(true);
     key(bl(), Qt::Key_Up);
-    EXPECT_EQ(selected(bl()), "blu00010003");
+    EXPECT_EQ(selected(bl()), QStringLiteral("blu00010003"));
     key(bl(), Qt::Key_Up);                   // no match above: an ordinary Up
-    EXPECT_EQ(selected(bl()), "blu00010002");
+    EXPECT_EQ(selected(bl()), QStringLiteral("blu00010002"));
 
     // Without a search text the arrows move as usual; on the root nothing fails.
     key(bl(), Qt::Key_Escape);
     key(bl(), Qt::Key_Down);
-    EXPECT_EQ(selected(bl()), "blu00010003");
-    pick("mbl0001");
+    EXPECT_EQ(selected(bl()), QStringLiteral("blu00010003"));
+    pick(QStringLiteral("mbl0001"));
     bl().setFocus();
-    type(bl(), "мяс");
+    type(bl(), QStringLiteral("мяс"));
     key(bl(), Qt::Key_Down);
     EXPECT_TRUE(sink.texts().isEmpty());
 }
@@ -150,10 +150,10 @@ protected:
     {
         FrmMenuTest::SetUp();
         WorkingMenu& menu = w().menu();
-        menu.Add_Entry(1, pricedEntry("Борщ", "Супы", {40}));
-        menu.Add_Entry(1, pricedEntry("Оливье", "Салаты", {30}));
-        menu.Add_Entry(2, pricedEntry("Щи", "Супы", {20}));
-        menu.Add_Entry(1, pricedEntry("Уха", "Супы", {10}));
+        menu.Add_Entry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {40}));
+        menu.Add_Entry(1, pricedEntry(QStringLiteral("Оливье"), QStringLiteral("Салаты"), {30}));
+        menu.Add_Entry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {20}));
+        menu.Add_Entry(1, pricedEntry(QStringLiteral("Уха"), QStringLiteral("Супы"), {10}));
         w().Generate_Tree_Menu();
         sink.clear();
     }
@@ -170,18 +170,18 @@ protected:
 TEST_F(FrmMenuTreeTest, ARebuildShowsEveryEntryAndKeepsTheExpandedGroups)
 {
     EXPECT_EQ(nodes(tree()), QStringList({
-                                 "mmn0001|Основное меню",
-                                 "smn00010001|Супы",
-                                 "blu00010001|Борщ [40,00] [100]",
-                                 "smn00010002|Салаты",
-                                 "blu00010002|Оливье [30,00] [100]",
-                                 "blu00010004|Уха [10,00] [100]",
-                                 "mmn0002|Диетическое меню",
-                                 "smn00020001|Супы",
-                                 "blu00020003|Щи [20,00] [100]",
-                                 "mmn0003|Банкетное меню",
+                                 QStringLiteral("mmn0001|Основное меню"),
+                                 QStringLiteral("smn00010001|Супы"),
+                                 QStringLiteral("blu00010001|Борщ [40,00] [100]"),
+                                 QStringLiteral("smn00010002|Салаты"),
+                                 QStringLiteral("blu00010002|Оливье [30,00] [100]"),
+                                 QStringLiteral("blu00010004|Уха [10,00] [100]"),
+                                 QStringLiteral("mmn0002|Диетическое меню"),
+                                 QStringLiteral("smn00020001|Супы"),
+                                 QStringLiteral("blu00020003|Щи [20,00] [100]"),
+                                 QStringLiteral("mmn0003|Банкетное меню"),
                              }));
-    EXPECT_EQ(w().Newest_Dish_Node, "blu00010004");
+    EXPECT_EQ(w().Newest_Dish_Node, QStringLiteral("blu00010004"));
     EXPECT_EQ(tree().node(1).image(), MainImage::Product);
     EXPECT_EQ(tree().node(2).image(), MainImage::Group);
     EXPECT_EQ(tree().node(3).image(), MainImage::Dish);
@@ -189,61 +189,61 @@ TEST_F(FrmMenuTreeTest, ARebuildShowsEveryEntryAndKeepsTheExpandedGroups)
         EXPECT_FALSE(tree().node(i).isExpanded()) << i;
 
     // The user's expanding is remembered by key; a rebuild records nothing.
-    tree().expandItem(tree().node("mmn0001").item());
-    tree().expandItem(tree().node("smn00010001").item());
-    tree().expandItem(tree().node("smn00010002").item());
-    tree().collapseItem(tree().node("smn00010002").item());
+    tree().expandItem(tree().node(QStringLiteral("mmn0001")).item());
+    tree().expandItem(tree().node(QStringLiteral("smn00010001")).item());
+    tree().expandItem(tree().node(QStringLiteral("smn00010002")).item());
+    tree().collapseItem(tree().node(QStringLiteral("smn00010002")).item());
     const size_t remembered = w().Expand_Memory.pairs().size();
     w().Generate_Tree_Menu();
     EXPECT_EQ(w().Expand_Memory.pairs().size(), remembered);
-    EXPECT_TRUE(tree().node("mmn0001").isExpanded());
-    EXPECT_TRUE(tree().node("smn00010001").isExpanded());
-    EXPECT_FALSE(tree().node("smn00010002").isExpanded());
-    EXPECT_FALSE(tree().node("mmn0002").isExpanded());
+    EXPECT_TRUE(tree().node(QStringLiteral("mmn0001")).isExpanded());
+    EXPECT_TRUE(tree().node(QStringLiteral("smn00010001")).isExpanded());
+    EXPECT_FALSE(tree().node(QStringLiteral("smn00010002")).isExpanded());
+    EXPECT_FALSE(tree().node(QStringLiteral("mmn0002")).isExpanded());
 
     // The soups go: the salads become group 1 and take that key's state.
-    click(tree(), "smn00010001");
-    QTest::mouseClick(&control<QWidget>(w(), "cmdDel"), Qt::LeftButton);
-    EXPECT_EQ(tree().node("smn00010001").text(), "Салаты");
-    EXPECT_TRUE(tree().node("smn00010001").isExpanded());
-    EXPECT_EQ(selected(tree()), "mmn0001");
-    EXPECT_EQ(frmMenu::GetIndexByKey("blu00010002", tree()), -1);
-    EXPECT_EQ(frmMenu::GetIndexByKey("blu00010001", tree()), 3);
+    click(tree(), QStringLiteral("smn00010001"));
+    QTest::mouseClick(&control<QWidget>(w(), QStringLiteral("cmdDel")), Qt::LeftButton);
+    EXPECT_EQ(tree().node(QStringLiteral("smn00010001")).text(), QStringLiteral("Салаты"));
+    EXPECT_TRUE(tree().node(QStringLiteral("smn00010001")).isExpanded());
+    EXPECT_EQ(selected(tree()), QStringLiteral("mmn0001"));
+    EXPECT_EQ(frmMenu::GetIndexByKey(QStringLiteral("blu00010002"), tree()), -1);
+    EXPECT_EQ(frmMenu::GetIndexByKey(QStringLiteral("blu00010001"), tree()), 3);
 }
 
 TEST_F(FrmMenuTreeTest, ThePopupHoldsItsItemsWithPriceCorrectionOnADishEntryOnly)
 {
-    const PopupShowing& onGroup = rightClick("smn00010001");
-    EXPECT_EQ(selected(tree()), "smn00010001");
-    EXPECT_EQ(onGroup.ownerName, "trvMenu");
+    const PopupShowing& onGroup = rightClick(QStringLiteral("smn00010001"));
+    EXPECT_EQ(selected(tree()), QStringLiteral("smn00010001"));
+    EXPECT_EQ(onGroup.ownerName, QStringLiteral("trvMenu"));
     const PopupItems& items = onGroup.items;
     ASSERT_EQ(items.count(), 16);
     EXPECT_EQ(items.captions(),
-              QStringList({"&Сохранить", "&Экспорт меню", "&Excel", "&Word", "&Очистить", "-",
-                           "&Экспорт калькуляции", "&Excel", "&Word", "Экспорт &всей калькуляции",
-                           "&Excel", "&Word", "-", "Корректировка цены", "&Экспорт выбранного меню",
-                           "&Excel"}));
+              QStringList({QStringLiteral("&Сохранить"), QStringLiteral("&Экспорт меню"), QStringLiteral("&Excel"), QStringLiteral("&Word"), QStringLiteral("&Очистить"), QStringLiteral("-"),
+                           QStringLiteral("&Экспорт калькуляции"), QStringLiteral("&Excel"), QStringLiteral("&Word"), QStringLiteral("Экспорт &всей калькуляции"),
+                           QStringLiteral("&Excel"), QStringLiteral("&Word"), QStringLiteral("-"), QStringLiteral("Корректировка цены"), QStringLiteral("&Экспорт выбранного меню"),
+                           QStringLiteral("&Excel")}));
     const std::pair<int, int> parents[] = {{3, 2}, {4, 2}, {8, 7}, {9, 7}, {11, 10}, {12, 10}, {16, 15}};
     for (const auto& [item, parent] : parents)
         EXPECT_EQ(items.item(item).parent, parent) << item;
-    EXPECT_EQ(items.item(5).helpText, "Очистить составленное меню");
-    EXPECT_EQ(items.item(14).key, "CorPrice");
-    EXPECT_EQ(items.item(15).key, "SelMenu");
-    EXPECT_EQ(items.item(16).key, "SelMenuEx");
+    EXPECT_EQ(items.item(5).helpText, QStringLiteral("Очистить составленное меню"));
+    EXPECT_EQ(items.item(14).key, QStringLiteral("CorPrice"));
+    EXPECT_EQ(items.item(15).key, QStringLiteral("SelMenu"));
+    EXPECT_EQ(items.item(16).key, QStringLiteral("SelMenuEx"));
     // The Word items are never built.
     EXPECT_EQ(items.enabledNumbers(), std::vector<int>({1, 2, 3, 5, 6, 7, 8, 10, 11, 13, 15, 16}));
 
-    EXPECT_TRUE(rightClick("blu00010004").items.item(14).enabled);
-    EXPECT_EQ(selected(tree()), "blu00010004");
-    EXPECT_FALSE(rightClick("mmn0001").items.item(14).enabled);
+    EXPECT_TRUE(rightClick(QStringLiteral("blu00010004")).items.item(14).enabled);
+    EXPECT_EQ(selected(tree()), QStringLiteral("blu00010004"));
+    EXPECT_FALSE(rightClick(QStringLiteral("mmn0001")).items.item(14).enabled);
     EXPECT_EQ(popups.shown().size(), 3u);
 }
 
 TEST_F(FrmMenuSearchTest, ThePopupsLookComesFromTheSettingsAndAnyOtherTextIsIgnored)
 {
-    Save_Setting("Меню", "Popup_Meh_XP", "True");
-    Save_Setting("Меню", "Popup_Meh_GradientHighlight", "да");
-    const PopupMenu& popup = *w().findChild<PopupMenu*>("cPMenu");
+    Save_Setting(QStringLiteral("Меню"), QStringLiteral("Popup_Meh_XP"), QStringLiteral("True"));
+    Save_Setting(QStringLiteral("Меню"), QStringLiteral("Popup_Meh_GradientHighlight"), QStringLiteral("да"));
+    const PopupMenu& popup = *w().findChild<PopupMenu*>(QStringLiteral("cPMenu"));
     EXPECT_TRUE(popup.officeXpStyle());
     EXPECT_FALSE(popup.gradientHighlight());
     EXPECT_TRUE(sink.texts().isEmpty());
@@ -251,7 +251,7 @@ TEST_F(FrmMenuSearchTest, ThePopupsLookComesFromTheSettingsAndAnyOtherTextIsIgno
 
 TEST_F(FrmMenuTreeTest, TheContextMenuKeyOpensThePopupOnceAtTheTreesCorner)
 {
-    click(tree(), "blu00010001");
+    click(tree(), QStringLiteral("blu00010001"));
     key(tree(), Qt::Key_Menu);
     ASSERT_EQ(popups.shown().size(), 1u);
     EXPECT_EQ(popups.last().ownerPoint, tree().pos());
@@ -263,53 +263,53 @@ TEST_F(FrmMenuTreeTest, ChoicesRunTheirCommandsByNumberAndKey)
     // "&Очистить", answered No: nothing changes.
     popups.choose(5);
     sink.answer(MsgAnswer::No);
-    rightClick("mmn0002");
-    EXPECT_EQ(sink.texts(), QStringList{"Активное меню удалится,\nпродолжить?"});
+    rightClick(QStringLiteral("mmn0002"));
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Активное меню удалится,\nпродолжить?")});
     EXPECT_EQ(w().menu().Entry_Count(), 4);
 
     // Word: nothing at all.
     popups.choose(4);
-    rightClick("blu00010001");
+    rightClick(QStringLiteral("blu00010001"));
     EXPECT_EQ(sink.texts().size(), 1);
 
     // "Корректировка цены" by its key.
-    popups.choose(QString("CorPrice"));
-    sink.answerInput("50");
-    rightClick("blu00010001");
-    EXPECT_EQ(tree().node("blu00010001").text(), "Борщ [50,00] [100]");
-    EXPECT_EQ(selected(tree()), "blu00010001");
+    popups.choose(QStringLiteral("CorPrice"));
+    sink.answerInput(QStringLiteral("50"));
+    rightClick(QStringLiteral("blu00010001"));
+    EXPECT_EQ(tree().node(QStringLiteral("blu00010001")).text(), QStringLiteral("Борщ [50,00] [100]"));
+    EXPECT_EQ(selected(tree()), QStringLiteral("blu00010001"));
 
     // "&Очистить", answered Yes: the settings' variants, empty, the first selected.
     popups.choose(5);
     sink.answer(MsgAnswer::Yes);
-    rightClick("blu00010001");
+    rightClick(QStringLiteral("blu00010001"));
     EXPECT_TRUE(w().menu().Is_Empty());
-    EXPECT_EQ(nodes(tree()), QStringList({"mmn0001|Основное меню", "mmn0002|Диетическое меню",
-                                          "mmn0003|Банкетное меню"}));
-    EXPECT_EQ(selected(tree()), "mmn0001");
-    EXPECT_TRUE(control<QWidget>(w(), "cboReal").isEnabled());
+    EXPECT_EQ(nodes(tree()), QStringList({QStringLiteral("mmn0001|Основное меню"), QStringLiteral("mmn0002|Диетическое меню"),
+                                          QStringLiteral("mmn0003|Банкетное меню")}));
+    EXPECT_EQ(selected(tree()), QStringLiteral("mmn0001"));
+    EXPECT_TRUE(control<QWidget>(w(), QStringLiteral("cboReal")).isEnabled());
 }
 
 TEST_F(FrmMenuTreeTest, EnterAndDoubleClickCorrectTheSelectedEntrysPrice)
 {
     // On a group or a variant nothing opens.
-    click(tree(), "smn00010001");
+    click(tree(), QStringLiteral("smn00010001"));
     key(tree(), Qt::Key_Return);
-    click(tree(), "mmn0001");
+    click(tree(), QStringLiteral("mmn0001"));
     key(tree(), Qt::Key_Return);
     EXPECT_TRUE(sink.records().empty());
 
-    sink.answerInput("44");
-    click(tree(), "blu00010004");
+    sink.answerInput(QStringLiteral("44"));
+    click(tree(), QStringLiteral("blu00010004"));
     key(tree(), Qt::Key_Return);
     ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_EQ(sink.records()[0].title, "Корректировка цены");
-    EXPECT_EQ(tree().node("blu00010004").text(), "Уха [44,00] [100]");
+    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Корректировка цены"));
+    EXPECT_EQ(tree().node(QStringLiteral("blu00010004")).text(), QStringLiteral("Уха [44,00] [100]"));
     EXPECT_TRUE(tree().hasFocus());
     EXPECT_DOUBLE_EQ(w().menu().Header(1, 4)->SV, 340);
 
-    sink.answerInput("20");
-    doubleClick(tree(), "blu00010002");
-    EXPECT_EQ(tree().node("blu00010002").text(), "Оливье [20,00] [100]");
+    sink.answerInput(QStringLiteral("20"));
+    doubleClick(tree(), QStringLiteral("blu00010002"));
+    EXPECT_EQ(tree().node(QStringLiteral("blu00010002")).text(), QStringLiteral("Оливье [20,00] [100]"));
     EXPECT_EQ(sink.records().size(), 2u);
 }

@@ -24,17 +24,17 @@ protected:
         QJsonArray products = threeProducts();
         products.append(product(40, QString()));
         frmProdNew& w = openProducts(products, {QStringLiteral(R"(UPDATE dt010 SET "имя2" = NULL WHERE "Код" = 40)")});
-        click(w, "cmdEnd");
+        click(w, QStringLiteral("cmdEnd"));
         return w;
     }
     static cboProd& openPick(frmProdNew& w)
     {
-        click(w, "cmdSpis");
+        click(w, QStringLiteral("cmdSpis"));
         if (!w.pickList())
             throw WindowTestFailure(QStringLiteral("\"...\" opened no pick list"));
         return *w.pickList();
     }
-    static QListWidget& list(cboProd& pick) { return control<QListWidget>(pick, "cboProd"); }
+    static QListWidget& list(cboProd& pick) { return control<QListWidget>(pick, QStringLiteral("cboProd")); }
     static QString selected(cboProd& pick)
     {
         const QList<QListWidgetItem*> items = list(pick).selectedItems();
@@ -79,7 +79,7 @@ TEST_F(CboProdTest, TypedKeysSearchAndChoose)
         for (const Key& k : c.keys) {
             if (const auto* text = std::get_if<const char*>(&k)) {
                 type(list(pick), QString::fromUtf8(*text));
-                trace += QString::fromUtf8(*text) + ' ';
+                trace += QString::fromUtf8(*text) + u' ';
             } else {
                 const auto& [code, modifiers] = std::get<1>(k);
                 if (code == Qt::Key_Delete) // as X11 sends it, with the DEL character's text
@@ -96,8 +96,8 @@ TEST_F(CboProdTest, TypedKeysSearchAndChoose)
         } else {
             ASSERT_TRUE(w.pickList());
             EXPECT_EQ(selected(pick), QString::fromUtf8(c.selected));
-            EXPECT_EQ(control<QLabel>(pick, "lblBuff").text(), QString::fromUtf8(c.buffer));
-            EXPECT_EQ(shownCode(w), "40");
+            EXPECT_EQ(control<QLabel>(pick, QStringLiteral("lblBuff")).text(), QString::fromUtf8(c.buffer));
+            EXPECT_EQ(shownCode(w), QStringLiteral("40"));
         }
         Close_Main_Window();
     }
@@ -110,12 +110,12 @@ TEST_F(CboProdTest, ListsEveryProductUnderTheSearchButton)
     QStringList texts;
     for (int i = 0; i < list(pick).count(); ++i)
         texts << list(pick).item(i)->text();
-    EXPECT_EQ(texts, QStringList({"Говядина", "Молоко", "Сухое молоко", "[без имени]"}));
-    EXPECT_EQ(list(pick).toolTip(), "Список продуктов, имеющихся в системе");
+    EXPECT_EQ(texts, QStringList({QStringLiteral("Говядина"), QStringLiteral("Молоко"), QStringLiteral("Сухое молоко"), QStringLiteral("[без имени]")}));
+    EXPECT_EQ(list(pick).toolTip(), QStringLiteral("Список продуктов, имеющихся в системе"));
     EXPECT_EQ(pick.size(), QSize(206, 103));
     auto* area = qobject_cast<QMdiSubWindow*>(w.parentWidget())->parentWidget();
     EXPECT_EQ(pick.pos(), area->mapToGlobal(Twips_Point(120 + 50, 120 + 2 * 375 + 50)));
-    EXPECT_EQ(selected(pick), "none");
+    EXPECT_EQ(selected(pick), QStringLiteral("none"));
 }
 
 // The list opens wide enough for its names; its corner's grip sizes it, the
@@ -169,8 +169,8 @@ TEST_F(CboProdTest, LosingTheFocusChoosesTheSelectedOrTheFirstProduct)
         type(list(pick), QString::fromUtf8(typed));
         pick.close(); // as a click elsewhere closes it
         EXPECT_FALSE(w.pickList());
-        EXPECT_EQ(shownCode(w), *typed ? "30" : "10") << typed;
-        EXPECT_TRUE(enabled(w, "cmdFirst") == (*typed != 0));
+        EXPECT_EQ(shownCode(w), *typed ? QStringLiteral("30") : QStringLiteral("10")) << typed;
+        EXPECT_TRUE(enabled(w, QStringLiteral("cmdFirst")) == (*typed != 0));
         Close_Main_Window();
     }
 }
@@ -189,14 +189,14 @@ TEST_F(CboProdTest, AClickOnAControlChoosesAndThenActs)
         frmProdNew& w = openOnLast();
         cboProd& pick = openPick(w);
         type(list(pick), QStringLiteral("сух"));
-        QWidget& target = control<QWidget>(w, QLatin1String(c.control));
+        QWidget& target = control<QWidget>(w, QString::fromLatin1(c.control));
         const QPoint at = target.mapToGlobal(target.rect().center());
         QTest::mousePress(&pick, Qt::LeftButton, {}, pick.mapFromGlobal(at));
         QTest::qWait(20);
         EXPECT_FALSE(w.pickList());
         // A platform that sends the release to the control clicks it no second time.
         QTest::mouseRelease(&target, Qt::LeftButton, {}, target.rect().center());
-        EXPECT_EQ(shownCode(w), QLatin1String(c.shown)) << "Сухое молоко (30) chosen";
+        EXPECT_EQ(shownCode(w), QString::fromLatin1(c.shown)) << "Сухое молоко (30) chosen";
         EXPECT_EQ(target.window()->focusWidget(), &target);
         Close_Main_Window();
     }
@@ -212,13 +212,13 @@ TEST_F(CboProdTest, TurningToAnotherWindowChoosesTheSelectedProduct)
     QApplication::setActiveWindow(&other);
     QTest::qWait(20);
     EXPECT_FALSE(w.pickList());
-    EXPECT_EQ(shownCode(w), "30");
+    EXPECT_EQ(shownCode(w), QStringLiteral("30"));
 }
 
 TEST_F(CboProdTest, DoubleClickChoosesAndEndsAdding)
 {
     frmProdNew& w = openOnLast();
-    click(w, "cmdAdd");
+    click(w, QStringLiteral("cmdAdd"));
     cboProd& pick = openPick(w);
     QListWidget& l = list(pick);
     const QPoint at = l.visualItemRect(l.item(1)).center();
@@ -226,9 +226,9 @@ TEST_F(CboProdTest, DoubleClickChoosesAndEndsAdding)
     EXPECT_TRUE(w.pickList());
     QTest::mouseDClick(l.viewport(), Qt::LeftButton, {}, at);
     EXPECT_FALSE(w.pickList());
-    EXPECT_EQ(fullName(w), "Молоко");
-    EXPECT_TRUE(enabled(w, "cmdDel"));
-    EXPECT_FALSE(enabled(w, "cmdUpdate"));
+    EXPECT_EQ(fullName(w), QStringLiteral("Молоко"));
+    EXPECT_TRUE(enabled(w, QStringLiteral("cmdDel")));
+    EXPECT_FALSE(enabled(w, QStringLiteral("cmdUpdate")));
     EXPECT_EQ(storedProducts().size(), 4);
 }
 
@@ -243,7 +243,7 @@ TEST_F(CboProdTest, WithoutProductsNothingIsChosenButTheListCloses)
     QTest::keyClick(&list(pick), Qt::Key_Backspace);
     QTest::keyClick(&list(pick), Qt::Key_Escape);
     EXPECT_FALSE(w.pickList());
-    EXPECT_EQ(sink.texts(), QStringList({"Продукт не обнаружен"}));
+    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Продукт не обнаружен")}));
 }
 
 } // namespace

@@ -33,7 +33,7 @@ protected:
         QTest::qWait(20);
         return w;
     }
-    static Grid& grid(const QWidget& w, const char* name) { return control<Grid>(w, QLatin1String(name)); }
+    static Grid& grid(const QWidget& w, const char* name) { return control<Grid>(w, QString::fromLatin1(name)); }
     static QStringList cells(Grid& g, int column)
     {
         QStringList list;
@@ -55,53 +55,53 @@ TEST_F(FrmProdNewGridsTest, PriceEditsChangeTheMarkupPricesAtOnce)
     frmProdNew& w = openGoods();
     Grid& price = grid(w, "sgrPrice");
     Grid& nac = grid(w, "sgrNac");
-    EXPECT_EQ(cells(price, 1), QStringList({"Поставщик", "Рынок"}));
-    EXPECT_EQ(cells(price, 3), QStringList({"100,00", "200,00"}));
-    EXPECT_EQ(cells(price, 8), QStringList({"кг", "г"}));
-    EXPECT_EQ(cells(nac, 1), QStringList({"Буфет"}));
-    EXPECT_EQ(cells(nac, 3), QStringList({"110,00"}));
+    EXPECT_EQ(cells(price, 1), QStringList({QStringLiteral("Поставщик"), QStringLiteral("Рынок")}));
+    EXPECT_EQ(cells(price, 3), QStringList({QStringLiteral("100,00"), QStringLiteral("200,00")}));
+    EXPECT_EQ(cells(price, 8), QStringList({QStringLiteral("кг"), QStringLiteral("г")}));
+    EXPECT_EQ(cells(nac, 1), QStringList({QStringLiteral("Буфет")}));
+    EXPECT_EQ(cells(nac, 3), QStringList({QStringLiteral("110,00")}));
 
     price.selectCell(2, 1);
-    EXPECT_EQ(cells(nac, 3), QStringList({"220,00"}));
+    EXPECT_EQ(cells(nac, 3), QStringList({QStringLiteral("220,00")}));
 
-    QLineEdit& editor = control<QLineEdit>(w, "txtEditPrice");
+    QLineEdit& editor = control<QLineEdit>(w, QStringLiteral("txtEditPrice"));
     ASSERT_TRUE(edit(price, 2, 3));
     EXPECT_TRUE(editor.isVisible());
     type(editor, QStringLiteral("3a0-,5"));
-    EXPECT_EQ(editor.text(), "30,5");
+    EXPECT_EQ(editor.text(), QStringLiteral("30,5"));
     enter(editor);
     EXPECT_FALSE(editor.isVisible());
-    EXPECT_EQ(price.cellText(2, 3), "30,5");
-    EXPECT_EQ(cells(nac, 3), QStringList({"33,55"}));
-    EXPECT_EQ(rows(config().Calc_Base_File, R"(SELECT "Price" FROM dt102 WHERE "ID_Sel" = 2)"),
-              QList<QStringList>({{"30.5"}}));
+    EXPECT_EQ(price.cellText(2, 3), QStringLiteral("30,5"));
+    EXPECT_EQ(cells(nac, 3), QStringList({QStringLiteral("33,55")}));
+    EXPECT_EQ(rows(config().Calc_Base_File, QStringLiteral(R"(SELECT "Price" FROM dt102 WHERE "ID_Sel" = 2)")),
+              QList<QStringList>({{QStringLiteral("30.5")}}));
 
     // Esc leaves the cell and the line.
     ASSERT_TRUE(edit(price, 2, 4));
     type(editor, QStringLiteral("7"));
     QTest::keyClick(&editor, Qt::Key_Escape);
-    EXPECT_EQ(price.cellText(2, 4), "");
+    EXPECT_EQ(price.cellText(2, 4), QStringLiteral(""));
     EXPECT_FALSE(edit(price, 2, 2));
 
     // The unit list opens on the line's unit and stores the chosen one.
-    QComboBox& units = control<QComboBox>(w, "cboEDI");
+    QComboBox& units = control<QComboBox>(w, QStringLiteral("cboEDI"));
     ASSERT_TRUE(edit(price, 2, 8));
-    EXPECT_EQ(units.currentText(), "г");
+    EXPECT_EQ(units.currentText(), QStringLiteral("г"));
     units.setCurrentIndex(0);
     enter(units);
-    EXPECT_EQ(price.cellText(2, 8), "кг");
-    EXPECT_EQ(rows(config().Calc_Base_File, R"(SELECT "EdI" FROM dt102 WHERE "ID_Sel" = 2)"),
-              QList<QStringList>({{"1"}}));
+    EXPECT_EQ(price.cellText(2, 8), QStringLiteral("кг"));
+    EXPECT_EQ(rows(config().Calc_Base_File, QStringLiteral(R"(SELECT "EdI" FROM dt102 WHERE "ID_Sel" = 2)")),
+              QList<QStringList>({{QStringLiteral("1")}}));
     EXPECT_TRUE(sink.texts().isEmpty());
 
     // No unit chosen: the cell empties and nothing is stored.
     ASSERT_TRUE(edit(price, 2, 8));
     units.setCurrentIndex(-1);
     enter(units);
-    EXPECT_EQ(price.cellText(2, 8), "");
-    EXPECT_EQ(sink.texts(), QStringList({"Ошибка поиска ключа системы коэффициентов\nfrmProdNew\nRec_Postav\nКод: 0"}));
-    EXPECT_EQ(rows(config().Calc_Base_File, R"(SELECT "EdI" FROM dt102 WHERE "ID_Sel" = 2)"),
-              QList<QStringList>({{"1"}}));
+    EXPECT_EQ(price.cellText(2, 8), QStringLiteral(""));
+    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Ошибка поиска ключа системы коэффициентов\nfrmProdNew\nRec_Postav\nКод: 0")}));
+    EXPECT_EQ(rows(config().Calc_Base_File, QStringLiteral(R"(SELECT "EdI" FROM dt102 WHERE "ID_Sel" = 2)")),
+              QList<QStringList>({{QStringLiteral("1")}}));
 }
 
 // Each editor drops the characters its cell does not take.
@@ -125,11 +125,11 @@ TEST_F(FrmProdNewGridsTest, EditorsFilterTypedCharacters)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.grid) + " " + std::to_string(c.column));
         Grid& g = grid(w, c.grid);
-        QLineEdit& editor = control<QLineEdit>(w, QLatin1String(c.editor));
+        QLineEdit& editor = control<QLineEdit>(w, QString::fromLatin1(c.editor));
         ASSERT_TRUE(edit(g, c.row, c.column));
         type(editor, QStringLiteral("1a.-2,5"));
         QTest::keyClick(&editor, Qt::Key_Backspace);
-        EXPECT_EQ(editor.text(), QLatin1String(c.expected));
+        EXPECT_EQ(editor.text(), QString::fromLatin1(c.expected));
         QTest::keyClick(&editor, Qt::Key_Escape);
         EXPECT_FALSE(editor.isVisible());
     }
@@ -143,19 +143,19 @@ TEST_F(FrmProdNewGridsTest, APointTypedOrPastedInANumberCellIsTheDecimalComma)
 {
     frmProdNew& w = openGoods();
     Grid& price = grid(w, "sgrPrice");
-    QLineEdit& editor = control<QLineEdit>(w, "txtEditPrice");
+    QLineEdit& editor = control<QLineEdit>(w, QStringLiteral("txtEditPrice"));
     ASSERT_TRUE(edit(price, 1, 3));
     type(editor, QStringLiteral("120.75"));
-    EXPECT_EQ(editor.text(), "120,75");
+    EXPECT_EQ(editor.text(), QStringLiteral("120,75"));
     enter(editor);
-    EXPECT_EQ(price.cellText(1, 3), "120,75");
+    EXPECT_EQ(price.cellText(1, 3), QStringLiteral("120,75"));
 
     ASSERT_TRUE(edit(price, 1, 4));
     QGuiApplication::clipboard()->setText(QStringLiteral("2.5"));
     QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
     enter(editor);
-    EXPECT_EQ(rows(config().Calc_Base_File, R"(SELECT "Price", "Nac" FROM dt102 WHERE "ID_Sel" = 1)"),
-              QList<QStringList>({{"120.75", "2.5"}}));
+    EXPECT_EQ(rows(config().Calc_Base_File, QStringLiteral(R"(SELECT "Price", "Nac" FROM dt102 WHERE "ID_Sel" = 1)")),
+              QList<QStringList>({{QStringLiteral("120.75"), QStringLiteral("2.5")}}));
     EXPECT_TRUE(sink.texts().isEmpty());
 }
 
@@ -170,13 +170,13 @@ TEST_F(FrmProdNewGridsTest, LeavingAnEditorStoresTheTypedValueAndEscDoesNot)
         const char* stored;
         bool closes = false;
     } cases[] = {
-        {"Tab", [](frmProdNew& w) { QTest::keyClick(&control<QLineEdit>(w, "txtEditPrice"), Qt::Key_Tab); }, "55"},
+        {"Tab", [](frmProdNew& w) { QTest::keyClick(&control<QLineEdit>(w, QStringLiteral("txtEditPrice")), Qt::Key_Tab); }, "55"},
         {"click on a name box",
-         [](frmProdNew& w) { QTest::mouseClick(&control<QLineEdit>(w, "txtSN"), Qt::LeftButton); }, "55"},
-        {"click on >", [](frmProdNew& w) { click(w, "cmdForw"); }, "55"},
+         [](frmProdNew& w) { QTest::mouseClick(&control<QLineEdit>(w, QStringLiteral("txtSN")), Qt::LeftButton); }, "55"},
+        {"click on >", [](frmProdNew& w) { click(w, QStringLiteral("cmdForw")); }, "55"},
         {"another window", [this](frmProdNew&) { openWindow(QStringLiteral("Поставщики")); }, "55"},
         {"closing", closeWindow, "55", true},
-        {"Esc", [](frmProdNew& w) { QTest::keyClick(&control<QLineEdit>(w, "txtEditPrice"), Qt::Key_Escape); }, "100"},
+        {"Esc", [](frmProdNew& w) { QTest::keyClick(&control<QLineEdit>(w, QStringLiteral("txtEditPrice")), Qt::Key_Escape); }, "100"},
     };
     openGoods();
     const QString calc = config().Calc_Base_File;
@@ -184,14 +184,14 @@ TEST_F(FrmProdNewGridsTest, LeavingAnEditorStoresTheTypedValueAndEscDoesNot)
         SCOPED_TRACE(c.how);
         frmProdNew& w = openWindow<frmProdNew>(QStringLiteral("base_prod"));
         QTest::qWait(20);
-        QLineEdit& editor = control<QLineEdit>(w, "txtEditPrice");
+        QLineEdit& editor = control<QLineEdit>(w, QStringLiteral("txtEditPrice"));
         ASSERT_TRUE(edit(grid(w, "sgrPrice"), 1, 3));
         type(editor, QStringLiteral("55"));
         c.leave(w);
-        EXPECT_EQ(rows(calc, R"(SELECT "Price" FROM dt102 WHERE "ID_Sel" = 1)"),
-                  QList<QStringList>({{QLatin1String(c.stored)}}));
+        EXPECT_EQ(rows(calc, QStringLiteral(R"(SELECT "Price" FROM dt102 WHERE "ID_Sel" = 1)")),
+                  QList<QStringList>({{QString::fromLatin1(c.stored)}}));
         EXPECT_TRUE(sink.texts().isEmpty());
-        write(calc, R"(UPDATE dt102 SET "Price" = 100 WHERE "ID_Sel" = 1)");
+        write(calc, QStringLiteral(R"(UPDATE dt102 SET "Price" = 100 WHERE "ID_Sel" = 1)"));
         if (!c.closes)
             closeWindow(w);
         QTest::qWait(20);
@@ -214,7 +214,7 @@ TEST_F(FrmProdNewGridsTest, EditorKeysEndCancelAndEdit)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.editor));
         Grid& g = grid(w, c.grid);
-        QWidget& editor = control<QWidget>(w, QLatin1String(c.editor));
+        QWidget& editor = control<QWidget>(w, QString::fromLatin1(c.editor));
         const QString before = g.cellText(c.row, c.column);
         ASSERT_TRUE(edit(g, c.row, c.column));
         if (auto* line = qobject_cast<QLineEdit*>(&editor)) {
@@ -255,7 +255,7 @@ TEST_F(FrmProdNewGridsTest, OpeningAListEditorKeepsTheEdit)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.editor);
         Grid& g = grid(w, c.grid);
-        QComboBox& list = control<QComboBox>(w, QLatin1String(c.editor));
+        QComboBox& list = control<QComboBox>(w, QString::fromLatin1(c.editor));
         ASSERT_TRUE(edit(g, 1, c.column));
         list.showPopup();
         QTest::qWait(20);
@@ -276,11 +276,11 @@ TEST_F(FrmProdNewGridsTest, OpeningAListEditorKeepsTheEdit)
 TEST_F(FrmProdNewGridsTest, GettingTheFocusSelects)
 {
     frmProdNew& w = openGoods();
-    QLineEdit& other = control<QLineEdit>(w, "txtFN");
+    QLineEdit& other = control<QLineEdit>(w, QStringLiteral("txtFN"));
     for (const char* name : {"txtFN", "txtSN"}) {
-        QLineEdit& box = control<QLineEdit>(w, QLatin1String(name));
+        QLineEdit& box = control<QLineEdit>(w, QString::fromLatin1(name));
         box.setText(QStringLiteral("Говядина"));
-        control<QPushButton>(w, "cmdAdd").setFocus();
+        control<QPushButton>(w, QStringLiteral("cmdAdd")).setFocus();
         box.setCursorPosition(0);
         box.setFocus();
         EXPECT_EQ(box.selectedText(), box.text()) << name;
@@ -303,7 +303,7 @@ TEST_F(FrmProdNewGridsTest, GettingTheFocusSelects)
         EXPECT_EQ(g.selectedColumn(), c.selectedColumn);
     }
     // Without rows nothing is selected.
-    click(w, "cmdForw");
+    click(w, QStringLiteral("cmdForw"));
     Grid& price = grid(w, "sgrPrice");
     ASSERT_EQ(price.rowCount(), 0);
     other.setFocus();
@@ -320,60 +320,60 @@ TEST_F(FrmProdNewGridsTest, MarkupRulesAreAddedPricedAndDeleted)
     popups.choose(1);
     QTest::mouseClick(nac.table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     ASSERT_EQ(nac.rowCount(), 2);
-    QComboBox& points = control<QComboBox>(w, "cboEdit");
+    QComboBox& points = control<QComboBox>(w, QStringLiteral("cboEdit"));
     ASSERT_TRUE(edit(nac, 2, 1));
     ASSERT_EQ(points.count(), 1);
-    EXPECT_EQ(points.itemText(0), "Столовая");
+    EXPECT_EQ(points.itemText(0), QStringLiteral("Столовая"));
     EXPECT_EQ(points.currentIndex(), -1);
     enter(points); // nothing chosen: nothing happens
     EXPECT_TRUE(points.isVisible());
     points.setCurrentIndex(0);
     enter(points);
-    EXPECT_EQ(cells(nac, 1), QStringList({"Буфет", "Столовая"}));
-    EXPECT_EQ(cells(nac, 3), QStringList({"110,00", "100,00"}));
+    EXPECT_EQ(cells(nac, 1), QStringList({QStringLiteral("Буфет"), QStringLiteral("Столовая")}));
+    EXPECT_EQ(cells(nac, 3), QStringList({QStringLiteral("110,00"), QStringLiteral("100,00")}));
 
     // A price becomes a markup.
-    QLineEdit& editor = control<QLineEdit>(w, "txtEdit");
+    QLineEdit& editor = control<QLineEdit>(w, QStringLiteral("txtEdit"));
     ASSERT_TRUE(edit(nac, 2, 3));
     type(editor, QStringLiteral("90"));
     enter(editor);
-    EXPECT_EQ(cells(nac, 2), QStringList({"10,00", "-10,00"}));
-    EXPECT_EQ(cells(nac, 3), QStringList({"110,00", "90,00"}));
+    EXPECT_EQ(cells(nac, 2), QStringList({QStringLiteral("10,00"), QStringLiteral("-10,00")}));
+    EXPECT_EQ(cells(nac, 3), QStringList({QStringLiteral("110,00"), QStringLiteral("90,00")}));
 
     // All points used.
     popups.choose(1);
     QTest::mouseClick(nac.table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_EQ(sink.texts(), QStringList({"Все точки реализации уже использованы"}));
+    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Все точки реализации уже использованы")}));
 
     // The menu asks, the key does not.
     nac.selectCell(1, 1);
     sink.answer(MsgAnswer::No);
     popups.choose(2);
     QTest::mouseClick(nac.table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_EQ(sink.texts().last(), "Удалить правило реализации для 'Буфет' ?");
+    EXPECT_EQ(sink.texts().last(), QStringLiteral("Удалить правило реализации для 'Буфет' ?"));
     EXPECT_EQ(nac.rowCount(), 2);
     popups.chooseNothing();
     QTest::keyClick(nac.table(), Qt::Key_Menu);
-    EXPECT_EQ(popups.last().ownerName, "sgrNac");
+    EXPECT_EQ(popups.last().ownerName, QStringLiteral("sgrNac"));
     EXPECT_EQ(popups.last().ownerPoint, nac.pos()) << "the grid's left and top";
     nac.selectCell(1, 1);
     QTest::keyClick(nac.table(), Qt::Key_Delete);
-    EXPECT_EQ(cells(nac, 1), QStringList({"Столовая"}));
-    EXPECT_EQ(rows(config().Calc_Base_File, R"(SELECT "ID_Real", "Nac" FROM dt102 WHERE "ID_Real" IS NOT NULL)"),
-              QList<QStringList>({{"1", "-10"}}));
+    EXPECT_EQ(cells(nac, 1), QStringList({QStringLiteral("Столовая")}));
+    EXPECT_EQ(rows(config().Calc_Base_File, QStringLiteral(R"(SELECT "ID_Real", "Nac" FROM dt102 WHERE "ID_Real" IS NOT NULL)")),
+              QList<QStringList>({{QStringLiteral("1"), QStringLiteral("-10")}}));
 }
 
 TEST_F(FrmProdNewGridsTest, ARowWhosePointHasGoneSaysSoAndOffersTheFreePointsOnly)
 {
     frmProdNew& w = openGoods();
     Grid& nac = grid(w, "sgrNac");
-    ASSERT_EQ(cells(nac, 1), QStringList({"Буфет"}));
+    ASSERT_EQ(cells(nac, 1), QStringList({QStringLiteral("Буфет")}));
     write(config().Calc_Base_File, QStringLiteral(R"(DELETE FROM dt103 WHERE "ID" = 2)"));
-    QComboBox& points = control<QComboBox>(w, "cboEdit");
+    QComboBox& points = control<QComboBox>(w, QStringLiteral("cboEdit"));
     ASSERT_TRUE(edit(nac, 1, 1));
-    EXPECT_EQ(sink.texts(), QStringList({"Не обнаружена текущая точка реализации"}));
+    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Не обнаружена текущая точка реализации")}));
     ASSERT_EQ(points.count(), 1);
-    EXPECT_EQ(points.itemText(0), "Столовая");
+    EXPECT_EQ(points.itemText(0), QStringLiteral("Столовая"));
     EXPECT_EQ(points.currentIndex(), -1);
 }
 
@@ -381,43 +381,43 @@ TEST_F(FrmProdNewGridsTest, ProcessingVariantsAndMonths)
 {
     frmProdNew& w = openGoods();
     Grid& meh = grid(w, "sgrMeh");
-    EXPECT_EQ(cells(meh, 1), QStringList({"(стандартн.)"}));
+    EXPECT_EQ(cells(meh, 1), QStringList({QStringLiteral("(стандартн.)")}));
     EXPECT_FALSE(edit(meh, 1, 1));
     popups.chooseNothing();
     QTest::mouseClick(meh.table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_EQ(popups.last().items.captions(), QStringList({"&Добавить", "&Удалить", "&По-умолчанию"}));
-    EXPECT_EQ(popups.last().items.item(1).helpText, "Добавление механической обработки");
-    EXPECT_EQ(popups.last().items.item(2).helpText, "Удаление механической обработки");
-    EXPECT_EQ(popups.last().items.item(3).helpText, "Установка механической обработки по-умолчанию");
+    EXPECT_EQ(popups.last().items.captions(), QStringList({QStringLiteral("&Добавить"), QStringLiteral("&Удалить"), QStringLiteral("&По-умолчанию")}));
+    EXPECT_EQ(popups.last().items.item(1).helpText, QStringLiteral("Добавление механической обработки"));
+    EXPECT_EQ(popups.last().items.item(2).helpText, QStringLiteral("Удаление механической обработки"));
+    EXPECT_EQ(popups.last().items.item(3).helpText, QStringLiteral("Установка механической обработки по-умолчанию"));
     EXPECT_EQ(popups.last().items.enabledNumbers(), std::vector<int>{1});
     meh.table()->setFocus();
     QTest::keyClick(meh.table(), Qt::Key_Menu);
-    EXPECT_EQ(popups.last().ownerName, "sgrMeh");
+    EXPECT_EQ(popups.last().ownerName, QStringLiteral("sgrMeh"));
     EXPECT_EQ(popups.last().ownerPoint, meh.pos()) << "the grid's left and top";
 
     popups.choose(1);
     QTest::mouseClick(meh.table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_EQ(cells(meh, 1), QStringList({"потери", "очистка"}));
+    EXPECT_EQ(cells(meh, 1), QStringList({QStringLiteral("потери"), QStringLiteral("очистка")}));
 
-    QLineEdit& editor = control<QLineEdit>(w, "txtEdit2");
+    QLineEdit& editor = control<QLineEdit>(w, QStringLiteral("txtEdit2"));
     ASSERT_TRUE(edit(meh, 2, 1));
     type(editor, QStringLiteral("мойка 2"));
     enter(editor);
     ASSERT_TRUE(edit(meh, 2, 2));
     type(editor, QStringLiteral("9x5"));
     enter(editor);
-    EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Список2", "Потери2" FROM dt010 WHERE "Код" = 10)"),
-              QList<QStringList>({{"мойка 2", "95"}}));
+    EXPECT_EQ(rows(config().Prod_Base_File, QStringLiteral(R"(SELECT "Список2", "Потери2" FROM dt010 WHERE "Код" = 10)")),
+              QList<QStringList>({{QStringLiteral("мойка 2"), QStringLiteral("95")}}));
 
     meh.selectCell(1, 1);
     QTest::keyClick(meh.table(), Qt::Key_Delete);
-    EXPECT_EQ(cells(meh, 1), QStringList({"(стандартн.)"}));
-    EXPECT_EQ(cells(meh, 2), QStringList({"95,00"}));
+    EXPECT_EQ(cells(meh, 1), QStringList({QStringLiteral("(стандартн.)")}));
+    EXPECT_EQ(cells(meh, 2), QStringList({QStringLiteral("95,00")}));
 
     // A seasonal product: months, no menu, no delete.
-    click(w, "cmdForw");
+    click(w, QStringLiteral("cmdForw"));
     EXPECT_EQ(meh.rowCount(), 12);
-    EXPECT_EQ(meh.cellText(3, 1), "март");
+    EXPECT_EQ(meh.cellText(3, 1), QStringLiteral("март"));
     const size_t shown = popups.shown().size();
     QTest::mouseClick(meh.table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(popups.shown().size(), shown);
@@ -426,8 +426,8 @@ TEST_F(FrmProdNewGridsTest, ProcessingVariantsAndMonths)
     EXPECT_EQ(meh.rowCount(), 12);
 
     // Checking the box on an ordinary product shows months too.
-    click(w, "cmdBack");
-    QTest::mouseClick(&control<QCheckBox>(w, "chkSez"), Qt::LeftButton);
+    click(w, QStringLiteral("cmdBack"));
+    QTest::mouseClick(&control<QCheckBox>(w, QStringLiteral("chkSez")), Qt::LeftButton);
     EXPECT_EQ(meh.rowCount(), 12);
     EXPECT_TRUE(sink.texts().isEmpty());
 }
@@ -437,15 +437,15 @@ TEST_F(FrmProdNewGridsTest, AnUnchangedPriceOrMarkupStaysAsStored)
 {
     frmProdNew& w = openGoods();
     const QString calc = config().Calc_Base_File;
-    write(calc, R"(UPDATE dt102 SET "Price" = 12.345 WHERE "ID_Sel" = 1)");
-    write(calc, R"(UPDATE dt102 SET "Nac" = 12.345 WHERE "ID_Real" = 2)");
-    click(w, "cmdForw");
-    click(w, "cmdBack");
+    write(calc, QStringLiteral(R"(UPDATE dt102 SET "Price" = 12.345 WHERE "ID_Sel" = 1)"));
+    write(calc, QStringLiteral(R"(UPDATE dt102 SET "Nac" = 12.345 WHERE "ID_Real" = 2)"));
+    click(w, QStringLiteral("cmdForw"));
+    click(w, QStringLiteral("cmdBack"));
     Grid& price = grid(w, "sgrPrice");
     Grid& nac = grid(w, "sgrNac");
-    ASSERT_EQ(price.cellText(1, 3), "12,35");
-    ASSERT_EQ(nac.cellText(1, 2), "12,35");
-    ASSERT_EQ(nac.cellText(1, 3), "13,87");
+    ASSERT_EQ(price.cellText(1, 3), QStringLiteral("12,35"));
+    ASSERT_EQ(nac.cellText(1, 2), QStringLiteral("12,35"));
+    ASSERT_EQ(nac.cellText(1, 3), QStringLiteral("13,87"));
     const struct {
         Grid& grid;
         int column;
@@ -454,11 +454,11 @@ TEST_F(FrmProdNewGridsTest, AnUnchangedPriceOrMarkupStaysAsStored)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
         ASSERT_TRUE(edit(c.grid, 1, c.column));
-        enter(control<QLineEdit>(w, QLatin1String(c.editor)));
+        enter(control<QLineEdit>(w, QString::fromLatin1(c.editor)));
     }
-    EXPECT_EQ(rows(calc, R"(SELECT "Price", "Nac" FROM dt102 WHERE "ID_Sel" = 1 OR "ID_Real" = 2 ORDER BY "ID")"),
-              QList<QStringList>({{"12.345", ""}, {"", "12.345"}}));
-    EXPECT_EQ(nac.cellText(1, 3), "13,87");
+    EXPECT_EQ(rows(calc, QStringLiteral(R"(SELECT "Price", "Nac" FROM dt102 WHERE "ID_Sel" = 1 OR "ID_Real" = 2 ORDER BY "ID")")),
+              QList<QStringList>({{QStringLiteral("12.345"), QStringLiteral("")}, {QStringLiteral(""), QStringLiteral("12.345")}}));
+    EXPECT_EQ(nac.cellText(1, 3), QStringLiteral("13,87"));
     EXPECT_TRUE(sink.texts().isEmpty());
 }
 
@@ -468,17 +468,17 @@ TEST_F(FrmProdNewGridsTest, AnUnchangedProcessingValueStaysAsStored)
 {
     Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QStringLiteral("False"));
     frmProdNew& w = openGoods();
-    click(w, "cmdForw");
+    click(w, QStringLiteral("cmdForw"));
     Grid& meh = grid(w, "sgrMeh");
-    QLineEdit& editor = control<QLineEdit>(w, "txtEdit2");
-    EXPECT_EQ(meh.cellText(1, 2), "140,85");
+    QLineEdit& editor = control<QLineEdit>(w, QStringLiteral("txtEdit2"));
+    EXPECT_EQ(meh.cellText(1, 2), QStringLiteral("140,85"));
     ASSERT_TRUE(edit(meh, 1, 2));
     enter(editor);
     ASSERT_TRUE(edit(meh, 2, 2));
     type(editor, QStringLiteral("200"));
     enter(editor);
-    EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Потери1", "Потери2" FROM dt010 WHERE "Код" = 20)"),
-              QList<QStringList>({{"71", "50"}}));
+    EXPECT_EQ(rows(config().Prod_Base_File, QStringLiteral(R"(SELECT "Потери1", "Потери2" FROM dt010 WHERE "Код" = 20)")),
+              QList<QStringList>({{QStringLiteral("71"), QStringLiteral("50")}}));
     EXPECT_TRUE(sink.texts().isEmpty());
 }
 

@@ -24,10 +24,10 @@ protected:
     {
         QStringList values;
         for (const char* key : {"Height", "Width", "Top", "Left"})
-            values << Get_Setting(kProdSection, QLatin1String(key), QStringLiteral("-"));
-        return values.join(' ');
+            values << Get_Setting(kProdSection, QString::fromLatin1(key), QStringLiteral("-"));
+        return values.join(u' ');
     }
-    static Grid& grid(const QWidget& w, const char* name) { return control<Grid>(w, QLatin1String(name)); }
+    static Grid& grid(const QWidget& w, const char* name) { return control<Grid>(w, QString::fromLatin1(name)); }
     // Alt with a capital Cyrillic letter, into the widget that has the focus.
     static void altKey(char16_t letter)
     {
@@ -41,42 +41,42 @@ TEST_F(FrmProdNewTest, OpensOnTheFirstProductAtTheDefaultPlace)
 {
     frmProdNew& w = openProducts(threeProducts());
     QMdiSubWindow& sub = frame(w);
-    EXPECT_EQ(sub.windowTitle(), "Продукты");
+    EXPECT_EQ(sub.windowTitle(), QStringLiteral("Продукты"));
     EXPECT_EQ(sub.geometry(), QRect(0, 0, 377, 317));
-    EXPECT_EQ(fullName(w), "Говядина");
-    EXPECT_EQ(control<QLineEdit>(w, "txtSN").text(), "Говяд.");
-    EXPECT_EQ(shownCode(w), "10");
-    EXPECT_FALSE(control<QLabel>(w, "lblCodeActProd").isVisible());
-    EXPECT_FALSE(control<QCheckBox>(w, "chkSez").isChecked());
+    EXPECT_EQ(fullName(w), QStringLiteral("Говядина"));
+    EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("txtSN")).text(), QStringLiteral("Говяд."));
+    EXPECT_EQ(shownCode(w), QStringLiteral("10"));
+    EXPECT_FALSE(control<QLabel>(w, QStringLiteral("lblCodeActProd")).isVisible());
+    EXPECT_FALSE(control<QCheckBox>(w, QStringLiteral("chkSez")).isChecked());
     for (const char* hidden : {"cboEDI", "txtEditPrice", "txtEdit2", "txtEdit", "cboEdit"})
-        EXPECT_FALSE(control<QWidget>(w, hidden).isVisible()) << hidden;
-    EXPECT_EQ(placement(), "- - - -");
+        EXPECT_FALSE(control<QWidget>(w, QString::fromLatin1(hidden)).isVisible()) << hidden;
+    EXPECT_EQ(placement(), QStringLiteral("- - - -"));
     EXPECT_TRUE(sink.texts().isEmpty());
 
     // Opening again brings the one window forward.
-    EXPECT_EQ(&openWindow<frmProdNew>("base_prod"), &w);
+    EXPECT_EQ(&openWindow<frmProdNew>(QStringLiteral("base_prod")), &w);
 }
 
 TEST_F(FrmProdNewTest, CaptionsAndToolTips)
 {
     frmProdNew& w = openProducts(threeProducts());
     expectControlTexts(w, {
-        {"cmdSpis", "...", "Поиск продуктов"},
-        {"cmdFirst", "<<", "к первому продукту базы"},
-        {"cmdBack", "<", "к предыдущему продукту базы"},
-        {"cmdForw", ">", "к следующему продукту базы"},
-        {"cmdEnd", ">>", "к последнему продукту базы"},
-        {"cmdAdd", "+", "добавить новый продукт"},
-        {"cmdDel", "-", "удалить выделенный продукт из базы"},
-        {"cmdUpdate", "#", "запомнить введенные изменения"},
-        {"lblFN", "Продукт (&полное наименование)", ""},
-        {"lblSN", "Продукт (&сокращенное наименование)", ""},
-        {"lblPrice", "&Цены", ""},
-        {"chkSez", "Се&зонный продукт", ""},
-        {"lblMeh", "&Мех. обработка", ""},
-        {"sgrMeh", "", "список вариантов потерь при механической обработке продукта"},
-        {"lblNac", "Правила &наценки", ""},
-        {"sgrNac", "", "список правил наценки для разных мест реализации"},
+        {"cmdSpis", QStringLiteral("..."), QStringLiteral("Поиск продуктов")},
+        {"cmdFirst", QStringLiteral("<<"), QStringLiteral("к первому продукту базы")},
+        {"cmdBack", QStringLiteral("<"), QStringLiteral("к предыдущему продукту базы")},
+        {"cmdForw", QStringLiteral(">"), QStringLiteral("к следующему продукту базы")},
+        {"cmdEnd", QStringLiteral(">>"), QStringLiteral("к последнему продукту базы")},
+        {"cmdAdd", QStringLiteral("+"), QStringLiteral("добавить новый продукт")},
+        {"cmdDel", QStringLiteral("-"), QStringLiteral("удалить выделенный продукт из базы")},
+        {"cmdUpdate", QStringLiteral("#"), QStringLiteral("запомнить введенные изменения")},
+        {"lblFN", QStringLiteral("Продукт (&полное наименование)"), QStringLiteral("")},
+        {"lblSN", QStringLiteral("Продукт (&сокращенное наименование)"), QStringLiteral("")},
+        {"lblPrice", QStringLiteral("&Цены"), QStringLiteral("")},
+        {"chkSez", QStringLiteral("Се&зонный продукт"), QStringLiteral("")},
+        {"lblMeh", QStringLiteral("&Мех. обработка"), QStringLiteral("")},
+        {"sgrMeh", QStringLiteral(""), QStringLiteral("список вариантов потерь при механической обработке продукта")},
+        {"lblNac", QStringLiteral("Правила &наценки"), QStringLiteral("")},
+        {"sgrNac", QStringLiteral(""), QStringLiteral("список правил наценки для разных мест реализации")},
     });
 }
 
@@ -86,29 +86,29 @@ TEST_F(FrmProdNewTest, LayoutFollowsTheSizeAndStoresThePlacement)
     QMdiSubWindow& sub = frame(w);
     sub.resize(672, 467); // 10080 x 7005 twips
     QTest::qWait(10);
-    EXPECT_EQ(control<QLineEdit>(w, "txtFN").width(), 320);
-    EXPECT_EQ(control<QLineEdit>(w, "txtSN").x(), 336);
-    EXPECT_EQ(control<QLabel>(w, "lblSN").x(), 336);
+    EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("txtFN")).width(), 320);
+    EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("txtSN")).x(), 336);
+    EXPECT_EQ(control<QLabel>(w, QStringLiteral("lblSN")).x(), 336);
     EXPECT_EQ(grid(w, "sgrPrice").geometry(), QRect(8, 96, 432, 159));
     EXPECT_EQ(grid(w, "sgrMeh").geometry(), QRect(448, 120, 211, 311));
     EXPECT_EQ(grid(w, "sgrNac").width(), 432);
-    EXPECT_EQ(grid(w, "sgrNac").y(), control<QLabel>(w, "lblNac").geometry().bottom() + 1);
-    EXPECT_EQ(placement(), "7005 10080 0 0");
+    EXPECT_EQ(grid(w, "sgrNac").y(), control<QLabel>(w, QStringLiteral("lblNac")).geometry().bottom() + 1);
+    EXPECT_EQ(placement(), QStringLiteral("7005 10080 0 0"));
 
     sub.resize(30, 467); // too narrow to lay out
     QTest::qWait(10);
-    EXPECT_EQ(placement(), "7005 10080 0 0");
+    EXPECT_EQ(placement(), QStringLiteral("7005 10080 0 0"));
     {
         FormLoadingScope loading;
         sub.resize(500, 400);
     }
     QTest::qWait(10);
-    EXPECT_EQ(placement(), "7005 10080 0 0");
+    EXPECT_EQ(placement(), QStringLiteral("7005 10080 0 0"));
 
     sub.resize(672, 467);
     sub.close();
     QTest::qWait(10);
-    frmProdNew& again = openWindow<frmProdNew>("base_prod");
+    frmProdNew& again = openWindow<frmProdNew>(QStringLiteral("base_prod"));
     EXPECT_EQ(frame(again).size(), QSize(672, 467));
 }
 
@@ -132,23 +132,23 @@ TEST_F(FrmProdNewTest, ButtonsAndMenuItemsFollowThePosition)
             products.removeLast();
         frmProdNew& w = openProducts(products);
         if (c.move)
-            click(w, c.move);
+            click(w, QString::fromLatin1(c.move));
         const PopupMenu& menu = *w.menuForm();
         for (const auto& [name, item, on] : {std::tuple{"cmdFirst", 2, c.first}, {"cmdBack", 3, c.first},
                                              {"cmdForw", 4, c.last}, {"cmdEnd", 5, c.last},
                                              {"cmdDel", 8, c.del}, {"cmdUpdate", 10, false},
                                              {"cmdSpis", 1, true}, {"cmdAdd", 7, true}}) {
-            EXPECT_EQ(enabled(w, name), on) << name;
+            EXPECT_EQ(enabled(w, QString::fromLatin1(name)), on) << name;
             EXPECT_EQ(menu.enabled(item), on) << item;
         }
         for (const char* g : {"sgrPrice", "sgrMeh", "sgrNac", "chkSez"})
-            EXPECT_EQ(enabled(w, g), c.del) << g;
+            EXPECT_EQ(enabled(w, QString::fromLatin1(g)), c.del) << g;
         EXPECT_EQ(sink.texts(), c.products == 0 ? QStringList{kNotFound} : QStringList{});
         // A typed name enables "#" for a shown product only; with none, "+" comes first.
-        QLineEdit& txtFN = control<QLineEdit>(w, "txtFN");
+        QLineEdit& txtFN = control<QLineEdit>(w, QStringLiteral("txtFN"));
         txtFN.setFocus();
         type(txtFN, QStringLiteral("Соль"));
-        EXPECT_EQ(enabled(w, "cmdUpdate"), c.del);
+        EXPECT_EQ(enabled(w, QStringLiteral("cmdUpdate")), c.del);
         EXPECT_EQ(menu.enabled(10), c.del);
         Close_Main_Window();
     }
@@ -156,68 +156,68 @@ TEST_F(FrmProdNewTest, ButtonsAndMenuItemsFollowThePosition)
 
 TEST_F(FrmProdNewTest, AddingStoresANewLastProduct)
 {
-    frmProdNew& w = openProducts({product(3, "Соль"), product(57, "Сахар")});
-    click(w, "cmdAdd");
-    EXPECT_FALSE(enabled(w, "cmdDel"));
-    EXPECT_TRUE(enabled(w, "cmdUpdate"));
-    EXPECT_FALSE(enabled(w, "sgrPrice"));
-    EXPECT_TRUE(control<QLineEdit>(w, "txtFN").hasFocus());
-    type(control<QLineEdit>(w, "txtFN"), QStringLiteral("Перец 'Чили'"));
-    type(control<QLineEdit>(w, "txtSN"), QStringLiteral("Перец"));
-    click(w, "cmdUpdate");
-    EXPECT_EQ(storedProducts(), QStringList({"3 Соль", "57 Сахар", "58 Перец 'Чили'"}));
-    EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Out", "имя" FROM dt010 WHERE "Код" = 58)"),
-              QList<QStringList>({{"100", "Перец"}}));
-    EXPECT_EQ(shownCode(w), "58");
-    EXPECT_EQ(fullName(w), "Перец 'Чили'");
-    EXPECT_FALSE(enabled(w, "cmdForw"));
-    EXPECT_FALSE(enabled(w, "cmdEnd"));
-    EXPECT_TRUE(enabled(w, "cmdBack"));
-    EXPECT_TRUE(enabled(w, "cmdDel"));
-    EXPECT_FALSE(enabled(w, "cmdUpdate"));
+    frmProdNew& w = openProducts({product(3, QStringLiteral("Соль")), product(57, QStringLiteral("Сахар"))});
+    click(w, QStringLiteral("cmdAdd"));
+    EXPECT_FALSE(enabled(w, QStringLiteral("cmdDel")));
+    EXPECT_TRUE(enabled(w, QStringLiteral("cmdUpdate")));
+    EXPECT_FALSE(enabled(w, QStringLiteral("sgrPrice")));
+    EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("txtFN")).hasFocus());
+    type(control<QLineEdit>(w, QStringLiteral("txtFN")), QStringLiteral("Перец 'Чили'"));
+    type(control<QLineEdit>(w, QStringLiteral("txtSN")), QStringLiteral("Перец"));
+    click(w, QStringLiteral("cmdUpdate"));
+    EXPECT_EQ(storedProducts(), QStringList({QStringLiteral("3 Соль"), QStringLiteral("57 Сахар"), QStringLiteral("58 Перец 'Чили'")}));
+    EXPECT_EQ(rows(config().Prod_Base_File, QStringLiteral(R"(SELECT "Out", "имя" FROM dt010 WHERE "Код" = 58)")),
+              QList<QStringList>({{QStringLiteral("100"), QStringLiteral("Перец")}}));
+    EXPECT_EQ(shownCode(w), QStringLiteral("58"));
+    EXPECT_EQ(fullName(w), QStringLiteral("Перец 'Чили'"));
+    EXPECT_FALSE(enabled(w, QStringLiteral("cmdForw")));
+    EXPECT_FALSE(enabled(w, QStringLiteral("cmdEnd")));
+    EXPECT_TRUE(enabled(w, QStringLiteral("cmdBack")));
+    EXPECT_TRUE(enabled(w, QStringLiteral("cmdDel")));
+    EXPECT_FALSE(enabled(w, QStringLiteral("cmdUpdate")));
 
     sink.answer(MsgAnswer::Yes);
-    click(w, "cmdDel");
-    EXPECT_EQ(sink.texts(), QStringList({"Удалить продукт - 'Перец 'Чили'' ?"}));
-    EXPECT_EQ(storedProducts(), QStringList({"3 Соль", "57 Сахар"}));
-    EXPECT_EQ(shownCode(w), "57");
+    click(w, QStringLiteral("cmdDel"));
+    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Удалить продукт - 'Перец 'Чили'' ?")}));
+    EXPECT_EQ(storedProducts(), QStringList({QStringLiteral("3 Соль"), QStringLiteral("57 Сахар")}));
+    EXPECT_EQ(shownCode(w), QStringLiteral("57"));
 }
 
 TEST_F(FrmProdNewTest, AddingEndsWithoutStoringOnANavigationCommand)
 {
     frmProdNew& w = openProducts(threeProducts());
-    click(w, "cmdAdd");
-    type(control<QLineEdit>(w, "txtFN"), QStringLiteral("Новый"));
-    click(w, "cmdForw");
+    click(w, QStringLiteral("cmdAdd"));
+    type(control<QLineEdit>(w, QStringLiteral("txtFN")), QStringLiteral("Новый"));
+    click(w, QStringLiteral("cmdForw"));
     EXPECT_EQ(storedProducts().size(), 3);
-    EXPECT_EQ(fullName(w), "Молоко");
-    EXPECT_TRUE(enabled(w, "cmdDel"));
-    EXPECT_FALSE(enabled(w, "cmdUpdate"));
+    EXPECT_EQ(fullName(w), QStringLiteral("Молоко"));
+    EXPECT_TRUE(enabled(w, QStringLiteral("cmdDel")));
+    EXPECT_FALSE(enabled(w, QStringLiteral("cmdUpdate")));
 }
 
 TEST_F(FrmProdNewTest, FirstProductOfAnEmptyTableGetsCodeOne)
 {
     frmProdNew& w = openProducts({});
     EXPECT_EQ(sink.texts(), QStringList({kNotFound}));
-    click(w, "cmdAdd");
-    type(control<QLineEdit>(w, "txtFN"), QStringLiteral("Соль"));
-    click(w, "cmdUpdate");
-    EXPECT_EQ(storedProducts(), QStringList({"1 Соль"}));
-    EXPECT_EQ(shownCode(w), "1");
-    EXPECT_TRUE(enabled(w, "cmdDel"));
+    click(w, QStringLiteral("cmdAdd"));
+    type(control<QLineEdit>(w, QStringLiteral("txtFN")), QStringLiteral("Соль"));
+    click(w, QStringLiteral("cmdUpdate"));
+    EXPECT_EQ(storedProducts(), QStringList({QStringLiteral("1 Соль")}));
+    EXPECT_EQ(shownCode(w), QStringLiteral("1"));
+    EXPECT_TRUE(enabled(w, QStringLiteral("cmdDel")));
 }
 
 TEST_F(FrmProdNewTest, ANewProductNeverTakesTheCodeOfADeletedOnesPriceLines)
 {
     frmProdNew& w = openProducts(threeProducts());
-    click(w, "cmdEnd");
+    click(w, QStringLiteral("cmdEnd"));
     sink.answer(MsgAnswer::Yes);
-    click(w, "cmdDel");
-    EXPECT_EQ(shownCode(w), "20");
-    click(w, "cmdAdd");
-    type(control<QLineEdit>(w, "txtFN"), QStringLiteral("Сливки"));
-    click(w, "cmdUpdate");
-    EXPECT_EQ(shownCode(w), "31");
+    click(w, QStringLiteral("cmdDel"));
+    EXPECT_EQ(shownCode(w), QStringLiteral("20"));
+    click(w, QStringLiteral("cmdAdd"));
+    type(control<QLineEdit>(w, QStringLiteral("txtFN")), QStringLiteral("Сливки"));
+    click(w, QStringLiteral("cmdUpdate"));
+    EXPECT_EQ(shownCode(w), QStringLiteral("31"));
     EXPECT_EQ(grid(w, "sgrPrice").rowCount(), 0);
 }
 
@@ -228,43 +228,43 @@ TEST_F(FrmProdNewTest, ProductsWhoseCodeIsNoWholeNumberAreNavigatedAndSavedInPla
     frmProdNew& w = openProducts(threeProducts(), {QStringLiteral(R"(UPDATE dt010 SET "Код" = 2.6 WHERE "Код" = 20)"),
                                                    QStringLiteral(R"(UPDATE dt010 SET "Код" = NULL WHERE "Код" = 10)")});
     const QStringList before = storedProducts();
-    EXPECT_EQ(shownCode(w), "");
-    EXPECT_EQ(fullName(w), "Говядина");
-    click(w, "cmdForw");
-    EXPECT_EQ(fullName(w), "Молоко");
-    EXPECT_EQ(shownCode(w), "2,6");
+    EXPECT_EQ(shownCode(w), QStringLiteral(""));
+    EXPECT_EQ(fullName(w), QStringLiteral("Говядина"));
+    click(w, QStringLiteral("cmdForw"));
+    EXPECT_EQ(fullName(w), QStringLiteral("Молоко"));
+    EXPECT_EQ(shownCode(w), QStringLiteral("2,6"));
     EXPECT_EQ(grid(w, "sgrPrice").rowCount(), 0);
 
-    QLineEdit& txtFN = control<QLineEdit>(w, "txtFN");
+    QLineEdit& txtFN = control<QLineEdit>(w, QStringLiteral("txtFN"));
     txtFN.setFocus();
     type(txtFN, QStringLiteral("Молоко 2,6%"));
-    click(w, "cmdUpdate");
-    click(w, "cmdBack");
-    EXPECT_EQ(fullName(w), "Говядина");
+    click(w, QStringLiteral("cmdUpdate"));
+    click(w, QStringLiteral("cmdBack"));
+    EXPECT_EQ(fullName(w), QStringLiteral("Говядина"));
     txtFN.setFocus();
     type(txtFN, QStringLiteral("Говядина б/к"));
-    click(w, "cmdUpdate");
-    click(w, "cmdEnd");
-    EXPECT_EQ(shownCode(w), "30");
-    click(w, "cmdBack");
-    click(w, "cmdBack");
-    click(w, "cmdFirst");
-    EXPECT_EQ(fullName(w), "Говядина б/к");
-    click(w, "cmdForw");
-    EXPECT_EQ(fullName(w), "Молоко 2,6%");
-    EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Код", "имя2" FROM dt010 ORDER BY rowid)"),
-              QList<QStringList>({{"", "Говядина б/к"}, {"2.6", "Молоко 2,6%"}, {"30", "Сухое молоко"}}))
-        << before.join('|').toStdString();
+    click(w, QStringLiteral("cmdUpdate"));
+    click(w, QStringLiteral("cmdEnd"));
+    EXPECT_EQ(shownCode(w), QStringLiteral("30"));
+    click(w, QStringLiteral("cmdBack"));
+    click(w, QStringLiteral("cmdBack"));
+    click(w, QStringLiteral("cmdFirst"));
+    EXPECT_EQ(fullName(w), QStringLiteral("Говядина б/к"));
+    click(w, QStringLiteral("cmdForw"));
+    EXPECT_EQ(fullName(w), QStringLiteral("Молоко 2,6%"));
+    EXPECT_EQ(rows(config().Prod_Base_File, QStringLiteral(R"(SELECT "Код", "имя2" FROM dt010 ORDER BY rowid)")),
+              QList<QStringList>({{QStringLiteral(""), QStringLiteral("Говядина б/к")}, {QStringLiteral("2.6"), QStringLiteral("Молоко 2,6%")}, {QStringLiteral("30"), QStringLiteral("Сухое молоко")}}))
+        << before.join(u'|').toStdString();
 
     // The seasonal box writes the same row, and the processing grid reads it.
-    const char* seasonal = R"(SELECT coalesce("l72", '-') FROM dt010 ORDER BY rowid)";
+    const QString seasonal = QStringLiteral(R"(SELECT coalesce("l72", '-') FROM dt010 ORDER BY rowid)");
     QList<QStringList> flags = rows(config().Prod_Base_File, seasonal);
-    ASSERT_EQ(flags[1], QStringList{"1"});
-    control<QCheckBox>(w, "chkSez").click();
-    flags[1] = QStringList{"0"};
+    ASSERT_EQ(flags[1], QStringList{QStringLiteral("1")});
+    control<QCheckBox>(w, QStringLiteral("chkSez")).click();
+    flags[1] = QStringList{QStringLiteral("0")};
     EXPECT_EQ(rows(config().Prod_Base_File, seasonal), flags);
-    EXPECT_EQ(grid(w, "sgrMeh").cellText(1, 1), "(стандартн.)");
-    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join('|').toStdString();
+    EXPECT_EQ(grid(w, "sgrMeh").cellText(1, 1), QStringLiteral("(стандартн.)"));
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
 }
 
 // A supplier's price lines stay when it is deleted and go on pricing the
@@ -274,26 +274,26 @@ TEST_F(FrmProdNewTest, ADeletedSuppliersLineIsShownAndPriced)
     open(threeProducts());
     addPoint(1, QStringLiteral("Столовая"));
     addRule(30, 1, 10);
-    QWidget& suppliers = openWindow("Поставщики");
+    QWidget& suppliers = openWindow(QStringLiteral("Поставщики"));
     Grid& list = grid(suppliers, "sgrPostav");
     list.selectCell(1, 1);
     sink.answer(MsgAnswer::Yes);
     popups.choose(2);
     QTest::mouseClick(list.table()->viewport(), Qt::RightButton, {},
                       list.table()->visualRect(list.table()->model()->index(0, 0)).center());
-    EXPECT_EQ(sink.texts(), QStringList({"Удалить поставщика 'Поставщик'?\nСтрок цен этого поставщика: 1; "
-                                         "они остаются и по-прежнему входят в стоимость продуктов."}));
+    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Удалить поставщика 'Поставщик'?\nСтрок цен этого поставщика: 1; "
+                                         "они остаются и по-прежнему входят в стоимость продуктов.")}));
     EXPECT_EQ(list.rowCount(), 0);
 
     frmProdNew& w = openWindow<frmProdNew>(QStringLiteral("base_prod"));
-    click(w, "cmdEnd");
+    click(w, QStringLiteral("cmdEnd"));
     Grid& price = grid(w, "sgrPrice");
     ASSERT_EQ(price.rowCount(), 1);
     EXPECT_EQ(QStringList({price.cellText(1, 1), price.cellText(1, 3), price.cellText(1, 8)}),
-              QStringList({"", "130,00", "кг"}));
+              QStringList({QStringLiteral(""), QStringLiteral("130,00"), QStringLiteral("кг")}));
     Grid& nac = grid(w, "sgrNac");
     ASSERT_EQ(nac.rowCount(), 1);
-    EXPECT_EQ(nac.cellText(1, 3), "143,00") << "the line prices the product";
+    EXPECT_EQ(nac.cellText(1, 3), QStringLiteral("143,00")) << "the line prices the product";
 }
 
 TEST_F(FrmProdNewTest, DeleteAsksAboutTheShownProductWhateverIsCurrent)
@@ -301,64 +301,64 @@ TEST_F(FrmProdNewTest, DeleteAsksAboutTheShownProductWhateverIsCurrent)
     frmProdNew& w = openProducts(threeProducts());
     Select_Base(Calc_Base);
     sink.answer(MsgAnswer::No);
-    click(w, "cmdDel");
+    click(w, QStringLiteral("cmdDel"));
     EXPECT_EQ(storedProducts().size(), 3);
-    EXPECT_EQ(shownCode(w), "10");
+    EXPECT_EQ(shownCode(w), QStringLiteral("10"));
 
     Select_Base(Calc_Base);
     sink.answer(MsgAnswer::Yes);
-    click(w, "cmdDel");
-    EXPECT_EQ(sink.texts(), QStringList({"Удалить продукт - 'Говядина' ?", "Удалить продукт - 'Говядина' ?"}));
-    EXPECT_EQ(storedProducts(), QStringList({"20 Молоко", "30 Сухое молоко"}));
-    EXPECT_EQ(shownCode(w), "20");
-    EXPECT_FALSE(enabled(w, "cmdFirst"));
+    click(w, QStringLiteral("cmdDel"));
+    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Удалить продукт - 'Говядина' ?"), QStringLiteral("Удалить продукт - 'Говядина' ?")}));
+    EXPECT_EQ(storedProducts(), QStringList({QStringLiteral("20 Молоко"), QStringLiteral("30 Сухое молоко")}));
+    EXPECT_EQ(shownCode(w), QStringLiteral("20"));
+    EXPECT_FALSE(enabled(w, QStringLiteral("cmdFirst")));
 }
 
 TEST_F(FrmProdNewTest, TypedNamesEnableSavingIntoTheShownProduct)
 {
     frmProdNew& w = openProducts(threeProducts());
-    click(w, "cmdForw");
-    EXPECT_FALSE(enabled(w, "cmdUpdate"));
-    QLineEdit& txtSN = control<QLineEdit>(w, "txtSN");
+    click(w, QStringLiteral("cmdForw"));
+    EXPECT_FALSE(enabled(w, QStringLiteral("cmdUpdate")));
+    QLineEdit& txtSN = control<QLineEdit>(w, QStringLiteral("txtSN"));
     txtSN.setFocus();
     type(txtSN, QStringLiteral("Молоко 3,2%"));
-    EXPECT_EQ(txtSN.text(), "Молоко 3,2%"); // the old text was selected on focus
-    EXPECT_TRUE(enabled(w, "cmdUpdate"));
+    EXPECT_EQ(txtSN.text(), QStringLiteral("Молоко 3,2%")); // the old text was selected on focus
+    EXPECT_TRUE(enabled(w, QStringLiteral("cmdUpdate")));
     EXPECT_TRUE(w.menuForm()->enabled(10));
 
     // The dish adding's kind of query leaves "2" elsewhere.
     Select_Base(Prod_Base);
     EXPECT_TRUE(Exec_SQL(QStringLiteral(R"(SELECT * FROM dt010 WHERE "Код" = 30)")));
-    click(w, "cmdUpdate");
-    EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "Код", "имя" FROM dt010 ORDER BY rowid)"),
-              QList<QStringList>({{"10", "Говяд."}, {"20", "Молоко 3,2%"}, {"30", "Мол. сух."}}));
-    EXPECT_FALSE(enabled(w, "cmdUpdate"));
+    click(w, QStringLiteral("cmdUpdate"));
+    EXPECT_EQ(rows(config().Prod_Base_File, QStringLiteral(R"(SELECT "Код", "имя" FROM dt010 ORDER BY rowid)")),
+              QList<QStringList>({{QStringLiteral("10"), QStringLiteral("Говяд.")}, {QStringLiteral("20"), QStringLiteral("Молоко 3,2%")}, {QStringLiteral("30"), QStringLiteral("Мол. сух.")}}));
+    EXPECT_FALSE(enabled(w, QStringLiteral("cmdUpdate")));
     EXPECT_FALSE(w.menuForm()->enabled(10));
-    click(w, "cmdForw");
-    EXPECT_EQ(shownCode(w), "30");
+    click(w, QStringLiteral("cmdForw"));
+    EXPECT_EQ(shownCode(w), QStringLiteral("30"));
     EXPECT_TRUE(sink.texts().isEmpty());
 }
 
 TEST_F(FrmProdNewTest, SeasonalBoxStoresOnlyTheUsersClick)
 {
     frmProdNew& w = openProducts(threeProducts());
-    QCheckBox& chkSez = control<QCheckBox>(w, "chkSez");
+    QCheckBox& chkSez = control<QCheckBox>(w, QStringLiteral("chkSez"));
     const auto flags = [&] {
         QStringList list;
-        for (const QStringList& row : rows(config().Prod_Base_File, R"(SELECT "l72" FROM dt010 ORDER BY rowid)"))
+        for (const QStringList& row : rows(config().Prod_Base_File, QStringLiteral(R"(SELECT "l72" FROM dt010 ORDER BY rowid)")))
             list << row.first();
-        return list.join(' ');
+        return list.join(u' ');
     };
-    click(w, "cmdForw");
+    click(w, QStringLiteral("cmdForw"));
     EXPECT_TRUE(chkSez.isChecked());
-    click(w, "cmdForw");
+    click(w, QStringLiteral("cmdForw"));
     EXPECT_FALSE(chkSez.isChecked());
-    EXPECT_EQ(flags(), "0 1 0");
+    EXPECT_EQ(flags(), QStringLiteral("0 1 0"));
 
     QTest::mouseClick(&chkSez, Qt::LeftButton);
-    EXPECT_EQ(flags(), "0 1 1");
+    EXPECT_EQ(flags(), QStringLiteral("0 1 1"));
     QTest::mouseClick(&chkSez, Qt::LeftButton);
-    EXPECT_EQ(flags(), "0 1 0");
+    EXPECT_EQ(flags(), QStringLiteral("0 1 0"));
 }
 
 TEST_F(FrmProdNewTest, GridColumnsAndTheirStoredLayout)
@@ -372,9 +372,9 @@ TEST_F(FrmProdNewTest, GridColumnsAndTheirStoredLayout)
     Grid& nac = grid(w, "sgrNac");
     EXPECT_EQ(price.columnCount(), 8);
     EXPECT_EQ(price.columnWidth(1), 240);
-    EXPECT_FALSE(price.columnVisible(price.columnIndex("kod01")));
-    EXPECT_FALSE(price.columnVisible(price.columnIndex("idd01")));
-    EXPECT_EQ(meh.columnCaption(2), "Выход, г");
+    EXPECT_FALSE(price.columnVisible(price.columnIndex(QStringLiteral("kod01"))));
+    EXPECT_FALSE(price.columnVisible(price.columnIndex(QStringLiteral("idd01"))));
+    EXPECT_EQ(meh.columnCaption(2), QStringLiteral("Выход, г"));
     EXPECT_EQ(nac.columnWidth(2), 50);
     EXPECT_TRUE(price.editable() && meh.editable() && nac.editable());
 
@@ -384,8 +384,8 @@ TEST_F(FrmProdNewTest, GridColumnsAndTheirStoredLayout)
     nac.table()->horizontalHeader()->moveSection(2, 0);
     QStringList stored;
     for (const char* key : {"col2", "pcl1", "ncl3", "sgrNacCol1Order", "sgrNacCol2Order", "sgrNacCol3Order"})
-        stored << Get_Setting(kProdSection, QLatin1String(key), QStringLiteral("-"));
-    EXPECT_EQ(stored.join(' '), "90 120 70 2 3 1");
+        stored << Get_Setting(kProdSection, QString::fromLatin1(key), QStringLiteral("-"));
+    EXPECT_EQ(stored.join(u' '), QStringLiteral("90 120 70 2 3 1"));
 }
 
 TEST_F(FrmProdNewTest, PopupMenuOpensOnTheSurfaceAndRunsTheButtons)
@@ -393,20 +393,20 @@ TEST_F(FrmProdNewTest, PopupMenuOpensOnTheSurfaceAndRunsTheButtons)
     frmProdNew& w = openProducts(threeProducts());
     QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(300, 10));
     ASSERT_EQ(popups.shown().size(), 1u);
-    EXPECT_EQ(popups.last().ownerName, "sgrNac");
+    EXPECT_EQ(popups.last().ownerName, QStringLiteral("sgrNac"));
     EXPECT_EQ(popups.last().items.captions(),
-              QStringList({"&Список", "В &начало", "&Предыдущий", "С&ледующий", "В &конец", "-",
-                           "&Добавить...", "&Удалить", "-", "&Запомнить"}));
+              QStringList({QStringLiteral("&Список"), QStringLiteral("В &начало"), QStringLiteral("&Предыдущий"), QStringLiteral("С&ледующий"), QStringLiteral("В &конец"), QStringLiteral("-"),
+                           QStringLiteral("&Добавить..."), QStringLiteral("&Удалить"), QStringLiteral("-"), QStringLiteral("&Запомнить")}));
     EXPECT_EQ(popups.last().items.enabledNumbers(), (std::vector<int>{1, 4, 5, 6, 7, 8, 9}));
 
     // A right click on a control is not the window's.
-    QTest::mouseClick(&control<QPushButton>(w, "cmdAdd"), Qt::RightButton);
+    QTest::mouseClick(&control<QPushButton>(w, QStringLiteral("cmdAdd")), Qt::RightButton);
     EXPECT_EQ(popups.shown().size(), 1u);
 
     const struct {
         int item;
         QString shown;
-    } commands[] = {{5, "30"}, {3, "20"}, {2, "10"}, {4, "20"}};
+    } commands[] = {{5, QStringLiteral("30")}, {3, QStringLiteral("20")}, {2, QStringLiteral("10")}, {4, QStringLiteral("20")}};
     for (const auto& c : commands) {
         popups.choose(c.item);
         QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(300, 10));
@@ -415,13 +415,13 @@ TEST_F(FrmProdNewTest, PopupMenuOpensOnTheSurfaceAndRunsTheButtons)
     popups.choose(7);
     w.setFocus();
     QTest::keyClick(&w, Qt::Key_Menu);
-    EXPECT_FALSE(enabled(w, "cmdDel"));
-    EXPECT_TRUE(control<QLineEdit>(w, "txtFN").text().isEmpty());
-    type(control<QLineEdit>(w, "txtFN"), QStringLiteral("Кефир"));
+    EXPECT_FALSE(enabled(w, QStringLiteral("cmdDel")));
+    EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("txtFN")).text().isEmpty());
+    type(control<QLineEdit>(w, QStringLiteral("txtFN")), QStringLiteral("Кефир"));
     popups.choose(10);
     w.setFocus();
     QTest::keyClick(&w, Qt::Key_Menu);
-    EXPECT_EQ(storedProducts().last(), "31 Кефир");
+    EXPECT_EQ(storedProducts().last(), QStringLiteral("31 Кефир"));
     sink.answer(MsgAnswer::Yes);
     popups.choose(8);
     QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(300, 10));
@@ -435,12 +435,12 @@ TEST_F(FrmProdNewTest, PopupMenuOpensOnTheSurfaceAndRunsTheButtons)
 TEST_F(FrmProdNewTest, EnterPressesTheFocusedButton)
 {
     frmProdNew& w = openProducts(threeProducts());
-    QPushButton& forward = control<QPushButton>(w, "cmdForw");
+    QPushButton& forward = control<QPushButton>(w, QStringLiteral("cmdForw"));
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         forward.setFocus();
         QTest::keyClick(&forward, key);
     }
-    EXPECT_EQ(shownCode(w), "30") << "10, then twice \">\" to the last";
+    EXPECT_EQ(shownCode(w), QStringLiteral("30")) << "10, then twice \">\" to the last";
     EXPECT_TRUE(sink.texts().isEmpty());
 }
 
@@ -458,16 +458,16 @@ TEST_F(FrmProdNewTest, AccessKeysReachTheWindowsControlsBeforeTheMainMenu)
         grid(w, "sgrPrice").table()->setFocus();
         altKey(c.letter);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-        QWidget& target = control<QWidget>(w, QLatin1String(c.control));
+        QWidget& target = control<QWidget>(w, QString::fromLatin1(c.control));
         EXPECT_TRUE(target.hasFocus() || target.isAncestorOf(QApplication::focusWidget()));
     }
-    EXPECT_EQ(fullName(w), "Говядина") << "the key types no letter";
+    EXPECT_EQ(fullName(w), QStringLiteral("Говядина")) << "the key types no letter";
 
     // Се&зонный clicks the box, which stores the flag.
     altKey(u'З');
-    QCheckBox& seasonal = control<QCheckBox>(w, "chkSez");
+    QCheckBox& seasonal = control<QCheckBox>(w, QStringLiteral("chkSez"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return seasonal.isChecked(); }));
-    EXPECT_EQ(rows(config().Prod_Base_File, R"(SELECT "l72" FROM dt010 WHERE "Код" = 10)"), QList<QStringList>({{"1"}}));
+    EXPECT_EQ(rows(config().Prod_Base_File, QStringLiteral(R"(SELECT "l72" FROM dt010 WHERE "Код" = 10)")), QList<QStringList>({{QStringLiteral("1")}}));
 }
 
 } // namespace

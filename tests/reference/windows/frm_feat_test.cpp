@@ -32,7 +32,7 @@ Keys calcAndUser()
     QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Велунта"));
     Keys out;
     for (const QString& key : s.allKeys()) {
-        if (key.startsWith("Calc/") || key.startsWith("User/"))
+        if (key.startsWith(QStringLiteral("Calc/")) || key.startsWith(QStringLiteral("User/")))
             out[key] = s.value(key).toString();
     }
     return out;
@@ -44,10 +44,10 @@ QString state(const QWidget& w, const QString& name)
 {
     const QWidget* c = w.findChild<QWidget*>(name);
     if (!c)
-        return "missing";
+        return QStringLiteral("missing");
     QString s;
     if (auto* b = qobject_cast<const QCheckBox*>(c))
-        s = b->isChecked() ? "1" : "0";
+        s = b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     else if (auto* l = qobject_cast<const QLineEdit*>(c))
         s = l->text();
     else if (auto* p = qobject_cast<const QPlainTextEdit*>(c))
@@ -55,15 +55,15 @@ QString state(const QWidget& w, const QString& name)
     else if (auto* list = qobject_cast<const QComboBox*>(c)) {
         QStringList items;
         for (int i = 0; i < list->count(); ++i)
-            items << (i == list->currentIndex() ? "[" + list->itemText(i) + "]" : list->itemText(i));
-        s = items.join(',');
+            items << (i == list->currentIndex() ? QStringLiteral("[") + list->itemText(i) + QStringLiteral("]") : list->itemText(i));
+        s = items.join(u',');
     }
-    return c->isEnabled() ? s : s + " (off)";
+    return c->isEnabled() ? s : s + QStringLiteral(" (off)");
 }
 
 class FrmFeatTest : public WindowTest<EmptyBasesTest> {
 protected:
-    frmFeat& open() { return openWindow<frmFeat>("Feat_Sys"); }
+    frmFeat& open() { return openWindow<frmFeat>(QStringLiteral("Feat_Sys")); }
     static void settle() { QTest::qWait(20); }
 };
 
@@ -73,24 +73,24 @@ TEST_F(FrmFeatTest, CaptionsAndToolTips)
 {
     frmFeat& w = open();
     expectControlTexts(w, {
-        {"chkBrutto", "Использовать вместо сохранности массу &брутто в базе продуктов", ""},
-        {"fraCalc", "Шаблон калькуляции", ""},
-        {"lblSumm100", "Строка - '&Общая стоимость 100 блюд':", ""},
-        {"Label1", "Строка '&Продажная цена 1 блюда':", ""},
-        {"Label2", "Строка - 'В&ыход в готовом виде':", ""},
-        {"Label3", "Строка - '&Зав. производством':", ""},
-        {"Label4", "Строка - '&Экономист по ценам':", ""},
-        {"Label5", "Строка - '&Директор':", ""},
-        {"lblNac", "Общая на&ценка", ""},
-        {"Label6", "%", ""},
-        {"chkReCalc", "Пересчитывать стоимость", "Пересчитывать стоимость за 1 ед. в калькуляции из базовых единиц"},
-        {"Label41", "Название организации", ""},
-        {"Label7", "Название предприятия", ""},
-        {"cNDS", "Учитывать НДС в калькуляции", "Добавлять величину НДС после калькуляции стоимости"},
-        {"lPRoc", "%", ""},
-        {"bShowRUB", "Отображать в меню цену в формате XX р. YY к.", ""},
-        {"bShowGroupMenu", "Показывать группы блюд в меню", ""},
-        {"bShowHSMenu", "Показывать химический состав блюд", ""},
+        {"chkBrutto", QStringLiteral("Использовать вместо сохранности массу &брутто в базе продуктов"), QStringLiteral("")},
+        {"fraCalc", QStringLiteral("Шаблон калькуляции"), QStringLiteral("")},
+        {"lblSumm100", QStringLiteral("Строка - '&Общая стоимость 100 блюд':"), QStringLiteral("")},
+        {"Label1", QStringLiteral("Строка '&Продажная цена 1 блюда':"), QStringLiteral("")},
+        {"Label2", QStringLiteral("Строка - 'В&ыход в готовом виде':"), QStringLiteral("")},
+        {"Label3", QStringLiteral("Строка - '&Зав. производством':"), QStringLiteral("")},
+        {"Label4", QStringLiteral("Строка - '&Экономист по ценам':"), QStringLiteral("")},
+        {"Label5", QStringLiteral("Строка - '&Директор':"), QStringLiteral("")},
+        {"lblNac", QStringLiteral("Общая на&ценка"), QStringLiteral("")},
+        {"Label6", QStringLiteral("%"), QStringLiteral("")},
+        {"chkReCalc", QStringLiteral("Пересчитывать стоимость"), QStringLiteral("Пересчитывать стоимость за 1 ед. в калькуляции из базовых единиц")},
+        {"Label41", QStringLiteral("Название организации"), QStringLiteral("")},
+        {"Label7", QStringLiteral("Название предприятия"), QStringLiteral("")},
+        {"cNDS", QStringLiteral("Учитывать НДС в калькуляции"), QStringLiteral("Добавлять величину НДС после калькуляции стоимости")},
+        {"lPRoc", QStringLiteral("%"), QStringLiteral("")},
+        {"bShowRUB", QStringLiteral("Отображать в меню цену в формате XX р. YY к."), QStringLiteral("")},
+        {"bShowGroupMenu", QStringLiteral("Показывать группы блюд в меню"), QStringLiteral("")},
+        {"bShowHSMenu", QStringLiteral("Показывать химический состав блюд"), QStringLiteral("")},
     });
 }
 
@@ -105,43 +105,43 @@ TEST_F(FrmFeatTest, OpeningShowsTheStoreAndWritesOnlyWhatItApplies)
     const Case cases[] = {
         {"fresh store",
          {},
-         {{"chkBrutto", "0"}, {"summ100bl", "Общая стоимость сырьевого набора на 100 блюд"},
-          {"DirTit", "УТВЕРЖДАЮ: Директор"}, {"GlobalNac", "0,00"}, {"dNDS", "18,00 (off)"},
-          {"cNDS", "0"}, {"bShowRUB", "0"}, {"bShowGroupMenu", "1"}, {"bShowHSMenu", "0"},
-          {"chkReCalc", "0"}, {"cEDI", ""}, {"tOrgName", ""}},
-         {{"Calc/bNDS", "0"}}},
+         {{QStringLiteral("chkBrutto"), QStringLiteral("0")}, {QStringLiteral("summ100bl"), QStringLiteral("Общая стоимость сырьевого набора на 100 блюд")},
+          {QStringLiteral("DirTit"), QStringLiteral("УТВЕРЖДАЮ: Директор")}, {QStringLiteral("GlobalNac"), QStringLiteral("0,00")}, {QStringLiteral("dNDS"), QStringLiteral("18,00 (off)")},
+          {QStringLiteral("cNDS"), QStringLiteral("0")}, {QStringLiteral("bShowRUB"), QStringLiteral("0")}, {QStringLiteral("bShowGroupMenu"), QStringLiteral("1")}, {QStringLiteral("bShowHSMenu"), QStringLiteral("0")},
+          {QStringLiteral("chkReCalc"), QStringLiteral("0")}, {QStringLiteral("cEDI"), QStringLiteral("")}, {QStringLiteral("tOrgName"), QStringLiteral("")}},
+         {{QStringLiteral("Calc/bNDS"), QStringLiteral("0")}}},
         {"true in lower case ticks the gross box",
-         {{"Calc/boolProcUseInBase", "true"}},
-         {{"chkBrutto", "1"}},
-         {{"Calc/boolProcUseInBase", "False"}, {"Calc/bNDS", "0"}}},
+         {{QStringLiteral("Calc/boolProcUseInBase"), QStringLiteral("true")}},
+         {{QStringLiteral("chkBrutto"), QStringLiteral("1")}},
+         {{QStringLiteral("Calc/boolProcUseInBase"), QStringLiteral("False")}, {QStringLiteral("Calc/bNDS"), QStringLiteral("0")}}},
         {"stored names are shown",
-         {{"User/Name_Org", "ООО Ромашка"}, {"User/Name_Pop", "Столовая №5"}},
-         {{"tOrgName", "ООО Ромашка"}, {"txtName_Pop", "Столовая №5"}},
-         {{"Calc/bNDS", "0"}}},
+         {{QStringLiteral("User/Name_Org"), QStringLiteral("ООО Ромашка")}, {QStringLiteral("User/Name_Pop"), QStringLiteral("Столовая №5")}},
+         {{QStringLiteral("tOrgName"), QStringLiteral("ООО Ромашка")}, {QStringLiteral("txtName_Pop"), QStringLiteral("Столовая №5")}},
+         {{QStringLiteral("Calc/bNDS"), QStringLiteral("0")}}},
         {"recalculation with its unit",
-         {{"Calc/bReCalcPrice", "1"}, {"Calc/lCodeReCalc", "5"}},
-         {{"chkReCalc", "1"}, {"cEDI", "кг,[л],шт"}},
-         {{"Calc/bReCalcPrice", "1"}, {"Calc/bNDS", "0"}}},
+         {{QStringLiteral("Calc/bReCalcPrice"), QStringLiteral("1")}, {QStringLiteral("Calc/lCodeReCalc"), QStringLiteral("5")}},
+         {{QStringLiteral("chkReCalc"), QStringLiteral("1")}, {QStringLiteral("cEDI"), QStringLiteral("кг,[л],шт")}},
+         {{QStringLiteral("Calc/bReCalcPrice"), QStringLiteral("1")}, {QStringLiteral("Calc/bNDS"), QStringLiteral("0")}}},
         {"a stored markup that is no number",
-         {{"Calc/GlobalNac", "1,,2"}},
-         {{"GlobalNac", "1,,2"}},
-         {{"Calc/bNDS", "0"}}},
+         {{QStringLiteral("Calc/GlobalNac"), QStringLiteral("1,,2")}},
+         {{QStringLiteral("GlobalNac"), QStringLiteral("1,,2")}},
+         {{QStringLiteral("Calc/bNDS"), QStringLiteral("0")}}},
         {"VAT on",
-         {{"Calc/bNDS", "1"}, {"Calc/dNDS", "20"}},
-         {{"cNDS", "1"}, {"dNDS", "20,00"}},
+         {{QStringLiteral("Calc/bNDS"), QStringLiteral("1")}, {QStringLiteral("Calc/dNDS"), QStringLiteral("20")}},
+         {{QStringLiteral("cNDS"), QStringLiteral("1")}, {QStringLiteral("dNDS"), QStringLiteral("20,00")}},
          {}},
         {"the VAT switch read as the prices read it",
-         {{"Calc/bNDS", "1,4"}, {"Calc/dNDS", "20"}},
-         {{"cNDS", "1"}, {"dNDS", "20,00"}},
-         {{"Calc/bNDS", "1"}}},
+         {{QStringLiteral("Calc/bNDS"), QStringLiteral("1,4")}, {QStringLiteral("Calc/dNDS"), QStringLiteral("20")}},
+         {{QStringLiteral("cNDS"), QStringLiteral("1")}, {QStringLiteral("dNDS"), QStringLiteral("20,00")}},
+         {{QStringLiteral("Calc/bNDS"), QStringLiteral("1")}}},
         {"check values other than 0 and 1 leave the boxes",
-         {{"Calc/bShowRUB", "1"}, {"Calc/bShowGroupMenu", "7"}, {"Calc/bShowHSMenu", "да"}},
-         {{"bShowRUB", "1"}, {"bShowGroupMenu", "0"}, {"bShowHSMenu", "0"}},
-         {{"Calc/bNDS", "0"}}},
+         {{QStringLiteral("Calc/bShowRUB"), QStringLiteral("1")}, {QStringLiteral("Calc/bShowGroupMenu"), QStringLiteral("7")}, {QStringLiteral("Calc/bShowHSMenu"), QStringLiteral("да")}},
+         {{QStringLiteral("bShowRUB"), QStringLiteral("1")}, {QStringLiteral("bShowGroupMenu"), QStringLiteral("0")}, {QStringLiteral("bShowHSMenu"), QStringLiteral("0")}},
+         {{QStringLiteral("Calc/bNDS"), QStringLiteral("0")}}},
     };
-    addUnit(3, "кг", 1000);
-    addUnit(5, "л", 1000);
-    addUnit(9, "шт", 1);
+    addUnit(3, QStringLiteral("кг"), 1000);
+    addUnit(5, QStringLiteral("л"), 1000);
+    addUnit(9, QStringLiteral("шт"), 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Велунта"));
@@ -165,7 +165,7 @@ TEST_F(FrmFeatTest, OpeningShowsTheStoreAndWritesOnlyWhatItApplies)
 
 TEST_F(FrmFeatTest, EachBoxStoresItsOwnKey)
 {
-    Save_Reg(Reg::User, "Name_Org", "Ромашка");
+    Save_Reg(Reg::User, QStringLiteral("Name_Org"), "Ромашка");
     frmFeat& w = open();
     const struct {
         const char* control;
@@ -174,18 +174,19 @@ TEST_F(FrmFeatTest, EachBoxStoresItsOwnKey)
                  {"ZavTit", "Calc/ZavTit"},       {"EconTit", "Calc/EconTit"}, {"DirTit", "Calc/DirTit"},
                  {"txtName_Pop", "User/Name_Pop"}};
     for (const auto& t : texts) {
-        QWidget& box = control<QWidget>(w, t.control);
+        const QString name = QString::fromLatin1(t.control);
+        QWidget& box = control<QWidget>(w, name);
         box.setFocus();
         QTest::keyClick(&box, Qt::Key_End);
-        QTest::keyClicks(&box, "!");
-        EXPECT_EQ(calcAndUser()[t.key], state(w, t.control)) << t.control;
-        EXPECT_TRUE(state(w, t.control).endsWith("!")) << t.control;
+        QTest::keyClicks(&box, QStringLiteral("!"));
+        EXPECT_EQ(calcAndUser()[QString::fromLatin1(t.key)], state(w, name)) << t.control;
+        EXPECT_TRUE(state(w, name).endsWith(QStringLiteral("!"))) << t.control;
     }
     // One keystroke keeps the stored name it was filled with.
-    control<QLineEdit>(w, "tOrgName").setFocus();
-    QTest::sendKeyEvent(QTest::Click, &control<QLineEdit>(w, "tOrgName"), Qt::Key_unknown,
+    control<QLineEdit>(w, QStringLiteral("tOrgName")).setFocus();
+    QTest::sendKeyEvent(QTest::Click, &control<QLineEdit>(w, QStringLiteral("tOrgName")), Qt::Key_unknown,
                         QStringLiteral("я"), {});
-    EXPECT_EQ(calcAndUser()["User/Name_Org"], "Ромашкая");
+    EXPECT_EQ(calcAndUser()[QStringLiteral("User/Name_Org")], QStringLiteral("Ромашкая"));
 
     const struct {
         const char* box;
@@ -198,24 +199,24 @@ TEST_F(FrmFeatTest, EachBoxStoresItsOwnKey)
                   {"chkBrutto", "Calc/boolProcUseInBase", "False", "True"},
                   {"cNDS", "Calc/bNDS", "1", "0"}};
     for (const auto& c : checks) {
-        QCheckBox& box = control<QCheckBox>(w, c.box);
+        QCheckBox& box = control<QCheckBox>(w, QString::fromLatin1(c.box));
         box.setChecked(false);
         QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, box.height() / 2));
-        EXPECT_EQ(calcAndUser()[c.key], c.ticked) << c.box;
+        EXPECT_EQ(calcAndUser()[QString::fromLatin1(c.key)], QString::fromLatin1(c.ticked)) << c.box;
         QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, box.height() / 2));
-        EXPECT_EQ(calcAndUser()[c.key], c.unticked) << c.box;
+        EXPECT_EQ(calcAndUser()[QString::fromLatin1(c.key)], QString::fromLatin1(c.unticked)) << c.box;
     }
-    EXPECT_EQ(state(w, "dNDS"), "18,00 (off)") << "VAT off disables its rate";
-    EXPECT_EQ(calcAndUser().count("Calc/dNDS"), 0u) << "and leaves it as it was";
+    EXPECT_EQ(state(w, QStringLiteral("dNDS")), QStringLiteral("18,00 (off)")) << "VAT off disables its rate";
+    EXPECT_EQ(calcAndUser().count(QStringLiteral("Calc/dNDS")), 0u) << "and leaves it as it was";
     EXPECT_TRUE(sink.records().empty());
 }
 
 TEST_F(FrmFeatTest, MarkupAndVatBoxesTakeNumbersOnly)
 {
     frmFeat& w = open();
-    QLineEdit& nac = control<QLineEdit>(w, "GlobalNac");
-    QLineEdit& nds = control<QLineEdit>(w, "dNDS");
-    control<QCheckBox>(w, "cNDS").setChecked(true);
+    QLineEdit& nac = control<QLineEdit>(w, QStringLiteral("GlobalNac"));
+    QLineEdit& nds = control<QLineEdit>(w, QStringLiteral("dNDS"));
+    control<QCheckBox>(w, QStringLiteral("cNDS")).setChecked(true);
     for (QLineEdit* box : {&nds, &nac}) {
         box->setFocus();
         settle();
@@ -224,79 +225,79 @@ TEST_F(FrmFeatTest, MarkupAndVatBoxesTakeNumbersOnly)
     }
 
     nac.clear();
-    QTest::keyClicks(&nac, "7a.59");
+    QTest::keyClicks(&nac, QStringLiteral("7a.59"));
     QTest::keyClick(&nac, Qt::Key_Left);
     QTest::sendKeyEvent(QTest::Click, &nac, Qt::Key_Delete, QString(QChar(127)), Qt::NoModifier); // as X11 sends it
-    EXPECT_EQ(nac.text(), "7,5") << "a letter is refused, a point is the comma, Delete deletes";
-    EXPECT_EQ(calcAndUser()["Calc/GlobalNac"], "7,5");
+    EXPECT_EQ(nac.text(), QStringLiteral("7,5")) << "a letter is refused, a point is the comma, Delete deletes";
+    EXPECT_EQ(calcAndUser()[QStringLiteral("Calc/GlobalNac")], QStringLiteral("7,5"));
     QTest::keyClick(&nac, Qt::Key_Tab);
-    EXPECT_EQ(nac.text(), "7,50");
-    EXPECT_EQ(calcAndUser()["Calc/GlobalNac"], "7,50");
+    EXPECT_EQ(nac.text(), QStringLiteral("7,50"));
+    EXPECT_EQ(calcAndUser()[QStringLiteral("Calc/GlobalNac")], QStringLiteral("7,50"));
 
     // A paste is not filtered; a markup that is no number is not stored.
     nac.setFocus();
     nac.selectAll();
-    nac.insert("1,,2");
-    EXPECT_EQ(calcAndUser()["Calc/GlobalNac"], "7,50");
+    nac.insert(QStringLiteral("1,,2"));
+    EXPECT_EQ(calcAndUser()[QStringLiteral("Calc/GlobalNac")], QStringLiteral("7,50"));
     QTest::keyClick(&nac, Qt::Key_Tab);
     settle();
-    EXPECT_EQ(sink.texts(), QStringList{"Укажите числовое значение!\n\n\nКод: 0"});
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Укажите числовое значение!\n\n\nКод: 0")});
     EXPECT_EQ(QApplication::focusWidget(), &nac) << "the focus comes back";
-    EXPECT_EQ(nac.text(), "1,,2");
+    EXPECT_EQ(nac.text(), QStringLiteral("1,,2"));
 
     sink.clear();
     nac.selectAll();
-    nac.insert("7,5");
-    UpDown& up = control<UpDown>(w, "UpDown1");
+    nac.insert(QStringLiteral("7,5"));
+    UpDown& up = control<UpDown>(w, QStringLiteral("UpDown1"));
     QTest::mouseClick(up.upButton(), Qt::LeftButton);
-    EXPECT_EQ(nac.text(), "8");
-    EXPECT_EQ(calcAndUser()["Calc/GlobalNac"], "8");
-    EXPECT_EQ(nac.selectedText(), "8");
+    EXPECT_EQ(nac.text(), QStringLiteral("8"));
+    EXPECT_EQ(calcAndUser()[QStringLiteral("Calc/GlobalNac")], QStringLiteral("8"));
+    EXPECT_EQ(nac.selectedText(), QStringLiteral("8"));
 
     nds.setFocus();
     nds.selectAll();
-    nds.insert("abc");
-    EXPECT_EQ(calcAndUser()["Calc/dNDS"], "abc") << "the VAT rate is stored as typed";
+    nds.insert(QStringLiteral("abc"));
+    EXPECT_EQ(calcAndUser()[QStringLiteral("Calc/dNDS")], QStringLiteral("abc")) << "the VAT rate is stored as typed";
     QTest::keyClick(&nds, Qt::Key_Tab);
     settle();
-    EXPECT_EQ(sink.texts(), QStringList{"Укажите числовое значение!\n\n\nКод: 0"});
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Укажите числовое значение!\n\n\nКод: 0")});
     EXPECT_EQ(QApplication::focusWidget(), &nds);
-    EXPECT_EQ(nds.text(), "abc");
+    EXPECT_EQ(nds.text(), QStringLiteral("abc"));
     nds.selectAll();
-    QTest::keyClicks(&nds, "10");
+    QTest::keyClicks(&nds, QStringLiteral("10"));
     QTest::keyClick(&nds, Qt::Key_Tab);
-    EXPECT_EQ(calcAndUser()["Calc/dNDS"], "10,00");
+    EXPECT_EQ(calcAndUser()[QStringLiteral("Calc/dNDS")], QStringLiteral("10,00"));
     EXPECT_EQ(sink.records().size(), 1u);
 }
 
 TEST_F(FrmFeatTest, UnitsAreListedOnRecalculationAndAPickIsStoredWhileTheTableIsAsListed)
 {
-    addUnit(3, "кг", 1000);
-    addUnit(5, "л", 1000);
-    addUnit(9, "шт", 1);
+    addUnit(3, QStringLiteral("кг"), 1000);
+    addUnit(5, QStringLiteral("л"), 1000);
+    addUnit(9, QStringLiteral("шт"), 1);
     frmFeat& w = open();
-    QCheckBox& recalc = control<QCheckBox>(w, "chkReCalc");
-    QComboBox& units = control<QComboBox>(w, "cEDI");
+    QCheckBox& recalc = control<QCheckBox>(w, QStringLiteral("chkReCalc"));
+    QComboBox& units = control<QComboBox>(w, QStringLiteral("cEDI"));
     recalc.setChecked(true);
-    EXPECT_EQ(state(w, "cEDI"), "кг,л,шт") << "lCodeReCalc 0 selects nothing";
-    EXPECT_EQ(calcAndUser()["Calc/bReCalcPrice"], "1");
-    EXPECT_EQ(calcAndUser().count("Calc/lCodeReCalc"), 0u);
+    EXPECT_EQ(state(w, QStringLiteral("cEDI")), QStringLiteral("кг,л,шт")) << "lCodeReCalc 0 selects nothing";
+    EXPECT_EQ(calcAndUser()[QStringLiteral("Calc/bReCalcPrice")], QStringLiteral("1"));
+    EXPECT_EQ(calcAndUser().count(QStringLiteral("Calc/lCodeReCalc")), 0u);
 
     units.setFocus();
     units.setCurrentIndex(1);
     QTest::keyClick(&units, Qt::Key_Down);
-    EXPECT_EQ(calcAndUser()["Calc/lCodeReCalc"], "9");
+    EXPECT_EQ(calcAndUser()[QStringLiteral("Calc/lCodeReCalc")], QStringLiteral("9"));
 
-    addUnit(11, "уп", 10);
+    addUnit(11, QStringLiteral("уп"), 10);
     QTest::keyClick(&units, Qt::Key_Up);
-    EXPECT_EQ(sink.texts(), QStringList{"База ед. измерений была модифицирована!\nПовторите действие\n"
-                                        "4-3\n\n\nКод: 0"});
-    EXPECT_EQ(calcAndUser()["Calc/lCodeReCalc"], "9");
-    EXPECT_EQ(state(w, "cEDI"), "кг,л,[шт],уп");
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("База ед. измерений была модифицирована!\nПовторите действие\n"
+                                        "4-3\n\n\nКод: 0")});
+    EXPECT_EQ(calcAndUser()[QStringLiteral("Calc/lCodeReCalc")], QStringLiteral("9"));
+    EXPECT_EQ(state(w, QStringLiteral("cEDI")), QStringLiteral("кг,л,[шт],уп"));
 
     recalc.setChecked(false);
-    EXPECT_EQ(state(w, "cEDI"), "кг,л,[шт],уп (off)");
-    EXPECT_EQ(calcAndUser()["Calc/bReCalcPrice"], "0");
+    EXPECT_EQ(state(w, QStringLiteral("cEDI")), QStringLiteral("кг,л,[шт],уп (off)"));
+    EXPECT_EQ(calcAndUser()[QStringLiteral("Calc/bReCalcPrice")], QStringLiteral("0"));
 }
 
 TEST_F(FrmFeatTest, EachActivationSetsTheSizeAndReadsTheBoxesAgain)
@@ -306,16 +307,16 @@ TEST_F(FrmFeatTest, EachActivationSetsTheSizeAndReadsTheBoxesAgain)
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->size(), QSize(405, 531));
     sub->resize(300, 200);
-    Save_Reg(Reg::Calc, "bShowRUB", "1");
-    Save_Reg(Reg::Calc, "bNDS", "1");
+    Save_Reg(Reg::Calc, QStringLiteral("bShowRUB"), "1");
+    Save_Reg(Reg::Calc, QStringLiteral("bNDS"), "1");
 
-    openWindow("real");
+    openWindow(QStringLiteral("real"));
     const Keys before = calcAndUser();
     mainWindow().mdiArea()->setActiveSubWindow(sub);
     EXPECT_EQ(sub->size(), QSize(405, 531));
-    EXPECT_EQ(state(w, "bShowRUB"), "1");
-    EXPECT_EQ(state(w, "cNDS"), "1");
-    EXPECT_EQ(state(w, "dNDS"), "18,00");
+    EXPECT_EQ(state(w, QStringLiteral("bShowRUB")), QStringLiteral("1"));
+    EXPECT_EQ(state(w, QStringLiteral("cNDS")), QStringLiteral("1"));
+    EXPECT_EQ(state(w, QStringLiteral("dNDS")), QStringLiteral("18,00"));
     EXPECT_EQ(calcAndUser(), before) << "what it read it stores unchanged";
 }
 
@@ -329,18 +330,18 @@ TEST_F(FrmFeatTest, ANonNumberIsCheckedOnlyWhenTheFocusStaysInTheWindow)
         sink.clear();
         frmFeat& w = open();
         auto* sub = qobject_cast<QMdiSubWindow*>(w.parentWidget());
-        control<QCheckBox>(w, "cNDS").setChecked(true);
-        QLineEdit& box = control<QLineEdit>(w, name);
+        control<QCheckBox>(w, QStringLiteral("cNDS")).setChecked(true);
+        QLineEdit& box = control<QLineEdit>(w, QString::fromLatin1(name));
         box.setFocus();
         settle();
         box.selectAll();
-        box.insert("1,,2");
+        box.insert(QStringLiteral("1,,2"));
 
-        QWidget& points = openWindow<QWidget>("real");
-        QWidget& list = control<QWidget>(points, "lReal");
+        QWidget& points = openWindow<QWidget>(QStringLiteral("real"));
+        QWidget& list = control<QWidget>(points, QStringLiteral("lReal"));
         list.setFocus();
         settle();
-        EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+        EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
         EXPECT_EQ(QApplication::focusWidget(), &list);
 
         mainWindow().mdiArea()->setActiveSubWindow(sub);
@@ -348,7 +349,7 @@ TEST_F(FrmFeatTest, ANonNumberIsCheckedOnlyWhenTheFocusStaysInTheWindow)
         settle();
         sub->close();
         settle();
-        EXPECT_TRUE(sink.records().empty()) << sink.texts().join('|').toStdString();
+        EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
         EXPECT_FALSE(mainWindow().mdiArea()->subWindowList().contains(sub));
         qobject_cast<QMdiSubWindow*>(points.parentWidget())->close();
         settle();
@@ -362,25 +363,25 @@ TEST_F(FrmFeatTest, AMarkupThatIsNoNumberKeepsTheFocusAndTheLastNumberTyped)
 {
     frmFeat& w = open();
     auto* sub = qobject_cast<QMdiSubWindow*>(w.parentWidget());
-    QLineEdit& nac = control<QLineEdit>(w, "GlobalNac");
+    QLineEdit& nac = control<QLineEdit>(w, QStringLiteral("GlobalNac"));
     nac.setFocus();
     settle();
-    QTest::keyClicks(&nac, "5,5,5");
-    EXPECT_EQ(nac.text(), "5,5,5");
-    EXPECT_EQ(calcAndUser()["Calc/GlobalNac"], "5,5");
+    QTest::keyClicks(&nac, QStringLiteral("5,5,5"));
+    EXPECT_EQ(nac.text(), QStringLiteral("5,5,5"));
+    EXPECT_EQ(calcAndUser()[QStringLiteral("Calc/GlobalNac")], QStringLiteral("5,5"));
     QTest::keyClick(&nac, Qt::Key_Tab);
     settle();
-    EXPECT_EQ(sink.texts(), QStringList{"Укажите числовое значение!\n\n\nКод: 0"});
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Укажите числовое значение!\n\n\nКод: 0")});
     EXPECT_EQ(QApplication::focusWidget(), &nac);
-    EXPECT_EQ(calcAndUser()["Calc/GlobalNac"], "5,5");
+    EXPECT_EQ(calcAndUser()[QStringLiteral("Calc/GlobalNac")], QStringLiteral("5,5"));
 
     sink.clear();
-    QWidget& points = openWindow<QWidget>("real");
-    control<QWidget>(points, "lReal").setFocus();
+    QWidget& points = openWindow<QWidget>(QStringLiteral("real"));
+    control<QWidget>(points, QStringLiteral("lReal")).setFocus();
     settle();
     EXPECT_TRUE(sink.records().empty());
-    EXPECT_EQ(nac.text(), "5,50") << "the box shows the stored markup";
-    EXPECT_EQ(calcAndUser()["Calc/GlobalNac"], "5,5");
+    EXPECT_EQ(nac.text(), QStringLiteral("5,50")) << "the box shows the stored markup";
+    EXPECT_EQ(calcAndUser()[QStringLiteral("Calc/GlobalNac")], QStringLiteral("5,5"));
 
     mainWindow().mdiArea()->setActiveSubWindow(sub);
     nac.setFocus();
@@ -389,5 +390,5 @@ TEST_F(FrmFeatTest, AMarkupThatIsNoNumberKeepsTheFocusAndTheLastNumberTyped)
     settle();
     EXPECT_TRUE(sink.records().empty()) << "the box holds a number again";
     EXPECT_NE(QApplication::focusWidget(), &nac);
-    EXPECT_EQ(calcAndUser()["Calc/GlobalNac"], "5,5");
+    EXPECT_EQ(calcAndUser()[QStringLiteral("Calc/GlobalNac")], QStringLiteral("5,5"));
 }

@@ -21,8 +21,8 @@
 
 namespace {
 
-const QStringList kPlacementKeys = {"Height", "Width", "Top", "Left", "WindowState"};
-const QStringList kWidthKeys = {"ncl1", "ncl2", "ncl3", "ncl4"};
+const QStringList kPlacementKeys = {QStringLiteral("Height"), QStringLiteral("Width"), QStringLiteral("Top"), QStringLiteral("Left"), QStringLiteral("WindowState")};
+const QStringList kWidthKeys = {QStringLiteral("ncl1"), QStringLiteral("ncl2"), QStringLiteral("ncl3"), QStringLiteral("ncl4")};
 
 class FrmPostavkaNew : public TarvilTest {
 protected:
@@ -54,7 +54,7 @@ protected:
         return *window;
     }
 
-    Grid& grid() const { return control<Grid>(*window, "sgrNakl"); }
+    Grid& grid() const { return control<Grid>(*window, QStringLiteral("sgrNakl")); }
 
     std::vector<int> widths() const
     {
@@ -84,40 +84,40 @@ protected:
 TEST_F(FrmPostavkaNew, ControlsCarryTheirNamesTextsAndPlaces)
 {
     frmPostavkaNew& w = open();
-    EXPECT_EQ(w.windowTitle(), "Поставка продуктов");
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Поставка продуктов"));
     EXPECT_TRUE(w.isWindow());
     EXPECT_EQ(w.parentWidget(), nullptr);
 
-    const std::pair<const char*, const char*> labels[] = {
-        {"Label1", "Накладная №"}, {"Label5", "/"}, {"Label3", "от"},
-        {"Label2", "Поставщик"}, {"Label4", "Накладная"}};
+    const std::pair<const char*, QString> labels[] = {
+        {"Label1", QStringLiteral("Накладная №")}, {"Label5", QStringLiteral("/")}, {"Label3", QStringLiteral("от")},
+        {"Label2", QStringLiteral("Поставщик")}, {"Label4", QStringLiteral("Накладная")}};
     for (const auto& [name, text] : labels)
-        EXPECT_EQ(control<QLabel>(w, name).text(), QString::fromUtf8(text)) << name;
+        EXPECT_EQ(control<QLabel>(w, QString::fromLatin1(name)).text(), text) << name;
 
-    QLineEdit& number = control<QLineEdit>(w, "txtNumNak");
+    QLineEdit& number = control<QLineEdit>(w, QStringLiteral("txtNumNak"));
     EXPECT_FALSE(number.isEnabled());
     EXPECT_EQ(number.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(number.geometry(), QRect(80, 8, 41, 19));
-    EXPECT_TRUE(control<QLineEdit>(w, "txtSubNumNak").isEnabled());
-    QDateEdit& date = control<QDateEdit>(w, "dtpDate");
+    EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("txtSubNumNak")).isEnabled());
+    QDateEdit& date = control<QDateEdit>(w, QStringLiteral("dtpDate"));
     EXPECT_TRUE(date.calendarPopup());
     EXPECT_EQ(date.date(), QDate::currentDate());
-    QComboBox& seller = control<QComboBox>(w, "cboSeller");
+    QComboBox& seller = control<QComboBox>(w, QStringLiteral("cboSeller"));
     EXPECT_TRUE(seller.isEditable());
-    EXPECT_EQ(seller.currentText(), "Combo1");
+    EXPECT_EQ(seller.currentText(), QStringLiteral("Combo1"));
     EXPECT_EQ(seller.count(), 0);
     EXPECT_EQ(grid().geometry(), QRect(8, 64, 417, 209));
-    EXPECT_EQ(grid().font().family(), "MS Sans Serif");
+    EXPECT_EQ(grid().font().family(), QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(grid().font().pointSizeF(), 8.25);
 
     ASSERT_EQ(grid().columnCount(), 4);
-    const std::pair<const char*, const char*> columns[] = {
-        {"pro01", "Продукт"}, {"prc01", "Цена за 1 ед."}, {"kol01", "Количество"},
-        {"nac01", "Наценка, %"}};
+    const std::pair<QString, QString> columns[] = {
+        {QStringLiteral("pro01"), QStringLiteral("Продукт")}, {QStringLiteral("prc01"), QStringLiteral("Цена за 1 ед.")},
+        {QStringLiteral("kol01"), QStringLiteral("Количество")}, {QStringLiteral("nac01"), QStringLiteral("Наценка, %")}};
     for (int c = 1; c <= 4; ++c) {
         SCOPED_TRACE(c);
         EXPECT_EQ(grid().columnKey(c), columns[c - 1].first);
-        EXPECT_EQ(grid().columnCaption(c), QString::fromUtf8(columns[c - 1].second));
+        EXPECT_EQ(grid().columnCaption(c), columns[c - 1].second);
         EXPECT_EQ(grid().columnAlignment(c), 2);
         EXPECT_EQ(grid().columnIconIndex(c), -1);
         EXPECT_TRUE(grid().columnVisible(c));
@@ -137,18 +137,18 @@ TEST_F(FrmPostavkaNew, OpensAtTheStoredPlacementAndWidthsOrTheirDefaults)
     const Case cases[] = {
         {"nothing stored", {}, {0, 0, 377, 317}, {200, 50, 50, 50}},
         {"all four and some widths",
-         {{"Height", "6000"}, {"Width", "7500"}, {"Top", "1500"}, {"Left", "3000"},
-          {"ncl2", "80"}, {"ncl4", "120"}},
+         {{QStringLiteral("Height"), QStringLiteral("6000")}, {QStringLiteral("Width"), QStringLiteral("7500")}, {QStringLiteral("Top"), QStringLiteral("1500")}, {QStringLiteral("Left"), QStringLiteral("3000")},
+          {QStringLiteral("ncl2"), QStringLiteral("80")}, {QStringLiteral("ncl4"), QStringLiteral("120")}},
          {200, 100, 500, 400},
          {200, 80, 50, 120}},
-        {"height with a decimal comma", {{"Height", "4800,6"}}, {0, 0, 377, 320}, {200, 50, 50, 50}},
+        {"height with a decimal comma", {{QStringLiteral("Height"), QStringLiteral("4800,6")}}, {0, 0, 377, 320}, {200, 50, 50, 50}},
         {"non-numbers",
-         {{"Height", "высокий"}, {"Width", ""}, {"Top", "1.5"}, {"Left", "x"}, {"ncl1", "широкий"},
-          {"ncl3", "5,5,5"}},
+         {{QStringLiteral("Height"), QStringLiteral("высокий")}, {QStringLiteral("Width"), QStringLiteral("")}, {QStringLiteral("Top"), QStringLiteral("1.5")}, {QStringLiteral("Left"), QStringLiteral("x")}, {QStringLiteral("ncl1"), QStringLiteral("широкий")},
+          {QStringLiteral("ncl3"), QStringLiteral("5,5,5")}},
          {0, 0, 377, 317},
          {200, 50, 50, 50}},
         {"zeros and below",
-         {{"Height", "0"}, {"Width", "-150"}, {"ncl1", "0"}, {"ncl2", "-40"}, {"ncl3", "0,4"}},
+         {{QStringLiteral("Height"), QStringLiteral("0")}, {QStringLiteral("Width"), QStringLiteral("-150")}, {QStringLiteral("ncl1"), QStringLiteral("0")}, {QStringLiteral("ncl2"), QStringLiteral("-40")}, {QStringLiteral("ncl3"), QStringLiteral("0,4")}},
          {0, 0, 377, 317},
          {200, 50, 50, 50}},
     };
@@ -174,15 +174,15 @@ TEST_F(FrmPostavkaNew, OpeningWritesNothingAndAResizeWritesThePlacement)
 
     w.resize(420, 300);
     QTest::qWait(10);
-    EXPECT_EQ(stored("Height"), "4500");
-    EXPECT_EQ(stored("Width"), "6300");
-    EXPECT_EQ(stored("Top"), "0");
-    EXPECT_EQ(stored("Left"), "0");
-    EXPECT_EQ(stored("WindowState"), "0");
+    EXPECT_EQ(stored(QStringLiteral("Height")), QStringLiteral("4500"));
+    EXPECT_EQ(stored(QStringLiteral("Width")), QStringLiteral("6300"));
+    EXPECT_EQ(stored(QStringLiteral("Top")), QStringLiteral("0"));
+    EXPECT_EQ(stored(QStringLiteral("Left")), QStringLiteral("0"));
+    EXPECT_EQ(stored(QStringLiteral("WindowState")), QStringLiteral("0"));
 
     w.showMaximized();
     QTest::qWait(20);
-    EXPECT_EQ(stored("WindowState"), "2");
+    EXPECT_EQ(stored(QStringLiteral("WindowState")), QStringLiteral("2"));
     for (const QString& key : kWidthKeys)
         EXPECT_FALSE(Has_Setting(frmPostavkaNew::kSection, key)) << key.toStdString();
 }
@@ -213,7 +213,7 @@ TEST_F(FrmPostavkaNew, ASettingsStoreThatCannotBeWrittenLeavesTheWindowQuiet)
 {
     frmPostavkaNew& w = open();
     // The store's file would lie under a plain file: nothing can create it.
-    const QString blocker = settingsDir.filePath("blocker");
+    const QString blocker = settingsDir.filePath(QStringLiteral("blocker"));
     QFile file(blocker);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
@@ -222,7 +222,7 @@ TEST_F(FrmPostavkaNew, ASettingsStoreThatCannotBeWrittenLeavesTheWindowQuiet)
     w.resize(420, 300);
     QTest::qWait(10);
     EXPECT_TRUE(sink.records().empty());
-    control<QLineEdit>(w, "txtSubNumNak").setText("17");
-    EXPECT_EQ(control<QLineEdit>(w, "txtSubNumNak").text(), "17");
+    control<QLineEdit>(w, QStringLiteral("txtSubNumNak")).setText(QStringLiteral("17"));
+    EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("txtSubNumNak")).text(), QStringLiteral("17"));
     EXPECT_TRUE(w.isVisible());
 }
