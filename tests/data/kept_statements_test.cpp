@@ -68,7 +68,7 @@ TEST_F(KeptStatements, TextsOfOneSizeBuiltOneAfterAnotherAreEachTheirOwn)
     const struct {
         int id;
         QStringList names;
-    } cases[] = {{1, {"лук"}}, {2, {"capers"}}, {3, {"Банан"}}, {2, {"capers"}}, {1, {"лук"}}};
+    } cases[] = {{1, {QStringLiteral("лук")}}, {2, {QStringLiteral("capers")}}, {3, {QStringLiteral("Банан")}}, {2, {QStringLiteral("capers")}}, {1, {QStringLiteral("лук")}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM t WHERE ID = %1").arg(c.id)));

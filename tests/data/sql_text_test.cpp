@@ -9,11 +9,11 @@ TEST(SqlText, ANameIsQuotedWithItsQuotesDoubled)
         QString name;
         QString quoted;
     } cases[] = {
-        {"Код", R"("Код")"},
-        {"", R"("")"},
-        {R"(a"b)", R"("a""b")"},
-        {R"("")", R"("""""")"},
-        {"Реестр Калькуляций", R"("Реестр Калькуляций")"},
+        {QStringLiteral("Код"), QStringLiteral(R"("Код")")},
+        {QStringLiteral(""), QStringLiteral(R"("")")},
+        {QStringLiteral(R"(a"b)"), QStringLiteral(R"("a""b")")},
+        {QStringLiteral(R"("")"), QStringLiteral(R"("""""")")},
+        {QStringLiteral("Реестр Калькуляций"), QStringLiteral(R"("Реестр Калькуляций")")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.toStdString());

@@ -29,9 +29,9 @@ protected:
         write(calc, QStringLiteral("DELETE FROM dt105"));
         write(calc, QStringLiteral("INSERT INTO dt101 (ID, l1) VALUES (1, 'Ферма'), (2, 'Рынок')"));
         write(calc, QStringLiteral("INSERT INTO dt105 (ID, Pref, Koef) VALUES (1, 'кг', 1), (2, 'г', 0.001), (3, 'кг', 1)"));
-        addLine(1, 1, 12.345, {}, 1, 10, "2026-11-23 00:00:00");
-        addLine(2, 2, 50, 10, 9, 5, "2026-11-24 00:00:00");
-        addLine(3, 7, 60, {}, 1, 5, "2026-11-25 00:00:00");
+        addLine(1, 1, 12.345, {}, 1, 10, QStringLiteral("2026-11-23 00:00:00"));
+        addLine(2, 2, 50, 10, 9, 5, QStringLiteral("2026-11-24 00:00:00"));
+        addLine(3, 7, 60, {}, 1, 5, QStringLiteral("2026-11-25 00:00:00"));
         addLine(4, 2, 80, {}, 2, {}, {});
         for (const auto& [id, name] : {std::pair{1, "Столовая"}, {2, "Буфет"}, {3, "Кафе 'Уют'"}})
             addPoint(id, QString::fromUtf8(name));
@@ -55,8 +55,8 @@ protected:
     {
         QStringList list;
         for (const QStringList& r : rows(config().Calc_Base_File,
-                                         R"(SELECT "ID_Real", "Nac", "Date" IS NOT NULL FROM dt102 WHERE "ID_Real" IS NOT NULL ORDER BY "ID")"))
-            list << r.join(' ');
+                                         QStringLiteral(R"(SELECT "ID_Real", "Nac", "Date" IS NOT NULL FROM dt102 WHERE "ID_Real" IS NOT NULL ORDER BY "ID")")))
+            list << r.join(u' ');
         return list;
     }
 };
@@ -65,24 +65,24 @@ protected:
 // no markup rule among them.
 TEST_F(PriceNacTest, EveryLineShowsInTableOrderWithItsSupplierAndUnit)
 {
-    write(config().Calc_Base_File, R"(INSERT INTO dt102 ("ID", "KodProd", "ID_Real", "Nac") VALUES (5, 10, 1, '5'))");
+    write(config().Calc_Base_File, QStringLiteral(R"(INSERT INTO dt102 ("ID", "KodProd", "ID_Real", "Nac") VALUES (5, 10, 1, '5'))"));
     QStringList shown;
     for (const PriceLine& l : Price_Lines(kCode))
         shown << QStringList{QString::number(l.id), l.supplierName, l.kol, l.price, l.nac, l.date,
                              QString::number(l.supplier), l.pref}
-                     .join('|');
-    EXPECT_EQ(shown, QStringList({"1|Ферма|10|12,35||23.11.2026|1|кг", "2|Рынок|5|50,00|10,00|24.11.2026|2|",
-                                  "3||5|60,00||25.11.2026|7|кг", "4|Рынок||80,00|||2|г"}));
+                     .join(u'|');
+    EXPECT_EQ(shown, QStringList({QStringLiteral("1|Ферма|10|12,35||23.11.2026|1|кг"), QStringLiteral("2|Рынок|5|50,00|10,00|24.11.2026|2|"),
+                                  QStringLiteral("3||5|60,00||25.11.2026|7|кг"), QStringLiteral("4|Рынок||80,00|||2|г")}));
     EXPECT_TRUE(Price_Lines(QStringLiteral("20")).empty());
     EXPECT_TRUE(Price_Lines(QStringLiteral("2,6")).empty()) << "no line bears a code that is no whole number";
 
     // A markup kept as text reads as a number; a price that is none shows as it
     // stands, and the other lines show still.
-    write(config().Calc_Base_File, R"(UPDATE dt102 SET "Price" = 'x1', "Nac" = '12,5' WHERE "ID" = 4)");
+    write(config().Calc_Base_File, QStringLiteral(R"(UPDATE dt102 SET "Price" = 'x1', "Nac" = '12,5' WHERE "ID" = 4)"));
     const std::vector<PriceLine> lines = Price_Lines(kCode);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].price, "12,35");
-    EXPECT_EQ(QStringList({lines[3].price, lines[3].nac}), QStringList({"x1", "12,50"}));
+    EXPECT_EQ(lines[0].price, QStringLiteral("12,35"));
+    EXPECT_EQ(QStringList({lines[3].price, lines[3].nac}), QStringList({QStringLiteral("x1"), QStringLiteral("12,50")}));
     EXPECT_TRUE(sink.texts().isEmpty());
 }
 
@@ -96,24 +96,24 @@ TEST_F(PriceNacTest, StoringAnEditWritesOnlyThatField)
         QStringList stored; // Price Nac EdI Kol Date of line 1
         const char* box;
     } cases[] = {
-        {PriceField::Nac, "5", {}, Postav::Stored, {"12.345", "5", "1", "10", "2026-11-23 00:00:00"}, nullptr},
-        {PriceField::Price, "14,5", {}, Postav::Stored, {"14.5", "", "1", "10", "2026-11-23 00:00:00"}, nullptr},
-        {PriceField::Price, "", {}, Postav::Stored, {"0", "", "1", "10", "2026-11-23 00:00:00"}, nullptr},
-        {PriceField::Nac, "", {}, Postav::Stored, {"12.345", "0", "1", "10", "2026-11-23 00:00:00"}, nullptr},
-        {PriceField::Unit, "", 3, Postav::Stored, {"12.345", "", "3", "10", "2026-11-23 00:00:00"}, nullptr},
-        {PriceField::Unit, "", {}, Postav::NotFound, {"12.345", "", "1", "10", "2026-11-23 00:00:00"},
+        {PriceField::Nac, "5", {}, Postav::Stored, {QStringLiteral("12.345"), QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")}, nullptr},
+        {PriceField::Price, "14,5", {}, Postav::Stored, {QStringLiteral("14.5"), QStringLiteral(""), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")}, nullptr},
+        {PriceField::Price, "", {}, Postav::Stored, {QStringLiteral("0"), QStringLiteral(""), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")}, nullptr},
+        {PriceField::Nac, "", {}, Postav::Stored, {QStringLiteral("12.345"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")}, nullptr},
+        {PriceField::Unit, "", 3, Postav::Stored, {QStringLiteral("12.345"), QStringLiteral(""), QStringLiteral("3"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")}, nullptr},
+        {PriceField::Unit, "", {}, Postav::NotFound, {QStringLiteral("12.345"), QStringLiteral(""), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")},
          "Ошибка поиска ключа системы коэффициентов\nfrmProdNew\nRec_Postav\nКод: 0"},
-        {PriceField::Unit, "", 9, Postav::NotFound, {"12.345", "", "1", "10", "2026-11-23 00:00:00"},
+        {PriceField::Unit, "", 9, Postav::NotFound, {QStringLiteral("12.345"), QStringLiteral(""), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")},
          "Ошибка поиска ключа системы коэффициентов\nfrmProdNew\nRec_Postav\nКод: 0"},
-        {PriceField::Price, "1,2,3", {}, Postav::BadValue, {"12.345", "", "1", "10", "2026-11-23 00:00:00"},
+        {PriceField::Price, "1,2,3", {}, Postav::BadValue, {QStringLiteral("12.345"), QStringLiteral(""), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")},
          "Неверное значение: '1,2,3'"},
-        {PriceField::Nac, ",", {}, Postav::BadValue, {"12.345", "", "1", "10", "2026-11-23 00:00:00"},
+        {PriceField::Nac, ",", {}, Postav::BadValue, {QStringLiteral("12.345"), QStringLiteral(""), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")},
          "Неверное значение: ','"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         write(config().Calc_Base_File,
-              R"(UPDATE dt102 SET "Price" = 12.345, "Nac" = NULL, "EdI" = 1 WHERE "ID" = 1)");
+              QStringLiteral(R"(UPDATE dt102 SET "Price" = 12.345, "Nac" = NULL, "EdI" = 1 WHERE "ID" = 1)"));
         sink.clear();
         EXPECT_EQ(Rec_Postav(1, c.field, QString::fromUtf8(c.text), c.unit), c.result);
         EXPECT_EQ(line(1), c.stored);
@@ -136,7 +136,7 @@ TEST_F(PriceNacTest, ALineGoneOrWithoutItsUnitIsNotStored)
 {
     EXPECT_EQ(Rec_Postav(2, PriceField::Price, QStringLiteral("55")), Postav::NotFound); // unit 9 missing
     EXPECT_EQ(Rec_Postav(99, PriceField::Price, QStringLiteral("55")), Postav::NotFound);
-    EXPECT_EQ(line(2).value(0), "50");
+    EXPECT_EQ(line(2).value(0), QStringLiteral("50"));
     EXPECT_EQ(sink.texts().size(), 2);
 }
 
@@ -145,19 +145,19 @@ TEST_F(PriceNacTest, UnitsAreListedByIdInTableOrder)
     QStringList units;
     for (const Unit& u : Read_Units())
         units << QStringLiteral("%1 %2").arg(u.id).arg(u.pref);
-    EXPECT_EQ(units, QStringList({"1 кг", "2 г", "3 кг"}));
+    EXPECT_EQ(units, QStringList({QStringLiteral("1 кг"), QStringLiteral("2 г"), QStringLiteral("3 кг")}));
 }
 
 TEST_F(PriceNacTest, BasePriceIsTheSuppliersOneLineWithItsMarkups)
 {
-    write(config().Calc_Base_File, R"(UPDATE dt102 SET "Nac" = 10 WHERE "ID" = 1)");
+    write(config().Calc_Base_File, QStringLiteral(R"(UPDATE dt102 SET "Nac" = 10 WHERE "ID" = 1)"));
     Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"), QStringLiteral("20"));
     EXPECT_DOUBLE_EQ(*Base_Price(1, kCode), 12.345 * 1.1 * 1.2);
     EXPECT_DOUBLE_EQ(*Base_Price(2, kCode), 0); // two lines from supplier 2
     EXPECT_DOUBLE_EQ(*Base_Price(5, kCode), 0); // none
     EXPECT_DOUBLE_EQ(*Base_Price(0, kCode), 0); // several lines of any supplier
     // A code stored as no 32-bit number is not priced as product 1 (code 0).
-    write(config().Calc_Base_File, R"(INSERT INTO dt102 ("KodProd", "ID_Sel", "Price") VALUES (1, 1, 5))");
+    write(config().Calc_Base_File, QStringLiteral(R"(INSERT INTO dt102 ("KodProd", "ID_Sel", "Price") VALUES (1, 1, 5))"));
     EXPECT_DOUBLE_EQ(*Base_Price(1, QStringLiteral("1")), 5 * 1.2);
     for (const char* code : {"abc", "", "3000000000", "2,6"})
         EXPECT_DOUBLE_EQ(*Base_Price(1, QString::fromLatin1(code)), 0) << code;
@@ -193,19 +193,19 @@ TEST_F(PriceNacTest, RulesAreAddedMovedSetAndDeletedByTheirIds)
         QStringList names;
         for (const PointItem& p : Free_Points(kCode))
             names << p.name;
-        return names.join(", ");
+        return names.join(QStringLiteral(", "));
     };
-    EXPECT_EQ(freeNames(), "Столовая, Буфет, Кафе 'Уют'");
+    EXPECT_EQ(freeNames(), QStringLiteral("Столовая, Буфет, Кафе 'Уют'"));
     EXPECT_EQ(Point_Count(), 3);
 
     ASSERT_TRUE(Nac_Name_Rec(kCode, 0, 3, std::nullopt));
     ASSERT_TRUE(Nac_Name_Rec(kCode, 0, 1, std::nullopt));
-    EXPECT_EQ(freeNames(), "Буфет");
+    EXPECT_EQ(freeNames(), QStringLiteral("Буфет"));
     std::vector<NacRule> shown = Nac_Rules(kCode, 100);
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].pointName, "Кафе 'Уют'");
-    EXPECT_EQ(shown[0].nac, "");
-    EXPECT_EQ(shown[0].price, "100,00");
+    EXPECT_EQ(shown[0].pointName, QStringLiteral("Кафе 'Уют'"));
+    EXPECT_EQ(shown[0].nac, QStringLiteral(""));
+    EXPECT_EQ(shown[0].price, QStringLiteral("100,00"));
 
     ASSERT_TRUE(Nac_Name_Rec(kCode, shown[0].id, 0, 12.5));
     const std::optional<double> fromPrice = Markup_For_Price(QStringLiteral("90"), 100);
@@ -213,26 +213,26 @@ TEST_F(PriceNacTest, RulesAreAddedMovedSetAndDeletedByTheirIds)
     EXPECT_DOUBLE_EQ(*fromPrice, -10);
     ASSERT_TRUE(Nac_Name_Rec(kCode, shown[1].id, 0, *fromPrice));
     shown = Nac_Rules(kCode, 100);
-    EXPECT_EQ(shown[0].nac + ' ' + shown[0].price, "12,50 112,50");
-    EXPECT_EQ(shown[1].nac + ' ' + shown[1].price, "-10,00 90,00");
-    EXPECT_EQ(Nac_Rules(kCode, std::nullopt)[0].price, "");
+    EXPECT_EQ(shown[0].nac + u' ' + shown[0].price, QStringLiteral("12,50 112,50"));
+    EXPECT_EQ(shown[1].nac + u' ' + shown[1].price, QStringLiteral("-10,00 90,00"));
+    EXPECT_EQ(Nac_Rules(kCode, std::nullopt)[0].price, QStringLiteral(""));
     // A markup kept as text with its comma reads as a number; one that is none
     // shows as it stands, without a price, and the other rules show still.
     write(config().Calc_Base_File, QStringLiteral(R"(UPDATE dt102 SET "Nac" = '12,5' WHERE "ID" = %1)").arg(shown[0].id));
     write(config().Calc_Base_File, QStringLiteral(R"(UPDATE dt102 SET "Nac" = 'zz' WHERE "ID" = %1)").arg(shown[1].id));
     const std::vector<NacRule> odd = Nac_Rules(kCode, 100);
     ASSERT_EQ(odd.size(), 2u);
-    EXPECT_EQ(odd[0].nac + ' ' + odd[0].price, "12,50 112,50");
-    EXPECT_EQ(odd[1].nac + ' ' + odd[1].price, "zz ");
+    EXPECT_EQ(odd[0].nac + u' ' + odd[0].price, QStringLiteral("12,50 112,50"));
+    EXPECT_EQ(odd[1].nac + u' ' + odd[1].price, QStringLiteral("zz "));
     for (const auto& [rule, nac] : {std::pair{shown[0].id, 12.5}, {shown[1].id, -10.0}})
-        write(config().Calc_Base_File, R"(UPDATE dt102 SET "Nac" = ? WHERE "ID" = ?)", {nac, rule});
+        write(config().Calc_Base_File, QStringLiteral(R"(UPDATE dt102 SET "Nac" = ? WHERE "ID" = ?)"), {nac, rule});
 
     ASSERT_TRUE(Nac_Name_Rec(kCode, shown[0].id, 2, std::nullopt)); // moved, markup kept
-    EXPECT_EQ(rules(), QStringList({"2 12.5 1", "1 -10 1"}));
+    EXPECT_EQ(rules(), QStringList({QStringLiteral("2 12.5 1"), QStringLiteral("1 -10 1")}));
 
     Nac_Rule_Delete(kCode, shown[1].id);
     Nac_Rule_Delete(kCode, 999);
-    EXPECT_EQ(rules(), QStringList({"2 12.5 1"}));
+    EXPECT_EQ(rules(), QStringList({QStringLiteral("2 12.5 1")}));
     EXPECT_TRUE(sink.texts().isEmpty());
 }
 
@@ -243,10 +243,10 @@ TEST_F(PriceNacTest, ARuleOrPointGoneStoresNothing)
     EXPECT_FALSE(Nac_Name_Rec(kCode, 0, 9, std::nullopt));     // no such point
     EXPECT_FALSE(Nac_Name_Rec(kCode, 0, 0, 5));    // a row without a rule
     EXPECT_FALSE(Nac_Name_Rec(QStringLiteral("20"), rule, 0, 5)); // another product's rule
-    write(config().Calc_Base_File, R"(DELETE FROM dt103 WHERE "ID" = 2)");
+    write(config().Calc_Base_File, QStringLiteral(R"(DELETE FROM dt103 WHERE "ID" = 2)"));
     EXPECT_FALSE(Nac_Name_Rec(kCode, rule, 0, 5));
-    EXPECT_EQ(sink.texts(), QStringList(4, "Ошибка определения точки реализации"));
-    EXPECT_EQ(rules(), QStringList({"2  1"}));
+    EXPECT_EQ(sink.texts(), QStringList(4, QStringLiteral("Ошибка определения точки реализации")));
+    EXPECT_EQ(rules(), QStringList({QStringLiteral("2  1")}));
 }
 
 TEST_F(PriceNacTest, APriceGivesNoMarkupWithoutABaseOrANumber)
@@ -254,8 +254,8 @@ TEST_F(PriceNacTest, APriceGivesNoMarkupWithoutABaseOrANumber)
     EXPECT_FALSE(Markup_For_Price(QStringLiteral("90"), 0));
     EXPECT_FALSE(Markup_For_Price(QString(), 100));
     EXPECT_FALSE(Markup_For_Price(QStringLiteral("-"), 100));
-    EXPECT_EQ(sink.texts(), QStringList({"Базовая цена равна 0: наценку по цене вычислить нельзя",
-                                         "Неверное значение: ''", "Неверное значение: '-'"}));
+    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Базовая цена равна 0: наценку по цене вычислить нельзя"),
+                                         QStringLiteral("Неверное значение: ''"), QStringLiteral("Неверное значение: '-'")}));
 }
 
 // A price or base that would give an infinite or NaN markup is refused with the
@@ -289,9 +289,9 @@ TEST_F(PriceNacTest, ARulePricePastTheRangeIsAnOverflow)
         sink.clear();
         const std::vector<NacRule> rules = Nac_Rules(kCode, base);
         ASSERT_EQ(rules.size(), 2u);
-        EXPECT_EQ(rules[0].nac + '|' + rules[0].price, "100,00|");
+        EXPECT_EQ(rules[0].nac + u'|' + rules[0].price, QStringLiteral("100,00|"));
         EXPECT_EQ(rules[1].price.isEmpty(), std::isinf(base));
-        EXPECT_EQ(sink.texts(), QStringList{"Ошибка выполнения 6:\nПереполнение"});
+        EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Ошибка выполнения 6:\nПереполнение")});
     }
 }
 
@@ -300,10 +300,10 @@ TEST_F(PriceNacTest, ARulePricePastTheRangeIsAnOverflow)
 TEST_F(PriceNacTest, IdsPast32BitsAreShownAndStored)
 {
     const QString calc = config().Calc_Base_File;
-    write(calc, R"(INSERT INTO dt101 (ID, l1) VALUES (2147483648, 'Склад'))");
-    write(calc, R"(INSERT INTO dt105 (ID, Pref, Koef) VALUES (4294967296, 'ящ', 20))");
-    write(calc, R"(INSERT INTO dt103 (ID, l1) VALUES (3000000000, 'Бар'))");
-    write(calc, R"(INSERT INTO dt102 ("ID", "KodProd", "ID_Sel", "Price", "EdI") VALUES (3000000000, 20, 2147483648, 7, 4294967296))");
+    write(calc, QStringLiteral(R"(INSERT INTO dt101 (ID, l1) VALUES (2147483648, 'Склад'))"));
+    write(calc, QStringLiteral(R"(INSERT INTO dt105 (ID, Pref, Koef) VALUES (4294967296, 'ящ', 20))"));
+    write(calc, QStringLiteral(R"(INSERT INTO dt103 (ID, l1) VALUES (3000000000, 'Бар'))"));
+    write(calc, QStringLiteral(R"(INSERT INTO dt102 ("ID", "KodProd", "ID_Sel", "Price", "EdI") VALUES (3000000000, 20, 2147483648, 7, 4294967296))"));
     const QString milk = QStringLiteral("20");
 
     const std::vector<PriceLine> lines = Price_Lines(milk);
@@ -311,7 +311,7 @@ TEST_F(PriceNacTest, IdsPast32BitsAreShownAndStored)
     EXPECT_EQ(lines[0].id, 3000000000LL);
     EXPECT_EQ(lines[0].supplier, 2147483648LL);
     EXPECT_EQ(lines[0].unit, 4294967296LL);
-    EXPECT_EQ(lines[0].supplierName + ' ' + lines[0].pref, "Склад ящ");
+    EXPECT_EQ(lines[0].supplierName + u' ' + lines[0].pref, QStringLiteral("Склад ящ"));
     EXPECT_EQ(Rec_Postav(3000000000LL, PriceField::Price, QStringLiteral("8")), Postav::Stored);
     EXPECT_EQ(Rec_Postav(3000000000LL - 4294967296LL, PriceField::Price, QStringLiteral("9")), Postav::NotFound);
     sink.clear();

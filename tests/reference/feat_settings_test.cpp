@@ -14,27 +14,27 @@ TEST_F(FeatSettingsTest, TextsShownOnLoadingFromAFreshAndAFilledStore)
 {
     const FeatTexts fresh = Read_Feat_Texts();
     EXPECT_FALSE(fresh.brutto);
-    EXPECT_EQ(fresh.summ100bl, "Общая стоимость сырьевого набора на 100 блюд");
-    EXPECT_EQ(fresh.DirTit, "УТВЕРЖДАЮ: Директор");
-    EXPECT_EQ(fresh.globalNac, "0,00");
-    EXPECT_EQ(fresh.dNDS, "18,00");
-    EXPECT_EQ(fresh.nameOrg, "");
+    EXPECT_EQ(fresh.summ100bl, QStringLiteral("Общая стоимость сырьевого набора на 100 блюд"));
+    EXPECT_EQ(fresh.DirTit, QStringLiteral("УТВЕРЖДАЮ: Директор"));
+    EXPECT_EQ(fresh.globalNac, QStringLiteral("0,00"));
+    EXPECT_EQ(fresh.dNDS, QStringLiteral("18,00"));
+    EXPECT_EQ(fresh.nameOrg, QStringLiteral(""));
 
-    Save_Reg(Reg::Calc, "boolProcUseInBase", "true");
-    Save_Reg(Reg::Calc, "GlobalNac", "");
-    Save_Reg(Reg::Calc, "dNDS", "20");
-    Save_Reg(Reg::User, "Name_Org", "ООО \"Ромашка\"");
+    Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), "true");
+    Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"), "");
+    Save_Reg(Reg::Calc, QStringLiteral("dNDS"), "20");
+    Save_Reg(Reg::User, QStringLiteral("Name_Org"), "ООО \"Ромашка\"");
     const FeatTexts filled = Read_Feat_Texts();
     EXPECT_TRUE(filled.brutto) << "only exactly True leaves the box unticked";
-    EXPECT_EQ(filled.globalNac, "0,00");
-    EXPECT_EQ(filled.dNDS, "20,00");
-    EXPECT_EQ(filled.nameOrg, "ООО \"Ромашка\"");
+    EXPECT_EQ(filled.globalNac, QStringLiteral("0,00"));
+    EXPECT_EQ(filled.dNDS, QStringLiteral("20,00"));
+    EXPECT_EQ(filled.nameOrg, QStringLiteral("ООО \"Ромашка\""));
 
-    Save_Reg(Reg::Calc, "GlobalNac", "1,,2");
-    Save_Reg(Reg::Calc, "dNDS", "много");
+    Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"), "1,,2");
+    Save_Reg(Reg::Calc, QStringLiteral("dNDS"), "много");
     const FeatTexts bad = Read_Feat_Texts();
-    EXPECT_EQ(bad.globalNac, "1,,2") << "a stored non-number is shown as stored";
-    EXPECT_EQ(bad.dNDS, "много");
+    EXPECT_EQ(bad.globalNac, QStringLiteral("1,,2")) << "a stored non-number is shown as stored";
+    EXPECT_EQ(bad.dNDS, QStringLiteral("много"));
 }
 
 TEST_F(FeatSettingsTest, StoredCheckValues)
@@ -45,7 +45,7 @@ TEST_F(FeatSettingsTest, StoredCheckValues)
     } cases[] = {{"0", false}, {"1", true}, {"1,0", true}, {"True", false},
                  {"да", false}, {"2", std::nullopt}, {"-1", std::nullopt}};
     for (const auto& c : cases) {
-        Save_Reg(Reg::Calc, "bShowRUB", QString::fromUtf8(c.stored));
+        Save_Reg(Reg::Calc, QStringLiteral("bShowRUB"), QString::fromUtf8(c.stored));
         EXPECT_EQ(Stored_Check(settings::bShowRUB), c.state) << c.stored;
     }
     EXPECT_EQ(Stored_Check(settings::bShowGroupMenu), true) << "its default is 1";
@@ -77,10 +77,10 @@ TEST_F(FeatSettingsTest, APickedUnitIsStoredOnlyWhileTheTableIsAsListed)
     EXPECT_EQ(Pick_Unit(1, 0), UnitPick::NoUnits);
     EXPECT_TRUE(sink.records().empty());
 
-    addUnit(3, "кг", 1000);
-    addUnit(5, "л", 1000);
+    addUnit(3, QStringLiteral("кг"), 1000);
+    addUnit(5, QStringLiteral("л"), 1000);
     EXPECT_EQ(Pick_Unit(5, 2), UnitPick::Stored);
-    EXPECT_EQ(Get_Reg(Reg::Calc, "lCodeReCalc", {}), "5");
+    EXPECT_EQ(Get_Reg(Reg::Calc, QStringLiteral("lCodeReCalc"), {}), QStringLiteral("5"));
     EXPECT_TRUE(sink.records().empty());
 
     const struct {
@@ -96,6 +96,6 @@ TEST_F(FeatSettingsTest, APickedUnitIsStoredOnlyWhileTheTableIsAsListed)
                   QStringList{QStringLiteral("База ед. измерений была модифицирована!\n"
                                              "Повторите действие\n2-%1\n\n\nКод: 0")
                                   .arg(c.items)});
-        EXPECT_EQ(Get_Reg(Reg::Calc, "lCodeReCalc", {}), "5");
+        EXPECT_EQ(Get_Reg(Reg::Calc, QStringLiteral("lCodeReCalc"), {}), QStringLiteral("5"));
     }
 }

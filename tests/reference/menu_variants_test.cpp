@@ -31,7 +31,7 @@ protected:
     static QString key(int i) { return QStringLiteral("Menu%1").arg(i); }
 };
 
-const QStringList kDefaults = {"Основное меню", "Диетическое меню", "Банкетное меню"};
+const QStringList kDefaults = {QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню"), QStringLiteral("Банкетное меню")};
 
 } // namespace
 
@@ -46,19 +46,19 @@ TEST_F(MenuVariantsTest, KeyStatesGiveTheListAndTheKeysAfterASave)
         QStringList menuTypes;
     };
     const Case cases[] = {
-        {"gaps close up", {{1, "Обед"}, {2, ""}, {3, "Ужин"}}, {"Обед", "Ужин"},
-         {"Обед", "Ужин"}, {{1, "Обед"}, {2, "Ужин"}}, {"Обед", "Ужин"}},
-        {"Menu1 empty gets the defaults first", {{1, ""}, {5, "Кофе"}},
-         {"Основное меню", "Диетическое меню", "Банкетное меню", "Кофе"},
-         {"Основное меню", "Кофе"}, {{1, "Основное меню"}, {2, "Кофе"}},
-         {"Основное меню", "Кофе"}},
-        {"all deleted: the defaults come back for the menus", {{1, "Обед"}, {2, "Ужин"}},
-         {"Обед", "Ужин"}, {},
-         {{1, "Основное меню"}, {2, "Диетическое меню"}, {3, "Банкетное меню"}}, kDefaults},
-        {"blanks and duplicates are names", {{1, "Обед"}}, {"Обед"}, {"Обед", "  ", "Обед"},
-         {{1, "Обед"}, {2, "  "}, {3, "Обед"}}, {"Обед", "  ", "Обед"}},
-        {"empty keys above the list stay", {{1, "А"}, {2, "Б"}, {4, ""}}, {"А", "Б"}, {"Б"},
-         {{1, "Б"}, {4, ""}}, {"Б"}},
+        {"gaps close up", {{1, QStringLiteral("Обед")}, {2, QStringLiteral("")}, {3, QStringLiteral("Ужин")}}, {QStringLiteral("Обед"), QStringLiteral("Ужин")},
+         {QStringLiteral("Обед"), QStringLiteral("Ужин")}, {{1, QStringLiteral("Обед")}, {2, QStringLiteral("Ужин")}}, {QStringLiteral("Обед"), QStringLiteral("Ужин")}},
+        {"Menu1 empty gets the defaults first", {{1, QStringLiteral("")}, {5, QStringLiteral("Кофе")}},
+         {QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню"), QStringLiteral("Банкетное меню"), QStringLiteral("Кофе")},
+         {QStringLiteral("Основное меню"), QStringLiteral("Кофе")}, {{1, QStringLiteral("Основное меню")}, {2, QStringLiteral("Кофе")}},
+         {QStringLiteral("Основное меню"), QStringLiteral("Кофе")}},
+        {"all deleted: the defaults come back for the menus", {{1, QStringLiteral("Обед")}, {2, QStringLiteral("Ужин")}},
+         {QStringLiteral("Обед"), QStringLiteral("Ужин")}, {},
+         {{1, QStringLiteral("Основное меню")}, {2, QStringLiteral("Диетическое меню")}, {3, QStringLiteral("Банкетное меню")}}, kDefaults},
+        {"blanks and duplicates are names", {{1, QStringLiteral("Обед")}}, {QStringLiteral("Обед")}, {QStringLiteral("Обед"), QStringLiteral("  "), QStringLiteral("Обед")},
+         {{1, QStringLiteral("Обед")}, {2, QStringLiteral("  ")}, {3, QStringLiteral("Обед")}}, {QStringLiteral("Обед"), QStringLiteral("  "), QStringLiteral("Обед")}},
+        {"empty keys above the list stay", {{1, QStringLiteral("А")}, {2, QStringLiteral("Б")}, {4, QStringLiteral("")}}, {QStringLiteral("А"), QStringLiteral("Б")}, {QStringLiteral("Б")},
+         {{1, QStringLiteral("Б")}, {4, QStringLiteral("")}}, {QStringLiteral("Б")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,7 +81,7 @@ TEST_F(MenuVariantsTest, AHundredAndFirstNameIsRefusedWithNothingWritten)
     EXPECT_EQ(stored().size(), 100u);
     EXPECT_EQ(Read_Menu_Variants(), names);
 
-    EXPECT_THROW(Save_Params(names + QStringList{"Лишнее"}), AppError);
+    EXPECT_THROW(Save_Params(names + QStringList{QStringLiteral("Лишнее")}), AppError);
     EXPECT_EQ(stored().size(), 100u);
     EXPECT_FALSE(Has_Setting(QStringLiteral("Calc"), key(101)));
 }
