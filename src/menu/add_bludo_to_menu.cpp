@@ -1,6 +1,7 @@
 #include "menu/add_bludo_to_menu.h"
 
 #include "common/base_func.h"
+#include "common/clock.h"
 #include "common/err_box.h"
 #include "common/errors.h"
 #include "common/messages.h"
@@ -23,7 +24,6 @@
 #include "recipes/recipe_format.h"
 #include "recipes/recipe_reader.h"
 
-#include <QDate>
 
 #include <algorithm>
 #include <optional>
@@ -339,7 +339,7 @@ void DishAdder::applySeasonalYields(const std::vector<qint32>& codes)
 {
     Select_Base(Prod_Base);
     const QString table = config().Prod_Table;
-    const QString month = QStringLiteral("Потери") + QString::number(QDate::currentDate().month());
+    const QString month = QStringLiteral("Потери") + QString::number(clockToday().month());
     const QString& sql = seasonalSql(table, month);
     for (size_t i = 0; i < entry_.lines.size(); ++i) {
         clsProds& line = entry_.lines[i];

@@ -1,11 +1,11 @@
 #include "menu/reg_calc.h"
 
+#include "common/clock.h"
 #include "common/numbers.h"
 #include "data/connection_layer.h"
 #include "data/schema_upgrade.h"
 #include "recipes/recipe_format.h"
 
-#include <QDateTime>
 #include <QStringList>
 
 namespace {
@@ -70,7 +70,7 @@ QString Add_Reg_Calc(const QString& cardName)
     readOrStop(QString(), false);
     Rec_AddNew();
     Set_Field(QStringLiteral("Имя_Карты"), cardName);
-    Set_Field(QStringLiteral("Дата"), QDateTime::currentDateTime());
+    Set_Field(QStringLiteral("Дата"), clockNow());
     Set_Field(QStringLiteral("Код_Карты"), card);
     Set_Field(QStringLiteral("Код_Калькуляции"), costing);
     Rec_Update();

@@ -1,5 +1,6 @@
 #include "products/nac_rules.h"
 
+#include "common/clock.h"
 #include "common/errors.h"
 #include "common/guard.h"
 #include "common/messages.h"
@@ -11,7 +12,6 @@
 #include "products/price_lines.h"
 #include "products/prod_record.h"
 
-#include <QDate>
 
 #include <cmath>
 
@@ -24,7 +24,7 @@ qint64 id(const Field& f)
 
 QString today()
 {
-    return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    return clockToday().toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 void noPoint()

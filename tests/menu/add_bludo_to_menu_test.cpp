@@ -3,6 +3,7 @@
 #include "config/configuration.h"
 #include "config/settings_store.h"
 #include "empty_bases_test.h"
+#include "fixed_clock.h"
 #include "data/connection_layer.h"
 #include "fault_fixture.h"
 #include "menu/reg_calc.h"
@@ -68,6 +69,10 @@ QString errBox(const QString& text, const QString& module = QStringLiteral("frmM
 
 class AddBludoTest : public EmptyBasesTest {
 protected:
+    // The dishes are costed in March; the seasonal products' yields are given for it.
+    static constexpr int kMonth = 3;
+    const FixedClock clock_{QDate(2027, kMonth, 5)};
+
     void SetUp() override
     {
         EmptyBasesTest::SetUp();
@@ -76,7 +81,7 @@ protected:
         addPoint(1, QStringLiteral("Столовая"));
         addPoint(2, QStringLiteral("Буфет"));
 
-        const int month = QDate::currentDate().month();
+        const int month = kMonth;
         addProduct(1, QStringLiteral("Говядина"), false);
         addPriceLine(1, 1, 400, null, 1); // 0,4 a gram
         addRule(1, 2, 10);
@@ -216,11 +221,38 @@ TEST_F(AddBludoTest, GrossWeightZeroIsReplacedByTheNetWeightOnce)
     EXPECT_EQ(sink.records()[1].title, QStringLiteral("Тарвиль"));
 }
 
+// A seasonal line takes the yield of the month it is costed in, also when the
+// month changes between two costings.
+TEST_F(AddBludoTest, TheYieldIsThatOfTheMonthOfTheCosting)
+{
+    QVariantList y;
+    for (int m = 1; m <= 12; ++m)
+        y << 40 + 5 * m; // March 55 %, October 90 %
+    addProduct(8, QStringLiteral("Тыква"), true, y);
+    addPriceLine(8, 1, 40, null, 1);
+    addRecipeRow(kTable, dishRow(QStringLiteral("Суп"), QStringLiteral("100")));
+    addRecipeRow(kTable, rawRow(QStringLiteral("Суп"), QStringLiteral("pro1"), 8, QStringLiteral("50"),
+                                QStringLiteral("44"), QStringLiteral("Тыква")));
+    const struct {
+        int month;
+        double gross;
+    } cases[] = {{3, 80}, {10, 44 / 0.9}, {3, 80}};
+    int k = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        const FixedClock clock(QDate(2027, c.month, 5));
+        ASSERT_TRUE(add(QStringLiteral("Суп")));
+        ++k;
+        EXPECT_NEAR(line(k, 1).Brutto, c.gross, 1e-9);
+    }
+    EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
+}
+
 TEST_F(AddBludoTest, AnEmptyOrZeroYieldKeepsTheLineAsScaled)
 {
     // A month stored as the empty text, as an outside edit may leave it, and a
     // seasonal line without weights.
-    const int month = QDate::currentDate().month();
+    const int month = kMonth;
     addProduct(8, QStringLiteral("Лук"), true, yields(month, QStringLiteral("")));
     addPriceLine(8, 1, 40, null, 1);
     addRecipeRow(kTable, rawRow(QStringLiteral("Винегрет"), QStringLiteral("pro4"), 8, QStringLiteral("12,5"), QStringLiteral("10"), QStringLiteral("Лук репчатый")));

@@ -2,6 +2,7 @@
 
 #include "config/configuration.h"
 #include "empty_bases_test.h"
+#include "fixed_clock.h"
 #include "data/connection_layer.h"
 
 #include <QDateTime>
@@ -43,7 +44,8 @@ protected:
 TEST_F(RegCalcTest, CardsAndCostingsAreNumberedByName)
 {
     EXPECT_EQ(Max_Num_Card(), 0);
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    const QDateTime moment(QDate(2027, 3, 5), QTime(9, 5, 7));
+    const FixedClock clock(moment);
 
     const QStringList a1 = parts(Add_Reg_Calc(QStringLiteral("Борщ")));
     ASSERT_EQ(a1.size(), 5);
@@ -52,8 +54,7 @@ TEST_F(RegCalcTest, CardsAndCostingsAreNumberedByName)
     EXPECT_EQ(a1[4], a1[3]); // a new card is first costed now
     EXPECT_EQ(Get_Field(QStringLiteral("Код")).text(), a1[2]); // positioned on the new row
     const QDateTime date = QDateTime::fromString(a1[3], QStringLiteral("dd.MM.yyyy H:mm:ss"));
-    EXPECT_GE(date, before);
-    EXPECT_LE(date, QDateTime::currentDateTime());
+    EXPECT_EQ(date, moment);
 
     const QStringList a2 = parts(Add_Reg_Calc(QStringLiteral("Борщ")));
     EXPECT_EQ(a2[0], QStringLiteral("1"));

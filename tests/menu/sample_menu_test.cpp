@@ -8,6 +8,7 @@
 #include "data/connection_layer.h"
 #include "recipes/recipe_catalogue.h"
 #include "empty_bases_test.h"
+#include "fixed_clock.h"
 #include "sample_bases_test.h"
 
 #include <QDate>
@@ -19,6 +20,9 @@ namespace {
 // menu variants.
 class SampleMenuTest : public SampleBasesTest {
 protected:
+    // Seasonal yields follow the month: the menu is costed in March.
+    const FixedClock clock_{QDate(2027, 3, 5)};
+
     void SetUp() override
     {
         SampleBasesTest::SetUp();
@@ -79,8 +83,8 @@ TEST_F(SampleMenuTest, ATwoVariantMenuIsCostedRegisteredAndGivenItsNutrition)
     const clsProds* mayonnaise = line(1, 81);
     ASSERT_NE(mayonnaise, nullptr);
     EXPECT_DOUBLE_EQ(mayonnaise->En, 270 * 1.15 * 0.001 * 15);
-    // Beetroot is seasonal: its gross weight follows this month's yield.
-    const double beetYield = QDate::currentDate().month() < 8 ? 75 : 80;
+    // Beetroot is seasonal: its gross weight follows March's yield.
+    const double beetYield = 75;
     const clsProds* beet = line(1, 3);
     ASSERT_NE(beet, nullptr);
     EXPECT_DOUBLE_EQ(beet->Netto, 84);

@@ -1,5 +1,6 @@
 #include "menu/windows/frm_menu.h"
 
+#include "common/clock.h"
 #include "common/errors.h"
 #include "common/guard.h"
 #include "common/numbers.h"
@@ -61,7 +62,7 @@ frmMenu::frmMenu(const ImageList& imlMainV, WorkingMenu& menu, QWidget* parent)
     setFont(Design_Font());
     buildControls();
     connectControls();
-    dtpDate->setDate(QDate::currentDate());
+    dtpDate->setDate(clockToday());
     WindowPlacement::ofMdiChild(this, {kSection, WindowStateKey::ReadAndWritten});
 }
 

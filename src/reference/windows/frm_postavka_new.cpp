@@ -1,5 +1,6 @@
 #include "reference/windows/frm_postavka_new.h"
 
+#include "common/clock.h"
 #include "common/numbers.h"
 #include "config/settings_store.h"
 #include "platform/controls.h"
@@ -81,7 +82,7 @@ void frmPostavkaNew::buildControls()
     auto* date = makePlaced<QDateEdit>(this, "dtpDate", {3360, 120, 1215, 285});
     date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     date->setCalendarPopup(true);
-    date->setDate(QDate::currentDate());
+    date->setDate(clockToday());
     makePlaced<QLabel>(this, "Label2", {120, 480, 1215, 255})->setText(QStringLiteral("Поставщик"));
     auto* seller = makePlaced<QComboBox>(this, "cboSeller", {1200, 480, 3375, 315});
     seller->setEditable(true);

@@ -1,3 +1,4 @@
+#include "fixed_clock.h"
 #include "frm_menu_fixture.h"
 
 #include "config/settings_store.h"
@@ -25,10 +26,12 @@ QMdiSubWindow& subOf(QWidget& w)
 
 TEST_F(FrmMenuTest, OpensWithTheDatePointsBasesAndEmptyVariants)
 {
+    const QDate day(2027, 3, 5);
+    const FixedClock clock(day);
     frmMenu& win = open();
     EXPECT_EQ(subOf(win).windowTitle(), QStringLiteral("Меню"));
     EXPECT_TRUE(win.Refresh_Tree);
-    EXPECT_EQ(control<QDateEdit>(win, QStringLiteral("dtpDate")).date(), QDate::currentDate());
+    EXPECT_EQ(control<QDateEdit>(win, QStringLiteral("dtpDate")).date(), day);
 
     const auto& points = control<QComboBox>(win, QStringLiteral("cboReal"));
     EXPECT_EQ(points.count(), 3);

@@ -3,6 +3,7 @@
 #include "config/settings_store.h"
 #include "platform/form_loading.h"
 #include "platform/grid.h"
+#include "fixed_clock.h"
 #include "tarvil_test.h"
 #include "window_test.h"
 
@@ -83,6 +84,8 @@ protected:
 
 TEST_F(FrmPostavkaNew, ControlsCarryTheirNamesTextsAndPlaces)
 {
+    const QDate day(2027, 3, 5);
+    const FixedClock clock(day);
     frmPostavkaNew& w = open();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Поставка продуктов"));
     EXPECT_TRUE(w.isWindow());
@@ -101,7 +104,7 @@ TEST_F(FrmPostavkaNew, ControlsCarryTheirNamesTextsAndPlaces)
     EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("txtSubNumNak")).isEnabled());
     QDateEdit& date = control<QDateEdit>(w, QStringLiteral("dtpDate"));
     EXPECT_TRUE(date.calendarPopup());
-    EXPECT_EQ(date.date(), QDate::currentDate());
+    EXPECT_EQ(date.date(), day);
     QComboBox& seller = control<QComboBox>(w, QStringLiteral("cboSeller"));
     EXPECT_TRUE(seller.isEditable());
     EXPECT_EQ(seller.currentText(), QStringLiteral("Combo1"));
