@@ -175,9 +175,10 @@ TEST_F(MainWindowTest, HiddenItemsCannotBeReachedByTheirAccessKeys)
     Register({"frmPostavshiki", "frmMenu"});
     Show_Main();
     int hiddenTriggered = 0;
+    QObject counting; // the counting ends with the test, the main window may live on
     for (const ItemCase& c : kItems)
         if (!c.visible)
-            QObject::connect(Item(c.item), &QAction::triggered, [&] { ++hiddenTriggered; });
+            QObject::connect(Item(c.item), &QAction::triggered, &counting, [&] { ++hiddenTriggered; });
 
     const struct {
         const char* menu;
