@@ -5,8 +5,11 @@
 #include "data/field_values.h"
 
 #include <cmath>
+#include <utility>
 
 Field::Field(const QString& name, const QVariant& value) : name_(name), value_(value) {}
+
+Field::Field(const QString& name, QVariant&& value) : name_(name), value_(std::move(value)) {}
 
 Field Field::Unreadable(const QString& name, const AppError& error)
 {

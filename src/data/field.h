@@ -14,6 +14,7 @@
 class Field {
 public:
     Field(const QString& name, const QVariant& value);
+    Field(const QString& name, QVariant&& value);
     // A field that cannot be read: `error` is thrown by every read.
     static Field Unreadable(const QString& name, const AppError& error);
 

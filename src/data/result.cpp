@@ -384,7 +384,7 @@ const QVector<QVariant>& Result::currentRow()
     return cachedRow_;
 }
 
-QVariant Result::storedValue(int column)
+const QVariant& Result::storedValue(int column)
 {
     if (mode_ != Mode::None)
         return buffer_.at(column);

@@ -58,8 +58,8 @@ public:
     int fieldIndex(const QString& name) const;
     bool hasExactField(const QString& name) const;
     // The stored value of a field of the current record (or of the record
-    // being edited or added).
-    QVariant storedValue(int column);
+    // being edited or added), as it lies until the result next changes.
+    const QVariant& storedValue(int column);
 
     bool updatable() const { return !table_.isEmpty(); }
     // The source table of a table-backed result; empty for any other.
