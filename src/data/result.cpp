@@ -17,7 +17,7 @@ namespace {
 constexpr qsizetype kMaxTakenCells = qsizetype(1) << 20;
 
 // Field names found again by their strings, per query text.
-constexpr size_t kMaxAskedStrings = 8;
+constexpr qsizetype kMaxAskedStrings = 64;
 
 // The find queries kept per query text.
 constexpr qsizetype kMaxFindTexts = 64;
@@ -297,11 +297,10 @@ int Result::fieldIndex(const QString& name) const
         return -1;
     // Callers ask the queries of one text for the same few names again and
     // again: each is folded once.
-    std::vector<std::pair<QString, int>>& strings = info_->askedStrings;
-    for (const auto& [asked, index] : strings) {
-        if (asked.constData() == name.constData() && asked.size() == name.size())
-            return index;
-    }
+    auto& strings = info_->askedStrings;
+    const auto same = strings.constFind(name.constData());
+    if (same != strings.cend() && same->first.size() == name.size())
+        return same->second;
     int index = -1;
     const auto asked = info_->asked.constFind(name);
     if (asked != info_->asked.cend()) {
@@ -311,7 +310,7 @@ int Result::fieldIndex(const QString& name) const
         info_->asked.insert(name, index);
     }
     if (strings.size() < kMaxAskedStrings)
-        strings.emplace_back(name, index);
+        strings.insert(name.constData(), {name, index});
     return index;
 }
 

@@ -13,7 +13,6 @@
 #include <optional>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -30,9 +29,9 @@ struct QueryInfo {
     QString fetchSql; // the result's columns of one row by its rowid
     // A field name as asked → the first column of that name (-1 when none).
     mutable QHash<QString, int> asked;
-    // The first names asked by their strings, found again by the string's
-    // buffer without hashing; the copies held keep those buffers as they are.
-    mutable std::vector<std::pair<QString, int>> askedStrings;
+    // The first names asked, found again by their string's buffer without
+    // hashing the name; the copies held keep those buffers as they are.
+    mutable QHash<const QChar*, std::pair<QString, int>> askedStrings;
     // Criteria of a find → the query of the table's rowids that meet them.
     mutable QHash<QString, QString> findSql;
     // The columns the last new record of such a result wrote, and its INSERT.
