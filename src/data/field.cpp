@@ -39,7 +39,9 @@ bool Field::isNull() const
 
 bool Field::isEmpty() const
 {
-    return isNull() || (value_.typeId() == QMetaType::QString && value_.toString().isEmpty());
+    return isNull()
+           || (value_.typeId() == QMetaType::QString
+               && static_cast<const QString*>(value_.constData())->isEmpty());
 }
 
 QString Field::text() const
@@ -63,7 +65,9 @@ std::optional<double> Field::optionalNumber() const
     const QVariant& v = checked();
     switch (v.typeId()) {
     case QMetaType::QString:
-        return parseNumber(v.toString());
+        return parseNumber(*static_cast<const QString*>(v.constData()));
+    case QMetaType::Int:
+        return double(*static_cast<const int*>(v.constData()));
     case QMetaType::QDateTime:
     case QMetaType::QByteArray:
         return std::nullopt;
