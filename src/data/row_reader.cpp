@@ -112,6 +112,14 @@ QString Row_Reader::text(int column) const
     return field(column).text();
 }
 
+QVariant Row_Reader::value(int column) const
+{
+    sqlite3_value* value = sqlite3_column_value(query_.handle(), column);
+    const FieldKindInfo& kind = kinds_.at(column);
+    if (sqlite3_value_type(value) == SQLITE_INTEGER && kind.kind == FieldKind::Whole)
+        return From_Stored(Statement::valueOf(value), kind);
+    return field(column).value();
+}
 
 bool Row_Reader::sameAsKept(const Kept& kept, sqlite3_value* value)
 {

@@ -43,6 +43,9 @@ public:
     // text this column gave before is shared, not converted again.
     double number(int column) const;
     QString text(int column) const;
+    // field(column).value(), a stored whole number of a whole-number column
+    // read without making a field of it.
+    QVariant value(int column) const;
 
 private:
     // The stored value a column gave last and the field made of it.

@@ -303,9 +303,9 @@ void MenuReader::takeEntry(bool sameGroup)
 }
 
 // Appends to the entry key a stored dish value that tells one entry from
-// another: its type and its value. Null differs from every value, the empty
-// text included; numbers go by their bits, which tell apart the numbers
-// their texts tell apart.
+// another: its type and its value. Null, of no type, differs from every
+// value, the empty text included; numbers go by their bits, which tell apart
+// the numbers their texts tell apart.
 void MenuReader::entryKey(const QVariant& value)
 {
     const auto raw = [this](const auto& v) { key_.append(reinterpret_cast<const char*>(&v), sizeof v); };
@@ -313,13 +313,11 @@ void MenuReader::entryKey(const QVariant& value)
         raw(t.size());
         key_.append(reinterpret_cast<const char*>(t.constData()), size_t(t.size()) * sizeof(QChar));
     };
-    if (value.isNull()) {
-        key_ += 'n';
-        return;
-    }
-    const int type = value.typeId();
+    const int type = value.isNull() ? int(QMetaType::UnknownType) : value.typeId();
     raw(type);
     switch (type) {
+    case QMetaType::UnknownType: // Null
+        break;
     case QMetaType::Int:
     case QMetaType::LongLong:
         raw(value.toLongLong());
@@ -397,8 +395,8 @@ Read_Entry MenuReader::entry(const QString& group)
 void MenuReader::addLine(Read_Entry& entry)
 {
     clsProds& l = entry.lines.addFrom(lineBlocks_);
-    const Field& kod = get(at_->KodProd);
-    l.Kod = kod.isNull() ? QVariant(0) : kod.value();
+    const QVariant kod = rows_->value(at_->KodProd);
+    l.Kod = !kod.isValid() || kod.isNull() ? QVariant(0) : kod;
     l.FullName = rows_->text(at_->FN);
     l.ShortName = rows_->text(at_->SN);
     l.Brutto = rows_->number(at_->Brutto);

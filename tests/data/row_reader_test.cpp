@@ -72,13 +72,30 @@ TEST_F(RowReaderTest, FieldsReadAsTheResultGivesThem)
 
     Row_Reader rows(sql, {1});
     std::vector<std::vector<Read>> read;
+    // value() alone, of the same type and with the same error.
+    std::vector<std::vector<std::pair<int, Read>>> values, expectedValues;
     while (rows.next()) {
         std::vector<Read> row;
-        for (const QString& n : names)
+        std::vector<std::pair<int, Read>> rowValues, rowExpected;
+        for (const QString& n : names) {
+            Read v;
+            try {
+                v.value = rows.value(rows.column(n));
+            } catch (const AppError& e) {
+                v.error = e.number();
+            }
+            rowValues.emplace_back(v.value.typeId(), v);
             row.push_back(readOf(rows.field(rows.column(n.toUpper()))));
+            Read e = expected.at(read.size()).at(row.size() - 1);
+            e.text.clear();
+            rowExpected.emplace_back(e.value.typeId(), e);
+        }
         read.push_back(row);
+        values.push_back(rowValues);
+        expectedValues.push_back(rowExpected);
     }
     EXPECT_EQ(read, expected);
+    EXPECT_EQ(values, expectedValues);
     EXPECT_FALSE(rows.next());
     EXPECT_EQ(rows.column(QStringLiteral("Нет")), -1);
     EXPECT_EQ(Rec_Count(), 3);
