@@ -25,15 +25,15 @@ Workbook Menu_Template_Book()
     struct Head {
         int first;
         int last;
-        const char* text;
+        QStringView text;
     };
-    const Head heads[] = {{1, 1, "№"}, {2, 8, "Наименование блюда"}, {9, 9, "Выход"}, {10, 10, "Цена"}};
+    const Head heads[] = {{1, 1, u"№"}, {2, 8, u"Наименование блюда"}, {9, 9, u"Выход"}, {10, 10, u"Цена"}};
     FormatChange f;
     f.bold = true;
     f.align = HAlign::Center;
     for (const Head& h : heads) {
         const CellRange range{{9, h.first}, {9, h.last}};
-        book.setText(range.first, QString::fromUtf8(h.text));
+        book.setText(range.first, h.text.toString());
         for (int c = h.first; c <= h.last; ++c)
             book.format({9, c}, f);
         if (h.first != h.last)

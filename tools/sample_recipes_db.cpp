@@ -19,9 +19,9 @@ namespace {
 const QString kRecipeDate = QStringLiteral("01.12.2026");
 const QString kAuthor = QStringLiteral("Технолог");
 
-QString text(const QJsonObject& o, const char* key)
+QString text(const QJsonObject& o, QStringView key)
 {
-    return o.value(QString::fromLatin1(key)).toString();
+    return o.value(key).toString();
 }
 
 // The number rounded to four decimals; "." as the decimal mark when asked.
@@ -36,7 +36,7 @@ QString decimal(double value, bool dot = false)
 // An output as the program reads it: the data set writes its decimals with ".".
 QString output(const QJsonObject& o)
 {
-    QString s = text(o, "output");
+    QString s = text(o, u"output");
     s.replace(u'.', u',');
     return s;
 }
@@ -74,9 +74,9 @@ public:
 
     void write(const QString& table, const QJsonObject& recipe)
     {
-        const QString name = text(recipe, "name");
+        const QString name = text(recipe, u"name");
         StoredRecipeRow dish = common(name, recipe);
-        dish.texts[3] = text(recipe, "code");
+        dish.texts[3] = text(recipe, u"code");
         dish.texts[13] = kDishParent;
         dish.texts[15] = RowKind::Dish;
         dish.texts[20] = name;
@@ -87,12 +87,12 @@ public:
 
         for (const QJsonValue& v : recipe.value(QStringLiteral("rows")).toArray()) {
             const QJsonObject r = v.toObject();
-            StoredRecipeRow row = text(r, "kind") == RowKind::Raw ? rawRow(name, r) : common(name, r);
-            row.texts[13] = text(r, "parent");
-            row.texts[15] = text(r, "id");
-            if (text(r, "kind") == RowKind::Semi) {
-                row.texts[20] = text(r, "name");
-                row.texts[21] = text(r, "name");
+            StoredRecipeRow row = text(r, u"kind") == RowKind::Raw ? rawRow(name, r) : common(name, r);
+            row.texts[13] = text(r, u"parent");
+            row.texts[15] = text(r, u"id");
+            if (text(r, u"kind") == RowKind::Semi) {
+                row.texts[20] = text(r, u"name");
+                row.texts[21] = text(r, u"name");
             }
             Insert_Recipe_Row(db_, table, row);
         }
@@ -115,7 +115,7 @@ private:
     StoredRecipeRow common(const QString& dishName, const QJsonObject& o) const
     {
         StoredRecipeRow row = baseRow(dishName, o);
-        const QString treatment = text(o, "treatment");
+        const QString treatment = text(o, u"treatment");
         if (!retention_.contains(treatment))
             throw SampleError("unknown treatment " + treatment.toStdString());
         row.texts[23] = nutrientList(retention_.value(treatment).toObject(), 1);
@@ -133,8 +133,8 @@ private:
         row.texts[14] = QString::number(code);
         row.texts[17] = decimal(r.value(QStringLiteral("gross")).toDouble());
         row.texts[18] = decimal(net);
-        row.texts[20] = text(product, "short");
-        row.texts[21] = text(product, "name");
+        row.texts[20] = text(product, u"short");
+        row.texts[21] = text(product, u"name");
         row.texts[23] = nutrientList(product.value(QStringLiteral("per100g")).toObject(), net / 100);
         return row;
     }
@@ -156,7 +156,7 @@ void Build_Recipe_Base(SampleDb& db, const QJsonObject& data)
         const QJsonObject base = bases.at(i).toObject();
         const QString table = QStringLiteral("BL_%1").arg(i + 1, 4, 10, QChar(u'0'));
         db.exec(QStringLiteral(R"(INSERT INTO "Base_ID" ("BD_Name", "BD_Table") VALUES (?, ?))"),
-                {text(base, "name"), table});
+                {text(base, u"name"), table});
         Create_Recipe_Table(db, table);
         for (const QJsonValue& recipe : base.value(QStringLiteral("recipes")).toArray())
             writer.write(table, recipe.toObject());

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStringView>
 
 #include <memory>
 
@@ -32,41 +33,41 @@ std::unique_ptr<mdiMain>& mainForm()
     return form;
 }
 
-constexpr const char* kAboutBox = "frmAbout2";
+constexpr QStringView kAboutBox = u"frmAbout2";
 constexpr Qt::Key kNone = Qt::Key_unknown;
 
 struct MenuSpec {
-    const char* name;
-    const char* caption;
+    QStringView name;
+    QStringView caption;
 };
 
 struct ItemSpec {
-    const char* menu;
-    const char* name;
-    const char* caption;
+    QStringView menu;
+    QStringView name;
+    QStringView caption;
     Qt::Key shortcut;   // kNone: no shortcut
-    const char* window; // nullptr: hidden, no action
+    QStringView window; // empty: hidden, no action
 };
 
 constexpr MenuSpec kMenus[] = {
-    {"base", "&Базы"},
-    {"deistv", "&Действия"},
-    {"Feat", "&Настройки"},
-    {"help", "С&правка"},
+    {u"base", u"&Базы"},
+    {u"deistv", u"&Действия"},
+    {u"Feat", u"&Настройки"},
+    {u"help", u"С&правка"},
 };
 
 constexpr ItemSpec kItems[] = {
-    {"base", "base_prod", "&Продукты", Qt::Key_F2, "frmProdNew"},
-    {"base", "base_client", "&Клиенты", kNone, nullptr},
-    {"base", "nakl", "&Накладные", kNone, nullptr},
-    {"base", "Поставщики", "Постав&щики", Qt::Key_F3, "frmPostavshiki"},
-    {"deistv", "post", "&Поставка", kNone, nullptr},
-    {"deistv", "menu", "&Меню", Qt::Key_F5, "frmMenu"},
-    {"deistv", "mnuCalcMini", "Предварительная &калькуляция", kNone, "fCalcMini"},
-    {"Feat", "Feat_Sys", "&Настройки", Qt::Key_F6, "frmFeat"},
-    {"Feat", "Rename_Menu", "Варианты меню", kNone, "frmRenameMenu"},
-    {"Feat", "real", "Точки реализации", kNone, "fReal"},
-    {"help", "about", "&О программе", kNone, kAboutBox},
+    {u"base", u"base_prod", u"&Продукты", Qt::Key_F2, u"frmProdNew"},
+    {u"base", u"base_client", u"&Клиенты", kNone, {}},
+    {u"base", u"nakl", u"&Накладные", kNone, {}},
+    {u"base", u"Поставщики", u"Постав&щики", Qt::Key_F3, u"frmPostavshiki"},
+    {u"deistv", u"post", u"&Поставка", kNone, {}},
+    {u"deistv", u"menu", u"&Меню", Qt::Key_F5, u"frmMenu"},
+    {u"deistv", u"mnuCalcMini", u"Предварительная &калькуляция", kNone, u"fCalcMini"},
+    {u"Feat", u"Feat_Sys", u"&Настройки", Qt::Key_F6, u"frmFeat"},
+    {u"Feat", u"Rename_Menu", u"Варианты меню", kNone, u"frmRenameMenu"},
+    {u"Feat", u"real", u"Точки реализации", kNone, u"fReal"},
+    {u"help", u"about", u"&О программе", kNone, kAboutBox},
 };
 
 } // namespace
@@ -109,22 +110,22 @@ void mdiMain::Build_Menus()
 {
     QHash<QString, QMenu*> menus;
     for (const MenuSpec& menuDef : kMenus) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuDef.caption));
-        menu->setObjectName(QString::fromUtf8(menuDef.name));
+        QMenu* menu = menuBar()->addMenu(menuDef.caption.toString());
+        menu->setObjectName(menuDef.name.toString());
         menus.insert(menu->objectName(), menu);
     }
     for (const ItemSpec& item : kItems) {
-        QMenu* menu = menus.value(QString::fromUtf8(item.menu));
-        QAction* action = menu->addAction(QString::fromUtf8(item.caption));
-        action->setObjectName(QString::fromUtf8(item.name));
+        QMenu* menu = menus.value(item.menu.toString());
+        QAction* action = menu->addAction(item.caption.toString());
+        action->setObjectName(item.name.toString());
         if (item.shortcut != kNone)
             action->setShortcut(QKeySequence(item.shortcut));
-        if (!item.window) {
+        if (item.window.isEmpty()) {
             action->setVisible(false);
             continue;
         }
-        const QString window = QString::fromUtf8(item.window);
-        if (window == QString::fromLatin1(kAboutBox)) {
+        const QString window = item.window.toString();
+        if (window == kAboutBox) {
             connectGuarded(action, &QAction::triggered, this, [this] { Show_About(); });
             continue;
         }

@@ -403,11 +403,11 @@ std::optional<QString> formatByPattern(double value, const QString& pattern)
 {
     if (pattern.isEmpty() || pattern.compare(QStringLiteral("General Number"), Qt::CaseInsensitive) == 0)
         return numberText(value);
-    const std::pair<const char*, const char*> named[] = {
-        {"Fixed", "0.00"}, {"Standard", "#,##0.00"}, {"Percent", "0.00%"}};
+    const std::pair<QStringView, QStringView> named[] = {
+        {u"Fixed", u"0.00"}, {u"Standard", u"#,##0.00"}, {u"Percent", u"0.00%"}};
     for (const auto& [name, layout] : named) {
-        if (pattern.compare(QString::fromLatin1(name), Qt::CaseInsensitive) == 0)
-            return formatNumber(value, QString::fromLatin1(layout));
+        if (pattern.compare(name, Qt::CaseInsensitive) == 0)
+            return formatNumber(value, layout);
     }
     const std::optional<NumberPattern> p = readPattern(pattern);
     if (!p)

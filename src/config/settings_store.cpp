@@ -164,11 +164,6 @@ void Save_Reg(SectionCode section, const QString& key, const QString& value)
     Save_Setting(sectionOrThrow(Reg_Section(section.code)), key, value);
 }
 
-void Save_Reg(SectionCode section, const QString& key, const char* value)
-{
-    Save_Reg(section, key, QString::fromUtf8(value));
-}
-
 void Save_Reg(SectionCode section, const QString& key, double value)
 {
     Save_Reg(section, key, numberText(value));

@@ -36,7 +36,6 @@ struct SectionCode {
 
 QString Get_Reg(SectionCode section, const QString& key, const QString& defaultValue);
 void Save_Reg(SectionCode section, const QString& key, const QString& value);
-void Save_Reg(SectionCode section, const QString& key, const char* value);
 void Save_Reg(SectionCode section, const QString& key, double value);
 void Save_Reg(SectionCode section, const QString& key, int value);
 // Check-box settings are "1"/"0" (saveCheckSetting); a Boolean or a check

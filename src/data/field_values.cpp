@@ -200,9 +200,9 @@ QDateTime Parse_Stored_Date(const QString& text)
     QTime time;
     if (t.contains(u'-') && readCommonDate(t, date, time))
         return QDateTime(date, time);
-    for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm",
-                               "yyyy-MM-dd"}) {
-        const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(format));
+    for (QStringView format : {u"yyyy-MM-dd HH:mm:ss", u"yyyy-MM-ddTHH:mm:ss", u"yyyy-MM-dd HH:mm",
+                               u"yyyy-MM-dd"}) {
+        const QDateTime d = QDateTime::fromString(t, format.toString());
         if (d.isValid())
             return d;
     }
@@ -216,8 +216,8 @@ QDateTime Parse_Date_Text(const QString& text)
     QTime time;
     if (readCommonDate(t, date, time))
         return QDateTime(date, time);
-    for (const char* format : {"d.M.yyyy H:mm:ss", "d.M.yyyy H:mm", "d.M.yyyy"}) {
-        const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(format));
+    for (QStringView format : {u"d.M.yyyy H:mm:ss", u"d.M.yyyy H:mm", u"d.M.yyyy"}) {
+        const QDateTime d = QDateTime::fromString(t, format.toString());
         if (d.isValid())
             return d;
     }

@@ -237,13 +237,13 @@ public:
             return;
         }
         sqlite3* db = c->db;
-        if (run(db, "BEGIN IMMEDIATE"))
+        if (run(db, QStringLiteral("BEGIN IMMEDIATE")))
             db_ = db;
     }
     ~UpgradeTransaction()
     {
         if (db_)
-            run(db_, "ROLLBACK");
+            run(db_, QStringLiteral("ROLLBACK"));
     }
     UpgradeTransaction(const UpgradeTransaction&) = delete;
     UpgradeTransaction& operator=(const UpgradeTransaction&) = delete;
@@ -251,15 +251,15 @@ public:
     bool begun() const { return db_ != nullptr; }
     void commit()
     {
-        if (db_ && run(db_, "COMMIT"))
+        if (db_ && run(db_, QStringLiteral("COMMIT")))
             db_ = nullptr;
     }
 
 private:
-    static bool run(sqlite3* db, const char* sql)
+    static bool run(sqlite3* db, const QString& sql)
     {
         try {
-            Statement(db, QString::fromLatin1(sql)).run();
+            Statement(db, sql).run();
             return true;
         } catch (const AppError& e) {
             showFieldError(e, QStringLiteral("Update_Struct"));

@@ -9,7 +9,7 @@
 namespace {
 
 struct ColumnRow {
-    const char* key;
+    QStringView key;
     QString caption;
     int width;
     bool visible;
@@ -23,7 +23,7 @@ std::vector<GridColumnSpec> columns(const QString& keyStem, const std::vector<Co
     int n = 0;
     for (const ColumnRow& row : rows) {
         GridColumnSpec c;
-        c.key = QString::fromLatin1(row.key);
+        c.key = row.key.toString();
         c.caption = row.caption;
         c.alignment = kRight;
         c.iconIndex = -1;
@@ -59,29 +59,29 @@ ProdPopupLook Prod_Popup_Look()
 
 std::vector<GridColumnSpec> Price_Columns()
 {
-    return columns(kPriceWidthKey, {{"pro01", QStringLiteral("Поставщик"), 200, true},
-                                    {"kol01", QStringLiteral("Количество"), 50, true},
-                                    {"prc01", QStringLiteral("Цена за 1 ед."), 50, true},
-                                    {"nac01", QStringLiteral("Наценка, %"), 50, true},
-                                    {"dat01", QStringLiteral("Дата поступления"), 50, true},
-                                    {"kod01", QStringLiteral("Код продукта"), 50, false},
-                                    {"idd01", QStringLiteral("Код строки"), 50, false},
-                                    {"edi01", QStringLiteral("Ед.изм."), 50, true}});
+    return columns(kPriceWidthKey, {{u"pro01", QStringLiteral("Поставщик"), 200, true},
+                                    {u"kol01", QStringLiteral("Количество"), 50, true},
+                                    {u"prc01", QStringLiteral("Цена за 1 ед."), 50, true},
+                                    {u"nac01", QStringLiteral("Наценка, %"), 50, true},
+                                    {u"dat01", QStringLiteral("Дата поступления"), 50, true},
+                                    {u"kod01", QStringLiteral("Код продукта"), 50, false},
+                                    {u"idd01", QStringLiteral("Код строки"), 50, false},
+                                    {u"edi01", QStringLiteral("Ед.изм."), 50, true}});
 }
 
 std::vector<GridColumnSpec> Meh_Columns()
 {
     const bool keptShare = readSetting(settings::boolProcUseInBase);
     return columns(kMehWidthKey,
-                   {{"nam01", QStringLiteral("Обработка"), 150, true},
-                    {"pot01", keptShare ? QStringLiteral("Сохранность") : QStringLiteral("Выход, г"), 50, true}});
+                   {{u"nam01", QStringLiteral("Обработка"), 150, true},
+                    {u"pot01", keptShare ? QStringLiteral("Сохранность") : QStringLiteral("Выход, г"), 50, true}});
 }
 
 std::vector<GridColumnSpec> Nac_Columns()
 {
-    return columns(kNacWidthKey, {{"nam01", QStringLiteral("Место реализации"), 150, true},
-                                  {"nac01", QStringLiteral("Наценка, %"), 50, true},
-                                  {"prc01", QStringLiteral("Цена"), 50, true}});
+    return columns(kNacWidthKey, {{u"nam01", QStringLiteral("Место реализации"), 150, true},
+                                  {u"nac01", QStringLiteral("Наценка, %"), 50, true},
+                                  {u"prc01", QStringLiteral("Цена"), 50, true}});
 }
 
 void Save_Prod_Col_Width(const QString& keyStem, int column, int width)

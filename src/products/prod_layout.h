@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <vector>
 
@@ -8,7 +9,7 @@
 // change of the window moves them.
 
 struct ProdControlPlace {
-    const char* name;
+    QStringView name;
     int left;
     int top;
     int width;  // 0: sized to its caption

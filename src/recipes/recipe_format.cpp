@@ -88,14 +88,14 @@ RecipeQuery Rows_Named(const QString& table, const QString& recipeName)
     }
     if (!rowids)
         return named;
-    QByteArray list = "[";
+    QString list = QStringLiteral("[");
     for (const qint64 rowid : *rowids) {
         if (list.size() > 1)
-            list += ',';
-        list += QByteArray::number(rowid);
+            list += u',';
+        list += QString::number(rowid);
     }
-    list += ']';
-    return All_Of({{QStringLiteral("rowid IN (SELECT value FROM json_each(?))"), {QString::fromLatin1(list)}},
+    list += u']';
+    return All_Of({{QStringLiteral("rowid IN (SELECT value FROM json_each(?))"), {list}},
                    named});
 }
 

@@ -18,9 +18,9 @@ const std::initializer_list<const char*> kBorderOrder = {
     "left", "right", "top", "bottom", "diagonal", "vertical", "horizontal"};
 const char* const kSideNames[4] = {"left", "right", "top", "bottom"};
 
-const std::pair<int, const char*> kBuiltinFormats[] = {
-    {0, "General"}, {1, "0"}, {2, "0.00"}, {3, "#,##0"}, {4, "#,##0.00"},
-    {9, "0%"}, {10, "0.00%"}, {11, "0.00E+00"}, {49, "@"}};
+const std::pair<int, QStringView> kBuiltinFormats[] = {
+    {0, u"General"}, {1, u"0"}, {2, u"0.00"}, {3, u"#,##0"}, {4, u"#,##0.00"},
+    {9, u"0%"}, {10, u"0.00%"}, {11, u"0.00E+00"}, {49, u"@"}};
 
 void setCount(pugi::xml_node list, std::size_t n)
 {
@@ -127,7 +127,7 @@ QString Styles::numberFormatCode(int id) const
     }
     for (const auto& [builtin, code] : kBuiltinFormats) {
         if (builtin == id)
-            return QString::fromLatin1(code);
+            return code.toString();
     }
     return QStringLiteral("General");
 }
@@ -135,7 +135,7 @@ QString Styles::numberFormatCode(int id) const
 int Styles::numberFormatId(const QString& code)
 {
     for (const auto& [builtin, text] : kBuiltinFormats) {
-        if (code == QString::fromLatin1(text))
+        if (code == text)
             return builtin;
     }
     auto list = childInOrder(part_.root(), "numFmts", kStyleOrder);

@@ -57,15 +57,15 @@ TEST_F(Configuration, SettingsAreTakenAsStored)
 TEST_F(Configuration, CodecOffsetOutOfRangeGivesOneBoxAndTheDefault)
 {
     struct Case {
-        const char* stored;
+        QStringView stored;
         int offset;
     };
-    const Case cases[] = {{"0", 0},         {"9744", 9744},        {"9745", 100}, {"-1", 100},
-                          {"2147483647", 100}, {"-2147483648", 100}, {"1,5", 100},  {" 37", 100},
-                          {"abc", 100},       {"", 100}};
+    const Case cases[] = {{u"0", 0},         {u"9744", 9744},        {u"9745", 100}, {u"-1", 100},
+                          {u"2147483647", 100}, {u"-2147483648", 100}, {u"1,5", 100},  {u" 37", 100},
+                          {u"abc", 100},       {u"", 100}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored);
-        Save_Setting(QStringLiteral("Bl"), QStringLiteral("Codec_Offset"), QString::fromLatin1(c.stored));
+        SCOPED_TRACE(c.stored.toString().toStdString());
+        Save_Setting(QStringLiteral("Bl"), QStringLiteral("Codec_Offset"), c.stored.toString());
         Set_Codec_Offset(1);
         sink.clear();
         Read_Paths();
@@ -75,7 +75,7 @@ TEST_F(Configuration, CodecOffsetOutOfRangeGivesOneBoxAndTheDefault)
                       QStringList{QStringLiteral("Настройка Bl\\Codec_Offset указана неверно: '%1'\n"
                                                  "Используется значение по умолчанию 100\nStart_UP\n"
                                                  "Read_Paths\nКод: 0")
-                                      .arg(QString::fromLatin1(c.stored))});
+                                      .arg(c.stored)});
         else
             EXPECT_TRUE(sink.records().empty());
     }
@@ -85,25 +85,25 @@ TEST_F(Configuration, CommandLineCompletion)
 {
     struct Case {
         QStringList tokens;
-        const char* folder;
+        QStringView folder;
     } cases[] = {
-        {{}, "/opt/app/VL_Bases"},
-        {{QStringLiteral("/dir:/Data/Bases/")}, "/Data/Bases"},
-        {{QStringLiteral("/DIR:")}, "/opt/app/VL_Bases"},
-        {{QStringLiteral("/DIR:data")}, "/opt/app/data"},
-        {{QStringLiteral("/DIR:/data")}, "/data"},
-        {{QStringLiteral("/Dir:Базы/Мои")}, "/opt/app/Базы/Мои"},
-        {{QStringLiteral("/DIR:D:")}, "/opt/app/D:"},
-        {{QStringLiteral("/DIR:/one"), QStringLiteral("/FUNC"), QStringLiteral("/DIR:/two")}, "/two"},
-        {{QStringLiteral("/FUNC"), QStringLiteral("x/DIR:/a"), QStringLiteral("DIR:/b")}, "/opt/app/VL_Bases"},
-        {{QStringLiteral("/DIR:data//")}, "/opt/app/data/"},
+        {{}, u"/opt/app/VL_Bases"},
+        {{QStringLiteral("/dir:/Data/Bases/")}, u"/Data/Bases"},
+        {{QStringLiteral("/DIR:")}, u"/opt/app/VL_Bases"},
+        {{QStringLiteral("/DIR:data")}, u"/opt/app/data"},
+        {{QStringLiteral("/DIR:/data")}, u"/data"},
+        {{QStringLiteral("/Dir:Базы/Мои")}, u"/opt/app/Базы/Мои"},
+        {{QStringLiteral("/DIR:D:")}, u"/opt/app/D:"},
+        {{QStringLiteral("/DIR:/one"), QStringLiteral("/FUNC"), QStringLiteral("/DIR:/two")}, u"/two"},
+        {{QStringLiteral("/FUNC"), QStringLiteral("x/DIR:/a"), QStringLiteral("DIR:/b")}, u"/opt/app/VL_Bases"},
+        {{QStringLiteral("/DIR:data//")}, u"/opt/app/data/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tokens.join(u' ').toStdString());
         config().Program_Folder = QStringLiteral("/opt/app");
         Read_Paths();
         Read_Command(c.tokens);
-        EXPECT_EQ(config().Base_Folder, QString::fromUtf8(c.folder));
+        EXPECT_EQ(config().Base_Folder, c.folder.toString());
     }
     // The program in the root folder.
     config().Program_Folder = QStringLiteral("/");
@@ -169,15 +169,15 @@ TEST_F(Configuration, MenuTemplate)
 TEST_F(Configuration, MenuTypes)
 {
     struct Case {
-        std::vector<std::pair<int, const char*>> keys;
+        std::vector<std::pair<int, QStringView>> keys;
         QStringList expected;
     } cases[] = {
         {{}, {QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню"), QStringLiteral("Банкетное меню")}},
-        {{{2, "Другое"}, {4, "Детское"}},
+        {{{2, u"Другое"}, {4, u"Детское"}},
          {QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню"), QStringLiteral("Банкетное меню"),
           QStringLiteral("Детское")}},
-        {{{1, "Первое"}, {3, "Третье"}}, {QStringLiteral("Первое"), QStringLiteral("Третье")}},
-        {{{1, "Одно"}, {100, "Сотое"}, {101, "Лишнее"}}, {QStringLiteral("Одно"), QStringLiteral("Сотое")}},
+        {{{1, u"Первое"}, {3, u"Третье"}}, {QStringLiteral("Первое"), QStringLiteral("Третье")}},
+        {{{1, u"Одно"}, {100, u"Сотое"}, {101, u"Лишнее"}}, {QStringLiteral("Одно"), QStringLiteral("Сотое")}},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -186,7 +186,7 @@ TEST_F(Configuration, MenuTypes)
             if (Has_Setting(QStringLiteral("Calc"), QStringLiteral("Menu%1").arg(i)))
                 Del_Reg(Reg::Calc, QStringLiteral("Menu%1").arg(i));
         for (const auto& [i, name] : c.keys)
-            Save_Reg(Reg::Calc, QStringLiteral("Menu%1").arg(i), QString::fromUtf8(name));
+            Save_Reg(Reg::Calc, QStringLiteral("Menu%1").arg(i), name.toString());
         Load_Menu_Types();
         EXPECT_EQ(config().Menu_Types, c.expected);
     }

@@ -153,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Writing the settings waits for the disk: only a change is written.
     static int nutrition = -1;
     if (const int on = in.upTo(1); on != nutrition) {
-        Save_Reg(Reg::Calc, QStringLiteral("bShowHSMenu"), on ? "1" : "0");
+        Save_Reg(Reg::Calc, QStringLiteral("bShowHSMenu"), on ? QStringLiteral("1") : QStringLiteral("0"));
         nutrition = on;
     }
 

@@ -235,8 +235,8 @@ TEST_F(CorPriceTest, TheMarkupMakesThePriceTheOneTyped)
 
 TEST_F(CorPriceTest, WithVatTheTypedPriceIncludesIt)
 {
-    Save_Reg(Reg::Calc, QStringLiteral("bNDS"), "1");
-    Save_Reg(Reg::Calc, QStringLiteral("dNDS"), "18");
+    Save_Reg(Reg::Calc, QStringLiteral("bNDS"), QStringLiteral("1"));
+    Save_Reg(Reg::Calc, QStringLiteral("dNDS"), QStringLiteral("18"));
     menu.Add_Entry(2, pricedEntry(QStringLiteral("Суп"), QStringLiteral("Супы"), {100}));
     ASSERT_TRUE(correct(QStringLiteral("129,8"), QStringLiteral("blu00020004"), QStringLiteral("mmn0002")));
     EXPECT_NEAR(sv(2, 4), 10, 1e-9);

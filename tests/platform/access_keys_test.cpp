@@ -17,16 +17,16 @@
 namespace {
 
 template <class W>
-W* named(QLayout* layout, const char* name, W* widget)
+W* named(QLayout* layout, QStringView name, W* widget)
 {
-    widget->setObjectName(QString::fromLatin1(name));
+    widget->setObjectName(name.toString());
     layout->addWidget(widget);
     return widget;
 }
 
-void labelled(QLayout* layout, const char* caption, QWidget* buddy)
+void labelled(QLayout* layout, QStringView caption, QWidget* buddy)
 {
-    auto* label = new QLabel(QString::fromUtf8(caption));
+    auto* label = new QLabel(caption.toString());
     label->setBuddy(buddy);
     layout->addWidget(label);
 }
@@ -39,32 +39,32 @@ void labelled(QLayout* layout, const char* caption, QWidget* buddy)
 struct AccessKeysTest : ::testing::Test {
     void SetUp() override
     {
-        for (const char* caption : {"&Базы", "&Действия", "&Настройки"})
-            frame.menuBar()->addMenu(QString::fromUtf8(caption))->addAction(QStringLiteral("Пункт"));
+        for (QStringView caption : {u"&Базы", u"&Действия", u"&Настройки"})
+            frame.menuBar()->addMenu(caption.toString())->addAction(QStringLiteral("Пункт"));
         auto* area = new QMdiArea;
         frame.setCentralWidget(area);
 
         auto* menu = new QWidget;
         auto* layout = new QVBoxLayout(menu);
         auto* date = new QLineEdit;
-        labelled(layout, "&Дата", date);
-        named(layout, "date", date);
+        labelled(layout, u"&Дата", date);
+        named(layout, u"date", date);
         auto* dishes = new QTreeWidget;
-        labelled(layout, "&Блюда", dishes);
-        named(layout, "dishes", dishes);
-        named(layout, "groups", new QCheckBox(QStringLiteral("Показывать группы &блюд")));
-        named(layout, "netto", new QCheckBox(QStringLiteral("&Нетто")));
+        labelled(layout, u"&Блюда", dishes);
+        named(layout, u"dishes", dishes);
+        named(layout, u"groups", new QCheckBox(QStringLiteral("Показывать группы &блюд")));
+        named(layout, u"netto", new QCheckBox(QStringLiteral("&Нетто")));
         auto* output = new QLineEdit;
-        labelled(layout, "В&ыход", output);
-        named(layout, "output", output);
+        labelled(layout, u"В&ыход", output);
+        named(layout, u"output", output);
         area->addSubWindow(menu)->show();
 
         auto* calc = new QWidget;
         auto* calcLayout = new QVBoxLayout(calc);
         auto* bases = new QTreeWidget;
-        labelled(calcLayout, "&База", bases);
-        named(calcLayout, "bases", bases);
-        named(calcLayout, "plain", new QLineEdit);
+        labelled(calcLayout, u"&База", bases);
+        named(calcLayout, u"bases", bases);
+        named(calcLayout, u"plain", new QLineEdit);
         area->addSubWindow(calc)->show();
 
         new AccessKeys(&frame);
@@ -73,9 +73,9 @@ struct AccessKeysTest : ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     }
 
-    QWidget* widget(const char* name) const { return frame.findChild<QWidget*>(QString::fromLatin1(name)); }
+    QWidget* widget(QStringView name) const { return frame.findChild<QWidget*>(name.toString()); }
 
-    void focusOn(const char* name)
+    void focusOn(QStringView name)
     {
         closeMenus();
         widget(name)->setFocus();
@@ -83,9 +83,9 @@ struct AccessKeysTest : ::testing::Test {
     }
 
     // Alt and the letter, as the keyboard gives them to the focused control.
-    void press(const char* letter)
+    void press(QStringView letter)
     {
-        const QString text = QString::fromUtf8(letter);
+        const QString text = letter.toString();
         const auto key = Qt::Key(text.toUpper().at(0).unicode());
         QWidget* to = QApplication::focusWidget();
         QTest::sendKeyEvent(QTest::Press, to, key, text, Qt::AltModifier);
@@ -121,20 +121,20 @@ TEST_F(AccessKeysTest, EveryPressOfASharedKeyGoesToTheFocusedChildElseToTheMenu)
 {
     const struct {
         const char* name;
-        const char* from;
-        const char* letter;
-        const char* focusAfter; // empty: the menu opens
-        const char* menu;
+        QStringView from;
+        QStringView letter;
+        QStringView focusAfter; // empty: the menu opens
+        QStringView menu;
     } cases[] = {
         // Alt+Б: the menu, two controls of the menu window, the costing window's label.
-        {"the first control of the menu window", "date", "б", "dishes", ""},
-        {"the costing window's label", "plain", "б", "bases", ""},
+        {"the first control of the menu window", u"date", u"б", u"dishes", u""},
+        {"the costing window's label", u"plain", u"б", u"bases", u""},
         // Alt+Д: the menu and the menu window's "&Дата".
-        {"the date of the window holding the focus", "dishes", "д", "date", ""},
-        {"the menu while the other child holds the focus", "plain", "д", "", "&Действия"},
+        {"the date of the window holding the focus", u"dishes", u"д", u"date", u""},
+        {"the menu while the other child holds the focus", u"plain", u"д", u"", u"&Действия"},
         // Alt+Ы: the menu window's "В&ыход" alone; from the other child nothing happens.
-        {"the one bearer in the focused child", "date", "ы", "output", ""},
-        {"no jump into another child", "plain", "ы", "plain", ""},
+        {"the one bearer in the focused child", u"date", u"ы", u"output", u""},
+        {"no jump into another child", u"plain", u"ы", u"plain", u""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,11 +142,11 @@ TEST_F(AccessKeysTest, EveryPressOfASharedKeyGoesToTheFocusedChildElseToTheMenu)
             SCOPED_TRACE(time);
             focusOn(c.from);
             press(c.letter);
-            if (*c.focusAfter) {
-                EXPECT_EQ(focused(), QString::fromLatin1(c.focusAfter));
+            if (!c.focusAfter.isEmpty()) {
+                EXPECT_EQ(focused(), c.focusAfter.toString());
                 EXPECT_EQ(openMenu(), QString());
             } else {
-                EXPECT_EQ(openMenu(), QString::fromUtf8(c.menu));
+                EXPECT_EQ(openMenu(), c.menu.toString());
             }
         }
     }
@@ -155,18 +155,18 @@ TEST_F(AccessKeysTest, EveryPressOfASharedKeyGoesToTheFocusedChildElseToTheMenu)
 
 TEST_F(AccessKeysTest, ControlsOfOneChildSharingAKeyTakeTheFocusInTurnAndALoneBoxIsPressed)
 {
-    auto* groups = static_cast<QCheckBox*>(widget("groups"));
-    focusOn("date");
-    for (const char* expected : {"dishes", "groups", "dishes", "groups"}) {
-        press("б");
-        EXPECT_EQ(focused(), QString::fromLatin1(expected));
+    auto* groups = static_cast<QCheckBox*>(widget(u"groups"));
+    focusOn(u"date");
+    for (QStringView expected : {u"dishes", u"groups", u"dishes", u"groups"}) {
+        press(u"б");
+        EXPECT_EQ(focused(), expected.toString());
     }
     EXPECT_FALSE(groups->isChecked()) << "a box that shares its key only takes the focus";
 
     // Alt+Н: the menu "&Настройки" and the box "&Нетто" alone in the child.
-    auto* netto = static_cast<QCheckBox*>(widget("netto"));
+    auto* netto = static_cast<QCheckBox*>(widget(u"netto"));
     for (bool checked : {true, false, true}) {
-        press("н");
+        press(u"н");
         QTest::qWait(200); // the box's press is animated
         EXPECT_EQ(netto->isChecked(), checked);
         EXPECT_EQ(focused(), QStringLiteral("netto"));

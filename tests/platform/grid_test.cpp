@@ -111,16 +111,16 @@ TEST_F(GridFixture, CellsShowNumbersThroughTheColumnFormat)
     struct Case {
         int column;
         QVariant value;
-        const char* shown;
+        QStringView shown;
     } cases[] = {
-        {3, 12.5, "12,500"},         {3, 0.0005, "0,001"},  {3, -2.0, "-2,000"},
-        {1, 3, "3"},                 {1, 0.1 + 0.2, "0,3"}, {2, QStringLiteral("Мука"), "Мука"},
-        {3, QStringLiteral("12.5"), "12.5"}, {2, QVariant(), ""},
+        {3, 12.5, u"12,500"},         {3, 0.0005, u"0,001"},  {3, -2.0, u"-2,000"},
+        {1, 3, u"3"},                 {1, 0.1 + 0.2, u"0,3"}, {2, QStringLiteral("Мука"), u"Мука"},
+        {3, QStringLiteral("12.5"), u"12.5"}, {2, QVariant(), u""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.shown);
+        SCOPED_TRACE(c.shown.toString().toStdString());
         grid.setCellValue(row, c.column, c.value);
-        EXPECT_EQ(grid.cellText(row, c.column), QString::fromUtf8(c.shown));
+        EXPECT_EQ(grid.cellText(row, c.column), c.shown.toString());
         EXPECT_EQ(grid.cellValue(row, c.column), c.value);
     }
 

@@ -31,10 +31,10 @@ protected:
 TEST_F(RecipeFormat, DishesAreListedByTheCodesOfTheirNames)
 {
     std::vector<StoredRecipeRow> rows;
-    for (const char* name : {"апельсин", "Яблоко", "Суп грибной", "Ёрш", "Супа", "Борщ", "ёлка",
-                             "Cappuccino", "Суп", "9 злаков"}) {
-        rows.push_back(row({{1, QString::fromUtf8(name)}, {2, QStringLiteral("200")}, {15, QStringLiteral("bld")}}));
-        rows.push_back(row({{1, QString::fromUtf8(name)}, {2, QStringLiteral("50")}, {15, QStringLiteral("pro1")}}));
+    for (QStringView name : {u"апельсин", u"Яблоко", u"Суп грибной", u"Ёрш", u"Супа", u"Борщ", u"ёлка",
+                              u"Cappuccino", u"Суп", u"9 злаков"}) {
+        rows.push_back(row({{1, name.toString()}, {2, QStringLiteral("200")}, {15, QStringLiteral("bld")}}));
+        rows.push_back(row({{1, name.toString()}, {2, QStringLiteral("50")}, {15, QStringLiteral("pro1")}}));
     }
     makeRecipeBase({{QStringLiteral("Основная"), QStringLiteral("t1")}}, {{QStringLiteral("t1"), rows}});
 

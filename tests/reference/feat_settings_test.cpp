@@ -20,18 +20,18 @@ TEST_F(FeatSettingsTest, TextsShownOnLoadingFromAFreshAndAFilledStore)
     EXPECT_EQ(fresh.dNDS, QStringLiteral("18,00"));
     EXPECT_EQ(fresh.nameOrg, QStringLiteral(""));
 
-    Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), "true");
-    Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"), "");
-    Save_Reg(Reg::Calc, QStringLiteral("dNDS"), "20");
-    Save_Reg(Reg::User, QStringLiteral("Name_Org"), "ООО \"Ромашка\"");
+    Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QStringLiteral("true"));
+    Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"), QStringLiteral(""));
+    Save_Reg(Reg::Calc, QStringLiteral("dNDS"), QStringLiteral("20"));
+    Save_Reg(Reg::User, QStringLiteral("Name_Org"), QStringLiteral("ООО \"Ромашка\""));
     const FeatTexts filled = Read_Feat_Texts();
     EXPECT_TRUE(filled.brutto) << "only exactly True leaves the box unticked";
     EXPECT_EQ(filled.globalNac, QStringLiteral("0,00"));
     EXPECT_EQ(filled.dNDS, QStringLiteral("20,00"));
     EXPECT_EQ(filled.nameOrg, QStringLiteral("ООО \"Ромашка\""));
 
-    Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"), "1,,2");
-    Save_Reg(Reg::Calc, QStringLiteral("dNDS"), "много");
+    Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"), QStringLiteral("1,,2"));
+    Save_Reg(Reg::Calc, QStringLiteral("dNDS"), QStringLiteral("много"));
     const FeatTexts bad = Read_Feat_Texts();
     EXPECT_EQ(bad.globalNac, QStringLiteral("1,,2")) << "a stored non-number is shown as stored";
     EXPECT_EQ(bad.dNDS, QStringLiteral("много"));

@@ -19,16 +19,16 @@ void Menu_With_Dishes(QWidget& w)
     auto& bl = *w.findChild<KeyedTree*>(QStringLiteral("trvBl"));
     auto& menu = *w.findChild<KeyedTree*>(QStringLiteral("trvMenu"));
     auto* add = w.findChild<QPushButton*>(QStringLiteral("cmdAdd"));
-    const auto addDish = [&](const char* dish, const char* variant) {
-        bl.node(QStringLiteral("bbl0001") + QString::fromLatin1(dish).mid(3, 4)).select();
-        bl.node(QString::fromLatin1(dish)).select();
-        menu.node(QString::fromLatin1(variant)).select();
+    const auto addDish = [&](QStringView dish, QStringView variant) {
+        bl.node(QStringLiteral("bbl0001") + dish.mid(3, 4).toString()).select();
+        bl.node(dish.toString()).select();
+        menu.node(variant.toString()).select();
         add->click();
     };
-    addDish("blu00010001", "mmn0001");
-    addDish("blu00010003", "mmn0001");
-    addDish("blu00020001", "mmn0001");
-    addDish("blu00020002", "mmn0002");
+    addDish(u"blu00010001", u"mmn0001");
+    addDish(u"blu00010003", u"mmn0001");
+    addDish(u"blu00020001", u"mmn0001");
+    addDish(u"blu00020002", u"mmn0002");
     for (int i = 1; i <= menu.count(); ++i)
         menu.node(i).setExpanded(true);
     bl.node(QStringLiteral("bbl00010002")).setExpanded(true);

@@ -91,7 +91,7 @@ void frmProdNew::buildControls()
         l->setAttribute(Qt::WA_TranslucentBackground);
 
     for (const ProdControlPlace& p : Prod_Design_Places()) {
-        auto* w = findChild<QWidget*>(QString::fromLatin1(p.name), Qt::FindDirectChildrenOnly);
+        auto* w = findChild<QWidget*>(p.name.toString(), Qt::FindDirectChildrenOnly);
         if (p.width == 0) {
             w->move(Twips_Point(p.left, p.top));
             w->adjustSize();

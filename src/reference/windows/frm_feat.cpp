@@ -50,10 +50,10 @@ W* fitted(W* w)
 }
 
 // A label placed as designed, grown to its caption.
-QLabel* label(QWidget* parent, const char* name, const char* text, const TwipsPlace& place,
+QLabel* label(QWidget* parent, const char* name, QStringView text, const TwipsPlace& place,
               QWidget* buddy = nullptr)
 {
-    QLabel* l = makeLabel(parent, name, QString::fromUtf8(text));
+    QLabel* l = makeLabel(parent, name, text.toString());
     l->setGeometry(Twips_Rect(place));
     fitted(l); // to the caption as shown without its buddy
     l->setBuddy(buddy);
@@ -61,13 +61,13 @@ QLabel* label(QWidget* parent, const char* name, const char* text, const TwipsPl
 }
 
 template <class Name>
-QCheckBox* check(QWidget* parent, const Name& name, const char* text, const TwipsPlace& place,
-                 const char* tip = "")
+QCheckBox* check(QWidget* parent, const Name& name, QStringView text, const TwipsPlace& place,
+                 QStringView tip = {})
 {
     auto* c = makePlaced<QCheckBox>(parent, name, place);
-    c->setText(QString::fromUtf8(text));
+    c->setText(text.toString());
     fitted(c);
-    c->setToolTip(QString::fromUtf8(tip));
+    c->setToolTip(tip.toString());
     return c;
 }
 
@@ -75,30 +75,30 @@ QCheckBox* check(QWidget* parent, const Name& name, const char* text, const Twip
 // after its setting), top of the label.
 struct CaptionRow {
     const char* label;
-    const char* text;
+    QStringView text;
     const Setting<QString>* box;
     double top;
 };
 constexpr CaptionRow kCaptionRows[] = {
-    {"lblSumm100", "Строка - '&Общая стоимость 100 блюд':", &settings::summ100bl, 240},
-    {"Label1", "Строка '&Продажная цена 1 блюда':", &settings::sale1bl, 840},
-    {"Label2", "Строка - 'В&ыход в готовом виде':", &settings::out, 1440},
-    {"Label3", "Строка - '&Зав. производством':", &settings::ZavTit, 2040},
-    {"Label4", "Строка - '&Экономист по ценам':", &settings::EconTit, 2640},
-    {"Label5", "Строка - '&Директор':", &settings::DirTit, 3240},
+    {"lblSumm100", u"Строка - '&Общая стоимость 100 блюд':", &settings::summ100bl, 240},
+    {"Label1", u"Строка '&Продажная цена 1 блюда':", &settings::sale1bl, 840},
+    {"Label2", u"Строка - 'В&ыход в готовом виде':", &settings::out, 1440},
+    {"Label3", u"Строка - '&Зав. производством':", &settings::ZavTit, 2040},
+    {"Label4", u"Строка - '&Экономист по ценам':", &settings::EconTit, 2640},
+    {"Label5", u"Строка - '&Директор':", &settings::DirTit, 3240},
 };
 
 // The check boxes of the menu export, named after their settings.
 struct ShowBox {
     const Setting<int>* setting;
-    const char* text;
+    QStringView text;
     double top;
     double width;
 };
 constexpr ShowBox kShowBoxes[] = {
-    {&settings::bShowRUB, "Отображать в меню цену в формате XX р. YY к.", 6480, 4095},
-    {&settings::bShowGroupMenu, "Показывать группы блюд в меню", 6720, 4335},
-    {&settings::bShowHSMenu, "Показывать химический состав блюд", 6960, 4335},
+    {&settings::bShowRUB, u"Отображать в меню цену в формате XX р. YY к.", 6480, 4095},
+    {&settings::bShowGroupMenu, u"Показывать группы блюд в меню", 6720, 4335},
+    {&settings::bShowHSMenu, u"Показывать химический состав блюд", 6960, 4335},
 };
 
 const QString kNotANumber = QStringLiteral("Укажите числовое значение!");
@@ -122,7 +122,7 @@ QSize frmFeat::sizeHint() const
 void frmFeat::buildControls()
 {
     chkBrutto_ = check(this, "chkBrutto",
-                       "Использовать вместо сохранности массу &брутто в базе продуктов",
+                       u"Использовать вместо сохранности массу &брутто в базе продуктов",
                        {120, 240, 5655, 255});
     auto* frame = makePlaced<QGroupBox>(this, "fraCalc", {120, 600, 5775, 3975});
     frame->setTitle(QStringLiteral("Шаблон калькуляции"));
@@ -137,25 +137,25 @@ void frmFeat::buildControls()
 
     GlobalNac_ = makePlaced<NumberBox>(this, settingName(settings::GlobalNac), {1560, 4680, 615, 285});
     GlobalNac_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label(this, "lblNac", "Общая на&ценка", {120, 4680, 1335, 255}, GlobalNac_);
+    label(this, "lblNac", u"Общая на&ценка", {120, 4680, 1335, 255}, GlobalNac_);
     UpDown1_ = makePlaced<UpDown>(this, "UpDown1", {2160, 4680, 240, 285});
     UpDown1_->setRange(0, 999);
-    label(this, "Label6", "%", {2640, 4680, 255, 255});
+    label(this, "Label6", u"%", {2640, 4680, 255, 255});
 
-    chkReCalc_ = check(this, "chkReCalc", "Пересчитывать стоимость", {120, 5040, 2535, 255},
-                       "Пересчитывать стоимость за 1 ед. в калькуляции из базовых единиц");
+    chkReCalc_ = check(this, "chkReCalc", u"Пересчитывать стоимость", {120, 5040, 2535, 255},
+                       u"Пересчитывать стоимость за 1 ед. в калькуляции из базовых единиц");
     cEDI_ = makePlaced<QComboBox>(this, "cEDI", {2760, 5040, 1575, 315});
 
     tOrgName_ = makePlaced<QLineEdit>(this, "tOrgName", {2040, 5400, 3855, 285});
-    label(this, "Label41", "Название организации", {120, 5460, 1900, 255});
+    label(this, "Label41", u"Название организации", {120, 5460, 1900, 255});
     txtName_Pop_ = makePlaced<QLineEdit>(this, "txtName_Pop", {2040, 5820, 3855, 285});
-    label(this, "Label7", "Название предприятия", {120, 5820, 1900, 255});
+    label(this, "Label7", u"Название предприятия", {120, 5820, 1900, 255});
 
-    cNDS_ = check(this, "cNDS", "Учитывать НДС в калькуляции", {120, 6120, 2775, 255},
-                  "Добавлять величину НДС после калькуляции стоимости");
+    cNDS_ = check(this, "cNDS", u"Учитывать НДС в калькуляции", {120, 6120, 2775, 255},
+                  u"Добавлять величину НДС после калькуляции стоимости");
     dNDS_ = makePlaced<NumberBox>(this, settingName(settings::dNDS), {3000, 6120, 735, 285});
     dNDS_->setText(QStringLiteral("18"));
-    lPRoc_ = label(this, "lPRoc", "%", {3720, 6120, 255, 255});
+    lPRoc_ = label(this, "lPRoc", u"%", {3720, 6120, 255, 255});
     for (size_t i = 0; i < std::size(kShowBoxes); ++i) {
         const ShowBox& b = kShowBoxes[i];
         showBoxes_[i] = check(this, settingName(*b.setting), b.text, {120, b.top, b.width, 255});

@@ -20,11 +20,11 @@ constexpr int kName = 1;
 constexpr int kComment = 2;
 constexpr int kId = 3;
 
-GridColumnSpec column(const char* key, const char* caption, int width, int alignment, bool visible)
+GridColumnSpec column(QStringView key, QStringView caption, int width, int alignment, bool visible)
 {
     GridColumnSpec c;
-    c.key = QString::fromLatin1(key);
-    c.caption = QString::fromUtf8(caption);
+    c.key = key.toString();
+    c.caption = caption.toString();
     c.width = width;
     c.alignment = alignment;
     c.visible = visible;
@@ -63,9 +63,9 @@ void frmPostavshiki::Form_SGR_Postav()
 {
     const SupplierGridSettings s = Read_Supplier_Grid_Settings();
     sgrPostav_->setRedraw(false);
-    sgrPostav_->addColumn(column("colName", "Название", s.col1, 0, true));
-    sgrPostav_->addColumn(column("colComm", "Комментарий", s.col2, 0, true));
-    sgrPostav_->addColumn(column("colID", "ID", 50, 2, false));
+    sgrPostav_->addColumn(column(u"colName", u"Название", s.col1, 0, true));
+    sgrPostav_->addColumn(column(u"colComm", u"Комментарий", s.col2, 0, true));
+    sgrPostav_->addColumn(column(u"colID", u"ID", 50, 2, false));
     sgrPostav_->setTag(QString::number(s.sortCol));
     if (s.ordersApply()) {
         sgrPostav_->setColumnPosition(kName, s.col1Order);

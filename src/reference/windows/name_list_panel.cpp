@@ -10,10 +10,10 @@
 
 namespace {
 
-QPushButton* button(QWidget* window, const char* name, const char* caption, const char* tip,
+QPushButton* button(QWidget* window, const char* name, QStringView caption, QStringView tip,
                     QPoint at)
 {
-    QPushButton* b = makeButton(window, name, QString::fromUtf8(caption), QString::fromUtf8(tip));
+    QPushButton* b = makeButton(window, name, caption.toString(), tip.toString());
     b->setGeometry(Twips_Rect(at.x(), at.y(), 375, 375));
     return b;
 }
@@ -24,8 +24,8 @@ NameListPanel::NameListPanel(QWidget* window, const QString& listName, QPoint bu
                              int listTop)
     : QObject(window), window_(window), listTop_(listTop)
 {
-    add_ = button(window, "cAdd", "+", "Добавить новую позицию", buttonsAt);
-    del_ = button(window, "cDel", "-", "Удалить выделенное", buttonsAt + QPoint(480, 0));
+    add_ = button(window, "cAdd", u"+", u"Добавить новую позицию", buttonsAt);
+    del_ = button(window, "cDel", u"-", u"Удалить выделенное", buttonsAt + QPoint(480, 0));
     list_ = new QListWidget(window);
     list_->setObjectName(listName);
     list_->setGeometry(Twips_Rect(buttonsAt.x(), listTop, 6015, 3375));

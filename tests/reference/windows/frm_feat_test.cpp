@@ -165,7 +165,7 @@ TEST_F(FrmFeatTest, OpeningShowsTheStoreAndWritesOnlyWhatItApplies)
 
 TEST_F(FrmFeatTest, EachBoxStoresItsOwnKey)
 {
-    Save_Reg(Reg::User, QStringLiteral("Name_Org"), "Ромашка");
+    Save_Reg(Reg::User, QStringLiteral("Name_Org"), QStringLiteral("Ромашка"));
     frmFeat& w = open();
     const struct {
         const char* control;
@@ -307,8 +307,8 @@ TEST_F(FrmFeatTest, EachActivationSetsTheSizeAndReadsTheBoxesAgain)
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->size(), QSize(405, 531));
     sub->resize(300, 200);
-    Save_Reg(Reg::Calc, QStringLiteral("bShowRUB"), "1");
-    Save_Reg(Reg::Calc, QStringLiteral("bNDS"), "1");
+    Save_Reg(Reg::Calc, QStringLiteral("bShowRUB"), QStringLiteral("1"));
+    Save_Reg(Reg::Calc, QStringLiteral("bNDS"), QStringLiteral("1"));
 
     openWindow(QStringLiteral("real"));
     const Keys before = calcAndUser();

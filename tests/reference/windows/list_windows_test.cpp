@@ -51,8 +51,8 @@ protected:
 
 TEST_F(ListWindowsTest, MenuVariantsAreAddedRenamedAndDeletedThroughTheList)
 {
-    Save_Reg(Reg::Calc, QStringLiteral("Menu1"), "Обед");
-    Save_Reg(Reg::Calc, QStringLiteral("Menu3"), "Ужин");
+    Save_Reg(Reg::Calc, QStringLiteral("Menu1"), QStringLiteral("Обед"));
+    Save_Reg(Reg::Calc, QStringLiteral("Menu3"), QStringLiteral("Ужин"));
     auto& w = openWindow<frmRenameMenu>(QStringLiteral("Rename_Menu"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Варианты меню"));
     auto& list = control<QListWidget>(w, QStringLiteral("lMenu"));
