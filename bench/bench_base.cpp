@@ -94,7 +94,7 @@ QJsonObject recipe(int n, const BenchBaseSizes& sizes, std::mt19937& random)
 
 } // namespace
 
-QJsonObject Generated_Bench_Base(const BenchBaseSizes& sizes)
+QJsonObject generatedBenchBase(const BenchBaseSizes& sizes)
 {
     std::mt19937 random(1038);
     QJsonArray products;
@@ -115,15 +115,15 @@ QJsonObject Generated_Bench_Base(const BenchBaseSizes& sizes)
                    {QStringLiteral("bases"), QJsonArray{object({{QStringLiteral("name"), QStringLiteral("Сборник")}, {QStringLiteral("recipes"), recipes}})}}});
 }
 
-void Bench_Connect(const QString& folder)
+void benchConnect(const QString& folder)
 {
     Save_Reg(Reg::Data, QStringLiteral("Dir_book"), folder);
     Read_Paths();
     Init_Cells();
-    Connect_Bases();
+    connectBases();
 }
 
-void Bench_Settings(const QString& folder)
+void benchSettings(const QString& folder)
 {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + QStringLiteral("/ini"));
     Save_Reg(Reg::Data, QStringLiteral("Dir_book"), folder);

@@ -14,12 +14,12 @@ struct BenchBaseSizes {
     int rawLines = 15;
 };
 
-QJsonObject Generated_Bench_Base(const BenchBaseSizes& sizes);
+QJsonObject generatedBenchBase(const BenchBaseSizes& sizes);
 
 // Settings of the bench's own in `folder` (never the user's), the base folder
 // pointed at `folder`, and the paths and recipe columns read from them.
-void Bench_Settings(const QString& folder);
+void benchSettings(const QString& folder);
 
 // The base folder pointed at `folder`, the paths and recipe columns read from
 // the settings, and the three databases connected.
-void Bench_Connect(const QString& folder);
+void benchConnect(const QString& folder);

@@ -13,10 +13,10 @@
 #include <filesystem>
 #include <utility>
 
-Bench_Options Parse_Bench_Options(const QStringList& args, const QString& sizesOption,
-                                  std::vector<int> sizes)
+BenchOptions parseBenchOptions(const QStringList& args, const QString& sizesOption,
+                               std::vector<int> sizes)
 {
-    Bench_Options o;
+    BenchOptions o;
     o.sizes = std::move(sizes);
     for (int i = 1; i + 1 < args.size(); i += 2) {
         const QString& key = args.at(i);
@@ -39,7 +39,7 @@ Bench_Options Parse_Bench_Options(const QStringList& args, const QString& sizesO
     return o;
 }
 
-double Median_Of(std::vector<double> values)
+double medianOf(std::vector<double> values)
 {
     if (values.empty())
         return 0;
@@ -48,7 +48,7 @@ double Median_Of(std::vector<double> values)
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-QString Run_Program(const QString& program, const QStringList& arguments)
+QString programOutput(const QString& program, const QStringList& arguments)
 {
     QProcess p;
     p.start(program, arguments);
@@ -62,7 +62,7 @@ QString Run_Program(const QString& program, const QStringList& arguments)
     return out;
 }
 
-double Figure_In(const QString& text, const QString& pattern)
+double figureIn(const QString& text, const QString& pattern)
 {
     const QRegularExpressionMatch m = QRegularExpression(pattern).match(text);
     if (!m.hasMatch()) {
@@ -72,19 +72,19 @@ double Figure_In(const QString& text, const QString& pattern)
     return m.captured(1).toDouble();
 }
 
-QString Bench_Work_Template(const QString& work)
+QString benchWorkTemplate(const QString& work)
 {
     return (work.isEmpty() ? QDir::tempPath() : work) + QStringLiteral("/tarvil-bench-XXXXXX");
 }
 
-void Fresh_Copy(const QString& from, const QString& into)
+void freshCopy(const QString& from, const QString& into)
 {
     std::filesystem::remove_all(into.toStdString());
     std::filesystem::copy(from.toStdString(), into.toStdString(), std::filesystem::copy_options::recursive);
     ::sync();
 }
 
-double Process_Cpu_Ms()
+double processCpuMs()
 {
     return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
 }

@@ -76,8 +76,8 @@ struct Timing {
 // Adds `dishes` random dishes of the base into two variants at point 2.
 Timing addDishes(const Sizes& sizes, std::mt19937& random)
 {
-    WorkingMenu& menu = Working_Menu();
-    menu.Set_Variants({QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню")});
+    WorkingMenu& menu = workingMenu();
+    menu.setVariants({QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню")});
     std::uniform_int_distribution<int> dish(1, sizes.recipes);
     const QString outputs[] = {QStringLiteral("0"), QStringLiteral("300"), QStringLiteral("150/50")};
     std::vector<double> times;
@@ -141,9 +141,9 @@ double microseconds(const timeval& t)
 std::vector<Pick> picks(int count)
 {
     std::vector<Pick> all;
-    const int bases = int(Base_Names().size());
+    const int bases = int(baseNames().size());
     for (int n = 1; n <= bases; ++n) {
-        const QString table = Base_Table(n);
+        const QString table = baseTable(n);
         for (const DishEntry& dish : Base_Dishes(table))
             all.push_back({table, dish.name});
     }
@@ -157,9 +157,9 @@ std::vector<Pick> picks(int count)
 
 FolderRun addPicks(const FolderOptions& o)
 {
-    WorkingMenu& menu = Working_Menu();
-    menu.Set_Empty_Bludo();
-    menu.Set_Variants({QStringLiteral("Основное меню")});
+    WorkingMenu& menu = workingMenu();
+    menu.setEmptyBludo();
+    menu.setVariants({QStringLiteral("Основное меню")});
     std::vector<double> times;
     FolderRun run;
     QElapsedTimer t;
@@ -172,12 +172,12 @@ FolderRun addPicks(const FolderOptions& o)
         times.push_back(double(t.nsecsElapsed()) / 1e3);
     }
     const rusage after = threadUsage();
-    run.median = Median_Of(times);
+    run.median = medianOf(times);
     run.user = (microseconds(after.ru_utime) - microseconds(before.ru_utime)) / double(chosen.size());
     run.system = (microseconds(after.ru_stime) - microseconds(before.ru_stime)) / double(chosen.size());
-    for (int k = 1; run.added > 0 && k <= menu.arrBludo.upper(); ++k) {
+    for (int k = 1; run.added > 0 && k <= menu.arrBludo_.upper(); ++k) {
         double cost = 0;
-        for (const auto& line : menu.arrBludo[k])
+        for (const auto& line : menu.arrBludo_[k])
             cost += line->clsProds().En;
         run.sum += cost;
     }
@@ -187,17 +187,17 @@ FolderRun addPicks(const FolderOptions& o)
 FolderRun runProgram(const FolderOptions& o, const QString& copy, const char* composition,
                      bool dropIndexes)
 {
-    Fresh_Copy(o.base, copy);
+    freshCopy(o.base, copy);
     if (dropIndexes) {
         SampleDb recipes(copy + QStringLiteral("/DB/bl_base.mdb"));
         const auto indexes = recipes.rows(QStringLiteral(
             "SELECT name FROM sqlite_master WHERE type = 'index' AND sql LIKE '%l1%'"));
         for (const QVariantList& row : indexes)
-            recipes.exec(QStringLiteral("DROP INDEX ") + Sql_Name(row.at(0).toString()));
+            recipes.exec(QStringLiteral("DROP INDEX ") + sqlName(row.at(0).toString()));
         ::sync();
     }
     Save_Reg(Reg::Calc, QStringLiteral("bShowHSMenu"), QString::fromLatin1(composition));
-    Bench_Connect(copy);
+    benchConnect(copy);
     const FolderRun run = addPicks(o);
     Init_Bases();
     return run;
@@ -206,7 +206,7 @@ FolderRun runProgram(const FolderOptions& o, const QString& copy, const char* co
 // The lower bound's median and summed cost from its output.
 FolderRun runDirect(const FolderOptions& o, const QString& copy)
 {
-    Fresh_Copy(o.base, copy);
+    freshCopy(o.base, copy);
     QProcess p;
     p.start(o.direct, QStringList{QStringLiteral("--dir"), copy, QStringLiteral("--dishes"),
                                   QString::number(o.dishes), QStringLiteral("--point"),
@@ -241,7 +241,7 @@ void report(const char* what, const FolderRun& run, int dishes, double lowerBoun
 
 int runOnFolder(const FolderOptions& o)
 {
-    QTemporaryDir dir(Bench_Work_Template(o.work));
+    QTemporaryDir dir(benchWorkTemplate(o.work));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path() + QStringLiteral("/ini"));
     ToolSink sink;
     setMessageSink(&sink);
@@ -267,8 +267,8 @@ int runOnFolder(const FolderOptions& o)
         else if (o.rounds > 1)
             std::printf("round %d: program %.1f us/dish\n", round + 1, off.median);
     }
-    const double lowerBound = lower.empty() ? o.lowerBound : Median_Of(lower);
-    off.median = Median_Of(indexed); // the other figures are of the last round
+    const double lowerBound = lower.empty() ? o.lowerBound : medianOf(lower);
+    off.median = medianOf(indexed); // the other figures are of the last round
     if (lowerBound > 0)
         std::printf("lower bound: median %.1f us/dish\n", lowerBound);
     report("composition off, indexed", off, o.dishes, lowerBound, 0);
@@ -340,15 +340,15 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     ToolSink sink;
     setMessageSink(&sink);
-    Bench_Settings(dir.path());
+    benchSettings(dir.path());
 
     QElapsedTimer t;
     t.start();
-    Build_Sample_Databases(dir.path(), Generated_Bench_Base(sizes));
+    buildSampleDatabases(dir.path(), generatedBenchBase(sizes));
     std::printf("generate %d products, %d recipes of %d raw lines: %.0f ms\n", sizes.products,
                 sizes.recipes, sizes.rawLines, ms(t));
 
-    Connect_Bases();
+    connectBases();
 
     std::mt19937 random(7);
     const auto run = [&](const char* composition, const char* base) {
@@ -363,7 +363,7 @@ int main(int argc, char** argv)
     run("1", "recipe table indexed on l1");
     // A recipe base written by another program may lack the index.
     {
-        SampleDb recipes(Base_Path(config().Bl_Base_File));
+        SampleDb recipes(basePath(config().Bl_Base_File));
         recipes.exec(QStringLiteral(R"(DROP INDEX "BL_0001_l1")"));
     }
     run("0", "recipe table without index");

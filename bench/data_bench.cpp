@@ -69,7 +69,7 @@ int main(int argc, char** argv)
     QDir().mkpath(dir.path() + QStringLiteral("/DB"));
     QElapsedTimer t;
     t.start();
-    makeProducts(Base_Path(QStringLiteral("db011.MDB")), rows);
+    makeProducts(basePath(QStringLiteral("db011.MDB")), rows);
     std::printf("generate %d products:           %9.1f ms\n", rows, ms(t));
 
     t.restart();
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     std::printf("Open_Base on the whole table:       %9.1f ms (%d records)\n", ms(t), Rec_Count());
 
     t.restart();
-    Exec_SQL_Or_Stop(QStringLiteral("SELECT * FROM dt010"));
+    execSqlOrStop(QStringLiteral("SELECT * FROM dt010"));
     std::printf("Exec_SQL SELECT *:                  %9.1f ms (%d records)\n", ms(t), Rec_Count());
 
     std::mt19937 random(1038);

@@ -28,9 +28,9 @@ namespace {
 // Per base, the median milliseconds of one round.
 using Round = std::vector<double>;
 
-Round lowerBoundRound(const Bench_Options& o, const QString& copy, std::vector<int>& counts)
+Round lowerBoundRound(const BenchOptions& o, const QString& copy, std::vector<int>& counts)
 {
-    const QString out = Run_Program(o.lowerBound, {copy, QString::number(o.runs)});
+    const QString out = programOutput(o.lowerBound, {copy, QString::number(o.runs)});
     Round round;
     counts.clear();
     const QRegularExpression line(QStringLiteral(R"(: (\d+) dishes, lower bound median ([0-9.]+) ms)"));
@@ -46,7 +46,7 @@ Round lowerBoundRound(const Bench_Options& o, const QString& copy, std::vector<i
     return round;
 }
 
-Round programRound(const Bench_Options& o, const QStringList& tables, std::vector<int>& counts)
+Round programRound(const BenchOptions& o, const QStringList& tables, std::vector<int>& counts)
 {
     Round round;
     counts.clear();
@@ -60,7 +60,7 @@ Round programRound(const Bench_Options& o, const QStringList& tables, std::vecto
             times.push_back(double(t.nsecsElapsed()) / 1e6);
         }
         counts.push_back(int(n));
-        round.push_back(Median_Of(times));
+        round.push_back(medianOf(times));
     }
     return round;
 }
@@ -77,7 +77,7 @@ double roundsMedian(const std::vector<Round>& rounds, size_t base)
         }
         values.push_back(v);
     }
-    return Median_Of(values);
+    return medianOf(values);
 }
 
 } // namespace
@@ -92,18 +92,18 @@ int main(int argc, char** argv)
                              "[--runs K] [--work FOLDER]\n");
         return 2;
     }
-    const Bench_Options o = Parse_Bench_Options(args, QString(), {});
-    QTemporaryDir dir(Bench_Work_Template(o.work));
+    const BenchOptions o = parseBenchOptions(args, QString(), {});
+    QTemporaryDir dir(benchWorkTemplate(o.work));
     ToolSink sink;
     setMessageSink(&sink);
     const QString copy = dir.path() + QStringLiteral("/base");
-    Fresh_Copy(QDir(args.at(at + 1)).absolutePath(), copy);
+    freshCopy(QDir(args.at(at + 1)).absolutePath(), copy);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path() + QStringLiteral("/ini"));
-    Bench_Connect(copy);
+    benchConnect(copy);
     QStringList tables;
-    const int bases = int(Base_Names().size());
+    const int bases = int(baseNames().size());
     for (int n = 1; n <= bases; ++n)
-        tables << Base_Table(n);
+        tables << baseTable(n);
 
     std::vector<Round> lower;
     std::vector<Round> program;

@@ -52,15 +52,15 @@ void runProgram(const QString& copy, int rounds, Times& t)
     setMessageSink(&sink);
     Save_Reg(Reg::Data, QStringLiteral("Dir_book"), copy);
     Read_Paths();
-    Connect_Bases();
+    connectBases();
     const auto point = [] { return kBenchMenuPoint; };
     WorkingMenu menu;
     QStringList names;
     WorkingMenu loaded;
-    if (!Load_Stored_Menu(menu, kBenchMenuDate, kBenchMenuPoint, names))
+    if (!loadStoredMenu(menu, kBenchMenuDate, kBenchMenuPoint, names))
         std::fprintf(stderr, "nothing loaded\n");
     Save_All_Menu(menu, kBenchMenuDate, point);
-    if (!Load_Stored_Menu(loaded, kBenchMenuDate, kBenchMenuPoint, names))
+    if (!loadStoredMenu(loaded, kBenchMenuDate, kBenchMenuPoint, names))
         std::fprintf(stderr, "nothing loaded\n");
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer timer;
@@ -68,14 +68,14 @@ void runProgram(const QString& copy, int rounds, Times& t)
         Save_All_Menu(menu, kBenchMenuDate, point);
         t.store.push_back(ms(timer));
         timer.restart();
-        const double cpu = Process_Cpu_Ms();
-        if (!Load_Stored_Menu(loaded, kBenchMenuDate, kBenchMenuPoint, names))
+        const double cpu = processCpuMs();
+        if (!loadStoredMenu(loaded, kBenchMenuDate, kBenchMenuPoint, names))
             std::fprintf(stderr, "nothing loaded\n");
         t.load.push_back(ms(timer));
-        t.loadCpu.push_back(Process_Cpu_Ms() - cpu);
+        t.loadCpu.push_back(processCpuMs() - cpu);
     }
-    if (loaded.Entry_Count() != 300)
-        std::fprintf(stderr, "loaded %d entries\n", loaded.Entry_Count());
+    if (loaded.entryCount() != 300)
+        std::fprintf(stderr, "loaded %d entries\n", loaded.entryCount());
     Init_Bases();
     for (const QString& text : sink.texts()) {
         if (!text.contains(QStringLiteral("уже существует в базе")))
@@ -86,13 +86,13 @@ void runProgram(const QString& copy, int rounds, Times& t)
 
 void runLowerBound(const QString& lowerBound, const QString& copy, int rounds, Times& t)
 {
-    const QString out = Run_Program(
+    const QString out = programOutput(
         lowerBound, {QStringLiteral("--db"), copy + QStringLiteral("/DB/db101.mdb"), QStringLiteral("--others"),
                      QStringLiteral("0"), QStringLiteral("--rounds"), QString::number(rounds)});
-    t.store.push_back(Figure_In(out, QStringLiteral(R"(with the index:\s+store\s+median\s+([0-9.]+))")));
-    t.load.push_back(Figure_In(out, QStringLiteral(R"(with the index:\s+store[^\n]*\n\s+load\s+median\s+([0-9.]+))")));
+    t.store.push_back(figureIn(out, QStringLiteral(R"(with the index:\s+store\s+median\s+([0-9.]+))")));
+    t.load.push_back(figureIn(out, QStringLiteral(R"(with the index:\s+store[^\n]*\n\s+load\s+median\s+([0-9.]+))")));
     t.loadCpu.push_back(
-        Figure_In(out, QStringLiteral(R"(with the index:\s+store[^\n]*\n\s+load[^\n]*processor\s+([0-9.]+))")));
+        figureIn(out, QStringLiteral(R"(with the index:\s+store[^\n]*\n\s+load[^\n]*processor\s+([0-9.]+))")));
 }
 
 } // namespace
@@ -100,11 +100,11 @@ void runLowerBound(const QString& lowerBound, const QString& copy, int rounds, T
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const Bench_Options o =
-        Parse_Bench_Options(QCoreApplication::arguments(), QStringLiteral("--others"), {0, 300});
+    const BenchOptions o =
+        parseBenchOptions(QCoreApplication::arguments(), QStringLiteral("--others"), {0, 300});
     QTemporaryDir dir((o.work.isEmpty() ? QDir::tempPath() : o.work) + QStringLiteral("/tarvil-bench-XXXXXX"));
     const QString sample = dir.path() + QStringLiteral("/sample");
-    Build_Menu_Bases(sample);
+    buildMenuBases(sample);
 
     std::printf("%-6s %11s %11s %7s %11s %11s %7s %13s %11s\n", "others", "store ms", "bound ms", "ratio",
                 "load ms", "bound ms", "ratio", "load cpu ms", "bound cpu");
@@ -112,8 +112,8 @@ int main(int argc, char** argv)
     int stored = 0;
     for (const int others : o.sizes) {
         const QString prepared = dir.path() + QStringLiteral("/others-%1").arg(others);
-        Fresh_Copy(previous, prepared);
-        Add_Other_Menus(prepared + QStringLiteral("/DB/db101.mdb"), stored, others);
+        freshCopy(previous, prepared);
+        addOtherMenus(prepared + QStringLiteral("/DB/db101.mdb"), stored, others);
         previous = prepared;
         stored = others;
 
@@ -122,25 +122,25 @@ int main(int argc, char** argv)
         Times bound;
         for (int r = 0; r < o.runs; ++r) {
             if (r % 2 == 0) {
-                Fresh_Copy(prepared, copy);
+                freshCopy(prepared, copy);
                 runProgram(copy, o.rounds, ours);
             }
             if (!o.lowerBound.isEmpty()) {
-                Fresh_Copy(prepared, copy);
+                freshCopy(prepared, copy);
                 runLowerBound(o.lowerBound, copy, o.rounds, bound);
             }
             if (r % 2 == 1) {
-                Fresh_Copy(prepared, copy);
+                freshCopy(prepared, copy);
                 runProgram(copy, o.rounds, ours);
             }
         }
         const auto ratio = [](const std::vector<double>& a, const std::vector<double>& b) {
-            return b.empty() ? 0.0 : Median_Of(a) / Median_Of(b);
+            return b.empty() ? 0.0 : medianOf(a) / medianOf(b);
         };
-        std::printf("%-6d %11.1f %11.1f %7.2f %11.1f %11.1f %7.2f %13.1f %11.1f\n", others, Median_Of(ours.store),
-                    Median_Of(bound.store), ratio(ours.store, bound.store), Median_Of(ours.load),
-                    Median_Of(bound.load), ratio(ours.load, bound.load), Median_Of(ours.loadCpu),
-                    Median_Of(bound.loadCpu));
+        std::printf("%-6d %11.1f %11.1f %7.2f %11.1f %11.1f %7.2f %13.1f %11.1f\n", others, medianOf(ours.store),
+                    medianOf(bound.store), ratio(ours.store, bound.store), medianOf(ours.load),
+                    medianOf(bound.load), ratio(ours.load, bound.load), medianOf(ours.loadCpu),
+                    medianOf(bound.loadCpu));
         std::fflush(stdout);
         QDir(copy).removeRecursively();
     }

@@ -95,41 +95,41 @@ public:
 // The search text grows to one that no item holds, then shrinks again.
 const QString kTyped = QStringLiteral("номер 4999,ж");
 
-int runOnFolder(const QString& base, const Bench_Options& o)
+int runOnFolder(const QString& base, const BenchOptions& o)
 {
-    QTemporaryDir dir(Bench_Work_Template(o.work));
+    QTemporaryDir dir(benchWorkTemplate(o.work));
     ToolSink sink;
     setMessageSink(&sink);
     const QString copy = dir.path() + QStringLiteral("/base");
-    Fresh_Copy(base, copy);
+    freshCopy(base, copy);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path() + QStringLiteral("/ini"));
-    Bench_Connect(copy);
+    benchConnect(copy);
 
     QMdiArea area;
     area.resize(1000, 700);
     area.show();
-    const ImageList images = Make_imlMain();
+    const ImageList images = makeImlMain();
     auto* window = new frmProdNew(images);
     area.addSubWindow(window)->show();
     auto* spis = window->findChild<QPushButton*>(QStringLiteral("cmdSpis"));
-    const int runs = o.runs == Bench_Options().runs ? 20 : o.runs;
+    const int runs = o.runs == BenchOptions().runs ? 20 : o.runs;
 
     std::vector<double> lowerOpen, lowerKey, open, key;
     int items = 0;
     for (int round = 1; round <= o.rounds; ++round) {
         if (!o.lowerBound.isEmpty()) {
-            const QString out = Run_Program(o.lowerBound, {Base_Path(config().Prod_Base_File)});
-            lowerOpen.push_back(Figure_In(out, QStringLiteral(R"(opening the pick list \(lower bound\)\s+median\s+([0-9.]+))")));
-            lowerKey.push_back(Figure_In(out, QStringLiteral(R"(one search keystroke \(lower bound\)\s+median\s+([0-9.]+))")));
+            const QString out = programOutput(o.lowerBound, {basePath(config().Prod_Base_File)});
+            lowerOpen.push_back(figureIn(out, QStringLiteral(R"(opening the pick list \(lower bound\)\s+median\s+([0-9.]+))")));
+            lowerKey.push_back(figureIn(out, QStringLiteral(R"(one search keystroke \(lower bound\)\s+median\s+([0-9.]+))")));
         }
-        open.push_back(Median_Of(timed(runs, [&](int) { spis->click(); }, [&] {
+        open.push_back(medianOf(timed(runs, [&](int) { spis->click(); }, [&] {
             window->pickList()->close();
             QApplication::processEvents();
         })));
         spis->click();
         auto* list = window->pickList()->findChild<QListWidget*>(QStringLiteral("cboProd"));
         items = list->count();
-        key.push_back(Median_Of(timed(2 * int(kTyped.size()), [&](int i) {
+        key.push_back(medianOf(timed(2 * int(kTyped.size()), [&](int i) {
             typeKey(*list, i < kTyped.size() ? QString(kTyped.at(i)) : QString());
         })));
         window->pickList()->close();
@@ -141,9 +141,9 @@ int runOnFolder(const QString& base, const Bench_Options& o)
     }
     std::printf("%d products\n", items);
     const auto line = [&](const char* what, const std::vector<double>& mine, const std::vector<double>& bound) {
-        std::printf("%-22s program median %8.3f ms", what, Median_Of(mine));
+        std::printf("%-22s program median %8.3f ms", what, medianOf(mine));
         if (!bound.empty())
-            std::printf(", lower bound %8.3f ms, ratio %.2f", Median_Of(bound), Median_Of(mine) / Median_Of(bound));
+            std::printf(", lower bound %8.3f ms, ratio %.2f", medianOf(bound), medianOf(mine) / medianOf(bound));
         std::printf("\n");
     };
     line("opening the pick list", open, lowerOpen);
@@ -165,7 +165,7 @@ int main(int argc, char** argv)
     const QStringList args = QCoreApplication::arguments();
     if (const qsizetype at = args.indexOf(QStringLiteral("--base")); at > 0 && at + 1 < args.size())
         return runOnFolder(QDir(args.at(at + 1)).absolutePath(),
-                           Parse_Bench_Options(args, QString(), {}));
+                           parseBenchOptions(args, QString(), {}));
     BenchBaseSizes sizes;
     sizes.recipes = 1;
     if (argc > 1)
@@ -174,15 +174,15 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     ToolSink sink;
     setMessageSink(&sink);
-    Bench_Settings(dir.path());
-    Build_Sample_Databases(dir.path(), Generated_Bench_Base(sizes));
-    Connect_Bases();
+    benchSettings(dir.path());
+    buildSampleDatabases(dir.path(), generatedBenchBase(sizes));
+    connectBases();
     std::printf("%d products\n", sizes.products);
 
     QMdiArea area;
     area.resize(1000, 700);
     area.show();
-    const ImageList images = Make_imlMain();
+    const ImageList images = makeImlMain();
     frmProdNew* window = nullptr;
     QMdiSubWindow* sub = nullptr;
     measure("opening frmProdNew", 20, [&](int) {

@@ -33,9 +33,9 @@
 
 namespace {
 
-Dish_Entry dish(int n, int lines)
+MenuDishEntry dish(int n, int lines)
 {
-    Dish_Entry e;
+    MenuDishEntry e;
     e.header.FullName = QStringLiteral("Блюдо №%1 с длинным названием").arg(n);
     e.header.out = QStringLiteral("150/50");
     e.header.Kod = QStringLiteral("Б 5,0; Ж 3,2; У 20,1; ЭЦ 130 ккал");
@@ -125,14 +125,14 @@ Timing timed(const Options& o, const QString& templateName, const QString& scrat
         clock.start();
         run();
         t.ours.push_back(double(clock.nsecsElapsed()) / 1e6);
-        const QStringList saved = objExcel().Saved();
+        const QStringList saved = objExcel().saved();
         if (books.isEmpty())
             books = saved;
         else
             for (const QString& f : saved)
                 QFile::remove(f);
         if (!o.lowerBound.isEmpty()) {
-            const double ms = lowerBoundRun(o.lowerBound, Template_Path(templateName), books, scratch);
+            const double ms = lowerBoundRun(o.lowerBound, templatePath(templateName), books, scratch);
             if (ms < 0) {
                 std::fprintf(stderr, "the lower bound %s failed\n", qPrintable(o.lowerBound));
                 std::exit(1);
@@ -173,7 +173,7 @@ int main(int argc, char** argv)
     setMessageSink(&sink);
     KeepingOpener opener;
     setFileOpener(&opener);
-    Set_Report_Folder(dir.path() + QStringLiteral("/reports"));
+    setReportFolder(dir.path() + QStringLiteral("/reports"));
     config().Base_Folder = dir.path();
     config().Templates_Folder = QStringLiteral("Шаблоны");
     Install_Templates(dir.path() + QStringLiteral("/Шаблоны"));
@@ -181,18 +181,18 @@ int main(int argc, char** argv)
     Save_Reg(Reg::Calc, QStringLiteral("bNDS"), QStringLiteral("1"));
 
     WorkingMenu menu;
-    menu.Set_Variants({QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню"),
-                       QStringLiteral("Банкетное меню")});
+    menu.setVariants({QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню"),
+                      QStringLiteral("Банкетное меню")});
     std::vector<MenuTreeNode> nodes;
     for (int v = 1; v <= 3; ++v)
         nodes.push_back({QStringLiteral("mmn%1").arg(v, 4, 10, QChar(u'0')), QString()});
     for (int n = 1; n <= o.dishes; ++n) {
         const int v = (n - 1) % 3 + 1;
-        const int k = menu.Add_Entry(v, dish(n, 8));
+        const int k = menu.addEntry(v, dish(n, 8));
         nodes.push_back({QStringLiteral("blu%1%2").arg(v, 4, 10, QChar(u'0')).arg(k, 4, 10, QChar(u'0')),
                          QStringLiteral("mmn%1").arg(v, 4, 10, QChar(u'0'))});
     }
-    const int card = menu.Add_Entry(1, dish(o.dishes + 1, o.cardLines));
+    const int card = menu.addEntry(1, dish(o.dishes + 1, o.cardLines));
     const MenuTreeKeys tree(std::move(nodes));
     const QDate date(2005, 3, 5);
     const QString scratch = dir.path() + QStringLiteral("/lower-bound");

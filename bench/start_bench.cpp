@@ -82,7 +82,7 @@ int startOnce(int argc, char** argv, const QString& folder, const QString& setti
         std::fprintf(stderr, "box: %s\n", qPrintable(text));
     if (running)
         std::printf("total in main %.1f ms, peak VmHWM %.1f MB\n", end - start, peakMb());
-    Shut_Down();
+    shutDown();
     setMessageSink(nullptr);
     return running && sink.boxes().empty() ? 0 : 1;
 }
@@ -96,18 +96,18 @@ struct Figures {
 // The milliseconds of a run and, of the program's own runs, its peak memory.
 void addRun(Figures& f, const QString& out)
 {
-    f.ms.push_back(Figure_In(out, QStringLiteral(R"(total in main ([0-9.]+) ms)")));
+    f.ms.push_back(figureIn(out, QStringLiteral(R"(total in main ([0-9.]+) ms)")));
     if (out.contains(QStringLiteral("peak VmHWM")))
-        f.mb.push_back(Figure_In(out, QStringLiteral(R"(peak VmHWM ([0-9.]+) MB)")));
+        f.mb.push_back(figureIn(out, QStringLiteral(R"(peak VmHWM ([0-9.]+) MB)")));
 }
 
-int compare(const Bench_Options& o, const QString& self)
+int compare(const BenchOptions& o, const QString& self)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir((o.work.isEmpty() ? QDir::tempPath() : o.work) + QStringLiteral("/tarvil-bench-XXXXXX"));
     const QString sample = dir.path() + QStringLiteral("/sample");
-    Build_Menu_Bases(sample);
+    buildMenuBases(sample);
     const QString settings = dir.path() + QStringLiteral("/ini");
     QDir().mkpath(settings);
 
@@ -117,32 +117,32 @@ int compare(const Bench_Options& o, const QString& self)
     int stored = 0;
     for (const int menus : o.sizes) {
         const QString folder = dir.path() + QStringLiteral("/menus-%1").arg(menus);
-        Fresh_Copy(previous, folder);
+        freshCopy(previous, folder);
         const QString calc = folder + QStringLiteral("/DB/db101.mdb");
-        Add_Other_Menus(calc, stored, menus);
-        Fresh_Copy(folder, folder + QStringLiteral("-run")); // the one timed, written in one go
+        addOtherMenus(calc, stored, menus);
+        freshCopy(folder, folder + QStringLiteral("-run")); // the one timed, written in one go
         const QString run = folder + QStringLiteral("-run");
         previous = folder;
         stored = menus;
 
         const QStringList program{QStringLiteral("--start"), run, settings};
-        Run_Program(self, program);
+        programOutput(self, program);
         if (!o.lowerBound.isEmpty())
-            Run_Program(o.lowerBound, {run});
+            programOutput(o.lowerBound, {run});
         Figures ours;
         Figures bound;
         for (int r = 0; r < o.rounds; ++r) {
             if (r % 2 == 0)
-                addRun(ours, Run_Program(self, program));
+                addRun(ours, programOutput(self, program));
             if (!o.lowerBound.isEmpty())
-                addRun(bound, Run_Program(o.lowerBound, {run}));
+                addRun(bound, programOutput(o.lowerBound, {run}));
             if (r % 2 == 1)
-                addRun(ours, Run_Program(self, program));
+                addRun(ours, programOutput(self, program));
         }
-        const double mine = Median_Of(ours.ms);
-        const double lower = Median_Of(bound.ms);
+        const double mine = medianOf(ours.ms);
+        const double lower = medianOf(bound.ms);
         std::printf("%-6d %9.0f %12.1f %12.1f %7.2f %10.1f\n", menus, double(QFileInfo(calc).size()) / 1e6,
-                    mine, lower, lower > 0 ? mine / lower : 0.0, Median_Of(ours.mb));
+                    mine, lower, lower > 0 ? mine / lower : 0.0, medianOf(ours.mb));
         std::fflush(stdout);
         QDir(run).removeRecursively();
     }
@@ -157,7 +157,7 @@ int main(int argc, char** argv)
     if (argc == 4 && std::strcmp(argv[1], "--start") == 0)
         return startOnce(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), start);
     QCoreApplication app(argc, argv);
-    const Bench_Options o =
-        Parse_Bench_Options(QCoreApplication::arguments(), QStringLiteral("--menus"), {0, 300, 1000});
+    const BenchOptions o =
+        parseBenchOptions(QCoreApplication::arguments(), QStringLiteral("--menus"), {0, 300, 1000});
     return compare(o, QCoreApplication::applicationFilePath());
 }

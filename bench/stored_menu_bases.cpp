@@ -15,18 +15,18 @@
 #include <algorithm>
 #include <cstdio>
 
-void Build_Menu_Bases(const QString& folder)
+void buildMenuBases(const QString& folder)
 {
     ToolSink sink(ToolSink::Answers::Agree);
     setMessageSink(&sink);
-    Bench_Settings(folder);
+    benchSettings(folder);
     config().Base_Folder = folder;
-    Build_Sample_Bases(folder, Default_Sample_Data());
-    Connect_Bases();
+    buildSampleBases(folder, defaultSampleData());
+    connectBases();
     WorkingMenu menu;
-    Fill_Generated_Menu(menu,
-                        {QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню"),
-                         QStringLiteral("Банкетное меню")},
+    fillGeneratedMenu(menu,
+                      {QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню"),
+                       QStringLiteral("Банкетное меню")},
                         100, 15, QStringLiteral("bench"));
     Save_All_Menu(menu, kBenchMenuDate, [] { return kBenchMenuPoint; });
     Init_Bases();
@@ -35,21 +35,21 @@ void Build_Menu_Bases(const QString& folder)
     setMessageSink(nullptr);
 }
 
-void Add_Other_Menus(const QString& calcPath, int from, int to)
+void addOtherMenus(const QString& calcPath, int from, int to)
 {
     SampleDb calc(calcPath);
     QStringList columns;
     for (const QVariantList& row : calc.rows(QStringLiteral("SELECT name FROM pragma_table_info('Menu')")))
-        columns << Sql_Name(row.at(0).toString());
-    columns.removeOne(Sql_Name(QStringLiteral("ID")));
+        columns << sqlName(row.at(0).toString());
+    columns.removeOne(sqlName(QStringLiteral("ID")));
     QStringList selected = columns;
-    selected.replace(selected.indexOf(Sql_Name(QStringLiteral("Date"))), QStringLiteral("?"));
+    selected.replace(selected.indexOf(sqlName(QStringLiteral("Date"))), QStringLiteral("?"));
     const QString sql = QStringLiteral("INSERT INTO Menu (%1) SELECT %2 FROM Menu WHERE \"Date\" = ? ORDER BY ID")
                             .arg(columns.join(u','), selected.join(u','));
     for (int i = from + 1; i <= to;) {
         calc.begin();
         for (const int end = std::min(to, i + 49); i <= end; ++i)
-            calc.exec(sql, {Menu_Date_Text(kBenchMenuDate.addDays(-i)), Menu_Date_Text(kBenchMenuDate)});
+            calc.exec(sql, {menuDateText(kBenchMenuDate.addDays(-i)), menuDateText(kBenchMenuDate)});
         calc.commit();
     }
 }

@@ -10,8 +10,8 @@ constexpr int kBenchMenuPoint = 1;
 // The sample bases in `folder`, the settings in `folder`/ini, and one stored
 // menu of 3 variants × 100 dishes × 15 lines (4,500 rows) for kBenchMenuDate
 // at kBenchMenuPoint, stored by the program. Leaves no connection open.
-void Build_Menu_Bases(const QString& folder);
+void buildMenuBases(const QString& folder);
 
 // Copies the rows stored for kBenchMenuDate under the dates of the days
 // from+1 … to before it, as that many other menus.
-void Add_Other_Menus(const QString& calcPath, int from, int to);
+void addOtherMenus(const QString& calcPath, int from, int to);

@@ -2,16 +2,16 @@
 
 #include "menu/working_menu.h"
 
-void Fill_Generated_Menu(WorkingMenu& menu, const QStringList& variants, int dishes, int lines,
-                         const QString& tag)
+void fillGeneratedMenu(WorkingMenu& menu, const QStringList& variants, int dishes, int lines,
+                       const QString& tag)
 {
-    menu.Set_Variants(variants);
+    menu.setVariants(variants);
     const double scale = 1.0 + double(qHash(tag) % 97) / 100;
     for (int v = 1; v <= int(variants.size()); ++v) {
         for (int d = 1; d <= dishes; ++d) {
             // The groups one after another, as the stored order keeps them.
             const QString group = QStringLiteral("Сборник %1").arg((d - 1) * 4 / dishes + 1);
-            Dish_Entry entry;
+            MenuDishEntry entry;
             clsProds& h = entry.header;
             h.FullName = QStringLiteral("Блюдо %1 %2-%3").arg(tag).arg(v).arg(d);
             h.ShortName = h.FullName;
@@ -39,7 +39,7 @@ void Fill_Generated_Menu(WorkingMenu& menu, const QStringList& variants, int dis
                 l.ID_Price = QStringLiteral("01.12.2026");
                 entry.lines.push_back(l);
             }
-            menu.Add_Entry(v, std::move(entry));
+            menu.addEntry(v, std::move(entry));
         }
     }
 }

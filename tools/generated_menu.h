@@ -9,5 +9,5 @@ class WorkingMenu;
 // per name, `dishes` entries in each spread over four groups, `lines` product
 // lines in each entry, every value marked with `tag` so that two menus of
 // other tags differ in every row.
-void Fill_Generated_Menu(WorkingMenu& menu, const QStringList& variants, int dishes, int lines,
-                         const QString& tag);
+void fillGeneratedMenu(WorkingMenu& menu, const QStringList& variants, int dishes, int lines,
+                       const QString& tag);

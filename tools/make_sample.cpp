@@ -16,10 +16,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString folder = QDir(args.at(1)).absolutePath();
-    const QString data = args.size() > 2 ? args.at(2) : Default_Sample_Data();
-    const QString recipes = args.size() > 3 ? args.at(3) : Default_Sample_Recipes();
+    const QString data = args.size() > 2 ? args.at(2) : defaultSampleData();
+    const QString recipes = args.size() > 3 ? args.at(3) : defaultSampleRecipes();
     try {
-        Build_Sample_Bases(folder, data, recipes);
+        buildSampleBases(folder, data, recipes);
         Install_Templates(folder + QStringLiteral("/Шаблоны"));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tarvil-sample: %s\n", e.what());

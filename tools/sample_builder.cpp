@@ -57,30 +57,30 @@ void buildDatabase(const QString& path, const QJsonObject& data, Fill fill)
 
 } // namespace
 
-QString Default_Sample_Data()
+QString defaultSampleData()
 {
     return QStringLiteral(":/sample/sample-base.json");
 }
 
-QString Default_Sample_Recipes()
+QString defaultSampleRecipes()
 {
     return QStringLiteral(":/sample/sample-extra-recipes.json");
 }
 
-void Build_Sample_Bases(const QString& baseFolder, const QString& sampleDataPath,
-                        const QString& extraRecipesPath)
+void buildSampleBases(const QString& baseFolder, const QString& sampleDataPath,
+                      const QString& extraRecipesPath)
 {
     QJsonObject data = loadSampleData(sampleDataPath);
     addExtraRecipes(data, loadSampleData(extraRecipesPath, "extra recipes"));
-    Build_Sample_Databases(baseFolder, data);
+    buildSampleDatabases(baseFolder, data);
 }
 
-void Build_Sample_Databases(const QString& baseFolder, const QJsonObject& data)
+void buildSampleDatabases(const QString& baseFolder, const QJsonObject& data)
 {
     const QString dbFolder = baseFolder + QStringLiteral("/DB");
     if (!QDir().mkpath(dbFolder))
         throw SampleError("cannot create " + dbFolder.toStdString());
-    buildDatabase(dbFolder + QStringLiteral("/db101.mdb"), data, Build_Calc_Database);
-    buildDatabase(dbFolder + QStringLiteral("/db011.MDB"), data, Build_Products_Database);
-    buildDatabase(dbFolder + QStringLiteral("/bl_base.mdb"), data, Build_Recipe_Base);
+    buildDatabase(dbFolder + QStringLiteral("/db101.mdb"), data, buildCalcDatabase);
+    buildDatabase(dbFolder + QStringLiteral("/db011.MDB"), data, buildProductsDatabase);
+    buildDatabase(dbFolder + QStringLiteral("/bl_base.mdb"), data, buildRecipeBase);
 }

@@ -12,17 +12,17 @@ public:
 };
 
 // The sample data set built into the program.
-QString Default_Sample_Data();
+QString defaultSampleData();
 // The recipes built in beside it that join its bases: {"bases": [{"name", "recipes"}]},
 // each group added after the recipes of the data set's base of that name.
-QString Default_Sample_Recipes();
+QString defaultSampleRecipes();
 
 class QJsonObject;
 
 // Creates the three databases under <baseFolder>/DB from a parsed data set;
 // existing files are replaced.
-void Build_Sample_Databases(const QString& baseFolder, const QJsonObject& data);
+void buildSampleDatabases(const QString& baseFolder, const QJsonObject& data);
 
 // Creates the databases from the data set's files; existing files are replaced.
-void Build_Sample_Bases(const QString& baseFolder, const QString& sampleDataPath,
-                        const QString& extraRecipesPath = Default_Sample_Recipes());
+void buildSampleBases(const QString& baseFolder, const QString& sampleDataPath,
+                      const QString& extraRecipesPath = defaultSampleRecipes());

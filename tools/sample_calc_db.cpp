@@ -87,7 +87,7 @@ void fillPrices(SampleDb& db, const QJsonObject& data)
 
 } // namespace
 
-void Build_Calc_Database(SampleDb& db, const QJsonObject& data)
+void buildCalcDatabase(SampleDb& db, const QJsonObject& data)
 {
     db.begin();
     createTables(db);

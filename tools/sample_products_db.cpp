@@ -45,7 +45,7 @@ void fillSlots(const QJsonObject& product, QVariantList& names, QVariantList& va
 
 } // namespace
 
-void Build_Products_Database(SampleDb& db, const QJsonObject& data)
+void buildProductsDatabase(SampleDb& db, const QJsonObject& data)
 {
     db.begin();
     createTable(db);

@@ -6,18 +6,18 @@
 
 #include <QStringList>
 
-void Create_Recipe_Table(SampleDb& db, const QString& table)
+void createRecipeTable(SampleDb& db, const QString& table)
 {
     QStringList columns;
     for (int i = 1; i <= 28; ++i)
         columns << QStringLiteral("l%1 TEXT").arg(i);
-    db.exec(QStringLiteral("CREATE TABLE ") + Sql_Name(table) + QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + u')');
+    db.exec(QStringLiteral("CREATE TABLE ") + sqlName(table) + QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + u')');
     // A recipe's rows are asked for by its name.
-    db.exec(QStringLiteral("CREATE INDEX ") + Sql_Name(table + QStringLiteral("_l1")) + QStringLiteral(" ON ")
-            + Sql_Name(table) + QStringLiteral(" (l1)"));
+    db.exec(QStringLiteral("CREATE INDEX ") + sqlName(table + QStringLiteral("_l1")) + QStringLiteral(" ON ")
+            + sqlName(table) + QStringLiteral(" (l1)"));
 }
 
-void Insert_Recipe_Row(SampleDb& db, const QString& table, const StoredRecipeRow& row)
+void insertRecipeRow(SampleDb& db, const QString& table, const StoredRecipeRow& row)
 {
     QStringList names;
     QStringList marks;
@@ -33,10 +33,10 @@ void Insert_Recipe_Row(SampleDb& db, const QString& table, const StoredRecipeRow
     for (qsizetype i = 0; i < names.size(); ++i)
         marks << QStringLiteral("?");
     if (names.isEmpty()) {
-        db.exec(QStringLiteral("INSERT INTO ") + Sql_Name(table) + QStringLiteral(" DEFAULT VALUES"));
+        db.exec(QStringLiteral("INSERT INTO ") + sqlName(table) + QStringLiteral(" DEFAULT VALUES"));
         return;
     }
-    db.exec(QStringLiteral("INSERT INTO ") + Sql_Name(table) + QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+    db.exec(QStringLiteral("INSERT INTO ") + sqlName(table) + QStringLiteral(" (") + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
                 + marks.join(QStringLiteral(", ")) + u')',
             values);
 }

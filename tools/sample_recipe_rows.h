@@ -16,5 +16,5 @@ struct StoredRecipeRow {
 };
 
 // A recipe table with the text columns l1 … l28, indexed on l1.
-void Create_Recipe_Table(SampleDb& db, const QString& table);
-void Insert_Recipe_Row(SampleDb& db, const QString& table, const StoredRecipeRow& row);
+void createRecipeTable(SampleDb& db, const QString& table);
+void insertRecipeRow(SampleDb& db, const QString& table, const StoredRecipeRow& row);

@@ -83,7 +83,7 @@ public:
         dish.texts[21] = name;
         dish.texts[26] = kRecipeDate;
         dish.texts[27] = kAuthor;
-        Insert_Recipe_Row(db_, table, dish);
+        insertRecipeRow(db_, table, dish);
 
         for (const QJsonValue& v : recipe.value(QStringLiteral("rows")).toArray()) {
             const QJsonObject r = v.toObject();
@@ -94,7 +94,7 @@ public:
                 row.texts[20] = text(r, u"name");
                 row.texts[21] = text(r, u"name");
             }
-            Insert_Recipe_Row(db_, table, row);
+            insertRecipeRow(db_, table, row);
         }
     }
 
@@ -146,7 +146,7 @@ private:
 
 } // namespace
 
-void Build_Recipe_Base(SampleDb& db, const QJsonObject& data)
+void buildRecipeBase(SampleDb& db, const QJsonObject& data)
 {
     db.begin();
     db.exec(QStringLiteral(R"(CREATE TABLE "Base_ID" ("BD_Name" TEXT, "BD_Table" TEXT))"));
@@ -157,7 +157,7 @@ void Build_Recipe_Base(SampleDb& db, const QJsonObject& data)
         const QString table = QStringLiteral("BL_%1").arg(i + 1, 4, 10, QChar(u'0'));
         db.exec(QStringLiteral(R"(INSERT INTO "Base_ID" ("BD_Name", "BD_Table") VALUES (?, ?))"),
                 {text(base, u"name"), table});
-        Create_Recipe_Table(db, table);
+        createRecipeTable(db, table);
         for (const QJsonValue& recipe : base.value(QStringLiteral("recipes")).toArray())
             writer.write(table, recipe.toObject());
     }

@@ -14,11 +14,11 @@ std::optional<QHash<QString, WindowFactory>>& factories()
 {
     static std::optional<QHash<QString, WindowFactory>> table;
     if (!table)
-        table = Window_Table();
+        table = windowTable();
     return table;
 }
 
-QMdiSubWindow* Open_Child(QMdiArea& area, const QString& name)
+QMdiSubWindow* openChild(QMdiArea& area, const QString& name)
 {
     for (QMdiSubWindow* sub : area.subWindowList()) {
         // A closed window waits hidden for its deletion.
@@ -30,12 +30,12 @@ QMdiSubWindow* Open_Child(QMdiArea& area, const QString& name)
 
 } // namespace
 
-WindowFactory Window_Factory(const QString& name)
+WindowFactory windowFactory(const QString& name)
 {
     return factories()->value(name);
 }
 
-void Register_Window(const QString& name, WindowFactory factory)
+void registerWindow(const QString& name, WindowFactory factory)
 {
     factories()->insert(name, std::move(factory));
 }
@@ -45,10 +45,10 @@ void resetWindowFactories()
     factories().reset();
 }
 
-QMdiSubWindow* Show_Child_Window(QMdiArea& area, const QString& name,
-                                 const std::function<std::unique_ptr<QWidget>()>& make)
+QMdiSubWindow* showChildWindow(QMdiArea& area, const QString& name,
+                               const std::function<std::unique_ptr<QWidget>()>& make)
 {
-    QMdiSubWindow* sub = Open_Child(area, name);
+    QMdiSubWindow* sub = openChild(area, name);
     if (!sub) {
         std::unique_ptr<QWidget> window = make();
         if (!window)

@@ -1,18 +1,18 @@
 #include "app/credits_scroll.h"
 
-Credits_Scroll::Credits_Scroll(int startTop, int height, int topPanelFoot)
+CreditsScroll::CreditsScroll(int startTop, int height, int topPanelFoot)
     : startTop_(startTop), height_(height), topPanelFoot_(topPanelFoot), top_(startTop)
 {
 }
 
-void Credits_Scroll::Restart()
+void CreditsScroll::restart()
 {
     top_ = startTop_;
 }
 
-void Credits_Scroll::Tick()
+void CreditsScroll::tick()
 {
     if (top_ + height_ <= topPanelFoot_)
-        Restart();
+        restart();
     top_ -= kStep;
 }

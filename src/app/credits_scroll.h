@@ -3,14 +3,14 @@
 // The rising credits of the about box, in twips: the panel starts at the bottom
 // panel's top, rises a step each tick and starts again once its foot has reached
 // the foot of the top panel.
-class Credits_Scroll {
+class CreditsScroll {
 public:
     static constexpr int kStep = 5;
 
-    Credits_Scroll(int startTop, int height, int topPanelFoot);
+    CreditsScroll(int startTop, int height, int topPanelFoot);
 
-    void Restart();
-    void Tick();
+    void restart();
+    void tick();
 
     int top() const { return top_; }
     int height() const { return height_; }

@@ -34,7 +34,7 @@ constexpr TwipsPlace kOK{4320, 3000, 1185, 345};
 // 1 ms the credits would pass too fast to be read.
 constexpr int kTickMs = 16;
 
-QWidget* White_Panel(QWidget* parent, const char* name, const TwipsPlace& r)
+QWidget* whitePanel(QWidget* parent, const char* name, const TwipsPlace& r)
 {
     auto* panel = makePlaced<QFrame>(parent, name, r);
     panel->setAutoFillBackground(true);
@@ -44,14 +44,14 @@ QWidget* White_Panel(QWidget* parent, const char* name, const TwipsPlace& r)
     return panel;
 }
 
-void Separator(QWidget* parent, const char* name, const TwipsPlace& r)
+void separator(QWidget* parent, const char* name, const TwipsPlace& r)
 {
     auto* line = makePlaced<QFrame>(parent, name, r);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 }
 
-QString Credits_Text()
+QString creditsText()
 {
     return QStringLiteral(
         "%1 — калькуляция блюд\n"
@@ -85,7 +85,7 @@ QString Credits_Text()
 
 } // namespace
 
-QString Version_Caption(const QString& version)
+QString versionCaption(const QString& version)
 {
     const QVersionNumber v = QVersionNumber::fromString(version);
     return QStringLiteral("Версия %1.%2.%3")
@@ -100,15 +100,15 @@ frmAbout2::frmAbout2(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAbout2"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(Twips_Rect(kClient).size());
+    setFixedSize(twipsRect(kClient).size());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     setAutoFillBackground(true);
 
     // Built from the back to the front: credits, top panel, bottom panel, OK.
-    lblText_ = White_Panel(this, "lblText", kText);
-    auto* lblMain = new QLabel(Credits_Text(), lblText_);
+    lblText_ = whitePanel(this, "lblText", kText);
+    auto* lblMain = new QLabel(creditsText(), lblText_);
     lblMain->setObjectName(QStringLiteral("lblMain"));
     lblMain->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblMain->setWordWrap(true);
@@ -116,16 +116,16 @@ frmAbout2::frmAbout2(QWidget* parent)
     lblMain->setGeometry(0, 0, width, lblMain->heightForWidth(width));
     lblText_->resize(width, std::max(lblText_->height(), lblMain->height()));
 
-    QWidget* lblTop = White_Panel(this, "lblTop", kTop);
+    QWidget* lblTop = whitePanel(this, "lblTop", kTop);
     auto* image2 = makePlaced<QLabel>(lblTop, "Image2", kImage2);
     image2->setScaledContents(true);
-    image2->setPixmap(Program_Icon().pixmap(64, 64));
+    image2->setPixmap(programIcon().pixmap(64, 64));
     auto* lblVersion = makePlaced<QLabel>(lblTop, "lblVersion", kVersion);
     auto* lblSbor = makePlaced<QLabel>(lblTop, "lblSbor", kSbor);
-    Separator(lblTop, "Label3", kLabel3);
+    separator(lblTop, "Label3", kLabel3);
 
-    QWidget* lblBottom = White_Panel(this, "lblBottom", kBottom);
-    Separator(lblBottom, "Label1", kLabel1);
+    QWidget* lblBottom = whitePanel(this, "lblBottom", kBottom);
+    separator(lblBottom, "Label1", kLabel1);
 
     auto* cmdOK = makePlaced<QPushButton>(this, "cmdOK", kOK);
     cmdOK->setText(QStringLiteral("OK"));
@@ -137,14 +137,14 @@ frmAbout2::frmAbout2(QWidget* parent)
     timText_ = new QTimer(this);
     timText_->setObjectName(QStringLiteral("timText"));
     timText_->setInterval(kTickMs);
-    connectGuarded(timText_, &QTimer::timeout, this, &frmAbout2::timText_Timer);
+    connectGuarded(timText_, &QTimer::timeout, this, &frmAbout2::timTextTimer);
 
     // Load: the credits from the bottom panel's top, the timer on, the texts.
-    credits_.emplace(int(kBottom.top), Pixels_To_Twips(lblText_->height()), int(kTop.top + kTop.height));
-    Place_Credits();
+    credits_.emplace(int(kBottom.top), pixelsToTwips(lblText_->height()), int(kTop.top + kTop.height));
+    placeCredits();
     timText_->start();
     setWindowTitle(QStringLiteral("О программе"));
-    lblVersion->setText(Version_Caption(QStringLiteral(TARVIL_VERSION)));
+    lblVersion->setText(versionCaption(QStringLiteral(TARVIL_VERSION)));
     lblSbor->setText(QStringLiteral("Сборка %1").arg(config().Build_Num));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -154,13 +154,13 @@ frmAbout2::frmAbout2(QWidget* parent)
     }
 }
 
-void frmAbout2::timText_Timer()
+void frmAbout2::timTextTimer()
 {
-    credits_->Tick();
-    Place_Credits();
+    credits_->tick();
+    placeCredits();
 }
 
-void frmAbout2::Place_Credits()
+void frmAbout2::placeCredits()
 {
-    lblText_->move(lblText_->x(), Twips_To_Pixels(credits_->top()));
+    lblText_->move(lblText_->x(), twipsToPixels(credits_->top()));
 }

@@ -18,15 +18,15 @@ public:
     explicit frmAbout2(QWidget* parent = nullptr);
 
     // One step of the credits (the timer's tick).
-    void timText_Timer();
+    void timTextTimer();
 
 private:
-    void Place_Credits();
+    void placeCredits();
 
     QWidget* lblText_ = nullptr;
     QTimer* timText_ = nullptr;
-    std::optional<Credits_Scroll> credits_;
+    std::optional<CreditsScroll> credits_;
 };
 
 // "Версия 2.0.18" for the version text "2.0.18".
-QString Version_Caption(const QString& version);
+QString versionCaption(const QString& version);

@@ -6,10 +6,10 @@
 #include <QIcon>
 
 // The images of imlMainV, by position from 1.
-ImageList Make_imlMainV();
+ImageList makeImlMainV();
 
 // The images of imlMain, the list of the products window's popup menu.
-ImageList Make_imlMain();
+ImageList makeImlMain();
 
 // The program's icon.
-QIcon Program_Icon();
+QIcon programIcon();

@@ -21,13 +21,13 @@ int main(int argc, char** argv)
     StartOptions options;
     options.programFolder = QCoreApplication::applicationDirPath();
     options.arguments = QCoreApplication::arguments().mid(1);
-    options.lockPath = Default_Lock_Path();
+    options.lockPath = defaultLockPath();
 
     int code = 0;
     if (Main(options, &code)) {
         QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
         code = QApplication::exec();
-        Shut_Down();
+        shutDown();
     }
     // The boxes of a start that stopped, and any after the end, go to stderr.
     setPopupShower(nullptr);

@@ -79,8 +79,8 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent)
     setLocale(QLocale());
     setObjectName(QStringLiteral("mdiMain"));
     setWindowTitle(kProgramTitle);
-    setWindowIcon(Program_Icon());
-    resize(Twips_To_Pixels(8400), Twips_To_Pixels(7215));
+    setWindowIcon(programIcon());
+    resize(twipsToPixels(8400), twipsToPixels(7215));
 
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("mdiArea"));
@@ -89,24 +89,24 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent)
     auto* picture1 = new QStatusBar(this);
     picture1->setObjectName(QStringLiteral("Picture1"));
     picture1->setSizeGripEnabled(false);
-    picture1->setFixedHeight(Twips_To_Pixels(255));
+    picture1->setFixedHeight(twipsToPixels(255));
     setStatusBar(picture1);
     progress_ = std::make_unique<StripProgress>(*picture1);
-    Set_Add_Progress(progress_.get());
+    setAddProgress(progress_.get());
 
-    imlMainV_ = Make_imlMainV();
-    imlMain_ = Make_imlMain();
-    Build_Menus();
+    imlMainV_ = makeImlMainV();
+    imlMain_ = makeImlMain();
+    buildMenus();
     new AccessKeys(this);
 }
 
 mdiMain::~mdiMain()
 {
-    if (Add_Progress() == progress_.get())
-        Set_Add_Progress(nullptr);
+    if (addProgress() == progress_.get())
+        setAddProgress(nullptr);
 }
 
-void mdiMain::Build_Menus()
+void mdiMain::buildMenus()
 {
     QHash<QString, QMenu*> menus;
     for (const MenuSpec& menuDef : kMenus) {
@@ -126,23 +126,23 @@ void mdiMain::Build_Menus()
         }
         const QString window = item.window.toString();
         if (window == kAboutBox) {
-            connectGuarded(action, &QAction::triggered, this, [this] { Show_About(); });
+            connectGuarded(action, &QAction::triggered, this, [this] { showAbout(); });
             continue;
         }
-        action->setEnabled(static_cast<bool>(Window_Factory(window)));
-        connectGuarded(action, &QAction::triggered, this, [this, window] { Show_Window(window); });
+        action->setEnabled(static_cast<bool>(windowFactory(window)));
+        connectGuarded(action, &QAction::triggered, this, [this, window] { showWindow(window); });
     }
 }
 
-QMdiSubWindow* mdiMain::Show_Window(const QString& name)
+QMdiSubWindow* mdiMain::showWindow(const QString& name)
 {
-    const WindowFactory factory = Window_Factory(name);
+    const WindowFactory factory = windowFactory(name);
     if (!factory)
         return nullptr;
-    return Show_Child_Window(*area_, name, [this, &factory] { return factory(*this); });
+    return showChildWindow(*area_, name, [this, &factory] { return factory(*this); });
 }
 
-frmAbout2* mdiMain::Show_About()
+frmAbout2* mdiMain::showAbout()
 {
     if (!about_)
         about_ = new frmAbout2(this);
@@ -155,9 +155,9 @@ frmAbout2* mdiMain::Show_About()
 void mdiMain::closeEvent(QCloseEvent* event)
 {
     // A composed menu lives only in memory until it is stored.
-    if (Working_Menu().Changed_Since_Kept()
-        && Msg_Box(QStringLiteral("Составленное меню не сохранено в базе.\nВыйти из программы без сохранения?"),
-                   MsgButtons::YesNo, MsgIcon::Question)
+    if (workingMenu().changedSinceKept()
+        && msgBox(QStringLiteral("Составленное меню не сохранено в базе.\nВыйти из программы без сохранения?"),
+                  MsgButtons::YesNo, MsgIcon::Question)
                != MsgAnswer::Yes) {
         event->ignore();
         return;
@@ -180,13 +180,13 @@ mdiMain* Main_Form()
     return mainForm().get();
 }
 
-mdiMain& New_Main_Form()
+mdiMain& newMainForm()
 {
     mainForm() = std::make_unique<mdiMain>();
     return *mainForm();
 }
 
-void Close_Main_Window()
+void closeMainWindow()
 {
     mainForm().reset();
 }

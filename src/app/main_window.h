@@ -28,16 +28,16 @@ public:
 
     // Opens the child window of that system name, or brings the open one to the front.
     // Null when the window is not built yet.
-    QMdiSubWindow* Show_Window(const QString& name);
+    QMdiSubWindow* showWindow(const QString& name);
 
     // Opens the about box, or brings the open one to the front.
-    frmAbout2* Show_About();
+    frmAbout2* showAbout();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Build_Menus();
+    void buildMenus();
 
     QMdiArea* area_ = nullptr;
     ImageList imlMainV_;
@@ -49,5 +49,5 @@ private:
 // The one main window, or nullptr before the start-up creates it.
 mdiMain* Main_Form();
 // A new main window, kept in Main_Form (not shown yet).
-mdiMain& New_Main_Form();
-void Close_Main_Window();
+mdiMain& newMainForm();
+void closeMainWindow();

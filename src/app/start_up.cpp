@@ -22,16 +22,16 @@ std::unique_ptr<QLockFile>& runningLock()
 }
 
 // A new main window kept in Main_Form, maximised and shown.
-void Show_Main_Window()
+void showMainWindow()
 {
-    mdiMain& form = New_Main_Form();
-    Working_Menu().Set_Empty_Bludo();
+    mdiMain& form = newMainForm();
+    workingMenu().setEmptyBludo();
     form.setWindowState(Qt::WindowMaximized);
     form.show();
 }
 
 // When another copy holds the lock, the user decides whether to go on.
-bool Allow_Copy(const QString& lockPath)
+bool allowCopy(const QString& lockPath)
 {
     auto lock = std::make_unique<QLockFile>(lockPath);
     lock->setStaleLockTime(0);
@@ -39,20 +39,20 @@ bool Allow_Copy(const QString& lockPath)
         runningLock() = std::move(lock);
         return true;
     }
-    const MsgAnswer a = Msg_Box(QStringLiteral("Программа уже запущена! ")
+    const MsgAnswer a = msgBox(QStringLiteral("Программа уже запущена! ")
                                     + QStringLiteral("Продолжить загрузку дополнительнй копии?"),
                                 MsgButtons::YesNo, MsgIcon::Critical, QStringLiteral("Ошибка"));
     return a == MsgAnswer::Yes;
 }
 
-bool Run_Steps(const StartOptions& options, int& exitCode)
+bool runSteps(const StartOptions& options, int& exitCode)
 {
-    if (!Allow_Copy(options.lockPath)) {
+    if (!allowCopy(options.lockPath)) {
         exitCode = 0;
         return false;
     }
     Config& c = config();
-    c.Program_Folder = options.programFolder;
+    c.programFolder = options.programFolder;
     c.Build_Num = TARVIL_BUILD_NUM;
     Read_Paths();
     Init_Cells();
@@ -65,15 +65,15 @@ bool Run_Steps(const StartOptions& options, int& exitCode)
     }
     Read_Menu_Template();
     c.Show_Bl_Prods = true;
-    Connect_Bases();
+    connectBases();
     Load_Menu_Types();
-    Show_Main_Window();
+    showMainWindow();
     return true;
 }
 
 } // namespace
 
-QString Default_Lock_Path()
+QString defaultLockPath()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
@@ -85,16 +85,16 @@ bool Main(const StartOptions& options, int* exitCode)
 {
     int code = 1;
     bool running = false;
-    Run_Guarded([&] { running = Run_Steps(options, code); });
+    Run_Guarded([&] { running = runSteps(options, code); });
     if (!running)
-        Shut_Down();
+        shutDown();
     if (exitCode)
         *exitCode = code;
     return running;
 }
 
-void Shut_Down()
+void shutDown()
 {
-    Close_Main_Window();
+    closeMainWindow();
     runningLock().reset();
 }

@@ -10,11 +10,11 @@ struct StartOptions {
 };
 
 // The default lock file in the user's runtime folder.
-QString Default_Lock_Path();
+QString defaultLockPath();
 
 // The start-up sequence. True when the main window is shown and the
 // program runs; false when it must end (the exit code is then set).
 [[nodiscard]] bool Main(const StartOptions& options, int* exitCode = nullptr);
 
 // Releases what the start-up holds (the main window, the running-copy lock).
-void Shut_Down();
+void shutDown();

@@ -5,7 +5,7 @@
 
 void StripProgress::adding(const QString& dish, int i, int n)
 {
-    strip_.showMessage(Add_Progress_Text(dish, i, n));
+    strip_.showMessage(addProgressText(dish, i, n));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

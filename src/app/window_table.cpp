@@ -14,7 +14,7 @@
 //   table.insert(QStringLiteral("frmMenu"),
 //                [](mdiMain& m) { return std::make_unique<frmMenu>(m.imlMainV()); });
 // A menu item whose window has no line here stays disabled.
-QHash<QString, WindowFactory> Window_Table()
+QHash<QString, WindowFactory> windowTable()
 {
     QHash<QString, WindowFactory> table;
     table.insert(QStringLiteral("fCalcMini"), [](mdiMain&) { return std::make_unique<fCalcMini>(); });
@@ -27,6 +27,6 @@ QHash<QString, WindowFactory> Window_Table()
                  [](mdiMain&) { return std::make_unique<frmPostavshiki>(); });
     table.insert(QStringLiteral("fReal"), [](mdiMain&) { return std::make_unique<fReal>(); });
     table.insert(QStringLiteral("frmMenu"),
-                 [](mdiMain& m) { return std::make_unique<frmMenu>(m.imlMainV(), Working_Menu()); });
+                 [](mdiMain& m) { return std::make_unique<frmMenu>(m.imlMainV(), workingMenu()); });
     return table;
 }

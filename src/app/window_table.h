@@ -5,4 +5,4 @@
 #include <QHash>
 
 // The windows the main window's menus open, by system name.
-QHash<QString, WindowFactory> Window_Table();
+QHash<QString, WindowFactory> windowTable();

@@ -5,9 +5,9 @@
 
 // Notes one command gathers while it runs, told once when the outermost scope
 // of the command ends; an inner scope (one dish of a base, one workbook of a
-// command) only adds to them. `Tell` shows them; a failure to show them leaves
+// command) only adds to them. `tell` shows them; a failure to show them leaves
 // the command's result as it is.
-template <typename Note, void (*Tell)(const std::vector<Note>&)>
+template <typename Note, void (*tell)(const std::vector<Note>&)>
 class CommandNotes {
 public:
     CommandNotes() : outer_(state().depth++ == 0)
@@ -25,7 +25,7 @@ public:
         const std::vector<Note> notes = std::move(s.notes);
         s.notes.clear();
         try {
-            Tell(notes);
+            tell(notes);
         } catch (...) {
             // The notes only inform.
         }

@@ -113,7 +113,7 @@ void setMessageSink(MessageSink* sink)
     currentSink = sink;
 }
 
-MsgAnswer Msg_Box(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
 {
     return messages().show(title, text, icon, buttons);
 }

@@ -43,8 +43,8 @@ inline const QString kProgramTitle = QStringLiteral("Тарвиль");
 inline const QString kSuiteName = QStringLiteral("Велунта");
 
 // A plain box with the program's title unless another is given.
-MsgAnswer Msg_Box(const QString& text, MsgButtons buttons = MsgButtons::Ok,
-                  MsgIcon icon = MsgIcon::None, const QString& title = kProgramTitle);
+MsgAnswer msgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
+                 MsgIcon icon = MsgIcon::None, const QString& title = kProgramTitle);
 
 // While it lives, a command that stops at its first failure tells it once: the
 // first box shows, a later box with only an Ok button is dropped (answered Ok),

@@ -123,7 +123,7 @@ int Codec_Offset()
     return offset();
 }
 
-void Set_Codec_Offset(int value)
+void setCodecOffset(int value)
 {
     offset() = value;
 }
@@ -164,7 +164,7 @@ QString Set_Str(const QString& encoded)
         return text;
     const QString question =
         QStringLiteral("Внутренняя ошибка\nПродолжить?\nSet_Str\n") + QString::number(error);
-    if (Msg_Box(question, MsgButtons::YesNo, MsgIcon::Critical) == MsgAnswer::No)
+    if (msgBox(question, MsgButtons::YesNo, MsgIcon::Critical) == MsgAnswer::No)
         throw OperationCancelled();
     return {};
 }

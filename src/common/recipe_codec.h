@@ -10,7 +10,7 @@
 constexpr int kDefaultCodecOffset = 100;
 constexpr int kMaxCodecOffset = 9999 - 255;
 int Codec_Offset();
-void Set_Codec_Offset(int offset);
+void setCodecOffset(int offset);
 void resetCodecOffset();
 
 // Encodes a text. A character outside the code page is taken as "?".

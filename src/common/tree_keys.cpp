@@ -13,7 +13,7 @@ QString Str4(qint64 number)
 {
     const QString digits = QString::number(number);
     if (digits.size() > 4) {
-        Msg_Box(QStringLiteral("Невозможно обработать данное число: ") + digits + u'\n'
+        msgBox(QStringLiteral("Невозможно обработать данное число: ") + digits + u'\n'
                     + QStringLiteral("Длина больше 4"),
                 MsgButtons::Ok, MsgIcon::Critical);
         return {};

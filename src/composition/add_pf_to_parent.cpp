@@ -5,7 +5,7 @@
 #include "common/numbers.h"
 #include "composition/summ_rec.h"
 
-void Report_Missing_Parent(const clsProds& child)
+void reportMissingParent(const clsProds& child)
 {
     Err_Box(QStringLiteral("Не нашли 'родительский' п/ф - ") + child.ID_Prod, kCompositionModule,
             kCompositionProcedure, 0);
@@ -14,9 +14,9 @@ void Report_Missing_Parent(const clsProds& child)
 void Add_PF_To_Parent(int index)
 {
     clsProds& child = Summ_Rec()[index];
-    const int parentIndex = Find_Element(child.ID_Prod);
+    const int parentIndex = findElement(child.ID_Prod);
     if (parentIndex == 0) {
-        Report_Missing_Parent(child);
+        reportMissingParent(child);
         return;
     }
     clsProds& parent = Summ_Rec()[parentIndex];
@@ -24,5 +24,5 @@ void Add_PF_To_Parent(int index)
     if (child.out.isEmpty())
         child.out = QStringLiteral("0");
     parent.Netto = parent.Netto + Sum_Parts(child.out);
-    Add_Nutrients(parent, child);
+    addNutrients(parent, child);
 }

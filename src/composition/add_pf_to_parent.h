@@ -9,4 +9,4 @@
 void Add_PF_To_Parent(int child);
 
 // The box of a semi-finished product whose parent is not found.
-void Report_Missing_Parent(const clsProds& child);
+void reportMissingParent(const clsProds& child);

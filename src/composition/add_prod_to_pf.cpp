@@ -9,7 +9,7 @@
 void Add_Prod_To_PF(int row, int slot)
 {
     const clsProds& product = Bl_Rec()[slot].Item(row)->clsProds();
-    const int target = Find_Element(product.ID_Prod);
+    const int target = findElement(product.ID_Prod);
     if (target == 0) {
         Err_Box(QStringLiteral("Не обнаружен полуфабрикат (") + product.ID_Prod + u')'
                     + QStringLiteral(" к которому подчинен продукт: ") + product.FullName,
@@ -21,5 +21,5 @@ void Add_Prod_To_PF(int row, int slot)
     element.Netto = element.Netto + product.Netto;
     if (!product.out.isEmpty())
         element.out = numberText(requireFinite(Sum_Parts(product.out) + Sum_Parts(element.out)));
-    Add_Nutrients(element, product);
+    addNutrients(element, product);
 }

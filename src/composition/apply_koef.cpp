@@ -18,7 +18,7 @@ const clsProds* ownRow(const colBludo& rows, const QString& kod)
     const int count = rows.Count();
     for (int j = 1; j <= count; ++j) {
         const clsProds& row = rows.Item(j)->clsProds();
-        if (Kod_Text(row) == kod)
+        if (kodText(row) == kod)
             return &row;
     }
     return nullptr;
@@ -44,7 +44,7 @@ double scaledSV(const clsProds& element, const clsProds& row)
 void Apply_Koef(int index, int slot)
 {
     clsProds& element = Summ_Rec()[index];
-    const QString kod = Kod_Text(element);
+    const QString kod = kodText(element);
     const clsProds* row = ownRow(Bl_Rec()[slot], kod);
     if (!row) {
         Err_Box(QStringLiteral("Не обнаружен полуфабрикат: ") + element.FullName + QStringLiteral(" (")
@@ -53,7 +53,7 @@ void Apply_Koef(int index, int slot)
         return;
     }
     const double sv = scaledSV(element, *row);
-    for (const Nutrient& n : Nutrients()) {
+    for (const Nutrient& n : nutrientList()) {
         if (scaledByPercentage(n.member))
             element.*n.member = (element.*n.member / 100) * (row->*n.member);
     }

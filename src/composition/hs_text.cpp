@@ -46,7 +46,7 @@ QString HS_Text(const QString& output)
            + QStringLiteral(" ккал.");
 }
 
-QString Dish_HS_Text(int slot)
+QString dishHsText(int slot)
 {
     try {
         Summ_Rec_New(slot);

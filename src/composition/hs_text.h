@@ -11,4 +11,4 @@ QString HS_Text(const QString& output);
 // Sums recipe slot p and gives its nutrition line. A failure on the way is
 // shown once in an error box and gives the empty text, with Summ_Rec empty;
 // after an overflow's box it throws ShownFailure instead.
-QString Dish_HS_Text(int slot);
+QString dishHsText(int slot);

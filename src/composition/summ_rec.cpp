@@ -25,20 +25,20 @@ void resetSummRec()
     instance().reset();
 }
 
-int Find_Element(const QString& kod)
+int findElement(const QString& kod)
 {
     LazyArray<clsProds>& elements = Summ_Rec();
     const int last = elements.upper();
     for (int i = 1; i <= last; ++i) {
-        if (Kod_Text(elements[i]) == kod)
+        if (kodText(elements[i]) == kod)
             return i;
     }
     return 0;
 }
 
-void Add_Nutrients(clsProds& target, const clsProds& source)
+void addNutrients(clsProds& target, const clsProds& source)
 {
-    for (const Nutrient& n : Nutrients()) {
+    for (const Nutrient& n : nutrientList()) {
         if (n.member != &clsProds::Hol)
             target.*n.member = target.*n.member + source.*n.member;
     }

@@ -11,10 +11,10 @@ LazyArray<clsProds>& Summ_Rec();
 void resetSummRec();
 
 // Index of the first element whose Kod is exactly the given text; 0 when none.
-int Find_Element(const QString& kod);
+int findElement(const QString& kod);
 
 // Adds every member of the nutrient set but Hol of source into target.
-void Add_Nutrients(clsProds& target, const clsProds& source);
+void addNutrients(clsProds& target, const clsProds& source);
 
 // Module and procedure named by the composition's error boxes.
 inline const QString kCompositionModule = QStringLiteral("Блюдо_ХС");

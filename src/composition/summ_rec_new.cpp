@@ -35,7 +35,7 @@ void countChildren()
         const QString parent = elements[e].ID_Prod;
         for (int f = 1; f <= last; ++f) {
             clsProds& candidate = elements[f];
-            if (Kod_Text(candidate) == parent)
+            if (kodText(candidate) == parent)
                 candidate.Num_In_Base = numberText(toNumber(candidate.Num_In_Base) + 1);
         }
     }
@@ -50,11 +50,11 @@ void reportCycles()
     for (int e = 2; e <= last; ++e) {
         int at = e;
         for (int step = 0; step < last && hasParent(elements[at]); ++step) {
-            at = Find_Element(elements[at].ID_Prod);
+            at = findElement(elements[at].ID_Prod);
             if (at <= 1)
                 break; // a missing parent, or the dish: boxed where they are met
             if (at == e) {
-                Report_Missing_Parent(elements[e]);
+                reportMissingParent(elements[e]);
                 break;
             }
         }
@@ -69,7 +69,7 @@ void reportUnmerged()
     for (int e = 2; e <= elements.upper(); ++e) {
         const clsProds& element = elements[e];
         if (hasParent(element) && !element.HS_Full)
-            names << element.FullName + QStringLiteral(" (") + Kod_Text(element) + u')';
+            names << element.FullName + QStringLiteral(" (") + kodText(element) + u')';
     }
     Err_Box(QStringLiteral("Состав блюда подсчитан без полуфабрикатов: ")
                 + names.join(QStringLiteral(", ")),
@@ -92,7 +92,7 @@ void runPasses(int slot)
                 Apply_Koef(e, slot);
                 applied[static_cast<size_t>(e)] = true;
                 progress = true;
-                if (isBldKey(Kod_Text(element)))
+                if (isBldKey(kodText(element)))
                     return;
             }
         }
@@ -124,12 +124,12 @@ void correctSV(const colBludo& rows)
     const int count = rows.Count();
     for (int i = 1; i <= count; ++i) {
         const clsProds& row = rows.Item(i)->clsProds();
-        const QString kod = Kod_Text(row);
+        const QString kod = kodText(row);
         if (!isBldKey(kod) || row.AM == 0)
             continue;
         for (int e = 1; e <= elements.upper(); ++e) {
             clsProds& element = elements[e];
-            if (Kod_Text(element) == kod)
+            if (kodText(element) == kod)
                 element.SV = (100 - row.AM) / 100 * element.SV;
         }
     }
@@ -166,7 +166,7 @@ void Summ_Rec_New(int slot)
 {
     const colBludo& rows = Bl_Rec()[slot];
     const int count = rows.Count();
-    const auto kodOf = [&rows](int i) { return Kod_Text(rows.Item(i)->clsProds()); };
+    const auto kodOf = [&rows](int i) { return kodText(rows.Item(i)->clsProds()); };
 
     int dishRow = 0;
     for (int i = 1; i <= count; ++i) {
@@ -206,7 +206,7 @@ void Summ_Rec_New(int slot)
         const clsProds& element = elements[e];
         requireFinite(element.Brutto);
         requireFinite(element.Netto);
-        for (const Nutrient& n : Nutrients())
+        for (const Nutrient& n : nutrientList())
             requireFinite(element.*n.member);
     }
 }

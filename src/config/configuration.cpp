@@ -46,7 +46,7 @@ void resetConfig()
     instance().reset();
 }
 
-QString Base_Path(const QString& fileName)
+QString basePath(const QString& fileName)
 {
     const Config& c = config();
     return c.Base_Folder + u'/' + c.DB_Folder + u'/' + fileName;
@@ -82,7 +82,7 @@ int readCodecOffset()
 void Read_Paths()
 {
     Config& c = config();
-    c.Base_Folder = storedSetting(settings::Dir_book).value_or(joinFolder(c.Program_Folder, QStringLiteral("VL_Bases")));
+    c.Base_Folder = storedSetting(settings::Dir_book).value_or(joinFolder(c.programFolder, QStringLiteral("VL_Bases")));
     c.DB_Folder = readSetting(settings::Dir_of_Base);
     c.Bl_Base_File = readSetting(settings::NameBlBase);
     c.Templates_Folder = readSetting(settings::Shablon_Folder);
@@ -96,7 +96,7 @@ void Read_Paths()
     c.Nakl_Table = readSetting(settings::tbNakl);
     c.Menu_Table = readSetting(settings::tbMenu);
     c.EDI_Table = readSetting(settings::tbEDI);
-    Set_Codec_Offset(readCodecOffset());
+    setCodecOffset(readCodecOffset());
 }
 
 void Init_Cells()
@@ -115,7 +115,7 @@ void Read_Command(const QStringList& tokens)
             continue;
         QString folder = token.mid(5);
         if (!folder.startsWith(u'/'))
-            folder = joinFolder(c.Program_Folder, folder);
+            folder = joinFolder(c.programFolder, folder);
         if (folder.endsWith(u'/'))
             folder.chop(1);
         c.Base_Folder = folder;
@@ -126,7 +126,7 @@ bool Check_Bases()
 {
     const Config& c = config();
     for (const QString& file : {c.Calc_Base_File, c.Prod_Base_File, c.Bl_Base_File}) {
-        if (!isPlainFile(Base_Path(file)))
+        if (!isPlainFile(basePath(file)))
             return false;
     }
     return true;

@@ -14,7 +14,7 @@ struct MenuTemplate {
 };
 
 struct Config {
-    QString Program_Folder; // the executable's folder
+    QString programFolder; // the executable's folder
 
     QString Base_Folder;
     QString DB_Folder;
@@ -42,7 +42,7 @@ Config& config();
 void resetConfig();
 
 // Base_Folder/DB_Folder/file.
-QString Base_Path(const QString& fileName);
+QString basePath(const QString& fileName);
 
 // Also sets the recipe codec's offset (Codec_Offset).
 void Read_Paths();

@@ -9,7 +9,7 @@ namespace {
 
 QString sectionName(Reg section)
 {
-    return *Reg_Section(int(section));
+    return *regSection(int(section));
 }
 
 } // namespace

@@ -104,12 +104,12 @@ SettingsReading::~SettingsReading()
     commandStore = outer_;
 }
 
-std::optional<QString> Reg_Section(int code)
+std::optional<QString> regSection(int code)
 {
     return lookup(kRegSections, code);
 }
 
-std::optional<QString> Del_Reg_Section(int code)
+std::optional<QString> delRegSection(int code)
 {
     return lookup(kDelSections, code);
 }
@@ -125,24 +125,24 @@ std::optional<QString> storedSettingText(const QString& section, const QString& 
     return v.toString();
 }
 
-QString Get_Setting(const QString& section, const QString& key, const QString& defaultValue)
+QString getSetting(const QString& section, const QString& key, const QString& defaultValue)
 {
     return storedSettingText(section, key).value_or(defaultValue);
 }
 
-void Save_Setting(const QString& section, const QString& key, const QString& value)
+void saveSettingByName(const QString& section, const QString& key, const QString& value)
 {
     QSettings s = store();
     s.setValue(path(section, key), value);
     checkWritten(s);
 }
 
-bool Has_Setting(const QString& section, const QString& key)
+bool hasSetting(const QString& section, const QString& key)
 {
     return store().contains(path(section, key));
 }
 
-void Del_Setting(const QString& section, const QString& key)
+void delSetting(const QString& section, const QString& key)
 {
     QSettings s = store();
     if (!s.contains(path(section, key)))
@@ -153,15 +153,15 @@ void Del_Setting(const QString& section, const QString& key)
 
 QString Get_Reg(SectionCode section, const QString& key, const QString& defaultValue)
 {
-    const auto name = Reg_Section(section.code);
+    const auto name = regSection(section.code);
     if (!name)
         return defaultValue;
-    return Get_Setting(*name, key, defaultValue);
+    return getSetting(*name, key, defaultValue);
 }
 
 void Save_Reg(SectionCode section, const QString& key, const QString& value)
 {
-    Save_Setting(sectionOrThrow(Reg_Section(section.code)), key, value);
+    saveSettingByName(sectionOrThrow(regSection(section.code)), key, value);
 }
 
 void Save_Reg(SectionCode section, const QString& key, double value)
@@ -176,5 +176,5 @@ void Save_Reg(SectionCode section, const QString& key, int value)
 
 void Del_Reg(SectionCode section, const QString& key)
 {
-    Del_Setting(sectionOrThrow(Del_Reg_Section(section.code)), key);
+    delSetting(sectionOrThrow(delRegSection(section.code)), key);
 }

@@ -24,8 +24,8 @@ enum class Reg : int {
 };
 
 // Sections addressed by code: one table for reading and writing, one for deleting.
-std::optional<QString> Reg_Section(int code);
-std::optional<QString> Del_Reg_Section(int code);
+std::optional<QString> regSection(int code);
+std::optional<QString> delRegSection(int code);
 
 // A section code: any code of the tables, or one of the program's sections.
 struct SectionCode {
@@ -46,12 +46,12 @@ void Save_Reg(SectionCode section, const QString& key, Qt::CheckState value) = d
 void Del_Reg(SectionCode section, const QString& key);
 
 // The same store addressed by section name ("Меню", "Documents\TTK").
-QString Get_Setting(const QString& section, const QString& key, const QString& defaultValue);
+QString getSetting(const QString& section, const QString& key, const QString& defaultValue);
 // The stored text; nullopt when the key is not stored.
 std::optional<QString> storedSettingText(const QString& section, const QString& key);
-void Save_Setting(const QString& section, const QString& key, const QString& value);
-bool Has_Setting(const QString& section, const QString& key);
-void Del_Setting(const QString& section, const QString& key);
+void saveSettingByName(const QString& section, const QString& key, const QString& value);
+bool hasSetting(const QString& section, const QString& key);
+void delSetting(const QString& section, const QString& key);
 
 // While one lives, reads of the store go through one opened store, so that a
 // command reading several settings opens it once. Every read still gives the

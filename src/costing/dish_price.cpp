@@ -4,7 +4,7 @@
 #include "costing/vat_rate.h"
 #include "model/col_bludo.h"
 
-double Dish_Price(const colBludo& lines, double extraMarkup, double vatPercent)
+double dishPrice(const colBludo& lines, double extraMarkup, double vatPercent)
 {
     double sum = 0;
     for (const auto& line : lines)
@@ -16,7 +16,7 @@ double Dish_Price(const colBludo& lines, double extraMarkup, double vatPercent)
     return requireFinite((vatPercent + 100) * sum / 100);
 }
 
-double Dish_Price(const colBludo& lines, double extraMarkup)
+double dishPrice(const colBludo& lines, double extraMarkup)
 {
-    return Dish_Price(lines, extraMarkup, Vat_Rate().value_or(0));
+    return dishPrice(lines, extraMarkup, vatRate().value_or(0));
 }

@@ -12,7 +12,7 @@ const QString& koefSql()
     static QString sql;
     if (sql.isEmpty() || table != config().EDI_Table) {
         table = config().EDI_Table;
-        sql = QStringLiteral(R"(SELECT "Koef" FROM %1 WHERE "ID" = ?)").arg(Sql_Name(table));
+        sql = QStringLiteral(R"(SELECT "Koef" FROM %1 WHERE "ID" = ?)").arg(sqlName(table));
     }
     return sql;
 }
@@ -22,7 +22,7 @@ QHash<qint64, double>* commandKoefs = nullptr; // those of the KoefReading alive
 double readKoef(qint64 unitId)
 {
     Select_Base(Calc_Base);
-    Exec_SQL_Or_Stop(koefSql(), {unitId});
+    execSqlOrStop(koefSql(), {unitId});
     if (Rec_Count() != 1)
         return 1;
     const Field koef = Get_Field(QStringLiteral("Koef"));

@@ -27,7 +27,7 @@ const PriceSql& priceSql()
     static PriceSql sql;
     const QString& table = config().Price_Table;
     if (sql.bySupplier.isEmpty() || sql.table != table) {
-        const QString name = Sql_Name(table);
+        const QString name = sqlName(table);
         sql.table = table;
         sql.bySupplier = QStringLiteral(R"(SELECT "Price", "Nac", "EdI" FROM %1 WHERE "ID_Sel" = ? AND "KodProd" = ?)").arg(name);
         sql.anySupplier = QStringLiteral(R"(SELECT "Price", "Nac", "EdI" FROM %1 WHERE "KodProd" = ? AND "ID_Sel" > 0)").arg(name);
@@ -45,9 +45,9 @@ std::optional<double> pointPrice(qint64 supplier, qint32& code, bool lineMarkup,
     const PriceSql& sql = priceSql();
     Select_Base(Calc_Base);
     if (supplier != 0)
-        Exec_SQL_Or_Stop(sql.bySupplier, {supplier, code});
+        execSqlOrStop(sql.bySupplier, {supplier, code});
     else
-        Exec_SQL_Or_Stop(sql.anySupplier, {code});
+        execSqlOrStop(sql.anySupplier, {code});
     const qint32 lines = Rec_Count();
     if (lines != 1) {
         gap = lines == 0 ? PriceGap::NoLine : PriceGap::SeveralLines;
@@ -64,7 +64,7 @@ std::optional<double> pointPrice(qint64 supplier, qint32& code, bool lineMarkup,
     const double koef = unit.isEmpty() ? 1 : Get_Koef_EDI(unit.id());
 
     if (point != 0) {
-        Exec_SQL_Or_Stop(sql.pointRule, {point, code});
+        execSqlOrStop(sql.pointRule, {point, code});
         if (Rec_Count() == 1) {
             const Field rule = Get_Field(QStringLiteral("Nac"));
             if (!rule.isEmpty())

@@ -3,14 +3,14 @@
 #include "common/numbers.h"
 #include "config/settings_catalogue.h"
 
-bool Vat_Switch_On()
+bool vatSwitchOn()
 {
     return parseWhole(settingText(settings::bNDS)) == 1;
 }
 
-std::optional<double> Vat_Rate()
+std::optional<double> vatRate()
 {
-    if (!Vat_Switch_On())
+    if (!vatSwitchOn())
         return std::nullopt;
     const std::optional<double> rate = readSetting(settings::dNDS);
     if (!rate || *rate == 0)

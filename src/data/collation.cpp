@@ -99,7 +99,7 @@ int compareNames(void*, int leftSize, const void* left, int rightSize, const voi
 
 } // namespace
 
-bool Register_Name_Collation(sqlite3* db)
+bool registerNameCollation(sqlite3* db)
 {
     const QByteArray name = kNameCollation.toUtf8();
     return sqlite3_create_collation(db, name.constData(), SQLITE_UTF8, nullptr, compareNames)

@@ -9,4 +9,4 @@ struct sqlite3;
 inline const QString kNameCollation = QStringLiteral("UNICODE_NOCASE");
 
 // Registers the collation on one SQLite handle; false when the engine refuses.
-[[nodiscard]] bool Register_Name_Collation(sqlite3* db);
+[[nodiscard]] bool registerNameCollation(sqlite3* db);

@@ -31,9 +31,9 @@ Base_Connection openConnection(const QString& path)
     c.path = path;
     c.db = DbHandle::open(path, DbHandle::Mode::Existing);
     Statement(c.db, QStringLiteral("SELECT count(*) FROM sqlite_master")).run();
-    if (!Register_Name_Collation(c.db))
-        throw Engine_Error(c.db, sqlite3_errcode(c.db));
-    c.statements = StatementCache::Create(c.db);
+    if (!registerNameCollation(c.db))
+        throw engineError(c.db, sqlite3_errcode(c.db));
+    c.statements = StatementCache::create(c.db);
     return c;
 }
 
@@ -58,7 +58,7 @@ void resetConnectionLayer()
     instance().reset();
 }
 
-Base_Connection* Connection_At(const QString& path)
+Base_Connection* connectionAt(const QString& path)
 {
     for (Base_Connection& c : connectionLayer().Conn_Table) {
         if (c.path == path)
@@ -67,7 +67,7 @@ Base_Connection* Connection_At(const QString& path)
     return nullptr;
 }
 
-Base_Connection* Connection_Numbered(const QString& name)
+Base_Connection* connectionNumbered(const QString& name)
 {
     ConnectionLayer& layer = connectionLayer();
     bool isNumber = false;
@@ -77,7 +77,7 @@ Base_Connection* Connection_Numbered(const QString& name)
     return &layer.Conn_Table[size_t(number - 1)];
 }
 
-Base_Connection* Current_Connection()
+Base_Connection* currentConnection()
 {
     ConnectionLayer& layer = connectionLayer();
     // Paths are distinct, so the one found last time, when it still has the
@@ -85,7 +85,7 @@ Base_Connection* Current_Connection()
     std::vector<Base_Connection>& table = layer.Conn_Table;
     if (layer.currentIndex_ < table.size() && table[layer.currentIndex_].path == layer.Cur_Base)
         return &table[layer.currentIndex_];
-    Base_Connection* c = Connection_At(layer.Cur_Base);
+    Base_Connection* c = connectionAt(layer.Cur_Base);
     if (!c) {
         noSuchConnection();
         return nullptr;
@@ -102,17 +102,17 @@ void Init_Bases()
 void Open_Base(const QString& fileName, const QString& source)
 {
     ConnectionLayer& layer = connectionLayer();
-    const QString path = Base_Path(fileName);
+    const QString path = basePath(fileName);
     if (!QFileInfo(path).isFile()) {
         Msg_Base(QStringLiteral("Файл базы отсутствует в списке"));
         return;
     }
-    if (Connection_At(path)) {
+    if (connectionAt(path)) {
         Msg_Base(QStringLiteral("К этой базе уже подключены"));
         return;
     }
     Base_Connection c = openConnection(path);
-    c.result = Result::Run(c.statements, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(Sql_Name(source)),
+    c.result = Result::run(c.statements, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(sqlName(source)),
                            {});
     if (c.result->count() > 0)
         c.result->moveFirst();
@@ -134,7 +134,7 @@ void Select_Base(const QString& name)
         layer.Cur_Base = layer.Conn_Table[size_t(number - 1)].path;
         return;
     }
-    Base_Connection* c = Connection_At(name);
+    Base_Connection* c = connectionAt(name);
     if (!c) {
         noSuchConnection();
         return;
@@ -148,5 +148,5 @@ void Select_Base(const QString& name)
 
 void Msg_Base(const QString& text)
 {
-    Msg_Box(text, MsgButtons::Ok, MsgIcon::None, kProgramTitle);
+    msgBox(text, MsgButtons::Ok, MsgIcon::None, kProgramTitle);
 }

@@ -36,12 +36,12 @@ ConnectionLayer& connectionLayer();
 void resetConnectionLayer();
 
 // The first connection of this path; nullptr when there is none.
-Base_Connection* Connection_At(const QString& path);
+Base_Connection* connectionAt(const QString& path);
 // Connection n of its number ("1", "2", …); nullptr, without a box, for any other name.
-Base_Connection* Connection_Numbered(const QString& name);
+Base_Connection* connectionNumbered(const QString& name);
 // The first connection whose path equals Cur_Base; nullptr after the box
 // "Нет такого подключения к базе".
-Base_Connection* Current_Connection();
+Base_Connection* currentConnection();
 
 // The connection names the start-up gives.
 inline const QString Calc_Base = QStringLiteral("1");

@@ -27,7 +27,7 @@ DbHandle DbHandle::open(const QString& path, Mode mode)
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, flags, nullptr);
     DbHandle handle(raw); // the engine gives a handle to close even when opening fails
     if (rc != SQLITE_OK)
-        throw Engine_Error(raw, rc);
+        throw engineError(raw, rc);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     sqlite3_extended_result_codes(raw, 1);
     return handle;

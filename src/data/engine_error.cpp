@@ -12,56 +12,56 @@ QString mainFile(sqlite3* db)
 
 } // namespace
 
-AppError No_Current_Record()
+AppError noCurrentRecord()
 {
-    return AppError(Engine_Err::NoCurrentRecord, QStringLiteral("Нет текущей записи."));
+    return AppError(EngineErr::NoCurrentRecord, QStringLiteral("Нет текущей записи."));
 }
 
-AppError Item_Not_Found()
+AppError itemNotFound()
 {
-    return AppError(Engine_Err::ItemNotFound, QStringLiteral("Элемент не найден в этой коллекции."));
+    return AppError(EngineErr::ItemNotFound, QStringLiteral("Элемент не найден в этой коллекции."));
 }
 
-AppError Read_Only_Result()
+AppError readOnlyResult()
 {
-    return AppError(Engine_Err::ReadOnly,
+    return AppError(EngineErr::ReadOnly,
                     QStringLiteral("Невозможно обновить: результат запроса доступен только для чтения."));
 }
 
-AppError Damaged_Base(const QString& path, const QString& finding)
+AppError damagedBase(const QString& path, const QString& finding)
 {
-    return AppError(Engine_Err::Damaged,
+    return AppError(EngineErr::Damaged,
                     QStringLiteral("База данных '%1' повреждена: %2").arg(path, finding));
 }
 
-AppError Engine_Error(sqlite3* db, int rc)
+AppError engineError(sqlite3* db, int rc)
 {
     const int extended = db ? sqlite3_extended_errcode(db) : rc;
     const QString text = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return AppError(Engine_Err::TableLocked,
+        return AppError(EngineErr::TableLocked,
                         QStringLiteral("Таблица заблокирована: она используется другим "
                                        "пользователем или процессом (%1).")
                             .arg(text));
     case SQLITE_CORRUPT:
-        return Damaged_Base(mainFile(db), text);
+        return damagedBase(mainFile(db), text);
     case SQLITE_NOTADB:
-        return AppError(Engine_Err::UnknownFormat,
+        return AppError(EngineErr::UnknownFormat,
                         QStringLiteral("Нераспознанный формат базы данных '%1'.").arg(mainFile(db)));
     case SQLITE_CONSTRAINT:
         switch (extended) {
         case SQLITE_CONSTRAINT_UNIQUE:
         case SQLITE_CONSTRAINT_PRIMARYKEY:
-            return AppError(Engine_Err::DuplicateKey,
+            return AppError(EngineErr::DuplicateKey,
                             QStringLiteral("Повторяющееся значение в индексе или ключевом поле (%1).")
                                 .arg(text));
         case SQLITE_CONSTRAINT_NOTNULL:
-            return AppError(Engine_Err::Required,
+            return AppError(EngineErr::Required,
                             QStringLiteral("Поле не может содержать значение Null (%1).").arg(text));
         case SQLITE_CONSTRAINT_CHECK:
-            return AppError(Engine_Err::ValidationRule,
+            return AppError(EngineErr::ValidationRule,
                             QStringLiteral("Значение нарушает условие на значение (%1).").arg(text));
         default:
             break;
@@ -70,5 +70,5 @@ AppError Engine_Error(sqlite3* db, int rc)
     default:
         break;
     }
-    return AppError(Engine_Err::Engine, text);
+    return AppError(EngineErr::Engine, text);
 }

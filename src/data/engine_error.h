@@ -7,7 +7,7 @@
 struct sqlite3;
 
 // The engine's error numbers that callers and boxes rely on.
-namespace Engine_Err {
+namespace EngineErr {
 constexpr int Engine = 3000;            // any other engine failure: SQLite's own text
 constexpr int InvalidArgument = 3001;
 constexpr int TableLocked = 3009;       // busy or locked database
@@ -24,14 +24,14 @@ constexpr int EmptyText = 3315;
 constexpr int ValidationRule = 3317;
 constexpr int Conversion = 3421;
 constexpr int UnknownFormat = 3343;
-} // namespace Engine_Err
+} // namespace EngineErr
 
-AppError No_Current_Record();
-AppError Item_Not_Found();
+AppError noCurrentRecord();
+AppError itemNotFound();
 // 3027: a result that is not of one table cannot be changed.
-AppError Read_Only_Result();
+AppError readOnlyResult();
 // 3049: the file is damaged; `finding` is the engine's word on it.
-AppError Damaged_Base(const QString& path, const QString& finding);
+AppError damagedBase(const QString& path, const QString& finding);
 
 // The engine's error for a failed SQLite call on `db` with result code `rc`.
-AppError Engine_Error(sqlite3* db, int rc);
+AppError engineError(sqlite3* db, int rc);

@@ -11,7 +11,7 @@ Field::Field(const QString& name, const QVariant& value) : name_(name), value_(v
 
 Field::Field(const QString& name, QVariant&& value) : name_(name), value_(std::move(value)) {}
 
-Field Field::Unreadable(const QString& name, const AppError& error)
+Field Field::unreadable(const QString& name, const AppError& error)
 {
     Field f(name, QVariant());
     f.errorNumber_ = error.number();
@@ -46,7 +46,7 @@ bool Field::isEmpty() const
 
 QString Field::text() const
 {
-    return Value_Text(checked());
+    return valueText(checked());
 }
 
 double Field::number() const
@@ -55,7 +55,7 @@ double Field::number() const
         return 0.0;
     if (const std::optional<double> n = optionalNumber())
         return *n;
-    throw ConversionError(Value_Text(checked()));
+    throw ConversionError(valueText(checked()));
 }
 
 std::optional<double> Field::optionalNumber() const
@@ -87,7 +87,7 @@ qint32 Field::whole() const
 qint64 Field::id() const
 {
     const QVariant& v = checked();
-    if (Is_Whole_Type(v.typeId()) && v.typeId() != QMetaType::ULongLong)
+    if (isWholeType(v.typeId()) && v.typeId() != QMetaType::ULongLong)
         return v.toLongLong();
     return toWhole64(number());
 }
@@ -99,8 +99,8 @@ QDateTime Field::dateTime() const
         return QDateTime();
     if (v.typeId() == QMetaType::QDateTime)
         return v.toDateTime();
-    const QDateTime d = Parse_Date_Text(Value_Text(v));
+    const QDateTime d = parseDateText(valueText(v));
     if (!d.isValid())
-        throw ConversionError(Value_Text(v));
+        throw ConversionError(valueText(v));
     return d;
 }

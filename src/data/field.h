@@ -16,7 +16,7 @@ public:
     Field(const QString& name, const QVariant& value);
     Field(const QString& name, QVariant&& value);
     // A field that cannot be read: `error` is thrown by every read.
-    static Field Unreadable(const QString& name, const AppError& error);
+    static Field unreadable(const QString& name, const AppError& error);
 
     const QString& name() const { return name_; }
     // Null is an invalid QVariant; whole numbers are int (qlonglong when

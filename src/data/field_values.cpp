@@ -15,7 +15,7 @@ const QString kStoredFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 AppError conversionError()
 {
-    return AppError(Engine_Err::Conversion, QStringLiteral("Ошибка преобразования типа данных."));
+    return AppError(EngineErr::Conversion, QStringLiteral("Ошибка преобразования типа данных."));
 }
 
 QDateTime toDateTime(const QVariant& v)
@@ -28,7 +28,7 @@ double numberOf(const QVariant& value)
 {
     if (value.typeId() == QMetaType::Bool)
         return value.toBool() ? -1.0 : 0.0;
-    if (Is_Whole_Type(value.typeId()) || Is_Number_Type(value.typeId()))
+    if (isWholeType(value.typeId()) || isNumberType(value.typeId()))
         return value.toDouble();
     if (value.typeId() == QMetaType::QString) {
         if (auto n = parseNumber(value.toString()))
@@ -131,7 +131,7 @@ QString storedText(const QDate& date, const QTime& time)
 
 } // namespace
 
-bool Is_Whole_Type(int typeId)
+bool isWholeType(int typeId)
 {
     switch (typeId) {
     case QMetaType::Bool:
@@ -148,17 +148,17 @@ bool Is_Whole_Type(int typeId)
     }
 }
 
-bool Is_Number_Type(int typeId)
+bool isNumberType(int typeId)
 {
     return typeId == QMetaType::Double || typeId == QMetaType::Float;
 }
 
-bool Is_Date_Type(int typeId)
+bool isDateType(int typeId)
 {
     return typeId == QMetaType::QDateTime || typeId == QMetaType::QDate;
 }
 
-FieldKindInfo Field_Kind(const QString& declaredType)
+FieldKindInfo fieldKind(const QString& declaredType)
 {
     const QString t = declaredType.toUpper();
     FieldKindInfo info;
@@ -188,12 +188,12 @@ FieldKindInfo Field_Kind(const QString& declaredType)
     return info;
 }
 
-QString Stored_Date_Text(const QVariant& dateOrDateTime)
+QString storedDateText(const QVariant& dateOrDateTime)
 {
     return toDateTime(dateOrDateTime).toString(kStoredFormat);
 }
 
-QDateTime Parse_Stored_Date(const QString& text)
+QDateTime parseStoredDate(const QString& text)
 {
     const QString t = text.trimmed();
     QDate date;
@@ -209,7 +209,7 @@ QDateTime Parse_Stored_Date(const QString& text)
     return QDateTime();
 }
 
-QDateTime Parse_Date_Text(const QString& text)
+QDateTime parseDateText(const QString& text)
 {
     const QString t = text.trimmed();
     QDate date;
@@ -221,7 +221,7 @@ QDateTime Parse_Date_Text(const QString& text)
         if (d.isValid())
             return d;
     }
-    return Parse_Stored_Date(t);
+    return parseStoredDate(t);
 }
 
 namespace {
@@ -256,42 +256,42 @@ QString shownText(const QDate& date, const QTime& time)
 
 } // namespace
 
-QString Date_Text(const QDateTime& value)
+QString dateText(const QDateTime& value)
 {
     if (!value.isValid())
         return QString();
     return shownText(value.date(), value.time());
 }
 
-QString Stored_Date_As_Text(const QVariant& stored)
+QString storedDateAsText(const QVariant& stored)
 {
     QDate date;
     QTime time;
     if (stored.typeId() == QMetaType::QString && readCommonDate(stored.toString().trimmed(), date, time))
         return shownText(date, time);
-    return Value_Text(From_Stored(stored, FieldKindInfo{FieldKind::DateTime}));
+    return valueText(fromStored(stored, FieldKindInfo{FieldKind::DateTime}));
 }
 
-QString Value_Text(const QVariant& value)
+QString valueText(const QVariant& value)
 {
     if (!value.isValid() || value.isNull())
         return QString();
     const int type = value.typeId();
     if (type == QMetaType::Bool)
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    if (Is_Number_Type(type))
+    if (isNumberType(type))
         return numberText(value.toDouble());
-    if (Is_Date_Type(type))
-        return Date_Text(toDateTime(value));
+    if (isDateType(type))
+        return dateText(toDateTime(value));
     return value.toString();
 }
 
-QVariant To_Stored(const QVariant& value, const FieldKindInfo& kind)
+QVariant toStored(const QVariant& value, const FieldKindInfo& kind)
 {
     if (!value.isValid() || value.isNull())
         return QVariant();
     // SQLite keeps an infinity and turns NaN into Null: neither is written.
-    if (Is_Number_Type(value.typeId()) && !std::isfinite(value.toDouble()))
+    if (isNumberType(value.typeId()) && !std::isfinite(value.toDouble()))
         throw OverflowError();
     switch (kind.kind) {
     case FieldKind::Whole:
@@ -299,10 +299,10 @@ QVariant To_Stored(const QVariant& value, const FieldKindInfo& kind)
     case FieldKind::Number:
         return QVariant(numberOf(value));
     case FieldKind::Text:
-        return QVariant(Value_Text(value));
+        return QVariant(valueText(value));
     case FieldKind::DateTime: {
         QDateTime d;
-        if (Is_Date_Type(value.typeId())) {
+        if (isDateType(value.typeId())) {
             d = toDateTime(value);
         } else if (value.typeId() == QMetaType::QString) {
             // A text of the common forms is stored without a local date and time made of it.
@@ -310,23 +310,23 @@ QVariant To_Stored(const QVariant& value, const FieldKindInfo& kind)
             QTime time;
             if (readCommonDate(value.toString().trimmed(), date, time))
                 return QVariant(storedText(date, time));
-            d = Parse_Date_Text(value.toString());
+            d = parseDateText(value.toString());
         }
         if (!d.isValid())
             throw conversionError();
-        return QVariant(Stored_Date_Text(d));
+        return QVariant(storedDateText(d));
     }
     case FieldKind::Free:
         break;
     }
-    if (Is_Date_Type(value.typeId()))
-        return QVariant(Stored_Date_Text(value));
+    if (isDateType(value.typeId()))
+        return QVariant(storedDateText(value));
     if (value.typeId() == QMetaType::Bool)
         return QVariant(qlonglong(value.toBool() ? -1 : 0));
     return value;
 }
 
-QVariant From_Stored(const QVariant& stored, const FieldKindInfo& kind)
+QVariant fromStored(const QVariant& stored, const FieldKindInfo& kind)
 {
     if (!stored.isValid() || stored.isNull())
         return QVariant();
@@ -344,14 +344,14 @@ QVariant From_Stored(const QVariant& stored, const FieldKindInfo& kind)
         return stored;
     case FieldKind::DateTime:
         if (stored.typeId() == QMetaType::QString) {
-            const QDateTime d = Parse_Stored_Date(stored.toString());
+            const QDateTime d = parseStoredDate(stored.toString());
             if (d.isValid())
                 return QVariant(d);
         }
         return stored;
     case FieldKind::Text:
         if (stored.typeId() != QMetaType::QString && stored.typeId() != QMetaType::QByteArray)
-            return QVariant(Value_Text(stored));
+            return QVariant(valueText(stored));
         return stored;
     case FieldKind::Free:
         break;

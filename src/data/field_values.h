@@ -13,31 +13,31 @@ struct FieldKindInfo {
     qint64 maxWhole = 0;
 };
 
-FieldKindInfo Field_Kind(const QString& declaredType);
+FieldKindInfo fieldKind(const QString& declaredType);
 
 // Kinds of QVariant values: whole numbers (truth values among them), numbers, dates.
-bool Is_Whole_Type(int typeId);
-bool Is_Number_Type(int typeId);
-bool Is_Date_Type(int typeId);
+bool isWholeType(int typeId);
+bool isNumberType(int typeId);
+bool isDateType(int typeId);
 
 // Date/time columns hold this text: "yyyy-MM-dd HH:mm:ss".
-QString Stored_Date_Text(const QVariant& dateOrDateTime);
-QDateTime Parse_Stored_Date(const QString& text);
+QString storedDateText(const QVariant& dateOrDateTime);
+QDateTime parseStoredDate(const QString& text);
 // A date typed or shown the Russian way ("dd.mm.yyyy", optional time) or stored.
-QDateTime Parse_Date_Text(const QString& text);
+QDateTime parseDateText(const QString& text);
 // "dd.mm.yyyy", with " H:mm:ss" when the time of day is not midnight.
-QString Date_Text(const QDateTime& value);
-// The Date_Text of what a date/time column stores, read without making a
+QString dateText(const QDateTime& value);
+// The dateText of what a date/time column stores, read without making a
 // local date and time of it (which costs the time zone's rules each time);
-// a value that is no stored date reads as Value_Text reads it.
-QString Stored_Date_As_Text(const QVariant& stored);
+// a value that is no stored date reads as valueText reads it.
+QString storedDateAsText(const QVariant& stored);
 
 // A value as the user reads it: Null empty, numbers by the Russian rules,
-// dates as Date_Text.
-QString Value_Text(const QVariant& value);
+// dates as dateText.
+QString valueText(const QVariant& value);
 
 // The value a column of this kind stores for `value`; AppError when it does
 // not fit the kind.
-QVariant To_Stored(const QVariant& value, const FieldKindInfo& kind);
+QVariant toStored(const QVariant& value, const FieldKindInfo& kind);
 // The value callers read from what a column of this kind stores.
-QVariant From_Stored(const QVariant& stored, const FieldKindInfo& kind);
+QVariant fromStored(const QVariant& stored, const FieldKindInfo& kind);

@@ -4,7 +4,7 @@
 #include "data/connection_table.h"
 #include "data/schema_upgrade.h"
 
-void Connect_Bases()
+void connectBases()
 {
     const Config& c = config();
     Init_Bases();

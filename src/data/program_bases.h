@@ -5,4 +5,4 @@
 // the products, recipe base "3" on its catalogue — and brings the
 // calculation database's schema up to date (Update_Struct: a damaged file
 // throws before the upgrade writes into it).
-void Connect_Bases();
+void connectBases();

@@ -13,7 +13,7 @@ const QString kNoRecords =
 
 Result* currentResult()
 {
-    Base_Connection* c = Current_Connection();
+    Base_Connection* c = currentConnection();
     return c ? c->result.get() : nullptr;
 }
 
@@ -26,7 +26,7 @@ int requireField(const Result& r, const QString& name)
 {
     const int index = r.fieldIndex(name);
     if (index < 0)
-        throw Item_Not_Found();
+        throw itemNotFound();
     return index;
 }
 
@@ -39,13 +39,13 @@ bool Exec_SQL(const QString& sql)
 
 bool Exec_SQL(const QString& sql, const QVariantList& values)
 {
-    Base_Connection* c = Current_Connection();
+    Base_Connection* c = currentConnection();
     if (!c)
         return false;
     ConnectionLayer& layer = connectionLayer();
     try {
         c->result.reset();
-        c->result = Result::Run(c->statements, sql, values);
+        c->result = Result::run(c->statements, sql, values);
         if (c->result->count() > 0) {
             c->result->moveLast();
             c->result->moveFirst();
@@ -53,14 +53,14 @@ bool Exec_SQL(const QString& sql, const QVariantList& values)
         layer.Cur_Pos = c->result->absolutePosition();
         return true;
     } catch (const AppError& e) {
-        c->result = Result::Empty();
+        c->result = Result::empty();
         layer.Cur_Pos = -1;
-        Msg_Base(e.number() == Engine_Err::NoCurrentRecord ? kNoRecords : e.description());
+        Msg_Base(e.number() == EngineErr::NoCurrentRecord ? kNoRecords : e.description());
         return false;
     }
 }
 
-void Exec_SQL_Or_Stop(const QString& sql, const QVariantList& values)
+void execSqlOrStop(const QString& sql, const QVariantList& values)
 {
     if (!Exec_SQL(sql, values))
         throw ShownFailure();
@@ -144,7 +144,7 @@ bool Rec_Find(const QString& criteria, const QVariantList& values)
     return r && r->find(criteria, values);
 }
 
-std::optional<RecordRow> Rec_Row()
+std::optional<RecordRow> recRow()
 {
     Result* r = currentResult();
     if (!r)
@@ -155,7 +155,7 @@ std::optional<RecordRow> Rec_Row()
     return RecordRow{r->table(), *rowid};
 }
 
-bool Rec_Find_Row(const RecordRow& row)
+bool recFindRow(const RecordRow& row)
 {
     Result* r = currentResult();
     if (!r || r->table().compare(row.table, Qt::CaseInsensitive) != 0 || !r->findRowid(row.rowid))
@@ -168,13 +168,13 @@ Field Get_Field(const QString& name)
 {
     Result* r = currentResult();
     if (!r)
-        return Field::Unreadable(
+        return Field::unreadable(
             name, AppError(91, QStringLiteral("Переменная объекта не задана")));
     const int index = requireField(*r, name);
     try {
-        return Field(name, From_Stored(r->storedValue(index), r->columns().at(index).kind));
+        return Field(name, fromStored(r->storedValue(index), r->columns().at(index).kind));
     } catch (const AppError& e) {
-        return Field::Unreadable(name, e);
+        return Field::unreadable(name, e);
     }
 }
 
@@ -185,15 +185,15 @@ void Set_Field(const QString& name, const QVariant& value)
         return;
     try {
         const int index = requireField(*r, name);
-        r->setStoredValue(index, Value_For_Column(r->columns().at(index), value));
+        r->setStoredValue(index, valueForColumn(r->columns().at(index), value));
     } catch (const AppError&) {
-        Show_Write_Failure(name, value);
+        showWriteFailure(name, value);
     }
 }
 
 QStringList tableColumns(const QString& table)
 {
-    Base_Connection* c = Current_Connection();
+    Base_Connection* c = currentConnection();
     if (!c)
         return {};
     c->statements->checkDesign();

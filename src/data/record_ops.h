@@ -22,7 +22,7 @@
 [[nodiscard]] bool Exec_SQL(const QString& sql, const QVariantList& values);
 // Exec_SQL for an operation that cannot go on without the result: after the
 // box of a failed query it throws ShownFailure.
-void Exec_SQL_Or_Stop(const QString& sql, const QVariantList& values = {});
+void execSqlOrStop(const QString& sql, const QVariantList& values = {});
 
 // 0 at once while Cur_Pos is −1; otherwise the number of records.
 qint32 Rec_Count();
@@ -52,11 +52,11 @@ struct RecordRow {
     QString table;
     qint64 rowid = 0;
 };
-std::optional<RecordRow> Rec_Row();
+std::optional<RecordRow> recRow();
 // Makes current the record of that row, where the result was read from that
 // table (its name matched without regard to letter case); false otherwise, and
 // the current record stays.
-bool Rec_Find_Row(const RecordRow& row);
+bool recFindRow(const RecordRow& row);
 
 // The field of the current record; a name the result lacks (matched without
 // regard to letter case) throws 3265.

@@ -25,28 +25,28 @@ constexpr qsizetype kMaxFindTexts = 64;
 // The record is no longer in its table (deleted by another result or program).
 AppError deletedError()
 {
-    return AppError(Engine_Err::RecordDeleted, QStringLiteral("Запись удалена."));
+    return AppError(EngineErr::RecordDeleted, QStringLiteral("Запись удалена."));
 }
 
 QString columnList(const QVector<ResultColumn>& columns)
 {
     QStringList names;
     for (const ResultColumn& c : columns)
-        names << Sql_Name(c.origin);
+        names << sqlName(c.origin);
     return names.join(QStringLiteral(", "));
 }
 
 } // namespace
 
-void Written_Columns(const QVector<ResultColumn>& columns, const QVector<bool>& written,
-                     QStringList& names, QVector<int>& positions)
+void writtenColumns(const QVector<ResultColumn>& columns, const QVector<bool>& written,
+                    QStringList& names, QVector<int>& positions)
 {
     names.clear();
     positions.clear();
     for (int i = 0; i < columns.size(); ++i) {
         if (!written[i])
             continue;
-        const QString name = Sql_Name(columns[i].origin);
+        const QString name = sqlName(columns[i].origin);
         if (!names.contains(name)) {
             names << name;
             positions << i;
@@ -54,12 +54,12 @@ void Written_Columns(const QVector<ResultColumn>& columns, const QVector<bool>& 
     }
 }
 
-std::unique_ptr<Result> Result::Empty()
+std::unique_ptr<Result> Result::empty()
 {
     return std::unique_ptr<Result>(new Result());
 }
 
-std::unique_ptr<Result> Result::Run(const std::shared_ptr<StatementCache>& cache,
+std::unique_ptr<Result> Result::run(const std::shared_ptr<StatementCache>& cache,
                                     const QString& sql, const QVariantList& values)
 {
     // The checking read stays open for a query that only reads: its
@@ -154,7 +154,7 @@ std::shared_ptr<const QueryInfo> Result::describe(StatementCache& cache, const Q
         ResultColumn c;
         c.name = stmt.columnName(i);
         c.origin = stmt.columnOrigin(i);
-        c.kind = Field_Kind(stmt.columnDeclType(i));
+        c.kind = fieldKind(stmt.columnDeclType(i));
         const QString source = stmt.columnTable(i);
         if (source.isEmpty() || stmt.columnDatabase(i) != QStringLiteral("main")
             || (i > 0 && source != table))
@@ -165,7 +165,7 @@ std::shared_ptr<const QueryInfo> Result::describe(StatementCache& cache, const Q
         if (!info->names.contains(key))
             info->names.insert(key, i);
     }
-    const SelectShape shape = oneTable ? Select_Shape(sql) : SelectShape();
+    const SelectShape shape = oneTable ? selectShape(sql) : SelectShape();
     if (!shape.plain)
         return info;
     const QString list = sql.mid(shape.listStart, shape.fromStart - shape.listStart).trimmed();
@@ -174,18 +174,18 @@ std::shared_ptr<const QueryInfo> Result::describe(StatementCache& cache, const Q
         int rowidColumn;
     };
     QList<Form> forms;
-    for (const QString& rowid : {QStringLiteral("rowid"), Sql_Name(table) + QStringLiteral(".rowid")}) {
+    for (const QString& rowid : {QStringLiteral("rowid"), sqlName(table) + QStringLiteral(".rowid")}) {
         if (shape.columnsOnly)
             forms.append({rowid, 0});
         forms.append({list + QStringLiteral(", ") + rowid, int(info->columns.size())});
     }
     for (const Form& form : std::as_const(forms)) {
-        const QString rowidSql = With_Select_List(sql, shape, form.list);
+        const QString rowidSql = withSelectList(sql, shape, form.list);
         Statement rowids;
         try {
             rowids = cache.take(rowidSql);
         } catch (const AppError& e) {
-            if (e.number() == Engine_Err::TableLocked)
+            if (e.number() == EngineErr::TableLocked)
                 *lasting = false;
             continue;
         }
@@ -198,10 +198,10 @@ std::shared_ptr<const QueryInfo> Result::describe(StatementCache& cache, const Q
             info->rowidSql = rowidSql;
             info->rowidColumn = last;
             info->fetchSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                 .arg(columnList(info->columns), Sql_Name(table));
+                                 .arg(columnList(info->columns), sqlName(table));
             const QString schema = cache.tableSql(table);
             for (ResultColumn& c : info->columns) {
-                if (c.kind.kind == FieldKind::Text && schema.contains(Not_Empty_Check(c.origin)))
+                if (c.kind.kind == FieldKind::Text && schema.contains(notEmptyCheck(c.origin)))
                     c.allowEmpty = false;
             }
         }
@@ -239,14 +239,14 @@ void Result::moveTo(int index)
 void Result::moveFirst()
 {
     if (count() == 0)
-        throw No_Current_Record();
+        throw noCurrentRecord();
     moveTo(0);
 }
 
 void Result::moveLast()
 {
     if (count() == 0)
-        throw No_Current_Record();
+        throw noCurrentRecord();
     moveTo(count() - 1);
 }
 
@@ -257,7 +257,7 @@ void Result::moveNext()
         return;
     }
     if (count() == 0 || pos_ >= count())
-        throw No_Current_Record();
+        throw noCurrentRecord();
     moveTo(pos_ + 1);
 }
 
@@ -268,7 +268,7 @@ void Result::movePrev()
         return;
     }
     if (count() == 0 || pos_ < 0)
-        throw No_Current_Record();
+        throw noCurrentRecord();
     moveTo(pos_ - 1);
 }
 
@@ -280,14 +280,14 @@ void Result::move(int rows)
     else if (hasCurrent())
         target = pos_ + rows;
     else
-        throw No_Current_Record();
+        throw noCurrentRecord();
     moveTo(std::clamp(target, -1, count()));
 }
 
 void Result::setAbsolutePosition(int index)
 {
     if (index < 0 || index >= count())
-        throw AppError(Engine_Err::InvalidArgument, QStringLiteral("Недопустимый аргумент."));
+        throw AppError(EngineErr::InvalidArgument, QStringLiteral("Недопустимый аргумент."));
     moveTo(index);
 }
 
@@ -325,13 +325,13 @@ void Result::requireCurrent() const
     if (onDeleted_)
         throw deletedError();
     if (!hasCurrent())
-        throw No_Current_Record();
+        throw noCurrentRecord();
 }
 
 void Result::requireUpdatable() const
 {
     if (!updatable())
-        throw Read_Only_Result();
+        throw readOnlyResult();
 }
 
 QVector<QVariant> Result::fetchRow(int index)
@@ -409,7 +409,7 @@ void Result::addNew()
 void Result::setStoredValue(int column, const QVariant& stored)
 {
     if (mode_ == Mode::None)
-        throw AppError(Engine_Err::NoEditMode,
+        throw AppError(EngineErr::NoEditMode,
                        QStringLiteral("Операция Update или CancelUpdate без AddNew или Edit."));
     buffer_[column] = stored;
     dirty_[column] = true;
@@ -418,7 +418,7 @@ void Result::setStoredValue(int column, const QVariant& stored)
 void Result::update()
 {
     if (mode_ == Mode::None)
-        throw AppError(Engine_Err::NoEditMode,
+        throw AppError(EngineErr::NoEditMode,
                        QStringLiteral("Операция Update или CancelUpdate без AddNew или Edit."));
     // The columns written, each once; the same set as the last time is not worked out again.
     if (dirty_ != writtenDirty_) {
@@ -429,7 +429,7 @@ void Result::update()
             writtenColumns_ = added.columns;
             insertSql_ = added.insertSql;
         } else {
-            Written_Columns(columns_, dirty_, writtenNames_, writtenColumns_);
+            writtenColumns(columns_, dirty_, writtenNames_, writtenColumns_);
             insertSql_.clear();
         }
     }
@@ -441,7 +441,7 @@ void Result::update()
     if (mode_ == Mode::Edit) {
         if (!names.isEmpty()) {
             Statement stmt = cache_->take(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                                    .arg(Sql_Name(table_), names.join(QStringLiteral(" = ?, "))));
+                                    .arg(sqlName(table_), names.join(QStringLiteral(" = ?, "))));
             values << QVariant(qlonglong(rowids_[size_t(pos_)]));
             stmt.bind(values);
             stmt.run();
@@ -450,7 +450,7 @@ void Result::update()
         }
     } else {
         if (insertSql_.isEmpty()) {
-            insertSql_ = Insert_Sql(table_, names);
+            insertSql_ = insertSql(table_, names);
             info_->lastAdded = {dirty_, writtenNames_, writtenColumns_, insertSql_};
         }
         Statement stmt = cache_->take(insertSql_);
@@ -475,7 +475,7 @@ void Result::remove()
 {
     requireUpdatable();
     requireCurrent();
-    Statement stmt = cache_->take(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Sql_Name(table_)));
+    Statement stmt = cache_->take(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(sqlName(table_)));
     stmt.bind({QVariant(qlonglong(rowids_[size_t(pos_)]))});
     stmt.run();
     if (sqlite3_changes(cache_->db()) == 0)
@@ -555,13 +555,13 @@ int Result::findByTable(const QString& criteria, const QVariantList& values, boo
         if (info_->findSql.size() >= kMaxFindTexts)
             info_->findSql.clear(); // criteria with their constants written in
         sql = info_->findSql.insert(criteria, QStringLiteral("SELECT rowid FROM %1 WHERE (%2)")
-                                                  .arg(Sql_Name(table_), criteria));
+                                                  .arg(sqlName(table_), criteria));
     }
     Statement stmt;
     try {
         stmt = cache_->take(*sql);
     } catch (const AppError& e) {
-        if (e.number() == Engine_Err::TableLocked)
+        if (e.number() == EngineErr::TableLocked)
             throw;
         return -1;
     }
@@ -581,7 +581,7 @@ int Result::findByRows(const QString& criteria, const QVariantList& values)
 {
     QStringList fields;
     for (int i = 0; i < columns_.size(); ++i)
-        fields << QStringLiteral("?%1 AS %2").arg(i + 1).arg(Sql_Name(columns_[i].name));
+        fields << QStringLiteral("?%1 AS %2").arg(i + 1).arg(sqlName(columns_[i].name));
     if (fields.isEmpty())
         return -1;
     Statement stmt = cache_->take(QStringLiteral("SELECT 1 FROM (SELECT %1) WHERE (%2)")
@@ -594,7 +594,7 @@ int Result::findByRows(const QString& criteria, const QVariantList& values)
             try {
                 row = fetchRow(index);
             } catch (const AppError& e) {
-                if (e.number() == Engine_Err::RecordDeleted)
+                if (e.number() == EngineErr::RecordDeleted)
                     continue;
                 throw;
             }

@@ -25,11 +25,11 @@ public:
     enum class Mode { None, Edit, Add };
 
     // A result with no columns and no rows.
-    static std::unique_ptr<Result> Empty();
+    static std::unique_ptr<Result> empty();
     // Runs the query with its bound values on the cache's connection; a
     // statement that returns no columns is run and gives an empty result.
     // Throws the engine's AppError.
-    static std::unique_ptr<Result> Run(const std::shared_ptr<StatementCache>& cache,
+    static std::unique_ptr<Result> run(const std::shared_ptr<StatementCache>& cache,
                                        const QString& sql, const QVariantList& values);
 
     int count() const;

@@ -16,5 +16,5 @@ struct ResultColumn {
 
 // The columns that a write of the `written` ones stores, each source column
 // once (the first of a name): their quoted names and their positions.
-void Written_Columns(const QVector<ResultColumn>& columns, const QVector<bool>& written,
-                     QStringList& names, QVector<int>& positions);
+void writtenColumns(const QVector<ResultColumn>& columns, const QVector<bool>& written,
+                    QStringList& names, QVector<int>& positions);

@@ -12,14 +12,14 @@
 #include <algorithm>
 #include <cmath>
 
-Row_Insert::Row_Insert(int rowsPerInsert) : rowsPerInsert_(std::max(1, rowsPerInsert))
+RowInsert::RowInsert(int rowsPerInsert) : rowsPerInsert_(std::max(1, rowsPerInsert))
 {
-    Base_Connection* c = Current_Connection();
+    Base_Connection* c = currentConnection();
     const Result* r = c ? c->result.get() : nullptr;
     if (!r)
         throw AppError(91, QStringLiteral("Переменная объекта не задана"));
     if (!r->updatable())
-        throw Read_Only_Result();
+        throw readOnlyResult();
     statements_ = r->statements();
     table_ = r->table();
     columns_ = r->columns();
@@ -31,7 +31,7 @@ Row_Insert::Row_Insert(int rowsPerInsert) : rowsPerInsert_(std::max(1, rowsPerIn
     written_.fill(false, columns_.size());
 }
 
-int Row_Insert::column(const QString& name)
+int RowInsert::column(const QString& name)
 {
     for (int i = 0; i < columns_.size(); ++i) {
         if (columns_[i].name.compare(name, Qt::CaseInsensitive) == 0) {
@@ -43,20 +43,20 @@ int Row_Insert::column(const QString& name)
     return int(asked_.size()) - 1;
 }
 
-void Row_Insert::set(int column, const QVariant& value)
+void RowInsert::set(int column, const QVariant& value)
 {
     if (column >= columns_.size()) {
-        Show_Write_Failure(asked_.at(column), value);
+        showWriteFailure(asked_.at(column), value);
         return;
     }
     try {
-        keepStored(column, Value_For_Column(columns_.at(column), value));
+        keepStored(column, valueForColumn(columns_.at(column), value));
     } catch (const AppError&) {
-        Show_Write_Failure(asked_.at(column), value);
+        showWriteFailure(asked_.at(column), value);
     }
 }
 
-void Row_Insert::set(int column, const QString& text)
+void RowInsert::set(int column, const QString& text)
 {
     if (column < columns_.size() && columns_[column].kind.kind == FieldKind::Text
         && (columns_[column].allowEmpty || !text.isEmpty())) {
@@ -66,7 +66,7 @@ void Row_Insert::set(int column, const QString& text)
     set(column, QVariant(text));
 }
 
-void Row_Insert::set(int column, double number)
+void RowInsert::set(int column, double number)
 {
     if (column < columns_.size() && columns_[column].kind.kind == FieldKind::Number
         && std::isfinite(number)) {
@@ -78,7 +78,7 @@ void Row_Insert::set(int column, double number)
     set(column, QVariant(number));
 }
 
-void Row_Insert::set(int column, qint64 whole)
+void RowInsert::set(int column, qint64 whole)
 {
     if (column < columns_.size()) {
         const FieldKindInfo& kind = columns_[column].kind;
@@ -92,7 +92,7 @@ void Row_Insert::set(int column, qint64 whole)
     set(column, QVariant(qlonglong(whole)));
 }
 
-void Row_Insert::setNull(int column)
+void RowInsert::setNull(int column)
 {
     if (column < columns_.size())
         cell(column).kind = Cell::Kind::Null;
@@ -101,14 +101,14 @@ void Row_Insert::setNull(int column)
 }
 
 // The column's cell, written in this row.
-Row_Insert::Cell& Row_Insert::cell(int column)
+RowInsert::Cell& RowInsert::cell(int column)
 {
     written_[column] = true;
     return values_[column];
 }
 
 // A converted value: a text kept as UTF-8, anything else bound as Statement::bindValue binds it.
-void Row_Insert::keepStored(int column, const QVariant& stored)
+void RowInsert::keepStored(int column, const QVariant& stored)
 {
     if (stored.typeId() == QMetaType::QString) {
         keepText(column, *static_cast<const QString*>(stored.constData()));
@@ -120,7 +120,7 @@ void Row_Insert::keepStored(int column, const QVariant& stored)
 }
 
 // The same text as in the column's last row is not converted again.
-void Row_Insert::keepText(int column, const QString& text)
+void RowInsert::keepText(int column, const QString& text)
 {
     QString& last = texts_[column];
     if (text.constData() != last.constData() || text.size() != last.size()) {
@@ -132,7 +132,7 @@ void Row_Insert::keepText(int column, const QString& text)
     c.utf8 = utf8_[column];
 }
 
-void Row_Insert::bindCell(Statement& insert, int parameter, const Cell& cell)
+void RowInsert::bindCell(Statement& insert, int parameter, const Cell& cell)
 {
     switch (cell.kind) {
     case Cell::Kind::Null:
@@ -153,7 +153,7 @@ void Row_Insert::bindCell(Statement& insert, int parameter, const Cell& cell)
     }
 }
 
-int Row_Insert::formOfRow()
+int RowInsert::formOfRow()
 {
     for (size_t i = 0; i < forms_.size(); ++i) {
         if (forms_[i].written == written_)
@@ -161,17 +161,17 @@ int Row_Insert::formOfRow()
     }
     Form f;
     f.written = written_;
-    Written_Columns(columns_, written_, f.names, f.positions);
+    writtenColumns(columns_, written_, f.names, f.positions);
     // A batch binds no more values than the engine takes in one statement.
     const int limit = sqlite3_limit(statements_->db(), SQLITE_LIMIT_VARIABLE_NUMBER, -1);
     if (!f.positions.isEmpty())
         f.rowsPerInsert = std::clamp(limit / int(f.positions.size()), 1, rowsPerInsert_);
-    f.insert = statements_->take(Insert_Sql(table_, f.names, f.rowsPerInsert));
+    f.insert = statements_->take(insertSql(table_, f.names, f.rowsPerInsert));
     forms_.push_back(std::move(f));
     return int(forms_.size()) - 1;
 }
 
-void Row_Insert::add()
+void RowInsert::add()
 {
     // The values set are for this row only, whether it goes in or not.
     struct Clear {
@@ -187,19 +187,19 @@ void Row_Insert::add()
         runKept();
 }
 
-void Row_Insert::finish()
+void RowInsert::finish()
 {
     runKept();
 }
 
-void Row_Insert::keepRow(const Form& form)
+void RowInsert::keepRow(const Form& form)
 {
     for (int position : form.positions)
         kept_.push_back(values_[position]);
     ++keptRows_;
 }
 
-void Row_Insert::runKept()
+void RowInsert::runKept()
 {
     if (keptRows_ == 0)
         return;
@@ -207,10 +207,10 @@ void Row_Insert::runKept()
     // A last batch shorter than the others has its own statement.
     Statement shorter;
     if (keptRows_ != form.rowsPerInsert)
-        shorter = statements_->take(Insert_Sql(table_, form.names, keptRows_));
+        shorter = statements_->take(insertSql(table_, form.names, keptRows_));
     Statement& insert = shorter.isValid() ? shorter : form.insert;
     struct Reset {
-        Row_Insert& owner;
+        RowInsert& owner;
         Statement& s;
         ~Reset()
         {

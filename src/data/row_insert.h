@@ -27,11 +27,11 @@ class StatementCache;
 // writes other columns than those kept; finish() runs what is kept. A batch
 // goes in whole or not at all, its engine error thrown by the call that ran
 // it. Rows kept when the insert goes without finish() are not added.
-class Row_Insert {
+class RowInsert {
 public:
     // On the current connection's result: 91 without one, 3027 when it is
     // not of one table.
-    explicit Row_Insert(int rowsPerInsert = 1);
+    explicit RowInsert(int rowsPerInsert = 1);
 
     // The result's column of this name, without regard to letter case. A
     // name it lacks gets a number past its columns: a value set there gets

@@ -22,9 +22,9 @@ std::string_view bytesOf(sqlite3_value* value, int type)
 
 } // namespace
 
-Row_Reader::Row_Reader(const QString& sql, const QVariantList& values)
+RowReader::RowReader(const QString& sql, const QVariantList& values)
 {
-    Base_Connection* c = Current_Connection();
+    Base_Connection* c = currentConnection();
     if (!c)
         throw AppError(91, QStringLiteral("Переменная объекта не задана"));
     statements_ = c->statements;
@@ -35,13 +35,13 @@ Row_Reader::Row_Reader(const QString& sql, const QVariantList& values)
     query_.bind(values);
     for (int i = 0; i < query_.columnCount(); ++i) {
         names_ << query_.columnName(i);
-        kinds_ << Field_Kind(query_.columnDeclType(i));
+        kinds_ << fieldKind(query_.columnDeclType(i));
     }
     kept_.resize(size_t(names_.size()));
     texts_.resize(kept_.size());
 }
 
-bool Row_Reader::next()
+bool RowReader::next()
 {
     // A step past the end would start the query again.
     if (done_)
@@ -52,7 +52,7 @@ bool Row_Reader::next()
     return row;
 }
 
-int Row_Reader::column(const QString& name) const
+int RowReader::column(const QString& name) const
 {
     const QString folded = name.toCaseFolded();
     for (int i = 0; i < names_.size(); ++i) {
@@ -62,7 +62,7 @@ int Row_Reader::column(const QString& name) const
     return -1;
 }
 
-const Field& Row_Reader::field(int column) const
+const Field& RowReader::field(int column) const
 {
     Kept& k = kept_.at(size_t(column));
     sqlite3_value* value = sqlite3_column_value(query_.handle(), column);
@@ -70,15 +70,15 @@ const Field& Row_Reader::field(int column) const
     if (!k.repeated) {
         keep(k, value);
         try {
-            k.field.emplace(names_.at(column), From_Stored(Statement::valueOf(value), kinds_.at(column)));
+            k.field.emplace(names_.at(column), fromStored(Statement::valueOf(value), kinds_.at(column)));
         } catch (const AppError& e) {
-            k.field.emplace(Field::Unreadable(names_.at(column), e));
+            k.field.emplace(Field::unreadable(names_.at(column), e));
         }
     }
     return *k.field;
 }
 
-double Row_Reader::number(int column) const
+double RowReader::number(int column) const
 {
     sqlite3_value* value = sqlite3_column_value(query_.handle(), column);
     switch (sqlite3_value_type(value)) {
@@ -96,7 +96,7 @@ double Row_Reader::number(int column) const
     return field(column).number();
 }
 
-QString Row_Reader::text(int column) const
+QString RowReader::text(int column) const
 {
     sqlite3_value* value = sqlite3_column_value(query_.handle(), column);
     const FieldKind kind = kinds_.at(column).kind;
@@ -112,16 +112,16 @@ QString Row_Reader::text(int column) const
     return field(column).text();
 }
 
-QVariant Row_Reader::value(int column) const
+QVariant RowReader::value(int column) const
 {
     sqlite3_value* value = sqlite3_column_value(query_.handle(), column);
     const FieldKindInfo& kind = kinds_.at(column);
     if (sqlite3_value_type(value) == SQLITE_INTEGER && kind.kind == FieldKind::Whole)
-        return From_Stored(Statement::valueOf(value), kind);
+        return fromStored(Statement::valueOf(value), kind);
     return field(column).value();
 }
 
-bool Row_Reader::sameAsKept(const Kept& kept, sqlite3_value* value)
+bool RowReader::sameAsKept(const Kept& kept, sqlite3_value* value)
 {
     const int type = sqlite3_value_type(value);
     if (type != kept.type)
@@ -141,7 +141,7 @@ bool Row_Reader::sameAsKept(const Kept& kept, sqlite3_value* value)
     }
 }
 
-void Row_Reader::keep(Kept& kept, sqlite3_value* value)
+void RowReader::keep(Kept& kept, sqlite3_value* value)
 {
     kept.type = sqlite3_value_type(value);
     switch (kept.type) {

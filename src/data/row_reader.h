@@ -20,11 +20,11 @@ class StatementCache;
 // Reads the rows of a query on the current connection one after another,
 // without making a result of them: the connection's result stays as it is.
 // A field reads as Get_Field hands it out from a result of the same query.
-class Row_Reader {
+class RowReader {
 public:
     // Prepares the query and binds its values in order. Engine errors are
     // thrown; 91 without a current connection.
-    Row_Reader(const QString& sql, const QVariantList& values);
+    RowReader(const QString& sql, const QVariantList& values);
 
     // Moves to the next row: false after the last. Engine errors are thrown.
     bool next();
@@ -66,10 +66,10 @@ private:
     QVector<FieldKindInfo> kinds_;
     mutable std::vector<Kept> kept_;
     // By column: the texts it gave, by their bytes.
-    struct Bytes_Hash {
+    struct BytesHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
     };
-    mutable std::vector<std::unordered_map<std::string, QString, Bytes_Hash, std::equal_to<>>> texts_;
+    mutable std::vector<std::unordered_map<std::string, QString, BytesHash, std::equal_to<>>> texts_;
     bool done_ = false;
 };

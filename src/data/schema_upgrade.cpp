@@ -42,17 +42,17 @@ QStringList fieldNames(sqlite3* db, const QString& table)
 std::optional<QString> declaredType(int typeCode)
 {
     switch (typeCode) {
-    case Field_Type::Unset:
+    case FieldType::Unset:
         return QString();
-    case Field_Type::Integer:
+    case FieldType::Integer:
         return QStringLiteral("SMALLINT");
-    case Field_Type::Long:
+    case FieldType::Long:
         return QStringLiteral("INTEGER");
-    case Field_Type::Double:
+    case FieldType::Double:
         return QStringLiteral("DOUBLE");
-    case Field_Type::Date:
+    case FieldType::Date:
         return QStringLiteral("DATETIME");
-    case Field_Type::Text:
+    case FieldType::Text:
         return QStringLiteral("TEXT");
     default:
         return std::nullopt;
@@ -61,7 +61,7 @@ std::optional<QString> declaredType(int typeCode)
 
 void showFieldError(const AppError& e, const QString& procedure = QStringLiteral("Create_New_Fields"))
 {
-    if (e.number() == Engine_Err::TableLocked) {
+    if (e.number() == EngineErr::TableLocked) {
         Err_Box(QStringLiteral("Не удалось получить монопольный доступ к базе!") + u'\n'
                     + QStringLiteral("Закройте все программы, использующие базы программы и "
                                      "повторите попытку"),
@@ -80,7 +80,7 @@ QString findTable(sqlite3* db, const QString& name)
         if (t.compare(name, Qt::CaseInsensitive) == 0)
             return t;
     }
-    throw Item_Not_Found();
+    throw itemNotFound();
 }
 
 // The stored menus are read by date and point of sale. The index only speeds
@@ -104,13 +104,13 @@ bool hasMenuIndex(sqlite3* db, const QString& table)
 
 void createMenuIndex(const QString& tableName)
 {
-    Base_Connection* c = Current_Connection();
+    Base_Connection* c = currentConnection();
     if (!c)
         return;
     try {
         const QString table = findTable(c->db, tableName);
         Statement(c->db, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (\"Date\", \"ID_Real\")")
-                             .arg(Sql_Name(menuIndexName(tableName)), Sql_Name(table)))
+                             .arg(sqlName(menuIndexName(tableName)), sqlName(table)))
             .run();
     } catch (const AppError&) {
     }
@@ -118,9 +118,9 @@ void createMenuIndex(const QString& tableName)
 
 } // namespace
 
-void Check_Intact()
+void checkIntact()
 {
-    Base_Connection* c = Current_Connection();
+    Base_Connection* c = currentConnection();
     if (!c)
         return;
     QString finding;
@@ -129,23 +129,23 @@ void Check_Intact()
         if (check.step())
             finding = check.column(0).toString();
     } catch (const AppError& e) {
-        if (e.number() != Engine_Err::Engine)
+        if (e.number() != EngineErr::Engine)
             throw; // a lock, or damage the engine has already named
         finding = e.description();
     }
     if (finding != QStringLiteral("ok"))
-        throw Damaged_Base(c->path, finding);
+        throw damagedBase(c->path, finding);
 }
 
 bool flExist(const QString& fieldName)
 {
-    Base_Connection* c = Current_Connection();
+    Base_Connection* c = currentConnection();
     return c && c->result->hasExactField(fieldName);
 }
 
 bool tbExist(const QString& tableName)
 {
-    Base_Connection* c = Current_Connection();
+    Base_Connection* c = currentConnection();
     if (!c)
         return false;
     try {
@@ -160,11 +160,11 @@ void Create_New_Fields(const QString& fieldName, const QString& tableName, int t
 {
     std::optional<QString> type = declaredType(typeCode);
     if (!type) {
-        showFieldError(AppError(Engine_Err::InvalidFieldType,
+        showFieldError(AppError(EngineErr::InvalidFieldType,
                                 QStringLiteral("Недопустимый тип данных поля.")));
         type = QString();
     }
-    Base_Connection* c = Current_Connection();
+    Base_Connection* c = currentConnection();
     if (!c)
         return;
     std::optional<QString> table;
@@ -175,13 +175,13 @@ void Create_New_Fields(const QString& fieldName, const QString& tableName, int t
     }
     if (!table)
         return; // the field went into a definition that is dropped
-    QString definition = Sql_Name(fieldName);
+    QString definition = sqlName(fieldName);
     if (!type->isEmpty())
         definition += u' ' + *type;
     if (!allowEmptyText && *type == QStringLiteral("TEXT"))
-        definition += u' ' + Not_Empty_Check(fieldName);
+        definition += u' ' + notEmptyCheck(fieldName);
     try {
-        Statement(c->db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Sql_Name(*table), definition))
+        Statement(c->db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(sqlName(*table), definition))
             .run();
     } catch (const AppError& e) {
         showFieldError(e);
@@ -194,7 +194,7 @@ void Create_New_Fields(const QString& fieldName, const QString& tableName, int t
             return f.compare(fieldName, Qt::CaseInsensitive) == 0;
         });
         if (!present)
-            throw Item_Not_Found();
+            throw itemNotFound();
     } catch (const AppError& e) {
         showFieldError(e);
     }
@@ -202,15 +202,15 @@ void Create_New_Fields(const QString& fieldName, const QString& tableName, int t
 
 void Create_Table_Reg()
 {
-    Base_Connection* c = Current_Connection();
+    Base_Connection* c = currentConnection();
     if (!c)
         return;
     const QString sql =
         QStringLiteral("CREATE TABLE %1 (%2 INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
                        "%3 INTEGER, %4 DATETIME, %5 TEXT, %6 INTEGER)")
-            .arg(Sql_Name(kRegisterTable), Sql_Name(QStringLiteral("Код")),
-                 Sql_Name(QStringLiteral("Код_Карты")), Sql_Name(QStringLiteral("Дата")),
-                 Sql_Name(QStringLiteral("Имя_Карты")), Sql_Name(QStringLiteral("Код_Калькуляции")));
+            .arg(sqlName(kRegisterTable), sqlName(QStringLiteral("Код")),
+                 sqlName(QStringLiteral("Код_Карты")), sqlName(QStringLiteral("Дата")),
+                 sqlName(QStringLiteral("Имя_Карты")), sqlName(QStringLiteral("Код_Калькуляции")));
     try {
         Statement(c->db, sql).run();
     } catch (const AppError& e) {
@@ -227,12 +227,12 @@ class UpgradeTransaction {
 public:
     UpgradeTransaction()
     {
-        Base_Connection* c = Current_Connection();
+        Base_Connection* c = currentConnection();
         if (!c)
             return;
         // The engine lets a read-only file begin; its first change would be refused.
         if (sqlite3_db_readonly(c->db, "main") == 1) {
-            showFieldError(AppError(Engine_Err::Engine, QString::fromUtf8(sqlite3_errstr(SQLITE_READONLY))),
+            showFieldError(AppError(EngineErr::Engine, QString::fromUtf8(sqlite3_errstr(SQLITE_READONLY))),
                            QStringLiteral("Update_Struct"));
             return;
         }
@@ -280,14 +280,14 @@ void Update_Struct()
         bool allowEmpty;
     };
     static const Added fields[] = {
-        {u"Code_Dish", Field_Type::Text, true},      {u"Реестр_Код", Field_Type::Long, false},
-        {u"Код_Карты", Field_Type::Long, false},     {u"Код_Калькуляции", Field_Type::Long, false},
-        {u"Дата_Утв", Field_Type::Date, false},      {u"Дата_Сост", Field_Type::Date, false},
-        {u"sOut", Field_Type::Text, false},          {u"Хим_состав", Field_Type::Text, false},
+        {u"Code_Dish", FieldType::Text, true},      {u"Реестр_Код", FieldType::Long, false},
+        {u"Код_Карты", FieldType::Long, false},     {u"Код_Калькуляции", FieldType::Long, false},
+        {u"Дата_Утв", FieldType::Date, false},      {u"Дата_Сост", FieldType::Date, false},
+        {u"sOut", FieldType::Text, false},          {u"Хим_состав", FieldType::Text, false},
     };
     const Config& cfg = config();
     Select_Base(Calc_Base);
-    Base_Connection* c = Current_Connection();
+    Base_Connection* c = currentConnection();
     if (!c)
         return;
     // A design that cannot be read now (another program holds the file) is upgraded next time.
@@ -300,7 +300,7 @@ void Update_Struct()
     // The fields come from the table's design, without its rows. A stored-menu
     // table that cannot be read is left alone: its query's box said why.
     const bool menuRead =
-        Exec_SQL(QStringLiteral("SELECT * FROM ") + Sql_Name(cfg.Menu_Table) + QStringLiteral(" WHERE 0"));
+        Exec_SQL(QStringLiteral("SELECT * FROM ") + sqlName(cfg.Menu_Table) + QStringLiteral(" WHERE 0"));
     bool present[std::size(fields)];
     bool complete = true;
     for (size_t i = 0; i < std::size(fields); ++i) {
@@ -313,9 +313,9 @@ void Update_Struct()
     // A damaged file is refused before anything is written into it; an
     // up-to-date one is not read whole, its damage is met where it is read.
     if (writes)
-        Check_Intact();
+        checkIntact();
     // Nothing is written into a file whose points of sale cannot be read; its box said why.
-    if (!Exec_SQL(QStringLiteral("SELECT * FROM ") + Sql_Name(cfg.Real_Table)) || !writes)
+    if (!Exec_SQL(QStringLiteral("SELECT * FROM ") + sqlName(cfg.Real_Table)) || !writes)
         return;
     UpgradeTransaction transaction;
     if (!transaction.begun())

@@ -96,7 +96,7 @@ bool namesColumnsOnly(const QList<Token>& list, qsizetype begin, qsizetype end)
 
 } // namespace
 
-SelectShape Select_Shape(const QString& sql)
+SelectShape selectShape(const QString& sql)
 {
     SelectShape shape;
     const QList<Token> list = tokens(sql);
@@ -144,7 +144,7 @@ SelectShape Select_Shape(const QString& sql)
     return shape;
 }
 
-QString With_Select_List(const QString& sql, const SelectShape& shape, const QString& columns)
+QString withSelectList(const QString& sql, const SelectShape& shape, const QString& columns)
 {
     return sql.left(shape.listStart) + u' ' + columns + u' ' + sql.mid(shape.fromStart);
 }

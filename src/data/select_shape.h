@@ -15,7 +15,7 @@ struct SelectShape {
     bool columnsOnly = false;
 };
 
-SelectShape Select_Shape(const QString& sql);
+SelectShape selectShape(const QString& sql);
 
 // The same query selecting `columns` in place of its select list.
-QString With_Select_List(const QString& sql, const SelectShape& shape, const QString& columns);
+QString withSelectList(const QString& sql, const SelectShape& shape, const QString& columns);

@@ -1,6 +1,6 @@
 #include "data/sql_text.h"
 
-QString Sql_Name(const QString& identifier)
+QString sqlName(const QString& identifier)
 {
     QString quoted;
     quoted.reserve(identifier.size() + 2);
@@ -13,14 +13,14 @@ QString Sql_Name(const QString& identifier)
     return quoted;
 }
 
-QString Not_Empty_Check(const QString& column)
+QString notEmptyCheck(const QString& column)
 {
-    return QStringLiteral("CHECK (%1 <> '')").arg(Sql_Name(column));
+    return QStringLiteral("CHECK (%1 <> '')").arg(sqlName(column));
 }
 
-QString Insert_Sql(const QString& table, const QStringList& quotedNames, int rows)
+QString insertSql(const QString& table, const QStringList& quotedNames, int rows)
 {
-    const QString into = QStringLiteral("INSERT INTO ") + Sql_Name(table);
+    const QString into = QStringLiteral("INSERT INTO ") + sqlName(table);
     if (quotedNames.isEmpty())
         return into + QStringLiteral(" DEFAULT VALUES");
     const QString row = QStringLiteral("(?") + QStringLiteral(", ?").repeated(int(quotedNames.size()) - 1)

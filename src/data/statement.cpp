@@ -36,7 +36,7 @@ Statement::Statement(sqlite3* db, const QString& sql) : db_(db)
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt_, &tail);
     if (rc != SQLITE_OK) {
-        AppError e = Engine_Error(db, rc);
+        AppError e = engineError(db, rc);
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
         throw e;
@@ -44,11 +44,11 @@ Statement::Statement(sqlite3* db, const QString& sql) : db_(db)
     if (!onlyBlanks(tail, text.constData() + text.size())) {
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
-        throw AppError(Engine_Err::Engine,
+        throw AppError(EngineErr::Engine,
                        QStringLiteral("Текст запроса содержит больше одной инструкции."));
     }
     if (!stmt_)
-        throw AppError(Engine_Err::Engine, QStringLiteral("Пустой текст запроса."));
+        throw AppError(EngineErr::Engine, QStringLiteral("Пустой текст запроса."));
 }
 
 Statement::~Statement()
@@ -118,11 +118,11 @@ void Statement::bindValue(int index, const QVariant& value)
         bindNull(index);
         return;
     }
-    if (Is_Whole_Type(type)) {
+    if (isWholeType(type)) {
         bindWhole(index, value.toLongLong());
         return;
     }
-    if (Is_Number_Type(type)) {
+    if (isNumberType(type)) {
         bindNumber(index, value.toDouble());
         return;
     }
@@ -130,39 +130,39 @@ void Statement::bindValue(int index, const QVariant& value)
         const QByteArray b = value.toByteArray();
         rc = sqlite3_bind_blob(stmt_, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
     } else {
-        const QByteArray t = (Is_Date_Type(type) ? Stored_Date_Text(value) : value.toString()).toUtf8();
+        const QByteArray t = (isDateType(type) ? storedDateText(value) : value.toString()).toUtf8();
         rc = sqlite3_bind_text(stmt_, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
     }
     if (rc != SQLITE_OK)
-        throw Engine_Error(db_, rc);
+        throw engineError(db_, rc);
 }
 
 void Statement::bindNull(int index)
 {
     const int rc = sqlite3_bind_null(stmt_, index);
     if (rc != SQLITE_OK)
-        throw Engine_Error(db_, rc);
+        throw engineError(db_, rc);
 }
 
 void Statement::bindWhole(int index, qint64 value)
 {
     const int rc = sqlite3_bind_int64(stmt_, index, value);
     if (rc != SQLITE_OK)
-        throw Engine_Error(db_, rc);
+        throw engineError(db_, rc);
 }
 
 void Statement::bindNumber(int index, double value)
 {
     const int rc = sqlite3_bind_double(stmt_, index, value);
     if (rc != SQLITE_OK)
-        throw Engine_Error(db_, rc);
+        throw engineError(db_, rc);
 }
 
 void Statement::bindKeptText(int index, const QByteArray& utf8)
 {
     const int rc = sqlite3_bind_text(stmt_, index, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
     if (rc != SQLITE_OK)
-        throw Engine_Error(db_, rc);
+        throw engineError(db_, rc);
 }
 
 bool Statement::step()
@@ -172,7 +172,7 @@ bool Statement::step()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    AppError e = Engine_Error(db_, rc);
+    AppError e = engineError(db_, rc);
     sqlite3_reset(stmt_);
     throw e;
 }

@@ -14,7 +14,7 @@ constexpr qsizetype kMaxEntries = 4 * kMaxKept;
 
 } // namespace
 
-std::shared_ptr<StatementCache> StatementCache::Create(sqlite3* db)
+std::shared_ptr<StatementCache> StatementCache::create(sqlite3* db)
 {
     return std::shared_ptr<StatementCache>(new StatementCache(db));
 }

@@ -65,7 +65,7 @@ struct CachedText {
 // goes, which must be before the connection closes.
 class StatementCache : public std::enable_shared_from_this<StatementCache> {
 public:
-    static std::shared_ptr<StatementCache> Create(sqlite3* db);
+    static std::shared_ptr<StatementCache> create(sqlite3* db);
     ~StatementCache();
     StatementCache(const StatementCache&) = delete;
     StatementCache& operator=(const StatementCache&) = delete;

@@ -81,7 +81,7 @@ void TextColumnMaps::scan(Base_Connection& c, const QString& table, const QStrin
     if (!map.mapped)
         return;
     Statement rows(c.db, QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
-                             .arg(Sql_Name(column), Sql_Name(table)));
+                             .arg(sqlName(column), sqlName(table)));
     sqlite3_stmt* stmt = rows.handle();
     while (rows.step()) {
         if (sqlite3_column_type(stmt, 1) != SQLITE_TEXT)

@@ -21,40 +21,40 @@ const QString kRollback = QStringLiteral("ROLLBACK");
 
 void runOnCurrent(const QString& sql)
 {
-    if (Base_Connection* c = Current_Connection())
+    if (Base_Connection* c = currentConnection())
         runOn(*c, sql);
 }
 
 } // namespace
 
-void Begin_Trans()
+void beginTrans()
 {
     runOnCurrent(kBegin);
 }
 
-void Commit_Trans()
+void commitTrans()
 {
     runOnCurrent(kCommit);
 }
 
-void Rollback_Trans()
+void rollbackTrans()
 {
     runOnCurrent(kRollback);
 }
 
-Base_Transaction::Base_Transaction()
+BaseTransaction::BaseTransaction()
 {
-    if (Base_Connection* c = Current_Connection()) {
+    if (Base_Connection* c = currentConnection()) {
         runOn(*c, kBegin);
         path_ = c->path;
     }
 }
 
-Base_Transaction::~Base_Transaction()
+BaseTransaction::~BaseTransaction()
 {
     if (path_.isEmpty())
         return;
-    if (Base_Connection* c = Connection_At(path_)) {
+    if (Base_Connection* c = connectionAt(path_)) {
         try {
             runOn(*c, kRollback);
         } catch (const AppError&) {
@@ -63,18 +63,18 @@ Base_Transaction::~Base_Transaction()
     }
 }
 
-void Base_Transaction::commit()
+void BaseTransaction::commit()
 {
     if (path_.isEmpty())
         return;
-    if (Base_Connection* c = Connection_At(path_))
+    if (Base_Connection* c = connectionAt(path_))
         runOn(*c, kCommit);
     path_.clear();
 }
 
-Read_Hold::Read_Hold(const QString& connection)
+ReadHold::ReadHold(const QString& connection)
 {
-    Base_Connection* c = Connection_Numbered(connection);
+    Base_Connection* c = connectionNumbered(connection);
     if (!c || !sqlite3_get_autocommit(c->db))
         return;
     runOn(*c, kBegin);
@@ -82,16 +82,16 @@ Read_Hold::Read_Hold(const QString& connection)
     path_ = c->path;
 }
 
-Read_Hold::~Read_Hold()
+ReadHold::~ReadHold()
 {
     release();
 }
 
-void Read_Hold::release()
+void ReadHold::release()
 {
     if (path_.isEmpty())
         return;
-    Base_Connection* c = Connection_At(path_);
+    Base_Connection* c = connectionAt(path_);
     path_.clear();
     if (!c)
         return;

@@ -5,19 +5,19 @@
 // Transactions on the current connection. No connection: the layer's box and
 // nothing else; engine errors (3009 when another program holds the file) go
 // to the caller.
-void Begin_Trans();
-void Commit_Trans();
-void Rollback_Trans();
+void beginTrans();
+void commitTrans();
+void rollbackTrans();
 
 // A change of several rows that must not be left half-done: begins on the
 // current connection, and rolls back on that same connection unless commit()
 // was called.
-class Base_Transaction {
+class BaseTransaction {
 public:
-    Base_Transaction();
-    ~Base_Transaction();
-    Base_Transaction(const Base_Transaction&) = delete;
-    Base_Transaction& operator=(const Base_Transaction&) = delete;
+    BaseTransaction();
+    ~BaseTransaction();
+    BaseTransaction(const BaseTransaction&) = delete;
+    BaseTransaction& operator=(const BaseTransaction&) = delete;
 
     void commit();
 
@@ -29,12 +29,12 @@ private:
 // while it lives, so that the queries of one operation take the file's lock
 // once instead of once each. Does nothing when the connection is missing or
 // already in a transaction; the current connection stays as it was.
-class Read_Hold {
+class ReadHold {
 public:
-    explicit Read_Hold(const QString& connection);
-    ~Read_Hold();
-    Read_Hold(const Read_Hold&) = delete;
-    Read_Hold& operator=(const Read_Hold&) = delete;
+    explicit ReadHold(const QString& connection);
+    ~ReadHold();
+    ReadHold(const ReadHold&) = delete;
+    ReadHold& operator=(const ReadHold&) = delete;
 
     // Ends the transaction now; the destructor then does nothing.
     void release();

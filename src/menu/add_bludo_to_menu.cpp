@@ -108,7 +108,7 @@ public:
 
     // The entry, built aside; false once one of the adding's own checks has shown its box.
     bool build(QString& output, bool registerFlag);
-    Dish_Entry& entry() { return entry_; }
+    MenuDishEntry& entry() { return entry_; }
     // The lines priced at 0 for want of one price line.
     std::vector<ZeroCost>& zeroCosts() { return zeroCosts_; }
 
@@ -126,16 +126,16 @@ private:
     qint64 point_;
     double globalNac_ = 0;
     RecipeQuery named_; // the dish's rows, for both reads of the recipe
-    Dish_Entry entry_;
+    MenuDishEntry entry_;
     std::vector<ZeroCost> zeroCosts_;
 };
 
 bool DishAdder::build(QString& output, bool registerFlag)
 {
     // The reads of one dish share one transaction per database.
-    Read_Hold recipes(Bl_Base);
-    Read_Hold products(Prod_Base);
-    Read_Hold calc(Calc_Base);
+    ReadHold recipes(Bl_Base);
+    ReadHold products(Prod_Base);
+    ReadHold calc(Calc_Base);
     const SettingsReading oneStore; // the settings of this dish, from one opened store
     const bool nutrition = converted(QStringLiteral("Настройка bShowHSMenu указана неверно:"), [] {
         return toWhole(settingText(settings::bShowHSMenu)) != 0;
@@ -189,13 +189,13 @@ bool DishAdder::build(QString& output, bool registerFlag)
 bool DishAdder::readTopRow(QString& baseOutput, QString& dishCode)
 {
     Select_Base(Bl_Base);
-    named_ = Rows_Named(table_, dish_);
+    named_ = rowsNamed(table_, dish_);
     const RecipeQuery top =
-        Select_Where(QStringLiteral("l1, l3, l2"), table_, All_Of({named_, Output_Given(), Dish_Link()}),
-                     kTableOrder);
-    Exec_SQL_Or_Stop(top.sql, top.values);
+        selectWhere(QStringLiteral("l1, l3, l2"), table_, allOf({named_, outputGiven(), dishLink()}),
+                    kTableOrder);
+    execSqlOrStop(top.sql, top.values);
     if (Rec_Count() == 0) {
-        Msg_Box(QStringLiteral("Ошибка в блюде.\nВозможно для данной рецептуры не указан выход"));
+        msgBox(QStringLiteral("Ошибка в блюде.\nВозможно для данной рецептуры не указан выход"));
         return false;
     }
     Rec_First();
@@ -210,12 +210,12 @@ bool DishAdder::readRawRows(std::vector<RawRow>& rows)
     // l2 and l3 are not read here; the top row's query has already met the
     // table without them in this same read.
     const RecipeQuery raw =
-        Select_Where(QStringLiteral("l14, l16, l17, l18, l20, l21"), table_,
-                     All_Of({named_, Kind_Is(RowKind::Raw)}), kTableOrder);
-    Exec_SQL_Or_Stop(raw.sql, raw.values);
+        selectWhere(QStringLiteral("l14, l16, l17, l18, l20, l21"), table_,
+                    allOf({named_, kindIs(RowKind::Raw)}), kTableOrder);
+    execSqlOrStop(raw.sql, raw.values);
     const qint32 n = Rec_Count();
     if (n == 0) {
-        Msg_Box(QStringLiteral("В блюде нет продуктов!\nДобавление невозможно"));
+        msgBox(QStringLiteral("В блюде нет продуктов!\nДобавление невозможно"));
         return false;
     }
     rows.reserve(size_t(n));
@@ -223,9 +223,9 @@ bool DishAdder::readRawRows(std::vector<RawRow>& rows)
         if (i > 1)
             Rec_Next();
         RawRow row;
-        row.kod = Read_l14();
+        row.kod = readL14();
         row.fullName = Read_l21();
-        row.shortName = Read_l20();
+        row.shortName = readL20();
         row.brutto = converted(badWeight(row.fullName), Read_l17_Dbl);
         row.netto = converted(badWeight(row.fullName), Read_l18_Dbl);
         rows.push_back(std::move(row));
@@ -241,7 +241,7 @@ void DishAdder::addNutrition(const QString& output)
     QString wanted = output;
     try {
         if (Base_Bl_Read3(dish_, table_, 1, wanted))
-            entry_.header.Kod = Dish_HS_Text(1);
+            entry_.header.Kod = dishHsText(1);
     } catch (const OperationCancelled&) {
         throw;
     } catch (const AppError& e) {
@@ -264,8 +264,8 @@ void DishAdder::fillLine(const RawRow& row, double wanted, double base, const QS
                 QString(), QString(), 0);
         if (line.Netto != 0) {
             line.Brutto = line.Netto;
-            Msg_Box(QStringLiteral("Масса брутто приравнена к массе нетто!"), MsgButtons::Ok,
-                    MsgIcon::Information, kProgramTitle);
+            msgBox(QStringLiteral("Масса брутто приравнена к массе нетто!"), MsgButtons::Ok,
+                   MsgIcon::Information, kProgramTitle);
         }
     }
     line.NameND = dish_;
@@ -305,7 +305,7 @@ QString seasonalColumns(const std::optional<QStringList>& columns, const QString
                                         [&](const QString& c) { return c.toCaseFolded() == folded; });
         if (found == columns->cend())
             return QStringLiteral("*");
-        wanted << Sql_Name(*found);
+        wanted << sqlName(*found);
     }
     return wanted.join(QStringLiteral(", "));
 }
@@ -326,7 +326,7 @@ const QString& seasonalSql(const QString& table, const QString& month)
     }
     if (sql.isEmpty() || table != lastTable || month != lastMonth || columns != lastColumns) {
         sql = QStringLiteral(R"(SELECT %1 FROM %2 WHERE "Код" = ?)")
-                  .arg(seasonalColumns(columns, month), Sql_Name(table))
+                  .arg(seasonalColumns(columns, month), sqlName(table))
               + kTableOrder + QStringLiteral(" LIMIT 1");
         lastTable = table;
         lastMonth = month;
@@ -343,7 +343,7 @@ void DishAdder::applySeasonalYields(const std::vector<qint32>& codes)
     const QString& sql = seasonalSql(table, month);
     for (size_t i = 0; i < entry_.lines.size(); ++i) {
         clsProds& line = entry_.lines[i];
-        Exec_SQL_Or_Stop(sql, {codes[i]});
+        execSqlOrStop(sql, {codes[i]});
         if (Rec_Count() == 0)
             continue;
         const auto what = [&] { return QStringLiteral("Для продукта: ") + line.FullName + u'\n'; };
@@ -372,8 +372,8 @@ void DishAdder::applySeasonalYields(const std::vector<qint32>& codes)
 void DishAdder::enterInRegister()
 {
     Select_Base(Calc_Base);
-    Base_Transaction transaction;
-    const Reg_Entry reg = Split_Reg_Entry(Add_Reg_Calc(dish_));
+    BaseTransaction transaction;
+    const RegEntry reg = splitRegEntry(Add_Reg_Calc(dish_));
     for (clsProds& line : entry_.lines) {
         line.Num_Norm = reg.cardNumber;
         line.Num_In_Base = reg.costingNumber;
@@ -391,14 +391,14 @@ bool Add_Bludo_To_Menu(WorkingMenu& menu, const QString& dishName, const QString
                        QString& output, qint32 variant, qint64 point, bool registerFlag)
 {
     try {
-        if (variant < 1 || variant > menu.Variant_Count())
+        if (variant < 1 || variant > menu.variantCount())
             throw SubscriptError();
         DishAdder adder(dishName, recipeTable, point);
         QString wanted = output;
         if (!adder.build(wanted, registerFlag))
             return false;
-        menu.Add_Entry(variant, std::move(adder.entry()));
-        Note_Zero_Costs(std::move(adder.zeroCosts()));
+        menu.addEntry(variant, std::move(adder.entry()));
+        noteZeroCosts(std::move(adder.zeroCosts()));
         output = wanted;
         return true;
     } catch (const Stop& stop) {
@@ -413,7 +413,7 @@ bool Add_Bludo_To_Menu(WorkingMenu& menu, const QString& dishName, const QString
 bool Add_Bludo_To_Menu(const QString& dishName, const QString& recipeTable, QString& output,
                        qint32 variant, qint64 point, bool registerFlag)
 {
-    return Add_Bludo_To_Menu(Working_Menu(), dishName, recipeTable, output, variant, point,
+    return Add_Bludo_To_Menu(workingMenu(), dishName, recipeTable, output, variant, point,
                              registerFlag);
 }
 

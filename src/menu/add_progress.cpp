@@ -30,17 +30,17 @@ Count& count()
 
 } // namespace
 
-void Set_Add_Progress(AddProgress* progress)
+void setAddProgress(AddProgress* progress)
 {
     installed() = progress;
 }
 
-AddProgress* Add_Progress()
+AddProgress* addProgress()
 {
     return installed();
 }
 
-QString Add_Progress_Text(const QString& dish, int i, int n)
+QString addProgressText(const QString& dish, int i, int n)
 {
     return QStringLiteral("%1 — %2 из %3").arg(dish).arg(i).arg(n);
 }
@@ -59,7 +59,7 @@ AddAllScope::~AddAllScope()
 {
     --count().depth;
     if (outer_) {
-        if (AddProgress* p = Add_Progress())
+        if (AddProgress* p = addProgress())
             p->finished();
     }
 }
@@ -68,24 +68,24 @@ void AddAllScope::adding(const QString& dish)
 {
     Count& c = count();
     ++c.done;
-    if (AddProgress* p = Add_Progress())
+    if (AddProgress* p = addProgress())
         p->adding(dish, c.done, std::max(c.total, c.done));
 }
 
-int Base_Dish_Count(int n)
+int baseDishCount(int n)
 {
-    Base_Connection* c = Connection_Numbered(Bl_Base);
+    Base_Connection* c = connectionNumbered(Bl_Base);
     if (!c || n < 1)
         return 0;
     try {
         Statement table = c->statements->take(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid LIMIT 1 OFFSET ?")
-                                                  .arg(Sql_Name(kBaseTableColumn), Sql_Name(config().Bases_Table)));
+                                                  .arg(sqlName(kBaseTableColumn), sqlName(config().Bases_Table)));
         table.bind({n - 1});
         if (!table.step())
             return 0;
         const QString name = table.column(0).toString();
         const RecipeQuery dishes =
-            Select_Where(QStringLiteral("count(*)"), name, Kind_Anywhere(RowKind::Dish), QString());
+            selectWhere(QStringLiteral("count(*)"), name, kindAnywhere(RowKind::Dish), QString());
         Statement counted = c->statements->take(dishes.sql);
         counted.bind(dishes.values);
         return counted.step() ? int(counted.columnInt64(0)) : 0;

@@ -13,11 +13,11 @@ public:
 };
 
 // The process's progress display (the main window's bottom strip); nullptr: none.
-void Set_Add_Progress(AddProgress* progress);
-AddProgress* Add_Progress();
+void setAddProgress(AddProgress* progress);
+AddProgress* addProgress();
 
 // The text for dish i of n: "Рагу — 3 из 200".
-QString Add_Progress_Text(const QString& dish, int i, int n);
+QString addProgressText(const QString& dish, int i, int n);
 
 // The progress of one ">": the outermost scope counts the dishes and ends the
 // display when it goes; the scope of a base within the root's adds to it.
@@ -36,4 +36,4 @@ private:
 
 // The dishes of catalogue base n by the dish list's condition, counted
 // without reading them; 0 when they cannot be counted (the list then says why).
-int Base_Dish_Count(int n);
+int baseDishCount(int n);

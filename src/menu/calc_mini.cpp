@@ -64,8 +64,8 @@ std::optional<double> unitKoef()
     if (!id)
         return fail();
     Select_Base(Calc_Base);
-    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT * FROM %1 WHERE "ID" = ?)").arg(Sql_Name(config().EDI_Table)),
-                     {*id});
+    execSqlOrStop(QStringLiteral(R"(SELECT * FROM %1 WHERE "ID" = ?)").arg(sqlName(config().EDI_Table)),
+                  {*id});
     if (Rec_Count() != 1)
         return std::nullopt;
     const Field koef = Get_Field(QStringLiteral("Koef"));
@@ -91,19 +91,19 @@ CalcMiniRow totalRow(const QString& caption, const QVariant& amount)
 
 } // namespace
 
-CalcMiniSettings Read_Calc_Mini_Settings()
+CalcMiniSettings readCalcMiniSettings()
 {
     CalcMiniSettings s;
     s.k = koefPrice();
     s.unitKoef = unitKoef();
-    s.vatRate = Vat_Rate();
+    s.vatRate = vatRate();
     s.summ100bl = readSetting(settings::summ100bl);
     s.sale1bl = readSetting(settings::sale1bl);
     s.out = readSetting(settings::out);
     return s;
 }
 
-CalcMiniGrid Calc_Mini_Rows(const colBludo& lines, const CalcMiniSettings& s)
+CalcMiniGrid calcMiniRows(const colBludo& lines, const CalcMiniSettings& s)
 {
     CalcMiniGrid grid;
     std::vector<CalcMiniRow>& rows = grid.rows;
@@ -142,25 +142,25 @@ CalcMiniGrid Calc_Mini_Rows(const colBludo& lines, const CalcMiniSettings& s)
     return grid;
 }
 
-std::optional<CalcMiniGrid> Cost_Calc_Mini(WorkingMenu& menu, const QString& dishKey, const QString& dishText,
-                                           const QString& baseKey, const QString& wantedOutput,
-                                           const std::function<qint64()>& pointOfSale)
+std::optional<CalcMiniGrid> costCalcMini(WorkingMenu& menu, const QString& dishKey, const QString& dishText,
+                                         const QString& baseKey, const QString& wantedOutput,
+                                         const std::function<qint64()>& pointOfSale)
 {
     if (!isBldKey(dishKey))
         return std::nullopt;
-    menu.Reset_Entries(1);
+    menu.resetEntries(1);
     QString table;
     try {
-        table = Base_Table(Key_Last_Num(baseKey));
+        table = baseTable(Key_Last_Num(baseKey));
     } catch (const AppError&) {
         return std::nullopt; // the base is no longer in the catalogue
     }
     QString output = wantedOutput.isEmpty() ? QStringLiteral("0") : wantedOutput;
     const qint64 point = pointOfSale();
-    if (!Add_Bludo_To_Menu(menu, Dish_Name_Of(dishText), table, output, 1, point, true))
+    if (!Add_Bludo_To_Menu(menu, dishNameOf(dishText), table, output, 1, point, true))
         return CalcMiniGrid();
     try {
-        return Calc_Mini_Rows(menu.arrBludo[1], Read_Calc_Mini_Settings());
+        return calcMiniRows(menu.arrBludo_[1], readCalcMiniSettings());
     } catch (const OperationCancelled&) {
         return CalcMiniGrid(); // the units table could not be read, after its box
     }

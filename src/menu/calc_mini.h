@@ -44,14 +44,14 @@ struct CalcMiniSettings {
 // an lCodeReCalc that is not a whole number or a unit whose Koef is 0 or empty
 // gives no recalculation, each after its box. A units table that cannot be
 // read stops after the engine's box (ShownFailure).
-CalcMiniSettings Read_Calc_Mini_Settings();
+CalcMiniSettings readCalcMiniSettings();
 
 // The grid's rows for the product lines of a costed dish: a row per line
 // (norm for 100 portions in units of k grams, price of k grams, cost of 100
 // portions), then the totals: cost of 100 portions, price of one portion, the
 // price with VAT when the settings give a rate, and the output of line 1.
 // Nothing is rounded; a price of a line without gross weight stays empty.
-CalcMiniGrid Calc_Mini_Rows(const colBludo& lines, const CalcMiniSettings& settings);
+CalcMiniGrid calcMiniRows(const colBludo& lines, const CalcMiniSettings& settings);
 
 // Costs the dish of a tree node of bases and dishes on the window's own menu:
 // one variant, the dish as entry 1 for the point of sale (asked for once the
@@ -59,6 +59,6 @@ CalcMiniGrid Calc_Mini_Rows(const colBludo& lines, const CalcMiniSettings& setti
 // nullopt: nothing happened (not a dish node, or its base is no longer in the
 // catalogue); an empty list: the dish was refused, or the units table could
 // not be read, after the boxes.
-std::optional<CalcMiniGrid> Cost_Calc_Mini(WorkingMenu& menu, const QString& dishKey, const QString& dishText,
-                                           const QString& baseKey, const QString& wantedOutput,
-                                           const std::function<qint64()>& pointOfSale);
+std::optional<CalcMiniGrid> costCalcMini(WorkingMenu& menu, const QString& dishKey, const QString& dishText,
+                                         const QString& baseKey, const QString& wantedOutput,
+                                         const std::function<qint64()>& pointOfSale);

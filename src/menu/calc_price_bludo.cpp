@@ -6,20 +6,20 @@
 
 double Calc_Price_Bludo(WorkingMenu& menu, int k, double extraMarkup, double vatPercent)
 {
-    if (k < 1 || k > menu.arrBludo.upper())
+    if (k < 1 || k > menu.arrBludo_.upper())
         return 0;
-    const colBludo& lines = menu.arrBludo[k];
+    const colBludo& lines = menu.arrBludo_[k];
     if (lines.Count() == 0)
         return 0;
-    return Dish_Price(lines, extraMarkup, vatPercent);
+    return dishPrice(lines, extraMarkup, vatPercent);
 }
 
 double Calc_Price_Bludo(WorkingMenu& menu, int k, double extraMarkup)
 {
-    return Calc_Price_Bludo(menu, k, extraMarkup, Vat_Rate().value_or(0));
+    return Calc_Price_Bludo(menu, k, extraMarkup, vatRate().value_or(0));
 }
 
 double Calc_Price_Bludo(int k, double extraMarkup)
 {
-    return Calc_Price_Bludo(Working_Menu(), k, extraMarkup);
+    return Calc_Price_Bludo(workingMenu(), k, extraMarkup);
 }

@@ -24,10 +24,10 @@ const QString kMenuTitle = QStringLiteral("Меню");
 
 bool deleteEntry(WorkingMenu& menu, const QString& key, const QString& variantKey)
 {
-    if (menu.Delete_Entry(Key_Last_Num(variantKey), Key_Last_Num(key)))
+    if (menu.deleteEntry(Key_Last_Num(variantKey), Key_Last_Num(key)))
         return true;
-    Msg_Box(QStringLiteral("Не удалось идентифицировать рецептуру"), MsgButtons::Ok,
-            MsgIcon::Critical, kMenuTitle);
+    msgBox(QStringLiteral("Не удалось идентифицировать рецептуру"), MsgButtons::Ok,
+           MsgIcon::Critical, kMenuTitle);
     return false;
 }
 
@@ -76,10 +76,10 @@ AddOutcome addDish(WorkingMenu& menu, const QString& dishKey, const QString& dis
     const QString table = dishTable(dishKey);
     if (table.isEmpty())
         return AddOutcome::NoBase;
-    if (Str4(menu.Next_Entry_Number()).isEmpty())
+    if (Str4(menu.nextEntryNumber()).isEmpty())
         return AddOutcome::Failed;
     QString output = typedOutput.isEmpty() ? QStringLiteral("0") : typedOutput;
-    return Add_Bludo_To_Menu(menu, Dish_Name_Of(dishText), table, output, variant, point, true)
+    return Add_Bludo_To_Menu(menu, dishNameOf(dishText), table, output, variant, point, true)
                ? AddOutcome::Added
                : AddOutcome::Failed;
 }
@@ -116,18 +116,18 @@ DeleteOutcome Del_Group(WorkingMenu& menu, const MenuPick& selected)
 bool Clear_Menu(WorkingMenu& menu, bool ask)
 {
     if (ask
-        && Msg_Box(QStringLiteral("Активное меню удалится,") + u'\n' + QStringLiteral("продолжить?"),
-                   MsgButtons::YesNo, MsgIcon::Information, QStringLiteral("Разработка меню"))
+        && msgBox(QStringLiteral("Активное меню удалится,") + u'\n' + QStringLiteral("продолжить?"),
+                  MsgButtons::YesNo, MsgIcon::Information, QStringLiteral("Разработка меню"))
                != MsgAnswer::Yes)
         return false;
-    menu.Set_Variants(config().Menu_Types);
+    menu.setVariants(config().Menu_Types);
     return true;
 }
 
 bool CorPrice(WorkingMenu& menu, const QString& entryKey, const QString& variantKey)
 {
     const int k = Key_Last_Num(entryKey);
-    clsProds* header = menu.Header(FIndex(variantKey), k);
+    clsProds* header = menu.header(FIndex(variantKey), k);
     if (!header || Node_Key(QStringLiteral("blu"), {Key_Last_Num(variantKey), k}) != entryKey) {
         priceError(QStringLiteral("Рецептура не обнаружена в массиве!"));
         return false;

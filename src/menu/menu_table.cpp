@@ -4,44 +4,44 @@
 #include "data/connection_layer.h"
 #include "data/schema_upgrade.h"
 
-QString Variant_Condition()
+QString variantCondition()
 {
     return QStringLiteral(" WHERE %1 = ? AND %2 = ? AND %3 = ? COLLATE %4")
-        .arg(Sql_Name(Menu_Col::Date), Sql_Name(Menu_Col::ID_Real), Sql_Name(Menu_Col::NameMenu),
+        .arg(sqlName(MenuCol::Date), sqlName(MenuCol::ID_Real), sqlName(MenuCol::NameMenu),
              kNameCollation);
 }
 
-Added_Fields Added_Fields::Of_Current_Result()
+AddedFields AddedFields::ofCurrentResult()
 {
-    Added_Fields f;
-    f.Code_Dish = flExist(Menu_Col::Code_Dish);
-    f.Reestr_Kod = flExist(Menu_Col::Reestr_Kod);
-    f.Kod_Karty = flExist(Menu_Col::Kod_Karty);
-    f.Kod_Kalk = flExist(Menu_Col::Kod_Kalk);
-    f.Data_Utv = flExist(Menu_Col::Data_Utv);
-    f.Data_Sost = flExist(Menu_Col::Data_Sost);
-    f.sOut = flExist(Menu_Col::sOut);
-    f.Him_Sostav = flExist(Menu_Col::Him_Sostav);
+    AddedFields f;
+    f.Code_Dish = flExist(MenuCol::Code_Dish);
+    f.reestrKod = flExist(MenuCol::reestrKod);
+    f.kodKarty = flExist(MenuCol::kodKarty);
+    f.kodKalk = flExist(MenuCol::kodKalk);
+    f.dataUtv = flExist(MenuCol::dataUtv);
+    f.dataSost = flExist(MenuCol::dataSost);
+    f.sOut = flExist(MenuCol::sOut);
+    f.himSostav = flExist(MenuCol::himSostav);
     return f;
 }
 
-QString Menu_Table_Name()
+QString menuTableName()
 {
-    return Sql_Name(config().Menu_Table);
+    return sqlName(config().Menu_Table);
 }
 
-QString Variant_Exists_Sql()
+QString variantExistsSql()
 {
-    return QStringLiteral("SELECT 1 AS Found FROM ") + Menu_Table_Name() + Variant_Condition()
+    return QStringLiteral("SELECT 1 AS Found FROM ") + menuTableName() + variantCondition()
            + QStringLiteral(" LIMIT 1");
 }
 
-QString Menu_Columns_Sql()
+QString menuColumnsSql()
 {
-    return QStringLiteral("SELECT * FROM ") + Menu_Table_Name() + QStringLiteral(" WHERE 0");
+    return QStringLiteral("SELECT * FROM ") + menuTableName() + QStringLiteral(" WHERE 0");
 }
 
-QString Delete_Variant_Sql()
+QString deleteVariantSql()
 {
-    return QStringLiteral("DELETE FROM ") + Menu_Table_Name() + Variant_Condition();
+    return QStringLiteral("DELETE FROM ") + menuTableName() + variantCondition();
 }

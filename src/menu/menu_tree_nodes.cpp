@@ -38,7 +38,7 @@ private:
 MenuTreeRebuild TreeBuilder::build()
 {
     try {
-        for (int v = 1; v <= menu_.arrMenuNames.variants(); ++v)
+        for (int v = 1; v <= menu_.arrMenuNames_.variants(); ++v)
             addVariant(v);
     } catch (const OperationCancelled&) {
     }
@@ -48,15 +48,15 @@ MenuTreeRebuild TreeBuilder::build()
 void TreeBuilder::addVariant(int v)
 {
     const QString variantKey = Node_Key(QStringLiteral("mmn"), {v});
-    result_.nodes.push_back({variantKey, {}, menu_.arrMenuNames(1, v), MainImage::Product});
+    result_.nodes.push_back({variantKey, {}, menu_.arrMenuNames_(1, v), MainImage::Product});
     children_.clear();
-    if (v > menu_.arrRation.upper())
+    if (v > menu_.arrRation_.upper())
         return;
-    const int upper = menu_.arrBludo.upper();
-    for (const auto& item : menu_.arrRation[v].colBludo()) {
+    const int upper = menu_.arrBludo_.upper();
+    for (const auto& item : menu_.arrRation_[v].colBludo()) {
         const clsProds& header = item->clsProds();
-        const int k = Entry_Number(header);
-        const colBludo* lines = k >= 1 && k <= upper ? &menu_.arrBludo[k] : nullptr;
+        const int k = entryNumber(header);
+        const colBludo* lines = k >= 1 && k <= upper ? &menu_.arrBludo_[k] : nullptr;
         const QString group = lines && lines->Count() > 0 ? lines->Item(1)->clsProds().ID : QString();
         const QString groupKey = groupOf(v, variantKey, group);
         const QString key = Node_Key(QStringLiteral("blu"), {v, k});

@@ -41,12 +41,12 @@ public:
     }
 
 private:
-    std::optional<Base_Transaction> transaction_;
+    std::optional<BaseTransaction> transaction_;
 };
 
 // An entry as it is read: its header and its lines, each line made where it
 // stays, and what its lines share.
-struct Read_Entry {
+struct ReadEntry {
     clsProds header;
     colBludo lines;
     EntryContent content; // the kept copy's bytes of the lines
@@ -63,7 +63,7 @@ struct BytesHash {
 // The entries of one group, in the order of their first rows.
 struct Group {
     QString name;
-    std::deque<Read_Entry> entries; // never moved once made
+    std::deque<ReadEntry> entries; // never moved once made
     std::unordered_map<std::string, size_t, BytesHash, std::equal_to<>> byKey; // entryKey → its position
 };
 
@@ -74,12 +74,12 @@ struct VariantRows {
 };
 
 // Which added fields the table has; Unread after the box of a failed query.
-Added_Fields tableFields()
+AddedFields tableFields()
 {
     Select_Base(Calc_Base);
-    if (!Exec_SQL(Menu_Columns_Sql()))
+    if (!Exec_SQL(menuColumnsSql()))
         throw Unread{};
-    return Added_Fields::Of_Current_Result();
+    return AddedFields::ofCurrentResult();
 }
 
 // Reads the stored rows of one day and point in one query by ID: the rows of
@@ -93,8 +93,8 @@ public:
     enum class Rows { OfTheName, OfTheDay };
 
     MenuReader(const QDate& date, qint64 point, const QStringList& names, Rows rows,
-               const Added_Fields& fields)
-        : dateText_(Menu_Date_Text(date)), point_(point), names_(names), byName_(rows == Rows::OfTheName),
+               const AddedFields& fields)
+        : dateText_(menuDateText(date)), point_(point), names_(names), byName_(rows == Rows::OfTheName),
           fields_(fields), variants_(size_t(names.size()))
     {
         for (qsizetype i = 0; i < names.size(); ++i)
@@ -111,9 +111,9 @@ public:
 private:
     // The select list's position of each column read; -1 for an added field the table lacks.
     struct Positions {
-        explicit Positions(const Row_Reader& rows);
+        explicit Positions(const RowReader& rows);
         int NameMenu, KodProd, Out, NameBl, Kol, Price, Brutto, Netto, SN, FN, BaseName, sOut,
-            Him_Sostav, Code_Dish, Reestr_Kod, Kod_Karty, Kod_Kalk, Data_Utv, Data_Sost;
+            himSostav, Code_Dish, reestrKod, kodKarty, kodKalk, dataUtv, dataSost;
     };
     enum class Shown { Text, Date };
 
@@ -125,8 +125,8 @@ private:
     bool takeGroup(bool sameVariant);
     void takeEntry(bool sameGroup);
     void entryKey(const QVariant& value);
-    void addLine(Read_Entry& entry);
-    Read_Entry entry(const QString& group);
+    void addLine(ReadEntry& entry);
+    ReadEntry entry(const QString& group);
     QString outputText();
     // An added field's text or date text; empty when the table lacks it or it is Null.
     const QString& shown(bool present, int position, Shown as);
@@ -136,10 +136,10 @@ private:
     QStringList names_;
     bool byName_; // the query selects the one variant by its name
     bool rowsRead_ = false;
-    Added_Fields fields_;
+    AddedFields fields_;
     std::vector<VariantRows> variants_;
     std::unordered_map<QString, size_t> variantOf_; // a folded name → its variant
-    std::optional<Row_Reader> rows_;
+    std::optional<RowReader> rows_;
     std::optional<Positions> at_;
     // The variant, group and entry of the row read last.
     size_t variant_ = 0;
@@ -184,46 +184,46 @@ std::vector<VariantRows> MenuReader::read()
 }
 
 // The rows by ID: of the one variant by its name, else of the day and point.
-// The dates come as they are stored and are read by Stored_Date_As_Text.
+// The dates come as they are stored and are read by storedDateAsText.
 QString MenuReader::selectSql() const
 {
     QStringList columns;
-    for (const QString* c : {&Menu_Col::ID, &Menu_Col::NameMenu, &Menu_Col::KodProd, &Menu_Col::Out, &Menu_Col::NameBl,
-                             &Menu_Col::Kol, &Menu_Col::Price, &Menu_Col::Brutto, &Menu_Col::Netto,
-                             &Menu_Col::SN, &Menu_Col::FN, &Menu_Col::BaseName})
-        columns << Sql_Name(*c);
+    for (const QString* c : {&MenuCol::ID, &MenuCol::NameMenu, &MenuCol::KodProd, &MenuCol::Out, &MenuCol::NameBl,
+                             &MenuCol::Kol, &MenuCol::Price, &MenuCol::Brutto, &MenuCol::Netto,
+                             &MenuCol::SN, &MenuCol::FN, &MenuCol::BaseName})
+        columns << sqlName(*c);
     const std::pair<bool, const QString*> added[] = {
-        {fields_.sOut, &Menu_Col::sOut},          {fields_.Him_Sostav, &Menu_Col::Him_Sostav},
-        {fields_.Code_Dish, &Menu_Col::Code_Dish}, {fields_.Reestr_Kod, &Menu_Col::Reestr_Kod},
-        {fields_.Kod_Karty, &Menu_Col::Kod_Karty}, {fields_.Kod_Kalk, &Menu_Col::Kod_Kalk}};
+        {fields_.sOut, &MenuCol::sOut},          {fields_.himSostav, &MenuCol::himSostav},
+        {fields_.Code_Dish, &MenuCol::Code_Dish}, {fields_.reestrKod, &MenuCol::reestrKod},
+        {fields_.kodKarty, &MenuCol::kodKarty}, {fields_.kodKalk, &MenuCol::kodKalk}};
     for (const auto& [present, c] : added) {
         if (present)
-            columns << Sql_Name(*c);
+            columns << sqlName(*c);
     }
-    for (const auto& [present, c] : {std::pair{fields_.Data_Utv, &Menu_Col::Data_Utv},
-                                     std::pair{fields_.Data_Sost, &Menu_Col::Data_Sost}}) {
+    for (const auto& [present, c] : {std::pair{fields_.dataUtv, &MenuCol::dataUtv},
+                                     std::pair{fields_.dataSost, &MenuCol::dataSost}}) {
         if (present)
-            columns << QStringLiteral("CAST(%1 AS TEXT) AS %1").arg(Sql_Name(*c));
+            columns << QStringLiteral("CAST(%1 AS TEXT) AS %1").arg(sqlName(*c));
     }
     const QString condition =
-        byName_ ? Variant_Condition()
+        byName_ ? variantCondition()
                            : QStringLiteral(" WHERE %1 = ? AND %2 = ? AND %3 IS NOT NULL")
-                                 .arg(Sql_Name(Menu_Col::Date), Sql_Name(Menu_Col::ID_Real),
-                                      Sql_Name(Menu_Col::NameMenu));
+                                 .arg(sqlName(MenuCol::Date), sqlName(MenuCol::ID_Real),
+                                      sqlName(MenuCol::NameMenu));
     return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-           + Menu_Table_Name() + condition + QStringLiteral(" ORDER BY ") + Sql_Name(Menu_Col::ID);
+           + menuTableName() + condition + QStringLiteral(" ORDER BY ") + sqlName(MenuCol::ID);
 }
 
-MenuReader::Positions::Positions(const Row_Reader& rows)
-    : NameMenu(rows.column(Menu_Col::NameMenu)), KodProd(rows.column(Menu_Col::KodProd)),
-      Out(rows.column(Menu_Col::Out)), NameBl(rows.column(Menu_Col::NameBl)), Kol(rows.column(Menu_Col::Kol)),
-      Price(rows.column(Menu_Col::Price)), Brutto(rows.column(Menu_Col::Brutto)),
-      Netto(rows.column(Menu_Col::Netto)), SN(rows.column(Menu_Col::SN)), FN(rows.column(Menu_Col::FN)),
-      BaseName(rows.column(Menu_Col::BaseName)), sOut(rows.column(Menu_Col::sOut)),
-      Him_Sostav(rows.column(Menu_Col::Him_Sostav)), Code_Dish(rows.column(Menu_Col::Code_Dish)),
-      Reestr_Kod(rows.column(Menu_Col::Reestr_Kod)), Kod_Karty(rows.column(Menu_Col::Kod_Karty)),
-      Kod_Kalk(rows.column(Menu_Col::Kod_Kalk)), Data_Utv(rows.column(Menu_Col::Data_Utv)),
-      Data_Sost(rows.column(Menu_Col::Data_Sost))
+MenuReader::Positions::Positions(const RowReader& rows)
+    : NameMenu(rows.column(MenuCol::NameMenu)), KodProd(rows.column(MenuCol::KodProd)),
+      Out(rows.column(MenuCol::Out)), NameBl(rows.column(MenuCol::NameBl)), Kol(rows.column(MenuCol::Kol)),
+      Price(rows.column(MenuCol::Price)), Brutto(rows.column(MenuCol::Brutto)),
+      Netto(rows.column(MenuCol::Netto)), SN(rows.column(MenuCol::SN)), FN(rows.column(MenuCol::FN)),
+      BaseName(rows.column(MenuCol::BaseName)), sOut(rows.column(MenuCol::sOut)),
+      himSostav(rows.column(MenuCol::himSostav)), Code_Dish(rows.column(MenuCol::Code_Dish)),
+      reestrKod(rows.column(MenuCol::reestrKod)), kodKarty(rows.column(MenuCol::kodKarty)),
+      kodKalk(rows.column(MenuCol::kodKalk)), dataUtv(rows.column(MenuCol::dataUtv)),
+      dataSost(rows.column(MenuCol::dataSost))
 {
 }
 
@@ -273,8 +273,8 @@ void MenuReader::takeEntry(bool sameGroup)
 {
     const std::pair<bool, int> columns[] = {
         {true, at_->NameBl}, {fields_.Code_Dish, at_->Code_Dish}, {true, at_->Out},
-        {fields_.sOut, at_->sOut}, {true, at_->Kol}, {fields_.Him_Sostav, at_->Him_Sostav},
-        {fields_.Reestr_Kod, at_->Reestr_Kod}};
+        {fields_.sOut, at_->sOut}, {true, at_->Kol}, {fields_.himSostav, at_->himSostav},
+        {fields_.reestrKod, at_->reestrKod}};
     bool asBefore = sameGroup;
     for (const auto& [present, position] : columns) {
         if (present) {
@@ -292,7 +292,7 @@ void MenuReader::takeEntry(bool sameGroup)
     auto found = group.byKey.find(key_);
     if (found == group.byKey.end()) {
         if (!group.entries.empty()) {
-            const Read_Entry& last = group.entries.back();
+            const ReadEntry& last = group.entries.back();
             lastLines_ = size_t(last.lines.Count());
             lastBytes_ = last.content.size();
         }
@@ -346,7 +346,7 @@ const QString& MenuReader::shown(bool present, int position, Shown as)
     const Field& stored = get(position);
     QString& text = shown_[size_t(position)];
     if (!shownValid_[size_t(position)] || !repeated(position)) {
-        text = as == Shown::Date ? Stored_Date_As_Text(stored.value()) : stored.text();
+        text = as == Shown::Date ? storedDateAsText(stored.value()) : stored.text();
         shownValid_[size_t(position)] = true;
     }
     return text;
@@ -365,34 +365,34 @@ QString MenuReader::outputText()
 }
 
 // A new entry of the group, its header made of the row's dish values.
-Read_Entry MenuReader::entry(const QString& group)
+ReadEntry MenuReader::entry(const QString& group)
 {
-    Read_Entry e;
+    ReadEntry e;
     e.lines.reserve(int(lastLines_));
     e.content = EntryContent(lastBytes_);
     clsProds& h = e.header;
     h.FullName = get(at_->NameBl).text();
     h.ShortName = h.FullName;
-    if (fields_.Him_Sostav) {
-        const Field& nutrition = get(at_->Him_Sostav);
+    if (fields_.himSostav) {
+        const Field& nutrition = get(at_->himSostav);
         if (!nutrition.isNull())
             h.Kod = nutrition.text();
     }
     e.output = outputText();
     h.out = e.output;
     h.SV = get(at_->Kol).number();
-    const Field code = fields_.Code_Dish ? get(at_->Code_Dish) : Field(Menu_Col::Code_Dish, {});
+    const Field code = fields_.Code_Dish ? get(at_->Code_Dish) : Field(MenuCol::Code_Dish, {});
     h.ID_Price = code.isNull() ? QStringLiteral("0") : code.text();
     h.ID_Prod = group;
-    if (fields_.Reestr_Kod) {
-        const Field& registerCode = get(at_->Reestr_Kod);
+    if (fields_.reestrKod) {
+        const Field& registerCode = get(at_->reestrKod);
         if (!registerCode.isNull())
             e.registerCode = registerCode.whole();
     }
     return e;
 }
 
-void MenuReader::addLine(Read_Entry& entry)
+void MenuReader::addLine(ReadEntry& entry)
 {
     clsProds& l = entry.lines.addFrom(lineBlocks_);
     const QVariant kod = rows_->value(at_->KodProd);
@@ -405,10 +405,10 @@ void MenuReader::addLine(Read_Entry& entry)
     l.out = entry.output;
     l.ID = entry.header.ID_Prod;
     l.En = rows_->number(at_->Price);
-    l.ID_Price = shown(fields_.Data_Sost, at_->Data_Sost, Shown::Date);
-    l.ID_Prod = shown(fields_.Data_Utv, at_->Data_Utv, Shown::Date);
-    l.Num_In_Base = shown(fields_.Kod_Kalk, at_->Kod_Kalk, Shown::Text);
-    l.Num_Norm = shown(fields_.Kod_Karty, at_->Kod_Karty, Shown::Text);
+    l.ID_Price = shown(fields_.dataSost, at_->dataSost, Shown::Date);
+    l.ID_Prod = shown(fields_.dataUtv, at_->dataUtv, Shown::Date);
+    l.Num_In_Base = shown(fields_.kodKalk, at_->kodKalk, Shown::Text);
+    l.Num_Norm = shown(fields_.kodKarty, at_->kodKarty, Shown::Text);
     if (entry.registerCode)
         l.ID_MB = *entry.registerCode;
     entry.content.add(l);
@@ -419,8 +419,8 @@ void MenuReader::addLine(Read_Entry& entry)
 void addEntries(WorkingMenu& menu, int v, VariantRows& read, std::vector<EntryContent>* contents = nullptr)
 {
     for (Group& g : read.groups) {
-        for (Read_Entry& e : g.entries) {
-            menu.Add_Entry(v, std::move(e.header), std::move(e.lines));
+        for (ReadEntry& e : g.entries) {
+            menu.addEntry(v, std::move(e.header), std::move(e.lines));
             if (contents)
                 contents->push_back(std::move(e.content));
         }
@@ -449,8 +449,8 @@ QStringList fieldTexts(const QString& sql, const QVariantList& values, const QSt
 QStringList Load_Menu_Dates()
 {
     return fieldTexts(QStringLiteral("SELECT DISTINCT %1, %2 FROM %3 ORDER BY %1")
-                          .arg(Sql_Name(Menu_Col::Date), Sql_Name(Menu_Col::ID_Real), Menu_Table_Name()),
-                      {}, Menu_Col::Date);
+                          .arg(sqlName(MenuCol::Date), sqlName(MenuCol::ID_Real), menuTableName()),
+                      {}, MenuCol::Date);
 }
 
 QStringList MenuReadNames(const QDate& datDate, qint64 lngKodReal)
@@ -459,16 +459,16 @@ QStringList MenuReadNames(const QDate& datDate, qint64 lngKodReal)
     const QString sql =
         QStringLiteral("SELECT %1, min(%2) FROM %3 WHERE %4 = ? AND %5 = ? AND %1 IS NOT NULL "
                        "GROUP BY %1 COLLATE %6 ORDER BY min(%2)")
-            .arg(Sql_Name(Menu_Col::NameMenu), Sql_Name(Menu_Col::ID), Menu_Table_Name(),
-                 Sql_Name(Menu_Col::Date), Sql_Name(Menu_Col::ID_Real), kNameCollation);
-    return fieldTexts(sql, {Menu_Date_Text(datDate), lngKodReal}, Menu_Col::NameMenu);
+            .arg(sqlName(MenuCol::NameMenu), sqlName(MenuCol::ID), menuTableName(),
+                 sqlName(MenuCol::Date), sqlName(MenuCol::ID_Real), kNameCollation);
+    return fieldTexts(sql, {menuDateText(datDate), lngKodReal}, MenuCol::NameMenu);
 }
 
 void ReadMenuFromBase(WorkingMenu& menu, const QDate& datDate, qint64 lngKodReal,
                       const QString& strName)
 {
-    const qint32 v = GetIDMenuGromName(menu.arrMenuNames, strName);
-    if (v < 1 || v > menu.Variant_Count())
+    const qint32 v = GetIDMenuGromName(menu.arrMenuNames_, strName);
+    if (v < 1 || v > menu.variantCount())
         return;
     std::vector<VariantRows> read;
     try {
@@ -480,18 +480,18 @@ void ReadMenuFromBase(WorkingMenu& menu, const QDate& datDate, qint64 lngKodReal
     addEntries(menu, v, read.front());
 }
 
-std::optional<QDate> Stored_Menu_Date(const QString& text)
+std::optional<QDate> storedMenuDate(const QString& text)
 {
-    const QDateTime d = Parse_Date_Text(text);
+    const QDateTime d = parseDateText(text);
     if (!d.isValid()) {
-        Msg_Box(QStringLiteral("Неверная дата меню: ") + text, MsgButtons::Ok, MsgIcon::None,
-                QStringLiteral("Меню"));
+        msgBox(QStringLiteral("Неверная дата меню: ") + text, MsgButtons::Ok, MsgIcon::None,
+               QStringLiteral("Меню"));
         return std::nullopt;
     }
     return d.date();
 }
 
-bool Load_Stored_Menu(WorkingMenu& menu, const QDate& date, qint64 point, QStringList& names)
+bool loadStoredMenu(WorkingMenu& menu, const QDate& date, qint64 point, QStringList& names)
 {
     std::vector<VariantRows> variants;
     std::optional<MenuReader> reader;
@@ -511,8 +511,8 @@ bool Load_Stored_Menu(WorkingMenu& menu, const QDate& date, qint64 point, QStrin
     }
     // The menu dropped goes once the new one is in place: its records are not
     // freed between the reads and the records made of them.
-    const auto dropped = std::pair(std::move(menu.arrRation), std::move(menu.arrBludo));
-    menu.Set_Variants(names);
+    const auto dropped = std::pair(std::move(menu.arrRation_), std::move(menu.arrBludo_));
+    menu.setVariants(names);
     std::vector<EntryContent> contents;
     for (size_t i = 0; i < variants.size(); ++i)
         addEntries(menu, int(i) + 1, variants[i], &contents);

@@ -3,18 +3,18 @@
 #include "config/configuration.h"
 #include "data/connection_layer.h"
 
-std::vector<Real_Point> Read_Real_List()
+std::vector<RealPoint> Read_Real_List()
 {
     Select_Base(Calc_Base);
-    const Read_Hold hold(Calc_Base); // the list is read in one transaction
-    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "ID", "l1" FROM %1 ORDER BY rowid)")
-                         .arg(Sql_Name(config().Real_Table)));
-    std::vector<Real_Point> points;
+    const ReadHold hold(Calc_Base); // the list is read in one transaction
+    execSqlOrStop(QStringLiteral(R"(SELECT "ID", "l1" FROM %1 ORDER BY rowid)")
+                         .arg(sqlName(config().Real_Table)));
+    std::vector<RealPoint> points;
     const qint32 n = Rec_Count();
     for (qint32 i = 1; i <= n; ++i) {
         if (i > 1)
             Rec_Next();
-        Real_Point p;
+        RealPoint p;
         p.id = Get_Field(QStringLiteral("ID")).id();
         p.name = Get_Field(QStringLiteral("l1")).text();
         if (p.name.isEmpty())

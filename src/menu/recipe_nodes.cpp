@@ -17,7 +17,7 @@ constexpr int kNoCurrentRecord = 3001;
 QString catalogueTable(int n)
 {
     try {
-        return Base_Table(n);
+        return baseTable(n);
     } catch (const AppError& e) {
         if (e.number() != kNoCurrentRecord)
             throw;
@@ -30,7 +30,7 @@ QString netWeightText()
     try {
         return formatNumber(Read_l18_Dbl(), u"0.000");
     } catch (const ConversionError&) {
-        return Read_Bl_Text(18);
+        return readBlText(18);
     }
 }
 
@@ -38,7 +38,7 @@ QString netWeightText()
 
 std::vector<NodeData> recipeBaseNodes()
 {
-    const QStringList names = Base_Names();
+    const QStringList names = baseNames();
     const QString root = Node_Key(QStringLiteral("mbl"), {1});
     std::vector<NodeData> nodes{{root, {}, kRecipeRootText, MainImage::Root}};
     for (int n = 1; n <= names.size(); ++n)
@@ -58,7 +58,7 @@ std::vector<NodeData> baseDishNodes(const QString& baseKey)
     try {
         for (int i = 1; i <= int(dishes.size()); ++i)
             nodes.push_back({Node_Key(QStringLiteral("blu"), {n, i}), baseKey,
-                             Dish_Node_Text(dishes[size_t(i - 1)]), MainImage::Dish});
+                             dishNodeText(dishes[size_t(i - 1)]), MainImage::Dish});
     } catch (const OperationCancelled&) {
     }
     return nodes;
@@ -76,10 +76,10 @@ std::vector<NodeData> dishProductNodes(const QString& dishKey, const QString& di
     if (table.isEmpty())
         return nodes;
     const RecipeQuery products =
-        Select_Where(QStringLiteral("l1, l18, l21"), table,
-                     All_Of({Rows_Named(table, Dish_Name_Of(dishText)), Kind_Is(RowKind::Raw)}), kTableOrder);
+        selectWhere(QStringLiteral("l1, l18, l21"), table,
+                    allOf({rowsNamed(table, dishNameOf(dishText)), kindIs(RowKind::Raw)}), kTableOrder);
     Select_Base(Bl_Base);
-    Exec_SQL_Or_Stop(products.sql, products.values);
+    execSqlOrStop(products.sql, products.values);
     const qint32 count = Rec_Count();
     const int n = Key_First_Num(dishKey);
     const int i = Key_Last_Num(dishKey);

@@ -12,7 +12,7 @@ namespace {
 
 QString registerTable()
 {
-    return Sql_Name(kRegisterTable);
+    return sqlName(kRegisterTable);
 }
 
 QString readSql(const QString& cardName, bool ordered, QVariantList& values)
@@ -45,7 +45,7 @@ bool Read_Reg_Calc(const QString& cardName, bool ordered)
 qint32 Max_Num_Card()
 {
     Select_Base(Calc_Base);
-    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT MAX("Код_Карты") AS "Код_Карты" FROM )") + registerTable());
+    execSqlOrStop(QStringLiteral(R"(SELECT MAX("Код_Карты") AS "Код_Карты" FROM )") + registerTable());
     if (Rec_Count() == 0)
         return 0;
     return Get_Field(QStringLiteral("Код_Карты")).whole();
@@ -84,10 +84,10 @@ QString Add_Reg_Calc(const QString& cardName)
         kStrListSeparator);
 }
 
-Reg_Entry Split_Reg_Entry(const QString& answer)
+RegEntry splitRegEntry(const QString& answer)
 {
     const QStringList parts = answer.split(kStrListSeparator);
-    Reg_Entry e;
+    RegEntry e;
     e.cardNumber = parts.value(0);
     e.costingNumber = parts.value(1);
     e.code = toWhole(parts.value(2));

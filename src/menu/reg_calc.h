@@ -25,7 +25,7 @@ qint32 Max_Num_Card();
 QString Add_Reg_Calc(const QString& cardName);
 
 // The five parts of Add_Reg_Calc's answer.
-struct Reg_Entry {
+struct RegEntry {
     QString cardNumber;
     QString costingNumber;
     qint32 code = 0;
@@ -35,4 +35,4 @@ struct Reg_Entry {
 };
 // Splits an answer of Add_Reg_Calc; a Код that is not a whole number throws
 // ConversionError.
-Reg_Entry Split_Reg_Entry(const QString& answer);
+RegEntry splitRegEntry(const QString& answer);

@@ -16,10 +16,10 @@ class WorkingMenu;
 // "dd.mm.yyyy"), one ID_Real and one NameMenu, the name compared without
 // regard to letter case. Every text enters its query as a bound value.
 
-enum class Store_Result { Stored, Declined, Failed };
+enum class StoreResult { Stored, Declined, Failed };
 
 // The text a stored menu's date is kept and selected by: "dd.mm.yyyy".
-QString Menu_Date_Text(const QDate& date);
+QString menuDateText(const QDate& date);
 
 // Stores variant v of the menu for the day and point of sale. When rows are
 // stored for them already, asks "<name> на <date>\n уже существует в базе.\n
@@ -31,8 +31,8 @@ QString Menu_Date_Text(const QDate& date);
 // number, a refused commit) rolls everything back and shows "Меню «<name>» на
 // <date> не сохранено:\n<why>\nРанее сохранённое меню не изменено.": Failed,
 // the table as it was. The working menu is never changed.
-Store_Result SaveMenuToBase(WorkingMenu& menu, const QDate& datDate, qint64 lngKodReal,
-                            qint32 lngKodMenu);
+StoreResult SaveMenuToBase(WorkingMenu& menu, const QDate& datDate, qint64 lngKodReal,
+                           qint32 lngKodMenu);
 
 // Stores every variant that holds an entry; for one that holds none shows
 // "В меню: <name>\nнет рецептур" and leaves its stored rows alone. The point
@@ -62,11 +62,11 @@ void ReadMenuFromBase(WorkingMenu& menu, const QDate& datDate, qint64 lngKodReal
 
 // The date a text of the list of stored dates names; nullopt after the box
 // "Неверная дата меню: <text>" when it names none.
-std::optional<QDate> Stored_Menu_Date(const QString& text);
+std::optional<QDate> storedMenuDate(const QString& text);
 
 // Loads the menu stored for the day and point: `names` becomes MenuReadNames;
 // with none, one empty name, false and the menu unchanged. Otherwise the working menu is
 // dropped without a question and gets one variant per name, each read back by
 // ReadMenuFromBase, and counts as kept; true. A row that cannot be read leaves the menu unchanged
 // after its box (false).
-[[nodiscard]] bool Load_Stored_Menu(WorkingMenu& menu, const QDate& date, qint64 point, QStringList& names);
+[[nodiscard]] bool loadStoredMenu(WorkingMenu& menu, const QDate& date, qint64 point, QStringList& names);

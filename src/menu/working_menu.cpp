@@ -21,7 +21,7 @@ std::unique_ptr<WorkingMenu>& instance()
 
 } // namespace
 
-int Entry_Number(const clsProds& header)
+int entryNumber(const clsProds& header)
 {
     const auto n = parseNumber(header.ID);
     if (!n || *n != std::floor(*n) || *n < 1 || *n > 2147483647.0)
@@ -31,28 +31,28 @@ int Entry_Number(const clsProds& header)
 
 WorkingMenu::WorkingMenu()
 {
-    Set_Empty_Bludo();
+    setEmptyBludo();
 }
 
-void WorkingMenu::Set_Variants(const QStringList& names)
+void WorkingMenu::setVariants(const QStringList& names)
 {
     const int n = static_cast<int>(names.size());
-    Reset_Entries(n);
-    arrMenuNames.redim(kNameRows, n);
+    resetEntries(n);
+    arrMenuNames_.redim(kNameRows, n);
     for (int v = 1; v <= n; ++v) {
-        arrMenuNames(1, v) = names.at(v - 1);
-        arrMenuNames(2, v) = QString::number(v);
+        arrMenuNames_(1, v) = names.at(v - 1);
+        arrMenuNames_(2, v) = QString::number(v);
     }
-    Mark_Kept();
+    markKept();
 }
 
 namespace {
 
 // The bytes of values one after another, appended to a buffer whose room is
 // kept from one copy to the next.
-class Content_Bytes {
+class ContentBytes {
 public:
-    explicit Content_Bytes(std::string& bytes) : bytes_(bytes) {}
+    explicit ContentBytes(std::string& bytes) : bytes_(bytes) {}
 
     template <class T>
     void raw(const T& value)
@@ -86,7 +86,7 @@ private:
 };
 
 // A line's values as storing writes them.
-void lineContent(Content_Bytes& bytes, const clsProds& l)
+void lineContent(ContentBytes& bytes, const clsProds& l)
 {
     bytes.code(l.Kod);
     bytes.raw(l.En);
@@ -107,7 +107,7 @@ EntryContent::EntryContent(size_t bytes)
 
 void EntryContent::add(const clsProds& line)
 {
-    Content_Bytes bytes(bytes_);
+    ContentBytes bytes(bytes_);
     lineContent(bytes, line);
     ++lines_;
 }
@@ -115,13 +115,13 @@ void EntryContent::add(const clsProds& line)
 void WorkingMenu::headContent(std::string& into)
 {
     into.clear();
-    Content_Bytes bytes(into);
-    bytes.raw(arrMenuNames.variants());
-    for (int v = 1; v <= arrMenuNames.variants(); ++v)
-        bytes.text(arrMenuNames(1, v));
-    bytes.raw(arrRation.upper());
-    for (int v = 1; v <= arrRation.upper(); ++v) {
-        const colBludo& headers = arrRation[v].colBludo();
+    ContentBytes bytes(into);
+    bytes.raw(arrMenuNames_.variants());
+    for (int v = 1; v <= arrMenuNames_.variants(); ++v)
+        bytes.text(arrMenuNames_(1, v));
+    bytes.raw(arrRation_.upper());
+    for (int v = 1; v <= arrRation_.upper(); ++v) {
+        const colBludo& headers = arrRation_[v].colBludo();
         bytes.raw(headers.Count());
         for (const auto& item : headers) {
             const clsProds& h = item->clsProds();
@@ -130,24 +130,24 @@ void WorkingMenu::headContent(std::string& into)
             bytes.raw(h.SV);
             bytes.text(h.out);
             bytes.text(h.ID_Price);
-            bytes.text(Kod_Text(h));
+            bytes.text(kodText(h));
         }
     }
-    bytes.raw(arrBludo.upper());
+    bytes.raw(arrBludo_.upper());
 }
 
 void WorkingMenu::content(std::string& into)
 {
     headContent(into);
-    Content_Bytes bytes(into);
-    for (int k = 1; k <= arrBludo.upper(); ++k) {
-        bytes.raw(arrBludo[k].Count());
-        for (const auto& item : arrBludo[k])
+    ContentBytes bytes(into);
+    for (int k = 1; k <= arrBludo_.upper(); ++k) {
+        bytes.raw(arrBludo_[k].Count());
+        for (const auto& item : arrBludo_[k])
             lineContent(bytes, item->clsProds());
     }
 }
 
-void WorkingMenu::Mark_Kept()
+void WorkingMenu::markKept()
 {
     content(spare_);
     kept_.resize(1);
@@ -156,11 +156,11 @@ void WorkingMenu::Mark_Kept()
 
 void WorkingMenu::markKeptWith(std::vector<EntryContent> entries)
 {
-    bool matches = entries.size() == size_t(arrBludo.upper());
+    bool matches = entries.size() == size_t(arrBludo_.upper());
     for (size_t k = 0; matches && k < entries.size(); ++k)
-        matches = entries[k].lines_ == arrBludo[int(k) + 1].Count();
+        matches = entries[k].lines_ == arrBludo_[int(k) + 1].Count();
     if (!matches) {
-        Mark_Kept();
+        markKept();
         return;
     }
     headContent(spare_);
@@ -184,122 +184,122 @@ bool WorkingMenu::equalsKept(const std::string& bytes) const
     return at == bytes.size();
 }
 
-bool WorkingMenu::Changed_Since_Kept()
+bool WorkingMenu::changedSinceKept()
 {
-    if (Is_Empty())
+    if (isEmpty())
         return false;
     content(spare_);
     return !equalsKept(spare_);
 }
 
-void WorkingMenu::Reset_Entries(int variants)
+void WorkingMenu::resetEntries(int variants)
 {
-    arrRation.redim(variants);
-    Set_Empty_Bludo();
+    arrRation_.redim(variants);
+    setEmptyBludo();
 }
 
-void WorkingMenu::Set_Empty_Bludo()
+void WorkingMenu::setEmptyBludo()
 {
-    arrBludo.redim(1);
+    arrBludo_.redim(1);
 }
 
 int WorkingMenu::headerCount()
 {
     int n = 0;
-    for (int v = 1; v <= arrRation.upper(); ++v)
-        n += arrRation[v].colBludo().Count();
+    for (int v = 1; v <= arrRation_.upper(); ++v)
+        n += arrRation_[v].colBludo().Count();
     return n;
 }
 
-bool WorkingMenu::Is_Empty()
+bool WorkingMenu::isEmpty()
 {
-    if (arrBludo.upper() > 1)
+    if (arrBludo_.upper() > 1)
         return false;
-    if (arrBludo.upper() == 1 && arrBludo[1].Count() > 0)
+    if (arrBludo_.upper() == 1 && arrBludo_[1].Count() > 0)
         return false;
     return headerCount() == 0;
 }
 
-int WorkingMenu::Entry_Count()
+int WorkingMenu::entryCount()
 {
-    return Is_Empty() ? 0 : arrBludo.upper();
+    return isEmpty() ? 0 : arrBludo_.upper();
 }
 
-int WorkingMenu::Next_Entry_Number()
+int WorkingMenu::nextEntryNumber()
 {
-    return Is_Empty() ? 1 : arrBludo.upper() + 1;
+    return isEmpty() ? 1 : arrBludo_.upper() + 1;
 }
 
-int WorkingMenu::Add_Entry(int variant, Dish_Entry entry)
+int WorkingMenu::addEntry(int variant, MenuDishEntry entry)
 {
     colBludo lines;
     for (clsProds& line : entry.lines)
         lines.Add()->clsProds() = std::move(line);
-    return Add_Entry(variant, std::move(entry.header), std::move(lines));
+    return addEntry(variant, std::move(entry.header), std::move(lines));
 }
 
-int WorkingMenu::Add_Entry(int variant, clsProds header, colBludo lines)
+int WorkingMenu::addEntry(int variant, clsProds header, colBludo lines)
 {
-    if (variant < 1 || variant > arrRation.upper())
+    if (variant < 1 || variant > arrRation_.upper())
         throw SubscriptError();
-    const int k = Next_Entry_Number();
+    const int k = nextEntryNumber();
     if (k == 1)
-        Set_Empty_Bludo();
+        setEmptyBludo();
     else
-        arrBludo.redimPreserve(k);
+        arrBludo_.redimPreserve(k);
     header.ID = QString::number(k);
-    arrRation[variant].colBludo().Add()->clsProds() = std::move(header);
-    arrBludo[k] = std::move(lines);
+    arrRation_[variant].colBludo().Add()->clsProds() = std::move(header);
+    arrBludo_[k] = std::move(lines);
     return k;
 }
 
-int WorkingMenu::Find_Entry(int variant, int k)
+int WorkingMenu::findEntry(int variant, int k)
 {
-    if (variant < 1 || variant > arrRation.upper())
+    if (variant < 1 || variant > arrRation_.upper())
         return 0;
-    const colBludo& headers = arrRation[variant].colBludo();
+    const colBludo& headers = arrRation_[variant].colBludo();
     for (int i = 1; i <= headers.Count(); ++i) {
-        if (Entry_Number(headers.Item(i)->clsProds()) == k)
+        if (entryNumber(headers.Item(i)->clsProds()) == k)
             return i;
     }
     return 0;
 }
 
-clsProds* WorkingMenu::Header(int variant, int k)
+clsProds* WorkingMenu::header(int variant, int k)
 {
-    const int position = Find_Entry(variant, k);
-    return position == 0 ? nullptr : &arrRation[variant].colBludo().Item(position)->clsProds();
+    const int position = findEntry(variant, k);
+    return position == 0 ? nullptr : &arrRation_[variant].colBludo().Item(position)->clsProds();
 }
 
-bool WorkingMenu::Delete_Entry(int variant, int k)
+bool WorkingMenu::deleteEntry(int variant, int k)
 {
-    const int position = Find_Entry(variant, k);
-    const int n = arrBludo.upper();
+    const int position = findEntry(variant, k);
+    const int n = arrBludo_.upper();
     if (position == 0 || k > n)
         return false;
-    arrRation[variant].colBludo().Remove(position);
+    arrRation_[variant].colBludo().Remove(position);
     if (k == n) {
         if (k == 1)
-            Set_Empty_Bludo();
+            setEmptyBludo();
         else
-            arrBludo.redimPreserve(n - 1);
+            arrBludo_.redimPreserve(n - 1);
         return true;
     }
-    for (int v = 1; v <= arrRation.upper(); ++v) {
-        for (const auto& item : arrRation[v].colBludo()) {
+    for (int v = 1; v <= arrRation_.upper(); ++v) {
+        for (const auto& item : arrRation_[v].colBludo()) {
             clsProds& header = item->clsProds();
-            const int j = Entry_Number(header);
+            const int j = entryNumber(header);
             if (j > k && j <= n)
                 header.ID = QString::number(j - 1);
         }
     }
     for (int m = k; m < n; ++m)
-        arrBludo[m] = std::move(arrBludo[m + 1]);
-    arrBludo.redimPreserve(n - 1);
+        arrBludo_[m] = std::move(arrBludo_[m + 1]);
+    arrBludo_.redimPreserve(n - 1);
     return true;
 }
 
-WorkingMenu& Working_Menu()
+WorkingMenu& workingMenu()
 {
     auto& menu = instance();
     if (!menu)

@@ -12,7 +12,7 @@
 
 // A dish entry built aside before it joins the working menu: its header
 // (Bludo_Header) and its product lines (Prod_Line) in recipe order.
-struct Dish_Entry {
+struct MenuDishEntry {
     clsProds header;
     std::vector<clsProds> lines;
 };
@@ -43,55 +43,55 @@ class WorkingMenu {
 public:
     WorkingMenu();
 
-    LazyArray<colRation> arrRation;
-    LazyArray<colBludo> arrBludo;
-    MenuNames arrMenuNames;
+    LazyArray<colRation> arrRation_;
+    LazyArray<colBludo> arrBludo_;
+    MenuNames arrMenuNames_;
 
-    int Variant_Count() const { return arrRation.upper(); }
+    int variantCount() const { return arrRation_.upper(); }
 
     // Clearing or loading: one fresh variant per name (rows 1 to 10 of
     // arrMenuNames, row 1 the name, row 2 the number) and no entries.
-    void Set_Variants(const QStringList& names);
+    void setVariants(const QStringList& names);
     // n fresh variants and no entries; the variant names stay as they are.
-    void Reset_Entries(int variants);
+    void resetEntries(int variants);
     // arrBludo back to one element without lines.
-    void Set_Empty_Bludo();
+    void setEmptyBludo();
 
     // No header in any variant and arrBludo at its one empty element.
-    bool Is_Empty();
+    bool isEmpty();
     // The number of entries: 0 when empty, else the upper bound of arrBludo.
-    int Entry_Count();
+    int entryCount();
     // The number the next added entry takes.
-    int Next_Entry_Number();
+    int nextEntryNumber();
 
     // Appends the entry to variant v with the next number, written into the
     // header's ID; returns that number. SubscriptError for a variant outside
-    // 1 … Variant_Count(), and the menu is unchanged.
-    int Add_Entry(int variant, Dish_Entry entry);
+    // 1 … variantCount(), and the menu is unchanged.
+    int addEntry(int variant, MenuDishEntry entry);
     // The same with the lines already in their collection, which becomes the entry's.
-    int Add_Entry(int variant, clsProds header, colBludo lines);
+    int addEntry(int variant, clsProds header, colBludo lines);
 
     // The 1-based position in variant v of the first header whose ID reads
     // as k; 0 when there is none.
-    int Find_Entry(int variant, int k);
+    int findEntry(int variant, int k);
     // That header's record; nullptr when there is none.
-    clsProds* Header(int variant, int k);
+    clsProds* header(int variant, int k);
 
     // Removes entry k from variant v: the entries above k move down by one,
     // lines and all, so the numbers stay 1 … N − 1. False, and nothing
     // changes, when variant v holds no entry k.
-    [[nodiscard]] bool Delete_Entry(int variant, int k);
+    [[nodiscard]] bool deleteEntry(int variant, int k);
 
-    // The menu as it stands counts as kept: stored or loaded. Set_Variants
+    // The menu as it stands counts as kept: stored or loaded. setVariants
     // (clearing, the start of a load) keeps the empty menu.
-    void Mark_Kept();
+    void markKept();
     // The same, entry k's lines taken as entries[k − 1] holds them, made of
     // those very lines as they stand now; entries that do not match the menu's
     // lines in number are read again.
     void markKeptWith(std::vector<EntryContent> entries);
     // Whether the menu holds an entry and differs, in what storing writes of
     // it, from the menu last kept.
-    bool Changed_Since_Kept();
+    bool changedSinceKept();
 
 private:
     int headerCount();
@@ -111,8 +111,8 @@ private:
 
 // The process's working menu; resetWorkingMenu starts it afresh (no
 // variants, no entries).
-WorkingMenu& Working_Menu();
+WorkingMenu& workingMenu();
 void resetWorkingMenu();
 
 // The entry number a header's ID holds; 0 when it is not a whole number.
-int Entry_Number(const clsProds& header);
+int entryNumber(const clsProds& header);

@@ -19,10 +19,10 @@ QString gapText(PriceGap gap)
 
 void tellZeroCosts(const std::vector<ZeroCost>& lines)
 {
-    Msg_Box(Zero_Cost_Text(lines), MsgButtons::Ok, MsgIcon::Information);
+    msgBox(zeroCostText(lines), MsgButtons::Ok, MsgIcon::Information);
 }
 
-void Note_Zero_Costs(std::vector<ZeroCost> lines)
+void noteZeroCosts(std::vector<ZeroCost> lines)
 {
     std::vector<ZeroCost>* told = ZeroCostScope::notes();
     if (!told)
@@ -36,7 +36,7 @@ void Note_Zero_Costs(std::vector<ZeroCost> lines)
     }
 }
 
-QString Zero_Cost_Text(const std::vector<ZeroCost>& lines)
+QString zeroCostText(const std::vector<ZeroCost>& lines)
 {
     QString text = QStringLiteral("Стоимость продуктов принята равной 0:");
     for (size_t i = 0; i < lines.size() && i < kShownLines; ++i)

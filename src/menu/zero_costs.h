@@ -17,16 +17,16 @@ struct ZeroCost {
     PriceGap gap = PriceGap::NoLine;
 };
 
-// Shows the information box of Zero_Cost_Text.
+// Shows the information box of zeroCostText.
 void tellZeroCosts(const std::vector<ZeroCost>& lines);
 
 using ZeroCostScope = CommandNotes<ZeroCost, &tellZeroCosts>;
 
 // Notes the lines of one added dish, each product of a dish once; nothing
 // when no scope is open.
-void Note_Zero_Costs(std::vector<ZeroCost> lines);
+void noteZeroCosts(std::vector<ZeroCost> lines);
 
 // The box's text: a heading and a line per product line, "Картофель свежий —
 // Суп картофельный: несколько строк цены"; a long list ends with the count of
 // the lines not shown.
-QString Zero_Cost_Text(const std::vector<ZeroCost>& lines);
+QString zeroCostText(const std::vector<ZeroCost>& lines);

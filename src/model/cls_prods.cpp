@@ -24,22 +24,22 @@ const Nutrient& nutrientAt(int index)
 
 const Nutrient& nutrientNamed(QStringView name)
 {
-    return nutrientAt(Nutrient_Index(name));
+    return nutrientAt(nutrientIndex(name));
 }
 
 } // namespace
 
-QString Kod_Text(const clsProds& record)
+QString kodText(const clsProds& record)
 {
     return record.Kod.toString();
 }
 
-std::span<const Nutrient> Nutrients()
+std::span<const Nutrient> nutrientList()
 {
     return kNutrients;
 }
 
-int Nutrient_Index(QStringView name)
+int nutrientIndex(QStringView name)
 {
     // The first nutrient of each name, the names looked up by hash.
     static const QHash<QStringView, int> indexes = [] {
@@ -54,22 +54,22 @@ int Nutrient_Index(QStringView name)
     return indexes.value(name, -1);
 }
 
-double Get_Nutrient(const clsProds& record, int index)
+double getNutrient(const clsProds& record, int index)
 {
     return record.*nutrientAt(index).member;
 }
 
-void Set_Nutrient(clsProds& record, int index, double value)
+void setNutrient(clsProds& record, int index, double value)
 {
     record.*nutrientAt(index).member = value;
 }
 
-double Get_Nutrient(const clsProds& record, QStringView name)
+double getNutrient(const clsProds& record, QStringView name)
 {
     return record.*nutrientNamed(name).member;
 }
 
-void Set_Nutrient(clsProds& record, QStringView name, double value)
+void setNutrient(clsProds& record, QStringView name, double value)
 {
     record.*nutrientNamed(name).member = value;
 }

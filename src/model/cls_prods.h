@@ -55,7 +55,7 @@ struct clsProds {
 static_assert(sizeof(clsProds) <= 1000, "a record is allocated from the small bins");
 
 // Kod as a text; nothing reads as the empty text.
-QString Kod_Text(const clsProds& record);
+QString kodText(const clsProds& record);
 
 // One member of the nutrient set: its name and where a record keeps it.
 struct Nutrient {
@@ -64,15 +64,15 @@ struct Nutrient {
 };
 
 // The 84 members of the nutrient set in declaration order.
-std::span<const Nutrient> Nutrients();
+std::span<const Nutrient> nutrientList();
 inline constexpr int kNutrientCount = 84;
 
-// Position of a member in Nutrients() (exact name), or -1.
-int Nutrient_Index(QStringView name);
+// Position of a member in nutrientList() (exact name), or -1.
+int nutrientIndex(QStringView name);
 
-// Value of a member by its position in Nutrients() (0-based) or by name.
+// Value of a member by its position in nutrientList() (0-based) or by name.
 // A position or name outside the set throws AppError 9.
-double Get_Nutrient(const clsProds& record, int index);
-void Set_Nutrient(clsProds& record, int index, double value);
-double Get_Nutrient(const clsProds& record, QStringView name);
-void Set_Nutrient(clsProds& record, QStringView name, double value);
+double getNutrient(const clsProds& record, int index);
+void setNutrient(clsProds& record, int index, double value);
+double getNutrient(const clsProds& record, QStringView name);
+void setNutrient(clsProds& record, QStringView name, double value);

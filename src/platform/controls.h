@@ -38,7 +38,7 @@ template <class W, class Name>
 W* makePlaced(QWidget* parent, const Name& name, const TwipsPlace& place)
 {
     auto* w = makeControl<W>(parent, name);
-    w->setGeometry(Twips_Rect(place));
+    w->setGeometry(twipsRect(place));
     return w;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/design_font.h"
 
-QFont Design_Font()
+QFont designFont()
 {
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});

@@ -9,7 +9,7 @@ bool Form_Loading()
     return formLoading;
 }
 
-void Set_Form_Loading(bool on)
+void setFormLoading(bool on)
 {
     formLoading = on;
 }

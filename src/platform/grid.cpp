@@ -579,11 +579,11 @@ void Grid::placeEditor(int row, int index)
     const QPoint at = parent && parent->isAncestorOf(this) ? mapTo(parent, cell.topLeft())
                                                             : cell.topLeft();
     const int height = qobject_cast<QComboBox*>(editor)
-                           ? Pixels_To_Twips(editor->sizeHint().height())
-                           : Pixels_To_Twips(cell.height()) + 10;
-    editor->setGeometry(Twips_Rect(Pixels_To_Twips(at.x()) + 10,
-                                   Pixels_To_Twips(at.y()) + 10 + kTwipsPerPixel,
-                                   Pixels_To_Twips(cell.width()) + 10, height));
+                           ? pixelsToTwips(editor->sizeHint().height())
+                           : pixelsToTwips(cell.height()) + 10;
+    editor->setGeometry(twipsRect(pixelsToTwips(at.x()) + 10,
+                                  pixelsToTwips(at.y()) + 10 + kTwipsPerPixel,
+                                  pixelsToTwips(cell.width()) + 10, height));
     editor->raise();
     editor->show();
     editor->setFocus(Qt::OtherFocusReason);

@@ -12,11 +12,11 @@ public:
     QString read(const QString& section, const QString& key,
                  const QString& defaultValue) const override
     {
-        return Get_Setting(section, key, defaultValue);
+        return getSetting(section, key, defaultValue);
     }
     void write(const QString& section, const QString& key, const QString& value) override
     {
-        Save_Setting(section, key, value);
+        saveSettingByName(section, key, value);
     }
 };
 

@@ -11,7 +11,7 @@ QPoint Mouse_Pos()
     return mousePos;
 }
 
-QPoint Store_Mouse_Pos()
+QPoint storeMousePos()
 {
     mousePos = QCursor::pos();
     return mousePos;

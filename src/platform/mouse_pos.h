@@ -8,7 +8,7 @@ QPoint Mouse_Pos();
 
 // Stores the pointer's current screen position (QCursor::pos) in Mouse_Pos
 // and returns it.
-QPoint Store_Mouse_Pos();
+QPoint storeMousePos();
 
 // Back to (0, 0), for a fresh start.
 void resetMousePos();

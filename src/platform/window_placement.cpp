@@ -25,14 +25,14 @@ const QString kWindowState = QStringLiteral("WindowState");
 
 std::optional<double> storedNumber(const QString& section, const QString& key)
 {
-    return parseNumber(Get_Setting(section, key, QString()));
+    return parseNumber(getSetting(section, key, QString()));
 }
 
 // False when the store refuses the write.
 bool saveKey(const QString& section, const QString& key, int value)
 {
     try {
-        Save_Setting(section, key, QString::number(value));
+        saveSettingByName(section, key, QString::number(value));
         return true;
     } catch (const AppError&) {
         return false;
@@ -49,7 +49,7 @@ double singleOr(const QString& section, const QString& key, double fallback)
 
 int wholeOr(const QString& section, const QString& key, int fallback)
 {
-    return parseWhole(Get_Setting(section, key, QString())).value_or(fallback);
+    return parseWhole(getSetting(section, key, QString())).value_or(fallback);
 }
 
 int stateCode(Qt::WindowStates state)
@@ -75,11 +75,11 @@ void placeNormal(QWidget* window, const QSize& size, const QPoint& position)
         sub->showMaximized();
 }
 
-QSize Outer_Size_Twips(const QWidget* window)
+QSize outerSizeTwips(const QWidget* window)
 {
     const QWidget* outer = qobject_cast<const QMdiSubWindow*>(window->parentWidget());
     const QSize size = (outer ? outer : window)->size();
-    return {Pixels_To_Twips(size.width()), Pixels_To_Twips(size.height())};
+    return {pixelsToTwips(size.width()), pixelsToTwips(size.height())};
 }
 
 WindowPlacement* WindowPlacement::ofMdiChild(QWidget* content, const PlacementKeys& keys)
@@ -130,8 +130,8 @@ void WindowPlacement::restore()
         width = keys_.width;
     const int top = wholeOr(s, kTop, keys_.top);
     const int left = wholeOr(s, kLeft, keys_.left);
-    placeNormal(placed_, QSize(Twips_To_Pixels(width), Twips_To_Pixels(height)),
-                QPoint(Twips_To_Pixels(left), Twips_To_Pixels(top)));
+    placeNormal(placed_, QSize(twipsToPixels(width), twipsToPixels(height)),
+                QPoint(twipsToPixels(left), twipsToPixels(top)));
     if (keys_.windowState == WindowStateKey::ReadAndWritten && wholeOr(s, kWindowState, 0) != 0)
         placed_->setWindowState(placed_->windowState() | Qt::WindowMaximized);
 }
@@ -144,10 +144,10 @@ void WindowPlacement::save()
     std::vector<std::pair<QString, int>> values;
     if (!(state & Qt::WindowMinimized)) {
         // pos() and move() both place a top-level window by its frame.
-        values = {{kHeight, Pixels_To_Twips(placed_->height())},
-                  {kWidth, Pixels_To_Twips(placed_->width())},
-                  {kTop, Pixels_To_Twips(placed_->y())},
-                  {kLeft, Pixels_To_Twips(placed_->x())}};
+        values = {{kHeight, pixelsToTwips(placed_->height())},
+                  {kWidth, pixelsToTwips(placed_->width())},
+                  {kTop, pixelsToTwips(placed_->y())},
+                  {kLeft, pixelsToTwips(placed_->x())}};
     }
     if (keys_.windowState != WindowStateKey::None)
         values.emplace_back(kWindowState, stateCode(state));

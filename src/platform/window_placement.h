@@ -11,7 +11,7 @@
 
 // The outer size of a window in twips, as its layout reckons: that of the
 // QMdiSubWindow holding the content widget, or the widget's own.
-QSize Outer_Size_Twips(const QWidget* window);
+QSize outerSizeTwips(const QWidget* window);
 
 // Gives a window its normal size and position (a top-level window placed by its
 // frame). A sub window that the MDI area has maximised, as it does with a window

@@ -43,7 +43,7 @@ QString shown(const Field& f)
 
 void info(const QString& text)
 {
-    Msg_Box(text, MsgButtons::Ok, MsgIcon::Information, kTitle);
+    msgBox(text, MsgButtons::Ok, MsgIcon::Information, kTitle);
 }
 
 // The used slots in order (names that are not empty).
@@ -65,9 +65,9 @@ bool seasonal()
 
 } // namespace
 
-std::optional<MehView> Meh_View(const ProdRow& row)
+std::optional<MehView> mehView(const ProdRow& row)
 {
-    if (!Find_Act_Prod(row))
+    if (!findActProd(row))
         return std::nullopt;
     MehView view;
     if (seasonal()) {
@@ -86,7 +86,7 @@ std::optional<MehView> Meh_View(const ProdRow& row)
 
 void Meh_Obr_Add(const ProdRow& row)
 {
-    if (!Find_Act_Prod(row))
+    if (!findActProd(row))
         return;
     const std::vector<int> used = usedSlots();
     if (used.size() >= kSlots) {
@@ -112,7 +112,7 @@ void Meh_Obr_Add(const ProdRow& row)
 
 void Del_Meh_Obr(const ProdRow& row, int slot)
 {
-    if (!Find_Act_Prod(row))
+    if (!findActProd(row))
         return;
     const std::vector<int> used = usedSlots();
     if (used.empty()) {
@@ -140,7 +140,7 @@ void Del_Meh_Obr(const ProdRow& row, int slot)
 
 void Def_Meh_Obr(const ProdRow& row, int slot)
 {
-    if (slot < 1 || !Find_Act_Prod(row))
+    if (slot < 1 || !findActProd(row))
         return;
     const QVariant value = Get_Field(valueField(slot)).value();
     Rec_Edit();
@@ -148,13 +148,13 @@ void Def_Meh_Obr(const ProdRow& row, int slot)
     Rec_Update();
 }
 
-bool Meh_Set_Name(const ProdRow& row, int slot, const QString& name)
+bool mehSetName(const ProdRow& row, int slot, const QString& name)
 {
     if (name.isEmpty()) {
         info(QStringLiteral("Название обработки не может быть пустым"));
         return false;
     }
-    if (slot < 1 || !Find_Act_Prod(row))
+    if (slot < 1 || !findActProd(row))
         return false;
     Rec_Edit();
     Set_Field(nameField(slot), name);
@@ -162,16 +162,16 @@ bool Meh_Set_Name(const ProdRow& row, int slot, const QString& name)
     return true;
 }
 
-bool Meh_Set_Value(const ProdRow& row, int slot, const QString& text)
+bool mehSetValue(const ProdRow& row, int slot, const QString& text)
 {
     const auto n = parseNumber(text);
     const bool percent = percentMode();
     const double stored = !n || percent || *n == 0 ? n.value_or(0) : 100 / *n * 100;
     if (!n || *n < 0 || (!percent && *n == 0) || !std::isfinite(stored)) {
-        Msg_Box(QStringLiteral("Неверное значение: '") + text + u'\'');
+        msgBox(QStringLiteral("Неверное значение: '") + text + u'\'');
         return false;
     }
-    if (!Find_Act_Prod(row))
+    if (!findActProd(row))
         return false;
     Rec_Edit();
     Set_Field(valueField(slot), stored);

@@ -12,7 +12,7 @@
 // 1…12) and the default yield Out of an ordinary one. Values are shown and
 // typed as the yield in percent, or, unless Calc\boolProcUseInBase is exactly
 // "True", as the gross mass in grams for 100 g (100 / v × 100). Every operation
-// finds the product of that row first (Find_Act_Prod) and writes in one edit.
+// finds the product of that row first (findActProd) and writes in one edit.
 
 struct MehRow {
     QString name;
@@ -27,7 +27,7 @@ struct MehView {
 };
 
 // The rows of the product; nullopt when it was not found.
-std::optional<MehView> Meh_View(const ProdRow& row);
+std::optional<MehView> mehView(const ProdRow& row);
 
 // Adds a variant "очистка" of 100 in the first free slot; on the standard row
 // first "потери" with Out. At 12 variants: the limit box and nothing stored.
@@ -41,7 +41,7 @@ void Def_Meh_Obr(const ProdRow& row, int slot);
 
 // Stores a typed name into the slot; an empty one gets its box. False when
 // nothing was stored.
-[[nodiscard]] bool Meh_Set_Name(const ProdRow& row, int slot, const QString& name);
+[[nodiscard]] bool mehSetName(const ProdRow& row, int slot, const QString& name);
 // Stores a typed value (as shown) into the slot, or into Out for slot 0; a text
 // that is no positive number gets "Неверное значение: '<text>'".
-[[nodiscard]] bool Meh_Set_Value(const ProdRow& row, int slot, const QString& text);
+[[nodiscard]] bool mehSetValue(const ProdRow& row, int slot, const QString& text);

@@ -29,25 +29,25 @@ QString today()
 
 void noPoint()
 {
-    Msg_Box(QStringLiteral("Ошибка определения точки реализации"));
+    msgBox(QStringLiteral("Ошибка определения точки реализации"));
 }
 
 // Makes the rule of the product current; false when it or its point has gone
 // (or, with `point`, when that point has gone).
 bool findRule(const QString& code, qint64 ruleId, qint64 point)
 {
-    if (point != 0 && !Point_Exists(point))
+    if (point != 0 && !pointExists(point))
         return false;
-    const std::optional<qint64> key = Prod_Code_Key(code);
+    const std::optional<qint64> key = prodCodeKey(code);
     if (!key)
         return false;
     if (ruleId == 0)
         return true;
     const Config& c = config();
     Select_Base(Calc_Base);
-    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT * FROM %1 r WHERE r."ID" = ? AND r."KodProd" = ? AND EXISTS )"
-                                    R"((SELECT 1 FROM %2 t WHERE t."ID" = r."ID_Real"))")
-                         .arg(Sql_Name(c.Price_Table), Sql_Name(c.Real_Table)),
+    execSqlOrStop(QStringLiteral(R"(SELECT * FROM %1 r WHERE r."ID" = ? AND r."KodProd" = ? AND EXISTS )"
+                                 R"((SELECT 1 FROM %2 t WHERE t."ID" = r."ID_Real"))")
+                         .arg(sqlName(c.Price_Table), sqlName(c.Real_Table)),
                      {ruleId, *key});
     return Rec_Count() > 0;
 }
@@ -59,9 +59,9 @@ bool storePoint(const QString& code, qint64 ruleId, qint64 point)
         return false;
     }
     if (ruleId == 0) {
-        Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT * FROM %1 WHERE 0)").arg(Sql_Name(config().Price_Table)));
+        execSqlOrStop(QStringLiteral(R"(SELECT * FROM %1 WHERE 0)").arg(sqlName(config().Price_Table)));
         Rec_AddNew();
-        Set_Field(QStringLiteral("KodProd"), *Prod_Code_Key(code));
+        Set_Field(QStringLiteral("KodProd"), *prodCodeKey(code));
     } else {
         Rec_Edit();
     }
@@ -86,7 +86,7 @@ bool storeMarkup(const QString& code, qint64 ruleId, double markup)
 
 } // namespace
 
-std::optional<double> Base_Price(qint64 supplier, const QString& code)
+std::optional<double> basePrice(qint64 supplier, const QString& code)
 {
     bool whole = false;
     qint32 product = code.toInt(&whole);
@@ -96,27 +96,27 @@ std::optional<double> Base_Price(qint64 supplier, const QString& code)
     try {
         globalNac = Get_Global_Nac();
     } catch (const ConversionError& e) {
-        Msg_Box(QStringLiteral("Глобальная наценка (GlobalNac) указана неверно: '") + e.text() + u'\'');
+        msgBox(QStringLiteral("Глобальная наценка (GlobalNac) указана неверно: '") + e.text() + u'\'');
         return std::nullopt;
     }
     try {
         return Get_Price_Prod(supplier, product, true, 0, false, globalNac);
     } catch (const ConversionError& e) {
-        Msg_Box(QStringLiteral("Цена или наценка в строке цены указана неверно: '") + e.text() + u'\'');
+        msgBox(QStringLiteral("Цена или наценка в строке цены указана неверно: '") + e.text() + u'\'');
         return std::nullopt;
     }
 }
 
-std::vector<NacRule> Nac_Rules(const QString& code, std::optional<double> base)
+std::vector<NacRule> nacRules(const QString& code, std::optional<double> base)
 {
-    const std::optional<qint64> key = Prod_Code_Key(code);
+    const std::optional<qint64> key = prodCodeKey(code);
     if (!key)
         return {};
     const Config& c = config();
     Select_Base(Calc_Base);
-    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT r."ID", r."ID_Real", r."Nac", t."l1" FROM %1 r )"
-                                    R"(JOIN %2 t ON t."ID" = r."ID_Real" WHERE r."KodProd" = ? ORDER BY r."ID")")
-                         .arg(Sql_Name(c.Price_Table), Sql_Name(c.Real_Table)),
+    execSqlOrStop(QStringLiteral(R"(SELECT r."ID", r."ID_Real", r."Nac", t."l1" FROM %1 r )"
+                                 R"(JOIN %2 t ON t."ID" = r."ID_Real" WHERE r."KodProd" = ? ORDER BY r."ID")")
+                         .arg(sqlName(c.Price_Table), sqlName(c.Real_Table)),
                      {*key});
     std::vector<NacRule> rules;
     bool overflow = false;
@@ -143,20 +143,20 @@ std::vector<NacRule> Nac_Rules(const QString& code, std::optional<double> base)
         rules.push_back(r);
     }
     if (overflow)
-        Show_Unhandled_Error(OverflowError().number(), OverflowError().description());
+        showUnhandledError(OverflowError().number(), OverflowError().description());
     return rules;
 }
 
-std::vector<PointItem> Free_Points(const QString& code)
+std::vector<PointItem> freePoints(const QString& code)
 {
-    const std::optional<qint64> key = Prod_Code_Key(code);
+    const std::optional<qint64> key = prodCodeKey(code);
     if (!key)
         return {};
     const Config& c = config();
     Select_Base(Calc_Base);
-    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT t."ID", t."l1" FROM %1 t WHERE NOT EXISTS )"
-                                    R"((SELECT 1 FROM %2 r WHERE r."KodProd" = ? AND r."ID_Real" = t."ID") ORDER BY t.rowid)")
-                         .arg(Sql_Name(c.Real_Table), Sql_Name(c.Price_Table)),
+    execSqlOrStop(QStringLiteral(R"(SELECT t."ID", t."l1" FROM %1 t WHERE NOT EXISTS )"
+                                 R"((SELECT 1 FROM %2 r WHERE r."KodProd" = ? AND r."ID_Real" = t."ID") ORDER BY t.rowid)")
+                         .arg(sqlName(c.Real_Table), sqlName(c.Price_Table)),
                      {*key});
     std::vector<PointItem> points;
     const qint32 count = Rec_Count();
@@ -168,37 +168,37 @@ std::vector<PointItem> Free_Points(const QString& code)
     return points;
 }
 
-qint32 Point_Count()
+qint32 pointCount()
 {
     Select_Base(Calc_Base);
-    Exec_SQL_Or_Stop(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(Sql_Name(config().Real_Table)));
+    execSqlOrStop(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(sqlName(config().Real_Table)));
     return Get_Field(QStringLiteral("n")).whole();
 }
 
-bool Point_Exists(qint64 point)
+bool pointExists(qint64 point)
 {
     Select_Base(Calc_Base);
-    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "ID" FROM %1 WHERE "ID" = ?)").arg(Sql_Name(config().Real_Table)),
-                     {point});
+    execSqlOrStop(QStringLiteral(R"(SELECT "ID" FROM %1 WHERE "ID" = ?)").arg(sqlName(config().Real_Table)),
+                  {point});
     return Rec_Count() > 0;
 }
 
-std::optional<double> Markup_For_Price(const QString& price, double base)
+std::optional<double> markupForPrice(const QString& price, double base)
 {
     if (price.isEmpty()) {
-        Msg_Box(QStringLiteral("Неверное значение: ''"));
+        msgBox(QStringLiteral("Неверное значение: ''"));
         return std::nullopt;
     }
-    const std::optional<double> typed = Typed_Number(price, false);
+    const std::optional<double> typed = typedNumber(price, false);
     if (!typed)
         return std::nullopt;
     if (base == 0) {
-        Msg_Box(QStringLiteral("Базовая цена равна 0: наценку по цене вычислить нельзя"));
+        msgBox(QStringLiteral("Базовая цена равна 0: наценку по цене вычислить нельзя"));
         return std::nullopt;
     }
     const double markup = (*typed - base) / base * 100;
     if (!std::isfinite(markup)) {
-        Msg_Box(QStringLiteral("Неверное значение: '") + price + u'\'');
+        msgBox(QStringLiteral("Неверное значение: '") + price + u'\'');
         return std::nullopt;
     }
     return markup;
@@ -209,7 +209,7 @@ bool Nac_Name_Rec(const QString& code, qint64 ruleId, qint64 point, std::optiona
     return markup ? storeMarkup(code, ruleId, *markup) : storePoint(code, ruleId, point);
 }
 
-void Nac_Rule_Delete(const QString& code, qint64 ruleId)
+void nacRuleDelete(const QString& code, qint64 ruleId)
 {
     if (ruleId == 0 || !findRule(code, ruleId, 0))
         return;

@@ -13,7 +13,7 @@
 // The price of the product's one line from the supplier (0: the only line with
 // any supplier) with the line's markup and the global markup; 0 without exactly
 // one such line. A global markup that is not a number: its box, and nullopt.
-std::optional<double> Base_Price(qint64 supplier, const QString& code);
+std::optional<double> basePrice(qint64 supplier, const QString& code);
 
 struct NacRule {
     qint64 id = 0;    // the rule's ID
@@ -24,22 +24,22 @@ struct NacRule {
 };
 // The rules whose point exists, in the order of their IDs. A price past the
 // range is left empty after one overflow box for all rules.
-std::vector<NacRule> Nac_Rules(const QString& code, std::optional<double> base);
+std::vector<NacRule> nacRules(const QString& code, std::optional<double> base);
 
 struct PointItem {
     qint64 id = 0;
     QString name;
 };
 // The points of sale without a rule of the product, in table order.
-std::vector<PointItem> Free_Points(const QString& code);
+std::vector<PointItem> freePoints(const QString& code);
 // The number of points of sale.
-qint32 Point_Count();
+qint32 pointCount();
 // The point of sale is still there.
-bool Point_Exists(qint64 point);
+bool pointExists(qint64 point);
 
 // The markup that gives the price from the base; nullopt after the box when the
 // base is 0 or the price is no number.
-std::optional<double> Markup_For_Price(const QString& price, double base);
+std::optional<double> markupForPrice(const QString& price, double base);
 
 // Stores the rule being edited. Without a markup it stores the point: a new
 // rule (ruleId 0) with KodProd, ID_Real and today's Date, or the rule moved to
@@ -48,4 +48,4 @@ std::optional<double> Markup_For_Price(const QString& price, double base);
 // when the rule or the point has gone.
 [[nodiscard]] bool Nac_Name_Rec(const QString& code, qint64 ruleId, qint64 point, std::optional<double> markup);
 // Deletes the rule, when it is still there.
-void Nac_Rule_Delete(const QString& code, qint64 ruleId);
+void nacRuleDelete(const QString& code, qint64 ruleId);

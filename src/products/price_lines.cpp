@@ -30,32 +30,32 @@ void postavError(const QString& text)
 
 } // namespace
 
-std::optional<double> Typed_Number(const QString& text, bool negativeAllowed)
+std::optional<double> typedNumber(const QString& text, bool negativeAllowed)
 {
     if (text.isEmpty())
         return 0.0;
     const auto n = parseNumber(text);
     if (!n || (!negativeAllowed && *n < 0)) {
-        Msg_Box(QStringLiteral("Неверное значение: '") + text + u'\'');
+        msgBox(QStringLiteral("Неверное значение: '") + text + u'\'');
         return std::nullopt;
     }
     return n;
 }
 
-std::vector<PriceLine> Price_Lines(const QString& code)
+std::vector<PriceLine> priceLines(const QString& code)
 {
-    const std::optional<qint64> key = Prod_Code_Key(code);
+    const std::optional<qint64> key = prodCodeKey(code);
     if (!key)
         return {};
     const Config& c = config();
     Select_Base(Calc_Base);
     // A line whose supplier or unit is gone still prices dishes: it is shown,
     // without the name or abbreviation.
-    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT p."ID", p."ID_Sel", p."EdI", p."Kol", p."Price", p."Nac", p."Date", )"
-                                    R"(s."l1", u."Pref" FROM %1 p LEFT JOIN %2 s ON s."ID" = p."ID_Sel" )"
-                                    R"(LEFT JOIN %3 u ON u."ID" = p."EdI" WHERE p."KodProd" = ? AND p."ID_Sel" > 0 )"
-                                    R"(ORDER BY p.rowid)")
-                         .arg(Sql_Name(c.Price_Table), Sql_Name(c.Seller_Table), Sql_Name(c.EDI_Table)),
+    execSqlOrStop(QStringLiteral(R"(SELECT p."ID", p."ID_Sel", p."EdI", p."Kol", p."Price", p."Nac", p."Date", )"
+                                 R"(s."l1", u."Pref" FROM %1 p LEFT JOIN %2 s ON s."ID" = p."ID_Sel" )"
+                                 R"(LEFT JOIN %3 u ON u."ID" = p."EdI" WHERE p."KodProd" = ? AND p."ID_Sel" > 0 )"
+                                 R"(ORDER BY p.rowid)")
+                         .arg(sqlName(c.Price_Table), sqlName(c.Seller_Table), sqlName(c.EDI_Table)),
                      {*key});
     std::vector<PriceLine> lines;
     const qint32 count = Rec_Count();
@@ -81,7 +81,7 @@ Postav Rec_Postav(qint64 lineId, PriceField field, const QString& text, std::opt
 {
     std::optional<double> number;
     if (field != PriceField::Unit) {
-        number = Typed_Number(text, field == PriceField::Nac);
+        number = typedNumber(text, field == PriceField::Nac);
         if (!number)
             return Postav::BadValue;
     } else if (!unit) {
@@ -91,15 +91,15 @@ Postav Rec_Postav(qint64 lineId, PriceField field, const QString& text, std::opt
     const Config& c = config();
     Select_Base(Calc_Base);
     // The line with its own unit, or with the chosen one.
-    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT u."ID" FROM %1 p, %2 u WHERE p."ID" = ? AND u."ID" = )")
-                             .arg(Sql_Name(c.Price_Table), Sql_Name(c.EDI_Table))
+    execSqlOrStop(QStringLiteral(R"(SELECT u."ID" FROM %1 p, %2 u WHERE p."ID" = ? AND u."ID" = )")
+                             .arg(sqlName(c.Price_Table), sqlName(c.EDI_Table))
                          + (unit ? QStringLiteral("?") : QStringLiteral(R"(p."EdI")")),
                      unit ? QVariantList{lineId, *unit} : QVariantList{lineId});
     if (Rec_Count() == 0) {
         postavError(QStringLiteral("Ошибка поиска ключа системы коэффициентов"));
         return Postav::NotFound;
     }
-    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT * FROM %1 WHERE "ID" = ?)").arg(Sql_Name(c.Price_Table)), {lineId});
+    execSqlOrStop(QStringLiteral(R"(SELECT * FROM %1 WHERE "ID" = ?)").arg(sqlName(c.Price_Table)), {lineId});
     if (Rec_Count() == 0) {
         postavError(QStringLiteral("Не удалось найти запись"));
         return Postav::NotFound;

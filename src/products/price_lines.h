@@ -23,7 +23,7 @@ struct PriceLine {
 
 // Every line of the product (ID_Sel above 0), in table order; a supplier or unit
 // that is gone leaves its name or abbreviation empty.
-std::vector<PriceLine> Price_Lines(const QString& code);
+std::vector<PriceLine> priceLines(const QString& code);
 
 // Stores one field of a line: the typed price (empty: 0) or markup (empty: 0),
 // or the chosen unit; nothing else of the line changes. The line must still
@@ -37,4 +37,4 @@ Postav Rec_Postav(qint64 lineId, PriceField field, const QString& text, std::opt
 
 // "Неверное значение: '<text>'" when the text is no number (or a negative one
 // where none is allowed); the number otherwise, 0 for the empty text.
-std::optional<double> Typed_Number(const QString& text, bool negativeAllowed);
+std::optional<double> typedNumber(const QString& text, bool negativeAllowed);

@@ -27,7 +27,7 @@ std::vector<GridColumnSpec> columns(const QString& keyStem, const std::vector<Co
         c.caption = row.caption;
         c.alignment = kRight;
         c.iconIndex = -1;
-        c.width = Prod_Setting_Whole(keyStem + QString::number(++n), row.width);
+        c.width = prodSettingWhole(keyStem + QString::number(++n), row.width);
         c.visible = row.visible;
         c.fixedWidth = false;
         specs.push_back(c);
@@ -37,27 +37,27 @@ std::vector<GridColumnSpec> columns(const QString& keyStem, const std::vector<Co
 
 bool lookFlag(const QString& key)
 {
-    return Get_Setting(kProdSection, key, QStringLiteral("False")).compare(QStringLiteral("True"),
+    return getSetting(kProdSection, key, QStringLiteral("False")).compare(QStringLiteral("True"),
                                                                          Qt::CaseInsensitive)
            == 0;
 }
 
 } // namespace
 
-int Prod_Setting_Whole(const QString& key, int defaultValue)
+int prodSettingWhole(const QString& key, int defaultValue)
 {
-    const auto n = parseNumber(Get_Setting(kProdSection, key, QString::number(defaultValue)));
+    const auto n = parseNumber(getSetting(kProdSection, key, QString::number(defaultValue)));
     if (!n || !(std::abs(*n) < 2147483647.5))
         return defaultValue;
     return toWhole(*n);
 }
 
-ProdPopupLook Prod_Popup_Look()
+ProdPopupLook prodPopupLook()
 {
     return {lookFlag(QStringLiteral("Popup_Meh_XP")), lookFlag(QStringLiteral("Popup_Meh_GradientHighlight"))};
 }
 
-std::vector<GridColumnSpec> Price_Columns()
+std::vector<GridColumnSpec> priceColumns()
 {
     return columns(kPriceWidthKey, {{u"pro01", QStringLiteral("Поставщик"), 200, true},
                                     {u"kol01", QStringLiteral("Количество"), 50, true},
@@ -69,7 +69,7 @@ std::vector<GridColumnSpec> Price_Columns()
                                     {u"edi01", QStringLiteral("Ед.изм."), 50, true}});
 }
 
-std::vector<GridColumnSpec> Meh_Columns()
+std::vector<GridColumnSpec> mehColumns()
 {
     const bool keptShare = readSetting(settings::boolProcUseInBase);
     return columns(kMehWidthKey,
@@ -77,14 +77,14 @@ std::vector<GridColumnSpec> Meh_Columns()
                     {u"pot01", keptShare ? QStringLiteral("Сохранность") : QStringLiteral("Выход, г"), 50, true}});
 }
 
-std::vector<GridColumnSpec> Nac_Columns()
+std::vector<GridColumnSpec> nacColumns()
 {
     return columns(kNacWidthKey, {{u"nam01", QStringLiteral("Место реализации"), 150, true},
                                   {u"nac01", QStringLiteral("Наценка, %"), 50, true},
                                   {u"prc01", QStringLiteral("Цена"), 50, true}});
 }
 
-void Save_Prod_Col_Width(const QString& keyStem, int column, int width)
+void saveProdColWidth(const QString& keyStem, int column, int width)
 {
-    Save_Setting(kProdSection, keyStem + QString::number(column), QString::number(width));
+    saveSettingByName(kProdSection, keyStem + QString::number(column), QString::number(width));
 }

@@ -13,7 +13,7 @@ inline const QString kProdSection = QStringLiteral("Продукты");
 
 // A whole number stored under the key of the section; the default when the
 // key is missing or holds no number.
-int Prod_Setting_Whole(const QString& key, int defaultValue);
+int prodSettingWhole(const QString& key, int defaultValue);
 
 // The look of the window's popup menus; a value other than "True" or "False"
 // (any case) counts as False.
@@ -21,17 +21,17 @@ struct ProdPopupLook {
     bool officeXpStyle = false;
     bool gradientHighlight = false;
 };
-ProdPopupLook Prod_Popup_Look();
+ProdPopupLook prodPopupLook();
 
 // The columns of the three grids in the order of adding, with the widths kept
 // under col1…col8, pcl1 and pcl2, ncl1…ncl3. The second processing column is
 // "Сохранность" when Calc\boolProcUseInBase is exactly "True", else "Выход, г".
-std::vector<GridColumnSpec> Price_Columns();
-std::vector<GridColumnSpec> Meh_Columns();
-std::vector<GridColumnSpec> Nac_Columns();
+std::vector<GridColumnSpec> priceColumns();
+std::vector<GridColumnSpec> mehColumns();
+std::vector<GridColumnSpec> nacColumns();
 
 // Width keys of the grids: "col", "pcl" and "ncl" followed by the column number.
 inline const QString kPriceWidthKey = QStringLiteral("col");
 inline const QString kMehWidthKey = QStringLiteral("pcl");
 inline const QString kNacWidthKey = QStringLiteral("ncl");
-void Save_Prod_Col_Width(const QString& keyStem, int column, int width);
+void saveProdColWidth(const QString& keyStem, int column, int width);

@@ -29,7 +29,7 @@ private:
 
 const ProdControlPlace& place(QStringView name)
 {
-    for (const ProdControlPlace& p : Prod_Design_Places())
+    for (const ProdControlPlace& p : prodDesignPlaces())
         if (p.name == name)
             return p;
     Q_UNREACHABLE();
@@ -37,7 +37,7 @@ const ProdControlPlace& place(QStringView name)
 
 } // namespace
 
-const std::vector<ProdControlPlace>& Prod_Design_Places()
+const std::vector<ProdControlPlace>& prodDesignPlaces()
 {
     static const std::vector<ProdControlPlace> places = {
         {u"cmdSpis", 120, 120, 375, 375},      {u"cmdFirst", 480, 120, 375, 375},

@@ -17,7 +17,7 @@ struct ProdControlPlace {
 };
 
 // Every control of the window at its design place.
-const std::vector<ProdControlPlace>& Prod_Design_Places();
+const std::vector<ProdControlPlace>& prodDesignPlaces();
 
 // One assignment of the layout: a control's left, top, width or height.
 struct ProdLayoutStep {

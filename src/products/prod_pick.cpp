@@ -16,13 +16,13 @@ const QString kPickSection = QStringLiteral("cboProd");
 
 std::optional<int> storedTwips(const QString& key)
 {
-    const std::optional<int> n = parseWhole(Get_Setting(kPickSection, key, QString()));
+    const std::optional<int> n = parseWhole(getSetting(kPickSection, key, QString()));
     return n && *n > 0 ? n : std::nullopt;
 }
 
 } // namespace
 
-PickSize Read_Pick_Size()
+PickSize readPickSize()
 {
     const std::optional<int> width = storedTwips(QStringLiteral("Width"));
     const std::optional<int> height = storedTwips(QStringLiteral("Height"));
@@ -31,13 +31,13 @@ PickSize Read_Pick_Size()
     return {*width, *height, true};
 }
 
-void Save_Pick_Size(int width, int height)
+void savePickSize(int width, int height)
 {
-    Save_Setting(kPickSection, QStringLiteral("Width"), QString::number(width));
-    Save_Setting(kPickSection, QStringLiteral("Height"), QString::number(height));
+    saveSettingByName(kPickSection, QStringLiteral("Width"), QString::number(width));
+    saveSettingByName(kPickSection, QStringLiteral("Height"), QString::number(height));
 }
 
-std::vector<int> Longest_Items(const std::vector<PickItem>& items, int count)
+std::vector<int> longestItems(const std::vector<PickItem>& items, int count)
 {
     std::vector<int> order(items.size());
     std::iota(order.begin(), order.end(), 0);
@@ -51,11 +51,11 @@ std::vector<int> Longest_Items(const std::vector<PickItem>& items, int count)
 
 // The names are read by a query of their own, then the whole table is reopened
 // in the same order: a walk over the whole records would read every field.
-std::vector<PickItem> Prod_Pick_Items()
+std::vector<PickItem> prodPickItems()
 {
     Select_Base(Prod_Base);
-    Read_Hold hold(Prod_Base); // the names are read in one transaction
-    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT "имя2" FROM %1 ORDER BY rowid)").arg(Sql_Name(config().Prod_Table)));
+    ReadHold hold(Prod_Base); // the names are read in one transaction
+    execSqlOrStop(QStringLiteral(R"(SELECT "имя2" FROM %1 ORDER BY rowid)").arg(sqlName(config().Prod_Table)));
     std::vector<PickItem> items;
     const qint32 count = Rec_Count();
     items.reserve(size_t(std::max(count, 0)));
@@ -67,7 +67,7 @@ std::vector<PickItem> Prod_Pick_Items()
         items.push_back({text, text.toLower()});
     }
     hold.release();
-    Open_Prod_Table();
+    openProdTable();
     return items;
 }
 

@@ -14,7 +14,7 @@ struct PickItem {
 
 // Reopens the whole products table on connection "2" and lists its products;
 // item i stands for position i + 1. Leaves "2" on its first product.
-std::vector<PickItem> Prod_Pick_Items();
+std::vector<PickItem> prodPickItems();
 
 // The pick list's size in twips, kept in its own settings section "cboProd"
 // under Width and Height as whole numbers. Without a stored size (or with one
@@ -24,12 +24,12 @@ struct PickSize {
     int height = 1545;
     bool stored = false;
 };
-PickSize Read_Pick_Size();
-void Save_Pick_Size(int width, int height);
+PickSize readPickSize();
+void savePickSize(int width, int height);
 
 // The indexes of the items with the longest texts, at most `count` of them:
 // those whose drawn width may be the largest.
-std::vector<int> Longest_Items(const std::vector<PickItem>& items, int count);
+std::vector<int> longestItems(const std::vector<PickItem>& items, int count);
 
 // The search text and what a key does with the list's selection (item indexes
 // from 0, −1 for none). An item matches when its text is not empty and contains

@@ -29,26 +29,26 @@ bool isOne(const Field& field)
 
 } // namespace
 
-ProdButtons Prod_Buttons(const ProdPosition& p)
+ProdButtons prodButtons(const ProdPosition& p)
 {
     if (!p.current())
         return {};
     return {p.num != 1, p.count != p.num, true, true};
 }
 
-void Open_Prod_Table()
+void openProdTable()
 {
     Select_Base(Prod_Base);
-    Exec_SQL_Or_Stop(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(Sql_Name(config().Prod_Table)));
+    execSqlOrStop(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(sqlName(config().Prod_Table)));
 }
 
-std::optional<ActProd> Act_Prod()
+std::optional<ActProd> actProd()
 {
     Select_Base(Prod_Base);
     if (Rec_Num() < 1)
         return std::nullopt;
     ActProd p;
-    if (const std::optional<RecordRow> row = Rec_Row())
+    if (const std::optional<RecordRow> row = recRow())
         p.row = row->rowid;
     p.code = codeText(Get_Field(QStringLiteral("Код")));
     p.fullName = Get_Field(QStringLiteral("имя2")).text();
@@ -57,7 +57,7 @@ std::optional<ActProd> Act_Prod()
     return p;
 }
 
-ProdPosition Prod_Position()
+ProdPosition prodPosition()
 {
     Select_Base(Prod_Base);
     ProdPosition p;
@@ -66,31 +66,31 @@ ProdPosition Prod_Position()
     return p;
 }
 
-bool Find_Act_Prod(const ProdRow& row)
+bool findActProd(const ProdRow& row)
 {
     // The result "2" holds may be another query's, even on the products table
     // (the dish adding leaves the products of a dish there): the whole table is
     // opened again, so that positions count every product.
-    Open_Prod_Table();
-    if (row && Rec_Find_Row({config().Prod_Table, *row}))
+    openProdTable();
+    if (row && recFindRow({config().Prod_Table, *row}))
         return true;
-    Prod_Not_Found();
+    prodNotFound();
     return false;
 }
 
-bool Move_Prod(const ProdRow& row, ProdMove move)
+bool moveProd(const ProdRow& row, ProdMove move)
 {
     if (move == ProdMove::First || move == ProdMove::End) {
-        Open_Prod_Table();
+        openProdTable();
         if (move == ProdMove::First)
             Rec_First();
         else
             Rec_Last();
         return true;
     }
-    if (!Find_Act_Prod(row))
+    if (!findActProd(row))
         return false;
-    const ProdPosition p = Prod_Position();
+    const ProdPosition p = prodPosition();
     if (move == ProdMove::Back && p.num > 1)
         Rec_Prev();
     else if (move == ProdMove::Forw && p.num < p.count)
@@ -98,14 +98,14 @@ bool Move_Prod(const ProdRow& row, ProdMove move)
     return true;
 }
 
-std::optional<qint64> Prod_Code_Key(const QString& code)
+std::optional<qint64> prodCodeKey(const QString& code)
 {
     bool whole = false;
     const qint64 key = code.toLongLong(&whole);
     return whole ? std::optional<qint64>(key) : std::nullopt;
 }
 
-void Go_To_Prod(qint32 position)
+void goToProd(qint32 position)
 {
     Select_Base(Prod_Base);
     if (position < 1)
@@ -113,12 +113,12 @@ void Go_To_Prod(qint32 position)
     try {
         Rec_GoTo(position, 1);
     } catch (const AppError& e) {
-        if (e.number() != Engine_Err::InvalidArgument)
+        if (e.number() != EngineErr::InvalidArgument)
             throw;
     }
 }
 
-void Prod_Not_Found()
+void prodNotFound()
 {
-    Msg_Box(QStringLiteral("Продукт не обнаружен"));
+    msgBox(QStringLiteral("Продукт не обнаружен"));
 }

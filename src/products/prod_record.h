@@ -35,35 +35,35 @@ struct ProdButtons {
     bool del = false;   // "-"
     bool grids = false; // the three grids and the seasonal box
 };
-ProdButtons Prod_Buttons(const ProdPosition& position);
+ProdButtons prodButtons(const ProdPosition& position);
 
 // Makes "2" current and reopens its result on the whole products table, on its
 // first record. A query the engine refuses throws ShownFailure after its box.
-void Open_Prod_Table();
+void openProdTable();
 
 // Makes "2" current; the current record as a product, or nullopt when there is none.
-std::optional<ActProd> Act_Prod();
+std::optional<ActProd> actProd();
 // Makes "2" current; the current position and the number of products.
-ProdPosition Prod_Position();
+ProdPosition prodPosition();
 
 // Makes "2" current with the product of that row as its current record: found in
 // the result as it stands, else in the whole table reopened. False after the box
 // "Продукт не обнаружен", the whole table then open on its first product.
-[[nodiscard]] bool Find_Act_Prod(const ProdRow& row);
+[[nodiscard]] bool findActProd(const ProdRow& row);
 
 enum class ProdMove { First, Back, Forw, End };
 // Moves to the first or last product, or from the shown one to the one before or
-// after it; a shown product that is gone gets Find_Act_Prod's box and leaves the
+// after it; a shown product that is gone gets findActProd's box and leaves the
 // first product current. False after that box.
-[[nodiscard]] bool Move_Prod(const ProdRow& row, ProdMove move);
+[[nodiscard]] bool moveProd(const ProdRow& row, ProdMove move);
 
 // The code as the price table's KodProd holds it; nullopt for a code that is no
 // whole number, which no price line or markup rule can bear.
-std::optional<qint64> Prod_Code_Key(const QString& code);
+std::optional<qint64> prodCodeKey(const QString& code);
 
 // Makes "2" current on the product at that position from 1; a position that no
 // product has leaves the result as it is.
-void Go_To_Prod(qint32 position);
+void goToProd(qint32 position);
 
 // The box shown when no product is current.
-void Prod_Not_Found();
+void prodNotFound();

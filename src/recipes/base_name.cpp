@@ -6,8 +6,8 @@
 QString Get_Base_Name(const QString& table)
 {
     Select_Base(Bl_Base);
-    const RecipeQuery catalogue = Catalogue_Query();
-    Exec_SQL_Or_Stop(catalogue.sql, catalogue.values);
+    const RecipeQuery catalogue = catalogueQuery();
+    execSqlOrStop(catalogue.sql, catalogue.values);
     Rec_First();
     const qint32 count = Rec_Count();
     for (qint32 i = 1; i <= count; ++i) {

@@ -13,14 +13,14 @@ namespace {
 void run(const RecipeQuery& query)
 {
     Select_Base(Bl_Base);
-    Exec_SQL_Or_Stop(query.sql, query.values);
+    execSqlOrStop(query.sql, query.values);
 }
 
 } // namespace
 
-QStringList Base_Names()
+QStringList baseNames()
 {
-    run(Catalogue_Query());
+    run(catalogueQuery());
     QStringList names;
     const qint32 n = Rec_Count();
     Rec_First();
@@ -33,16 +33,16 @@ QStringList Base_Names()
     return names;
 }
 
-QString Base_Table(int n)
+QString baseTable(int n)
 {
-    run(Catalogue_Query());
+    run(catalogueQuery());
     Rec_GoTo(n, 1);
     return Get_Field(kBaseTableColumn).text();
 }
 
-QString Base_Table_By_Name(const QString& baseName)
+QString baseTableByName(const QString& baseName)
 {
-    run(Base_By_Name_Query(baseName));
+    run(baseByNameQuery(baseName));
     if (Rec_Count() == 0)
         return {};
     Rec_First();
@@ -51,38 +51,38 @@ QString Base_Table_By_Name(const QString& baseName)
 
 std::vector<DishEntry> Base_Dishes(const QString& table)
 {
-    const Read_Hold hold(Bl_Base); // the list is read in one transaction
-    run(Dish_List_Query(table));
+    const ReadHold hold(Bl_Base); // the list is read in one transaction
+    run(dishListQuery(table));
     std::vector<DishEntry> dishes;
     const qint32 n = Rec_Count();
     Rec_First();
     for (qint32 i = 1; i <= n; ++i, Rec_Next())
-        dishes.push_back({Read_Bl_Text(1), Read_l2()});
+        dishes.push_back({readBlText(1), Read_l2()});
     return dishes;
 }
 
-QString Base_Node_Key(int base)
+QString baseNodeKey(int base)
 {
     return QStringLiteral("lst") + QString::number(base);
 }
 
-QString Dish_Node_Key(int base, int dish)
+QString dishNodeKey(int base, int dish)
 {
     return Node_Key(QStringLiteral("bld"), {base, dish});
 }
 
-QString Dish_Node_Text(const DishEntry& dish)
+QString dishNodeText(const DishEntry& dish)
 {
     return dish.name + kOutputBracket + dish.output + u']';
 }
 
-QString Dish_Name_Of(const QString& nodeText)
+QString dishNameOf(const QString& nodeText)
 {
     const qsizetype at = nodeText.indexOf(kOutputBracket);
     return at < 0 ? nodeText : nodeText.left(at);
 }
 
-QString Dish_Output_Of(const QString& nodeText)
+QString dishOutputOf(const QString& nodeText)
 {
     const qsizetype at = nodeText.indexOf(kOutputBracket);
     if (at < 0)

@@ -10,11 +10,11 @@
 // that cannot be read throws ShownFailure after its box.
 
 // Display names of the bases in catalogue order; a Null name throws AppError 94.
-QStringList Base_Names();
+QStringList baseNames();
 // The table of base n; AppError 3001 for a number outside the catalogue.
-QString Base_Table(int n);
+QString baseTable(int n);
 // The table of the first base with this display name; empty when there is none.
-QString Base_Table_By_Name(const QString& baseName);
+QString baseTableByName(const QString& baseName);
 
 // A dish of a base's dish list, decoded.
 struct DishEntry {
@@ -25,12 +25,12 @@ struct DishEntry {
 std::vector<DishEntry> Base_Dishes(const QString& table);
 
 // Keys and texts of the tree of bases and dishes.
-QString Base_Node_Key(int base);           // "lst" + n
+QString baseNodeKey(int base);           // "lst" + n
 // "bld" + Str4(base) + Str4(dish); a number of five digits stops (OperationCancelled).
-QString Dish_Node_Key(int base, int dish);
+QString dishNodeKey(int base, int dish);
 inline const QString kOutputBracket = QStringLiteral("     [");
-QString Dish_Node_Text(const DishEntry& dish); // name, five blanks, [output]
+QString dishNodeText(const DishEntry& dish); // name, five blanks, [output]
 // What the readers of a dish node's text take from it: the name left of the first
 // "     [" (the whole text without one), and the output between it and the next "]".
-QString Dish_Name_Of(const QString& nodeText);
-QString Dish_Output_Of(const QString& nodeText);
+QString dishNameOf(const QString& nodeText);
+QString dishOutputOf(const QString& nodeText);

@@ -12,7 +12,7 @@ namespace {
 
 Field field(int column)
 {
-    return Get_Field(Bl_Field(column));
+    return Get_Field(blField(column));
 }
 
 qint16 small(const QString& text)
@@ -52,7 +52,7 @@ double decimal(const QString& text)
 
 } // namespace
 
-QString Read_Bl_Text(int column)
+QString readBlText(int column)
 {
     const Field f = field(column);
     return f.isNull() ? QString() : Set_Str(f.text());
@@ -60,12 +60,12 @@ QString Read_Bl_Text(int column)
 
 qint16 Read_l4_Int()
 {
-    return small(Read_Bl_Text(4));
+    return small(readBlText(4));
 }
 
 qint16 Read_l5_Int()
 {
-    return small(Read_Bl_Text(5));
+    return small(readBlText(5));
 }
 
 QString Read_l16()
@@ -97,7 +97,7 @@ double Read_l18_Dbl()
 
 bool Read_l22_Bool()
 {
-    const QString text = Read_Bl_Text(22);
+    const QString text = readBlText(22);
     return !text.isEmpty() && toBoolean(text);
 }
 

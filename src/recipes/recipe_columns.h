@@ -8,25 +8,25 @@
 // text where a number or a flag is read, give the type's default. A text that
 // does not convert throws ConversionError (OverflowError outside 16 bits).
 
-QString Read_Bl_Text(int column); // decoded; Null gives the empty text
+QString readBlText(int column); // decoded; Null gives the empty text
 
-inline QString Read_l2() { return Read_Bl_Text(2); }
-inline QString Read_l3() { return Read_Bl_Text(3); }
-inline QString Read_l6() { return Read_Bl_Text(6); }
-inline QString Read_l7() { return Read_Bl_Text(7); }
-inline QString Read_l8() { return Read_Bl_Text(8); }
-inline QString Read_l9() { return Read_Bl_Text(9); }
-inline QString Read_l10() { return Read_Bl_Text(10); }
-inline QString Read_l11() { return Read_Bl_Text(11); }
-inline QString Read_l12() { return Read_Bl_Text(12); }
-inline QString Read_l13() { return Read_Bl_Text(13); }
-inline QString Read_l14() { return Read_Bl_Text(14); }
-inline QString Read_l15() { return Read_Bl_Text(15); }
-inline QString Read_l19() { return Read_Bl_Text(19); }
-inline QString Read_l20() { return Read_Bl_Text(20); }
-inline QString Read_l21() { return Read_Bl_Text(21); }
-inline QString Read_l23() { return Read_Bl_Text(23); }
-inline QString Read_l24() { return Read_Bl_Text(24); }
+inline QString Read_l2() { return readBlText(2); }
+inline QString Read_l3() { return readBlText(3); }
+inline QString Read_l6() { return readBlText(6); }
+inline QString readL7() { return readBlText(7); }
+inline QString readL8() { return readBlText(8); }
+inline QString readL9() { return readBlText(9); }
+inline QString readL10() { return readBlText(10); }
+inline QString readL11() { return readBlText(11); }
+inline QString readL12() { return readBlText(12); }
+inline QString readL13() { return readBlText(13); }
+inline QString readL14() { return readBlText(14); }
+inline QString Read_l15() { return readBlText(15); }
+inline QString Read_l19() { return readBlText(19); }
+inline QString readL20() { return readBlText(20); }
+inline QString Read_l21() { return readBlText(21); }
+inline QString Read_l23() { return readBlText(23); }
+inline QString Read_l24() { return readBlText(24); }
 
 qint16 Read_l4_Int();
 qint16 Read_l5_Int();

@@ -39,7 +39,7 @@ constexpr std::array<const char16_t*, kNutrientPositions> kHsIndex = {
 
 } // namespace
 
-QString Bl_Field(int column)
+QString blField(int column)
 {
     const QStringList& fields = config().Bl_Fields;
     if (column >= 1 && column <= fields.size())
@@ -54,7 +54,7 @@ QStringView HS_Index(int position)
     return QStringView(kHsIndex[size_t(position)]);
 }
 
-bool Supplies_Position(int entries, int position)
+bool suppliesPosition(int entries, int position)
 {
     if (position < 0 || position >= entries)
         return false;
@@ -69,20 +69,20 @@ bool Supplies_Position(int entries, int position)
     return entries >= 26;
 }
 
-RecipeQuery Name_Is(const QString& recipeName)
+RecipeQuery nameIs(const QString& recipeName)
 {
     return {QStringLiteral("l1 = ?"), {Get_Str(recipeName)}};
 }
 
-RecipeQuery Rows_Named(const QString& table, const QString& recipeName)
+RecipeQuery rowsNamed(const QString& table, const QString& recipeName)
 {
-    const RecipeQuery named = Name_Is(recipeName);
-    Base_Connection* c = Connection_Numbered(Bl_Base);
+    const RecipeQuery named = nameIs(recipeName);
+    Base_Connection* c = connectionNumbered(Bl_Base);
     if (!c)
         return named;
     std::optional<std::vector<qint64>> rowids;
     try {
-        rowids = c->textMaps.rowids(*c, table, Bl_Field(1), named.values.front().toString().toUtf8());
+        rowids = c->textMaps.rowids(*c, table, blField(1), named.values.front().toString().toUtf8());
     } catch (const AppError&) {
         // The query itself then meets the failure and shows its box.
     }
@@ -95,16 +95,16 @@ RecipeQuery Rows_Named(const QString& table, const QString& recipeName)
         list += QString::number(rowid);
     }
     list += u']';
-    return All_Of({{QStringLiteral("rowid IN (SELECT value FROM json_each(?))"), {list}},
-                   named});
+    return allOf({{QStringLiteral("rowid IN (SELECT value FROM json_each(?))"), {list}},
+                  named});
 }
 
-RecipeQuery Dish_Link()
+RecipeQuery dishLink()
 {
     return {QStringLiteral("l13 = ?"), {Get_Str(kDishParent)}};
 }
 
-RecipeQuery Output_Given()
+RecipeQuery outputGiven()
 {
     return {QStringLiteral("l2 <> ''"), {}};
 }
@@ -127,17 +127,17 @@ RecipeQuery kindPattern(const QString& before, const QString& kind)
 
 } // namespace
 
-RecipeQuery Kind_Is(const QString& kind)
+RecipeQuery kindIs(const QString& kind)
 {
     return kindPattern(QString(), kind);
 }
 
-RecipeQuery Kind_Anywhere(const QString& kind)
+RecipeQuery kindAnywhere(const QString& kind)
 {
     return kindPattern(QStringLiteral("*"), kind);
 }
 
-RecipeQuery All_Of(std::initializer_list<RecipeQuery> conditions)
+RecipeQuery allOf(std::initializer_list<RecipeQuery> conditions)
 {
     RecipeQuery all;
     for (const RecipeQuery& c : conditions) {
@@ -149,31 +149,31 @@ RecipeQuery All_Of(std::initializer_list<RecipeQuery> conditions)
     return all;
 }
 
-RecipeQuery Select_Where(const QString& columns, const QString& table, const RecipeQuery& where,
-                         const QString& order)
+RecipeQuery selectWhere(const QString& columns, const QString& table, const RecipeQuery& where,
+                        const QString& order)
 {
-    return {QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + Sql_Name(table)
+    return {QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + sqlName(table)
                 + QStringLiteral(" WHERE ") + where.sql + order,
             where.values};
 }
 
-RecipeQuery Catalogue_Query()
+RecipeQuery catalogueQuery()
 {
-    return {QStringLiteral("SELECT * FROM ") + Sql_Name(config().Bases_Table) + kTableOrder, {}};
+    return {QStringLiteral("SELECT * FROM ") + sqlName(config().Bases_Table) + kTableOrder, {}};
 }
 
-RecipeQuery Base_By_Name_Query(const QString& baseName)
+RecipeQuery baseByNameQuery(const QString& baseName)
 {
-    return Select_Where(QStringLiteral("*"), config().Bases_Table,
-                        {kBaseNameColumn + QStringLiteral(" = ?"), {baseName}}, kTableOrder);
+    return selectWhere(QStringLiteral("*"), config().Bases_Table,
+                       {kBaseNameColumn + QStringLiteral(" = ?"), {baseName}}, kTableOrder);
 }
 
-RecipeQuery Recipe_Rows_Query(const QString& table, const QString& recipeName)
+RecipeQuery recipeRowsQuery(const QString& table, const QString& recipeName)
 {
-    return Select_Where(QStringLiteral("*"), table, Rows_Named(table, recipeName), kTableOrder);
+    return selectWhere(QStringLiteral("*"), table, rowsNamed(table, recipeName), kTableOrder);
 }
 
-RecipeQuery Dish_List_Query(const QString& table)
+RecipeQuery dishListQuery(const QString& table)
 {
-    return Select_Where(QStringLiteral("l1, l2"), table, Kind_Anywhere(RowKind::Dish), kByName);
+    return selectWhere(QStringLiteral("l1, l2"), table, kindAnywhere(RowKind::Dish), kByName);
 }

@@ -74,21 +74,21 @@ void RowReader::fill(clsProds& p, const Scale& rawScale, const QString& output)
     const bool dish = isBldKey(kind);
     const Scale scale = dish || isPfxKey(kind) ? Scale{} : rawScale;
 
-    p.TN_Vid = value(Bl_Field(4), Read_l4_Int);
-    if (const qint16 mb = value(Bl_Field(5), Read_l5_Int))
+    p.TN_Vid = value(blField(4), Read_l4_Int);
+    if (const qint16 mb = value(blField(5), Read_l5_Int))
         p.ID_MB = mb;
-    const QString l6 = Read_l6(), l7 = Read_l7(), l8 = Read_l8(), l9 = Read_l9(),
-                  l10 = Read_l10(), l11 = Read_l11(), l12 = Read_l12();
+    const QString l6 = Read_l6(), l7 = readL7(), l8 = readL8(), l9 = readL9(),
+                  l10 = readL10(), l11 = readL11(), l12 = readL12();
     if (!(l6 + l7 + l9 + l10 + l11 + l12).isEmpty()) {
         for (const QString& part : {l7, l6, l8, l9, l10, l11, l12})
             p.Oform += part + kStrListSeparator;
     }
     const QString l3 = Read_l3();
     p.NameND = l3;
-    p.ShortName = Read_l20();
+    p.ShortName = readL20();
     p.FullName = Read_l21();
     p.Kod = kind;
-    p.ID = Read_l14();
+    p.ID = readL14();
 
     const QString l2 = Read_l2();
     if (dish)
@@ -98,20 +98,20 @@ void RowReader::fill(clsProds& p, const Scale& rawScale, const QString& output)
     else if (scale.same())
         p.out = l2;
     else
-        p.out = numberText(value(Bl_Field(2), [&] { return scale.of(Sum_Parts(l2)); }));
+        p.out = numberText(value(blField(2), [&] { return scale.of(Sum_Parts(l2)); }));
 
     if (dish)
         p.Num_In_Base = l3;
     if (const QString l16 = Read_l16(); !l16.isEmpty())
         p.Num_In_Base = l16;
-    p.Expand = value(Bl_Field(25), Get_Bl_Flag);
-    p.ID_Prod = Read_l13();
-    p.Brutto = value(Bl_Field(17), [&] { return scale.of(Read_l17_Dbl()); });
-    p.Netto = value(Bl_Field(18), [&] { return scale.of(Read_l18_Dbl()); });
+    p.Expand = value(blField(25), Get_Bl_Flag);
+    p.ID_Prod = readL13();
+    p.Brutto = value(blField(17), [&] { return scale.of(Read_l17_Dbl()); });
+    p.Netto = value(blField(18), [&] { return scale.of(Read_l18_Dbl()); });
     if (const QString l19 = Read_l19(); !l19.isEmpty())
         p.ND = l19;
     p.ID_Price = Read_l24();
-    p.HS_Full = value(Bl_Field(22), Read_l22_Bool);
+    p.HS_Full = value(blField(22), Read_l22_Bool);
     fillNutrients(p, scale);
 }
 
@@ -124,20 +124,20 @@ void RowReader::fillNutrients(clsProds& p, const Scale& scale)
     const int n = int(entries.size());
     for (int position = 0; position < kNutrientPositions; ++position) {
         const QStringView property = HS_Index(position);
-        if (property.isEmpty() || !Supplies_Position(n, position))
+        if (property.isEmpty() || !suppliesPosition(n, position))
             continue;
         const QString& entry = entries.at(position);
         if (entry.isEmpty())
             continue;
-        const QString place = Bl_Field(23) + QStringLiteral(" (позиция ") + QString::number(position)
+        const QString place = blField(23) + QStringLiteral(" (позиция ") + QString::number(position)
                               + u')';
-        Set_Nutrient(p, property, value(place, [&] { return scale.of(toRecipeNumber(entry)); }));
+        setNutrient(p, property, value(place, [&] { return scale.of(toRecipeNumber(entry)); }));
     }
 }
 
 void noProducts()
 {
-    Msg_Box(QStringLiteral("В данном блюде нет продуктов") + u'\n'
+    msgBox(QStringLiteral("В данном блюде нет продуктов") + u'\n'
                 + QStringLiteral("Код ошибки 0060-00003"),
             MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("База блюд"));
 }
@@ -203,8 +203,8 @@ bool Base_Bl_Read3(const QString& recipeName, const QString& table, qint16 slot,
     Hourglass wait;
     colBludo& target = Bl_Rec()[slot];
     Select_Base(Bl_Base);
-    const RecipeQuery query = Recipe_Rows_Query(table, recipeName);
-    Exec_SQL_Or_Stop(query.sql, query.values);
+    const RecipeQuery query = recipeRowsQuery(table, recipeName);
+    execSqlOrStop(query.sql, query.values);
     const qint32 rows = Rec_Count();
     try {
         Scale scale;

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-FeatTexts Read_Feat_Texts()
+FeatTexts readFeatTexts()
 {
     FeatTexts t;
     using namespace settings;
@@ -19,14 +19,14 @@ FeatTexts Read_Feat_Texts()
     t.ZavTit = readSetting(ZavTit);
     t.EconTit = readSetting(EconTit);
     t.DirTit = readSetting(DirTit);
-    t.globalNac = Global_Nac_Text();
-    t.dNDS = Feat_Number_Text(settingText(dNDS));
+    t.globalNac = globalNacText();
+    t.dNDS = featNumberText(settingText(dNDS));
     t.nameOrg = readSetting(Name_Org);
     t.namePop = readSetting(Name_Pop);
     return t;
 }
 
-std::optional<bool> Stored_Check(const Setting<int>& s)
+std::optional<bool> storedCheck(const Setting<int>& s)
 {
     const auto value = parseNumber(settingText(s));
     if (!value || *value == 0)
@@ -36,29 +36,29 @@ std::optional<bool> Stored_Check(const Setting<int>& s)
     return std::nullopt;
 }
 
-void Save_Brutto(bool checked)
+void saveBrutto(bool checked)
 {
     saveSetting(settings::boolProcUseInBase, !checked);
 }
 
-QString Feat_Number_Text(const QString& text)
+QString featNumberText(const QString& text)
 {
     const auto value = parseNumber(text);
     return value ? formatNumber(*value, u"0.00") : text;
 }
 
-QString Global_Nac_Text()
+QString globalNacText()
 {
     const QString nac = settingText(settings::GlobalNac);
-    return Feat_Number_Text(nac.isEmpty() ? QStringLiteral("0") : nac);
+    return featNumberText(nac.isEmpty() ? QStringLiteral("0") : nac);
 }
 
-bool Global_Nac_Storable(const QString& text)
+bool globalNacStorable(const QString& text)
 {
     return text.isEmpty() || parseNumber(text).has_value();
 }
 
-int Up_Down_Start(const QString& text)
+int upDownStart(const QString& text)
 {
     const auto value = parseNumber(text);
     if (!value || !std::isfinite(*value))
@@ -66,9 +66,9 @@ int Up_Down_Start(const QString& text)
     return int(std::clamp(std::trunc(*value), 0.0, 999.0));
 }
 
-UnitPick Pick_Unit(qint64 id, int itemCount)
+UnitPick pickUnit(qint64 id, int itemCount)
 {
-    const std::vector<Unit> units = Read_Units();
+    const std::vector<Unit> units = readUnits();
     if (units.empty())
         return UnitPick::NoUnits;
     const bool present =

@@ -19,29 +19,29 @@ struct FeatTexts {
     QString nameOrg;   // User\Name_Org
     QString namePop;   // User\Name_Pop
 };
-FeatTexts Read_Feat_Texts();
+FeatTexts readFeatTexts();
 
 // The state a stored check-box value of Calc gives its box: "0" (and a text that
 // is not a number) unchecked, "1" checked; any other number nullopt, which leaves
 // the box as it was.
-std::optional<bool> Stored_Check(const Setting<int>& s);
+std::optional<bool> storedCheck(const Setting<int>& s);
 
 // chkBrutto: ticked stores "False", unticked "True" in boolProcUseInBase.
-void Save_Brutto(bool checked);
+void saveBrutto(bool checked);
 
 // A number shown with two decimals ("7" → "7,00"); a text that is not a number
 // stays as it is.
-QString Feat_Number_Text(const QString& text);
+QString featNumberText(const QString& text);
 
 // The stored GlobalNac as "0.00" (empty counts 0); a non-number as stored.
-QString Global_Nac_Text();
+QString globalNacText();
 
 // Whether GlobalNac may be stored: empty, or a number.
-bool Global_Nac_Storable(const QString& text);
+bool globalNacStorable(const QString& text);
 
 // The whole value the markup's up-down starts from: the box's number truncated,
 // kept within 0–999; 0 for a text that is not a number.
-int Up_Down_Start(const QString& text);
+int upDownStart(const QString& text);
 
 // The unit the user picked in cEDI (its ID, and the number of items the list
 // shows) against the units table as it is now.
@@ -50,4 +50,4 @@ enum class UnitPick {
     NoUnits, // the table is empty: nothing stored
     Changed, // the table changed since the list was filled: the box was shown
 };
-UnitPick Pick_Unit(qint64 id, int itemCount);
+UnitPick pickUnit(qint64 id, int itemCount);

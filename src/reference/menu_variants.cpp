@@ -4,7 +4,7 @@
 #include "config/configuration.h"
 #include "config/settings_catalogue.h"
 
-QStringList Read_Menu_Variants()
+QStringList readMenuVariants()
 {
     Load_Menu_Types();
     return config().Menu_Types;

@@ -11,7 +11,7 @@ inline constexpr int kMaxMenuVariants = settings::Menu.count;
 
 // The names of the non-empty keys in key order, gaps closed up. When Menu1 is
 // empty the three default names are first written into Menu1 … Menu3.
-QStringList Read_Menu_Variants();
+QStringList readMenuVariants();
 
 // Writes the names into Menu1 … Menun in order, then deletes every non-empty key
 // from n + 1 to 100, and reloads Menu_Types. A store failing half-way so loses

@@ -15,10 +15,10 @@ QString table()
 
 bool Activate_Base(qint64 id)
 {
-    return Open_Row_By_Id(table(), id);
+    return openRowById(table(), id);
 }
 
-bool Rename_Real_Point(qint64 id, const QString& name)
+bool renameRealPoint(qint64 id, const QString& name)
 {
     if (!Activate_Base(id))
         return false;
@@ -28,7 +28,7 @@ bool Rename_Real_Point(qint64 id, const QString& name)
     return true;
 }
 
-bool Delete_Real_Point(qint64 id)
+bool deleteRealPoint(qint64 id)
 {
     if (!Activate_Base(id))
         return false;
@@ -36,7 +36,7 @@ bool Delete_Real_Point(qint64 id)
     return true;
 }
 
-qint64 Add_Real_Point(const QString& name)
+qint64 addRealPoint(const QString& name)
 {
-    return Add_Row(table(), {{QStringLiteral("l1"), name}});
+    return addRow(table(), {{QStringLiteral("l1"), name}});
 }

@@ -15,11 +15,11 @@
 [[nodiscard]] bool Activate_Base(qint64 id);
 
 // Renames the point; false when no record has the ID (nothing written).
-[[nodiscard]] bool Rename_Real_Point(qint64 id, const QString& name);
+[[nodiscard]] bool renameRealPoint(qint64 id, const QString& name);
 
 // Deletes the point (its markup rules and stored menus stay); false when no
 // record has the ID.
-[[nodiscard]] bool Delete_Real_Point(qint64 id);
+[[nodiscard]] bool deleteRealPoint(qint64 id);
 
 // Adds a point of that name; the new record's ID.
-qint64 Add_Real_Point(const QString& name);
+qint64 addRealPoint(const QString& name);

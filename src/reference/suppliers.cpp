@@ -20,16 +20,16 @@ QString table()
 
 int wholeSetting(const QString& section, const QString& key, int fallback)
 {
-    return parseWhole(Get_Setting(section, key, QString())).value_or(fallback);
+    return parseWhole(getSetting(section, key, QString())).value_or(fallback);
 }
 
 } // namespace
 
-std::vector<Supplier> Read_Suppliers()
+std::vector<Supplier> readSuppliers()
 {
     Select_Base(Calc_Base);
-    const Read_Hold hold(Calc_Base); // the list is read in one transaction
-    Exec_SQL_Or_Stop(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(Sql_Name(table())));
+    const ReadHold hold(Calc_Base); // the list is read in one transaction
+    execSqlOrStop(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(sqlName(table())));
     std::vector<Supplier> out;
     const qint32 n = Rec_Count();
     for (qint32 i = 1; i <= n; ++i) {
@@ -42,28 +42,28 @@ std::vector<Supplier> Read_Suppliers()
     return out;
 }
 
-qint64 Add_Supplier()
+qint64 addSupplier()
 {
-    return Add_Row(table(), {});
+    return addRow(table(), {});
 }
 
-bool Delete_Supplier(qint64 id)
+bool deleteSupplier(qint64 id)
 {
-    if (!Open_Row_By_Id(table(), id))
+    if (!openRowById(table(), id))
         return false;
     Rec_Delete();
     return true;
 }
 
-qint32 Supplier_Price_Lines(qint64 id)
+qint32 supplierPriceLines(qint64 id)
 {
     Select_Base(Calc_Base);
-    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT COUNT(*) AS n FROM %1 WHERE "ID_Sel" = ?)").arg(Sql_Name(config().Price_Table)),
-                     {id});
+    execSqlOrStop(QStringLiteral(R"(SELECT COUNT(*) AS n FROM %1 WHERE "ID_Sel" = ?)").arg(sqlName(config().Price_Table)),
+                  {id});
     return Get_Field(QStringLiteral("n")).whole();
 }
 
-QString Delete_Supplier_Question(const QString& name, qint32 priceLines)
+QString deleteSupplierQuestion(const QString& name, qint32 priceLines)
 {
     QString question = QStringLiteral("Удалить поставщика '") + name + QStringLiteral("'?");
     if (priceLines > 0)
@@ -72,9 +72,9 @@ QString Delete_Supplier_Question(const QString& name, qint32 priceLines)
     return question;
 }
 
-bool Set_Supplier_Text(qint64 id, SupplierText which, const QString& text)
+bool setSupplierText(qint64 id, SupplierText which, const QString& text)
 {
-    if (!Open_Row_By_Id(table(), id))
+    if (!openRowById(table(), id))
         return false;
     Rec_Edit();
     Set_Field(which == SupplierText::Name ? QStringLiteral("l1") : QStringLiteral("l2"),
@@ -89,7 +89,7 @@ bool SupplierGridSettings::ordersApply() const
     return inRange(col1Order) && inRange(col2Order) && col1Order != col2Order;
 }
 
-SupplierGridSettings Read_Supplier_Grid_Settings()
+SupplierGridSettings readSupplierGridSettings()
 {
     SupplierGridSettings s;
     s.col1 = wholeSetting(kSection, QStringLiteral("col1"), s.col1);
@@ -100,7 +100,7 @@ SupplierGridSettings Read_Supplier_Grid_Settings()
     return s;
 }
 
-PopupLook Read_Popup_Look()
+PopupLook readPopupLook()
 {
     using namespace settings;
     PopupLook look;

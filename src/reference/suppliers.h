@@ -18,24 +18,24 @@ struct Supplier {
 };
 
 // Every supplier in table order.
-std::vector<Supplier> Read_Suppliers();
+std::vector<Supplier> readSuppliers();
 
 // Adds a supplier without name or comment; its ID.
-qint64 Add_Supplier();
+qint64 addSupplier();
 
 // Deletes the supplier (its price lines stay); false when no record has the ID.
-bool Delete_Supplier(qint64 id);
+bool deleteSupplier(qint64 id);
 
 // The number of price lines that name the supplier.
-qint32 Supplier_Price_Lines(qint64 id);
+qint32 supplierPriceLines(qint64 id);
 // "Удалить поставщика '<name>'?", with a second line on the price lines that
 // stay and keep pricing products when there are any.
-QString Delete_Supplier_Question(const QString& name, qint32 priceLines);
+QString deleteSupplierQuestion(const QString& name, qint32 priceLines);
 
 // The two texts of a supplier: column 1 its name, 2 its comment.
 enum class SupplierText { Name = 1, Comment = 2 };
 // Stores the text (the empty text as Null); false when no record has the ID.
-[[nodiscard]] bool Set_Supplier_Text(qint64 id, SupplierText which, const QString& text);
+[[nodiscard]] bool setSupplierText(qint64 id, SupplierText which, const QString& text);
 
 // The grid settings of section "Поставщики", each read as a whole number; a
 // stored text that is not one keeps the default.
@@ -48,7 +48,7 @@ struct SupplierGridSettings {
     // Whether the two orders name two different positions among 1–2.
     bool ordersApply() const;
 };
-SupplierGridSettings Read_Supplier_Grid_Settings();
+SupplierGridSettings readSupplierGridSettings();
 
 // The popup look of section UserInterface; a value that does not convert
 // keeps its default.
@@ -58,4 +58,4 @@ struct PopupLook {
     bool buttonHighlight = settings::ButtonHighlight.defaultValue;
     int headerStyle = settings::HeaderStyle.defaultValue;
 };
-PopupLook Read_Popup_Look();
+PopupLook readPopupLook();

@@ -2,18 +2,18 @@
 
 #include "data/connection_layer.h"
 
-bool Open_Row_By_Id(const QString& table, qint64 id)
+bool openRowById(const QString& table, qint64 id)
 {
     Select_Base(Calc_Base);
-    Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT * FROM %1 WHERE "ID" = ?)").arg(Sql_Name(table)),
-                     {id});
+    execSqlOrStop(QStringLiteral(R"(SELECT * FROM %1 WHERE "ID" = ?)").arg(sqlName(table)),
+                  {id});
     return Rec_Count() > 0;
 }
 
-qint64 Add_Row(const QString& table, const std::vector<std::pair<QString, QVariant>>& fields)
+qint64 addRow(const QString& table, const std::vector<std::pair<QString, QVariant>>& fields)
 {
     Select_Base(Calc_Base);
-    Exec_SQL_Or_Stop(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(Sql_Name(table)));
+    execSqlOrStop(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(sqlName(table)));
     Rec_AddNew();
     for (const auto& [name, value] : fields)
         Set_Field(name, value);

@@ -12,8 +12,8 @@
 
 // Makes "1" current with the row of that ID as its result; false when no row has
 // it. A failed query stops the operation after its box (ShownFailure).
-bool Open_Row_By_Id(const QString& table, qint64 id);
+bool openRowById(const QString& table, qint64 id);
 
 // Adds a row with these fields set (none: an empty row); its ID. The engine's
 // refusal throws to the caller.
-qint64 Add_Row(const QString& table, const std::vector<std::pair<QString, QVariant>>& fields);
+qint64 addRow(const QString& table, const std::vector<std::pair<QString, QVariant>>& fields);

@@ -3,11 +3,11 @@
 #include "config/configuration.h"
 #include "data/connection_layer.h"
 
-std::vector<Unit> Read_Units()
+std::vector<Unit> readUnits()
 {
     Select_Base(Calc_Base);
-    Exec_SQL_Or_Stop(
-        QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(Sql_Name(config().EDI_Table)));
+    execSqlOrStop(
+        QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(sqlName(config().EDI_Table)));
     std::vector<Unit> units;
     const qint32 n = Rec_Count();
     for (qint32 i = 1; i <= n; ++i) {

@@ -12,4 +12,4 @@ struct Unit {
 };
 
 // Every unit in table order. A failed query stops after its box.
-std::vector<Unit> Read_Units();
+std::vector<Unit> readUnits();

@@ -4,7 +4,7 @@
 
 void Border_Box()
 {
-    Workbook* book = objExcel().ActiveWorkbook();
+    Workbook* book = objExcel().activeWorkbook();
     if (!book)
         return;
     const CellRange range = book->selection();
@@ -14,7 +14,7 @@ void Border_Box()
 
 void Border_Inside()
 {
-    Workbook* book = objExcel().ActiveWorkbook();
+    Workbook* book = objExcel().activeWorkbook();
     if (!book)
         return;
     try {

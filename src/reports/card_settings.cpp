@@ -40,7 +40,7 @@ int lettersSetting(const Setting<QString>& s)
 
 } // namespace
 
-CardSettings Read_Card_Settings()
+CardSettings readCardSettings()
 {
     using namespace settings;
     CardSettings s;
@@ -71,7 +71,7 @@ CardSettings Read_Card_Settings()
     return s;
 }
 
-int Card_Recalc_Unit()
+int cardRecalcUnit()
 {
     const QString on = settingText(settings::bReCalcPrice);
     const QString unit = settingText(settings::lCodeReCalc);
@@ -83,12 +83,12 @@ int Card_Recalc_Unit()
     return toWhole(*v);
 }
 
-double Card_Vat()
+double cardVat()
 {
-    return Vat_Rate().value_or(0);
+    return vatRate().value_or(0);
 }
 
-void Check_Card_Fits(const CardSettings& s, const colBludo& lines, double dDopNac, double vat)
+void checkCardFits(const CardSettings& s, const colBludo& lines, double dDopNac, double vat)
 {
     const qint64 lastRow = qint64(s.lFSTr) + lines.Count() + 7 + (dDopNac != 0 ? 1 : 0) + (vat != 0 ? 1 : 0);
     if (lastRow > kMaxRow)

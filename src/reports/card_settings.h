@@ -21,16 +21,16 @@ struct CardSettings {
     double dKoefPrice = 1;
 };
 
-CardSettings Read_Card_Settings();
+CardSettings readCardSettings();
 
 // The unit to recalculate the prices to, when bReCalcPrice and lCodeReCalc
 // are both other than "0"; 0 otherwise. BadSetting for a unit not a whole number.
-int Card_Recalc_Unit();
+int cardRecalcUnit();
 
-// The VAT in percent the prices take (Vat_Rate); 0 when there is none.
-double Card_Vat();
+// The VAT in percent the prices take (vatRate); 0 when there is none.
+double cardVat();
 
 // BadSetting when a card of these lines, with the extra markup dDopNac and
 // the VAT vat, would have a row below the sheet (lFSTr) or a number that is
 // not finite where the lines alone give one (dKoefPrice, dNDS).
-void Check_Card_Fits(const CardSettings& s, const colBludo& lines, double dDopNac, double vat);
+void checkCardFits(const CardSettings& s, const colBludo& lines, double dDopNac, double vat);

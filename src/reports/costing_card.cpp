@@ -37,7 +37,7 @@ QString stampText(const QString& text)
 {
     if (text.isEmpty())
         return text;
-    const QDateTime d = Parse_Date_Text(text);
+    const QDateTime d = parseDateText(text);
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : text;
 }
 
@@ -151,12 +151,12 @@ private:
     // The price to the unit of lCodeReCalc, when asked and the unit found once.
     void recalculate(CellRef price)
     {
-        const int unit = Card_Recalc_Unit();
+        const int unit = cardRecalcUnit();
         if (unit == 0)
             return;
         Select_Base(Calc_Base);
-        Exec_SQL_Or_Stop(QStringLiteral(R"(SELECT * FROM %1 WHERE "ID" = ?)").arg(Sql_Name(config().EDI_Table)),
-                         {unit});
+        execSqlOrStop(QStringLiteral(R"(SELECT * FROM %1 WHERE "ID" = ?)").arg(sqlName(config().EDI_Table)),
+                      {unit});
         if (Rec_Count() != 1)
             return;
         const CellContent current = book_.cell(price);
@@ -186,7 +186,7 @@ private:
 colBludo* headersOfKey(WorkingMenu& menu, const QString& key)
 {
     try {
-        return Variant_Headers(menu, Key_First_Num(key));
+        return variantHeaders(menu, Key_First_Num(key));
     } catch (const ConversionError&) {
         return nullptr;
     }
@@ -208,8 +208,8 @@ struct CardCall {
 void runCards(WorkingMenu& menu, const std::vector<CardCall>& calls, const QDate& date)
 {
     for (const CardCall& call : calls) {
-        if (const colBludo* lines = Entry_Lines(menu, call.k))
-            Check_Card_Fits(Read_Card_Settings(), *lines, call.dDopNac, Card_Vat());
+        if (const colBludo* lines = entryLines(menu, call.k))
+            checkCardFits(readCardSettings(), *lines, call.dDopNac, cardVat());
     }
     for (const CardCall& call : calls) {
         if (!Preview_Calc(menu, call.k, date, call.dDopNac, call.sNumRaskl))
@@ -221,13 +221,13 @@ void runCards(WorkingMenu& menu, const std::vector<CardCall>& calls, const QDate
 
 bool Preview_Calc(WorkingMenu& menu, int lngBl, const QDate& datDate, double dDopNac, const QString& sNumRaskl)
 {
-    const CardSettings settings = Read_Card_Settings();
-    const QString path = Template_Path(kCardTemplateFile);
+    const CardSettings settings = readCardSettings();
+    const QString path = templatePath(kCardTemplateFile);
     if (!QFileInfo(path).isFile()) {
         Err_Box(QStringLiteral("Нет шаблона калькуляции"), kModule, kProcedure, 0);
         return true;
     }
-    const colBludo* lines = Entry_Lines(menu, lngBl);
+    const colBludo* lines = entryLines(menu, lngBl);
     if (!lines) {
         noEntryBox();
         return true;
@@ -235,17 +235,17 @@ bool Preview_Calc(WorkingMenu& menu, int lngBl, const QDate& datDate, double dDo
     const clsProds& line1 = lines->Item(1)->clsProds();
     QDate date = datDate;
     if (!line1.ID_Price.isEmpty()) {
-        const QDateTime first = Parse_Date_Text(line1.ID_Price);
+        const QDateTime first = parseDateText(line1.ID_Price);
         if (first.isValid())
             date = first.date();
     }
-    const double vat = Card_Vat();
-    Check_Card_Fits(settings, *lines, dDopNac, vat);
+    const double vat = cardVat();
+    checkCardFits(settings, *lines, dDopNac, vat);
     Workbook* book = nullptr;
     try {
         book = &objExcel().Open(path);
     } catch (const WorkbookError& e) {
-        Template_Error_Box(path, e, kModule, kProcedure);
+        templateErrorBox(path, e, kModule, kProcedure);
         return true;
     }
     CardWriter card(*lines, settings, vat, *book);
@@ -253,7 +253,7 @@ bool Preview_Calc(WorkingMenu& menu, int lngBl, const QDate& datDate, double dDo
     card.products();
     card.frame();
     card.totals(dDopNac);
-    return objExcel().Show();
+    return objExcel().show();
 }
 
 void Calc_Prev(WorkingMenu& menu, const QString& selectedKey, const QDate& date)
@@ -261,14 +261,14 @@ void Calc_Prev(WorkingMenu& menu, const QString& selectedKey, const QDate& date)
     const UnopenedScope unopened; // the cards that did not open, told once at the end
     try {
         if (isSMenu(selectedKey)) {
-            Msg_Box(QStringLiteral("Просмотр группы недоступен"));
+            msgBox(QStringLiteral("Просмотр группы недоступен"));
         } else if (isBl(selectedKey)) {
             Start_Excel();
             colBludo* headers = headersOfKey(menu, selectedKey);
             const int k = Key_Last_Num(selectedKey);
             for (int i = 1; headers && i <= headers->Count(); ++i) {
                 const clsProds& h = headers->Item(i)->clsProds();
-                if (Entry_Number(h) == k) {
+                if (entryNumber(h) == k) {
                     runCards(menu, {{k, h.SV, h.ID_Price}}, date);
                     return;
                 }
@@ -280,12 +280,12 @@ void Calc_Prev(WorkingMenu& menu, const QString& selectedKey, const QDate& date)
             std::vector<CardCall> calls;
             for (int i = 1; headers && i <= headers->Count(); ++i) {
                 const clsProds& h = headers->Item(i)->clsProds();
-                calls.push_back({Entry_Number(h), h.SV, h.ID_Price});
+                calls.push_back({entryNumber(h), h.SV, h.ID_Price});
             }
             runCards(menu, calls, date);
         }
     } catch (const BadSetting& bad) {
-        Bad_Setting_Box(bad);
+        badSettingBox(bad);
     }
 }
 
@@ -303,12 +303,12 @@ void Calc_Prev_All(WorkingMenu& menu, const MenuTreeKeys& tree, const QDate& dat
             const int v = headers ? FIndex(variantKey) : 0;
             for (int i = 1; headers && i <= headers->Count(); ++i) {
                 const clsProds& h = headers->Item(i)->clsProds();
-                if (QStringLiteral("blu") + Str4(v) + Str4(Entry_Number(h)) == node.key)
-                    calls.push_back({Entry_Number(h), h.SV, QString()});
+                if (QStringLiteral("blu") + Str4(v) + Str4(entryNumber(h)) == node.key)
+                    calls.push_back({entryNumber(h), h.SV, QString()});
             }
         }
         runCards(menu, calls, date);
     } catch (const BadSetting& bad) {
-        Bad_Setting_Box(bad);
+        badSettingBox(bad);
     }
 }

@@ -22,10 +22,10 @@ std::unique_ptr<ExcelSession>& current()
 
 void tellUnopened(const std::vector<UnopenedBook>& books)
 {
-    Msg_Box(Unopened_Text(books), MsgButtons::Ok, MsgIcon::Warning);
+    msgBox(unopenedText(books), MsgButtons::Ok, MsgIcon::Warning);
 }
 
-QString Unopened_Text(const std::vector<UnopenedBook>& books)
+QString unopenedText(const std::vector<UnopenedBook>& books)
 {
     QString text = books.size() == 1 ? QStringLiteral("Книга сохранена:") : QStringLiteral("Книги сохранены:");
     QStringList reasons;
@@ -48,25 +48,25 @@ Workbook& ExcelSession::Open(const QString& templatePath)
     return books_.back()->workbook;
 }
 
-Workbook* ExcelSession::ActiveWorkbook()
+Workbook* ExcelSession::activeWorkbook()
 {
     return books_.empty() ? nullptr : &books_.back()->workbook;
 }
 
-bool ExcelSession::Show()
+bool ExcelSession::show()
 {
     const UnopenedScope unopenedBooks;
-    const QString folder = Report_Folder();
+    const QString folder = reportFolder();
     for (auto& book : books_) {
         if (book->savedPath.isEmpty()) {
-            const QString path = Next_Report_Path(folder, book->templatePath);
+            const QString path = nextReportPath(folder, book->templatePath);
             try {
                 if (!QDir().mkpath(folder))
                     throw WorkbookError(QStringLiteral("не удалось создать папку ") + folder);
                 book->workbook.save(path);
             } catch (const WorkbookError& e) {
-                Msg_Box(QStringLiteral("Не удалось сохранить файл") + u'\n' + path + u'\n' + e.reason(),
-                        MsgButtons::Ok, MsgIcon::Critical);
+                msgBox(QStringLiteral("Не удалось сохранить файл") + u'\n' + path + u'\n' + e.reason(),
+                       MsgButtons::Ok, MsgIcon::Critical);
                 return false;
             }
             book->savedPath = path;
@@ -82,7 +82,7 @@ bool ExcelSession::Show()
     return true;
 }
 
-QStringList ExcelSession::Saved() const
+QStringList ExcelSession::saved() const
 {
     QStringList out;
     for (const auto& book : books_) {

@@ -17,17 +17,17 @@ public:
     // A new workbook from the template, made the active one; WorkbookError.
     Workbook& Open(const QString& templatePath);
     // The active workbook; nullptr before the first Open.
-    Workbook* ActiveWorkbook();
+    Workbook* activeWorkbook();
     int Count() const { return int(books_.size()); }
 
     // False after the box of a failed save (the command stops); the files
     // saved before it stay open. A file whose opening did not start is not
     // tried again; one warning names where the files that did not open were
     // saved, at the end of the outermost UnopenedScope.
-    [[nodiscard]] bool Show();
+    [[nodiscard]] bool show();
 
     // The files saved so far, in order.
-    QStringList Saved() const;
+    QStringList saved() const;
 
 private:
     struct Book {
@@ -47,9 +47,9 @@ struct UnopenedBook {
 // The warning's text: "Книга сохранена:" with the path for one file,
 // "Книги сохранены:" with a path per line for several (a long list ends with
 // the count of the files not shown), then the reasons, each once.
-QString Unopened_Text(const std::vector<UnopenedBook>& books);
+QString unopenedText(const std::vector<UnopenedBook>& books);
 
-// Shows the warning of Unopened_Text.
+// Shows the warning of unopenedText.
 void tellUnopened(const std::vector<UnopenedBook>& books);
 
 // The saved files whose opening did not start, with the reasons, while a

@@ -2,16 +2,16 @@
 
 #include "menu/working_menu.h"
 
-colBludo* Variant_Headers(WorkingMenu& menu, int v)
+colBludo* variantHeaders(WorkingMenu& menu, int v)
 {
-    if (v < 1 || v > menu.arrRation.upper())
+    if (v < 1 || v > menu.arrRation_.upper())
         return nullptr;
-    return &menu.arrRation[v].colBludo();
+    return &menu.arrRation_[v].colBludo();
 }
 
-colBludo* Entry_Lines(WorkingMenu& menu, int k)
+colBludo* entryLines(WorkingMenu& menu, int k)
 {
-    if (k < 1 || k > menu.arrBludo.upper() || menu.arrBludo[k].Count() == 0)
+    if (k < 1 || k > menu.arrBludo_.upper() || menu.arrBludo_[k].Count() == 0)
         return nullptr;
-    return &menu.arrBludo[k];
+    return &menu.arrBludo_[k];
 }

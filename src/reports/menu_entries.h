@@ -5,6 +5,6 @@ class colBludo;
 
 // The dish headers of variant v; nullptr for a variant outside the menu.
 // Neither grows the menu's arrays.
-colBludo* Variant_Headers(WorkingMenu& menu, int v);
+colBludo* variantHeaders(WorkingMenu& menu, int v);
 // The product lines of entry k; nullptr for no entry k or one without lines.
-colBludo* Entry_Lines(WorkingMenu& menu, int k);
+colBludo* entryLines(WorkingMenu& menu, int k);

@@ -63,11 +63,11 @@ public:
         showHs_ = calcSwitch(settings::bShowHSMenu);
         showGroups_ = calcSwitch(settings::bShowGroupMenu);
         pattern_ = pricePattern();
-        vat_ = Vat_Rate().value_or(0);
+        vat_ = vatRate().value_or(0);
         // read once: nothing can change it while the export runs
         roubles_ = readSetting(settings::bShowRUB) == 1;
         std::vector<VariantSheet> sheets;
-        for (int i = 1; i <= menu_.arrMenuNames.variants(); ++i) {
+        for (int i = 1; i <= menu_.arrMenuNames_.variants(); ++i) {
             if (auto sheet = variant(i))
                 sheets.push_back(std::move(*sheet));
         }
@@ -77,7 +77,7 @@ public:
             if (!write(sheet))
                 break;
         }
-        static_cast<void>(objExcel().Show()); // a failed save has shown its box; nothing follows
+        static_cast<void>(objExcel().show()); // a failed save has shown its box; nothing follows
     }
 
 private:
@@ -87,7 +87,7 @@ private:
         const QString pattern = readSetting(settings::RoundPriceMenu);
         if (formatByPattern(0, pattern))
             return pattern;
-        Bad_Setting_Box({settingName(settings::RoundPriceMenu), pattern});
+        badSettingBox({settingName(settings::RoundPriceMenu), pattern});
         return defaultText(settings::RoundPriceMenu);
     }
 
@@ -117,13 +117,13 @@ private:
     // The group of an entry: the ID of its first product line.
     QString groupOf(const clsProds& header)
     {
-        const colBludo* lines = Entry_Lines(menu_, Entry_Number(header));
+        const colBludo* lines = entryLines(menu_, entryNumber(header));
         return lines ? lines->Item(1)->clsProds().ID : QString();
     }
 
     Workbook* openTemplate()
     {
-        const QString path = Template_Path(kMenuTemplateFile);
+        const QString path = templatePath(kMenuTemplateFile);
         if (!QFileInfo(path).isFile()) {
             Err_Box(QStringLiteral("Нет шаблона меню"), kModule, kProcedure, 0);
             return nullptr;
@@ -131,7 +131,7 @@ private:
         try {
             return &objExcel().Open(path);
         } catch (const WorkbookError& e) {
-            Template_Error_Box(path, e, kModule, kProcedure);
+            templateErrorBox(path, e, kModule, kProcedure);
             return nullptr;
         }
     }
@@ -142,7 +142,7 @@ private:
         const QString key = QStringLiteral("mmn") + Str4(i);
         if (!only_.isEmpty() && only_ != key)
             return std::nullopt;
-        colBludo* headers = Variant_Headers(menu_, i);
+        colBludo* headers = variantHeaders(menu_, i);
         if (!tree_.hasChildren(key) || !headers || headers->Count() == 0)
             return std::nullopt;
 
@@ -177,7 +177,7 @@ private:
         const double price = priceOf(header);
         sheet.rows.push_back({MenuRow::Kind::Dish, header.FullName, QStringLiteral("=\"%1/%2\"").arg(count).arg(j),
                               header.out, roubles_ ? Rub_Kop(price) : formatByPattern(price, pattern_).value_or(QString())});
-        const QString hs = Kod_Text(header);
+        const QString hs = kodText(header);
         if (showHs_ != 0 && !hs.isEmpty())
             sheet.rows.push_back({MenuRow::Kind::Nutrition, hs, {}, {}, {}});
     }
@@ -186,12 +186,12 @@ private:
     double priceOf(const clsProds& header)
     {
         try {
-            return Calc_Price_Bludo(menu_, Entry_Number(header), header.SV, vat_);
+            return Calc_Price_Bludo(menu_, entryNumber(header), header.SV, vat_);
         } catch (const OverflowError&) {
             if (vat_ == 0)
                 throw;
             // past the range without VAT too: the lines' own overflow
-            static_cast<void>(Calc_Price_Bludo(menu_, Entry_Number(header), header.SV, 0));
+            static_cast<void>(Calc_Price_Bludo(menu_, entryNumber(header), header.SV, 0));
             throw BadSetting{settingName(settings::dNDS), settingText(settings::dNDS)};
         }
     }
@@ -241,7 +241,7 @@ void Preview_Menu(WorkingMenu& menu, const MenuTreeKeys& tree, const QDate& date
     try {
         MenuExport(menu, tree, date, sKeyMenu).run();
     } catch (const BadSetting& bad) {
-        Bad_Setting_Box(bad);
+        badSettingBox(bad);
     }
 }
 

@@ -13,19 +13,19 @@ QString& chosen()
 
 } // namespace
 
-QString Report_Folder()
+QString reportFolder()
 {
     if (!chosen().isEmpty())
         return chosen();
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Тарвиль");
 }
 
-void Set_Report_Folder(const QString& folder)
+void setReportFolder(const QString& folder)
 {
     chosen() = folder;
 }
 
-QString Next_Report_Path(const QString& folder, const QString& templatePath)
+QString nextReportPath(const QString& folder, const QString& templatePath)
 {
     const QString base = QFileInfo(templatePath).completeBaseName();
     for (int n = 1;; ++n) {

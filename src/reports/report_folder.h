@@ -4,11 +4,11 @@
 
 // The folder the filled workbooks are saved into: the user's documents
 // folder + "/Тарвиль", unless another was set (tests set their own).
-QString Report_Folder();
+QString reportFolder();
 // An empty folder brings back the default.
-void Set_Report_Folder(const QString& folder);
+void setReportFolder(const QString& folder);
 
 // The first free name in the folder for a workbook made from a template:
 // the template's base name and the smallest n ≥ 1 for which neither the
 // file nor LibreOffice's lock file ".~lock.NAME#" exists ("calc3.xlsx").
-QString Next_Report_Path(const QString& folder, const QString& templatePath);
+QString nextReportPath(const QString& folder, const QString& templatePath);

@@ -7,20 +7,20 @@
 
 #include <QDir>
 
-QString Template_Path(const QString& name)
+QString templatePath(const QString& name)
 {
     return config().Base_Folder + u'/' + config().Templates_Folder + u'/' + name;
 }
 
-void Bad_Setting_Box(const BadSetting& bad)
+void badSettingBox(const BadSetting& bad)
 {
-    Msg_Box(QStringLiteral("Неверная настройка ") + bad.key + QStringLiteral(": «") + bad.value
+    msgBox(QStringLiteral("Неверная настройка ") + bad.key + QStringLiteral(": «") + bad.value
                 + QStringLiteral("»"),
             MsgButtons::Ok, MsgIcon::Critical);
 }
 
-void Template_Error_Box(const QString& path, const WorkbookError& error, const QString& module,
-                        const QString& procedure)
+void templateErrorBox(const QString& path, const WorkbookError& error, const QString& module,
+                      const QString& procedure)
 {
     Err_Box(QStringLiteral("Не удалось открыть шаблон: ") + QDir::toNativeSeparators(path) + QStringLiteral(": ")
                 + error.reason(),

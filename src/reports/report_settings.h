@@ -9,7 +9,7 @@
 class WorkbookError;
 
 // Where the templates lie: Base_Folder/Templates_Folder/name.
-QString Template_Path(const QString& name);
+QString templatePath(const QString& name);
 
 inline const QString kMenuTemplateFile = QStringLiteral("menucalc.xltx");
 inline const QString kCardTemplateFile = QStringLiteral("calc.xltx");
@@ -21,8 +21,8 @@ struct BadSetting : OperationCancelled {
     QString value;
 };
 // "Неверная настройка KEY: «VALUE»".
-void Bad_Setting_Box(const BadSetting& bad);
+void badSettingBox(const BadSetting& bad);
 
 // "Не удалось открыть шаблон: PATH" and the reason, as the error box of the procedure.
-void Template_Error_Box(const QString& path, const WorkbookError& error, const QString& module,
-                        const QString& procedure);
+void templateErrorBox(const QString& path, const WorkbookError& error, const QString& module,
+                      const QString& procedure);

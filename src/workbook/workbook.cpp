@@ -168,7 +168,7 @@ struct Workbook::Impl {
     }
 };
 
-Workbook::Workbook(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
+Workbook::Workbook(std::unique_ptr<Impl> impl) : d_(std::move(impl)) {}
 Workbook::Workbook(Workbook&&) noexcept = default;
 Workbook& Workbook::operator=(Workbook&&) noexcept = default;
 Workbook::~Workbook() = default;
@@ -227,58 +227,58 @@ Workbook Workbook::create(const QString& sheetName)
 
 void Workbook::setText(CellRef cell, const QString& text)
 {
-    d->sheet->setText(cell, text);
+    d_->sheet->setText(cell, text);
 }
 
 void Workbook::setNumber(CellRef cell, double value)
 {
-    d->sheet->setNumber(cell, value);
+    d_->sheet->setNumber(cell, value);
 }
 
 void Workbook::setFormula(CellRef cell, const QString& formula)
 {
-    d->sheet->setFormula(cell, formula);
+    d_->sheet->setFormula(cell, formula);
 }
 
 CellContent Workbook::cell(CellRef cell) const
 {
-    return d->sheet->content(cell, d->sharedStrings);
+    return d_->sheet->content(cell, d_->sharedStrings);
 }
 
 void Workbook::format(CellRef cell, const FormatChange& change)
 {
-    d->restyle(cell, change);
+    d_->restyle(cell, change);
 }
 
 void Workbook::formatColumn(int column, const FormatChange& change)
 {
-    d->sheet->setColumnStyle(column, d->styles->derive(d->sheet->columnStyle(column), change));
+    d_->sheet->setColumnStyle(column, d_->styles->derive(d_->sheet->columnStyle(column), change));
 }
 
 CellFormat Workbook::cellFormat(CellRef cell) const
 {
-    return d->styles->format(d->sheet->style(cell));
+    return d_->styles->format(d_->sheet->style(cell));
 }
 
 void Workbook::setBold(CellRef cell, bool on)
 {
     FormatChange c;
     c.bold = on;
-    d->restyle(cell, c);
+    d_->restyle(cell, c);
 }
 
 void Workbook::setItalic(CellRef cell, bool on)
 {
     FormatChange c;
     c.italic = on;
-    d->restyle(cell, c);
+    d_->restyle(cell, c);
 }
 
 void Workbook::setFontSize(CellRef cell, double points)
 {
     FormatChange c;
     c.fontSize = points;
-    d->restyle(cell, c);
+    d_->restyle(cell, c);
 }
 
 double Workbook::fontSize(CellRef cell) const
@@ -291,7 +291,7 @@ void Workbook::setBorder(const CellRange& range, Edge edge, BorderWeight weight)
     const auto mark = [&](CellRef cell, BorderSide side) {
         FormatChange c;
         c.border[std::size_t(side)] = weight;
-        d->restyle(cell, c);
+        d_->restyle(cell, c);
     };
     const CellRef a = range.first, b = range.last;
     switch (edge) {
@@ -318,46 +318,46 @@ void Workbook::setBorder(const CellRange& range, Edge edge, BorderWeight weight)
 
 void Workbook::merge(const CellRange& range)
 {
-    d->sheet->merge(range);
+    d_->sheet->merge(range);
 }
 
 QStringList Workbook::merges() const
 {
-    return d->sheet->merges();
+    return d_->sheet->merges();
 }
 
 void Workbook::setColumnWidth(int column, double width)
 {
-    d->sheet->setColumnWidth(column, width);
+    d_->sheet->setColumnWidth(column, width);
 }
 
 void Workbook::setRowHeight(int row, double points)
 {
-    d->sheet->setRowHeight(row, points);
+    d_->sheet->setRowHeight(row, points);
 }
 
 void Workbook::select(const CellRange& range)
 {
-    d->sheet->select(range);
+    d_->sheet->select(range);
 }
 
 CellRange Workbook::selection() const
 {
-    return d->sheet->selection();
+    return d_->sheet->selection();
 }
 
 void Workbook::setPageSetup(const PageSetup& setup)
 {
-    d->sheet->setPageSetup(setup);
+    d_->sheet->setPageSetup(setup);
 }
 
 void Workbook::save(const QString& path)
 {
-    d->setMainType(path.endsWith(QStringLiteral(".xltx"), Qt::CaseInsensitive));
-    d->sheet->prepareSave();
-    for (XmlPart* part : {&d->types, &d->workbookRels, &d->stylePart, &d->sheetPart}) {
+    d_->setMainType(path.endsWith(QStringLiteral(".xltx"), Qt::CaseInsensitive));
+    d_->sheet->prepareSave();
+    for (XmlPart* part : {&d_->types, &d_->workbookRels, &d_->stylePart, &d_->sheetPart}) {
         if (part->dirty)
-            d->package.put(part->name, serializeXml(*part->doc));
+            d_->package.put(part->name, serializeXml(*part->doc));
     }
-    d->package.write(path);
+    d_->package.write(path);
 }

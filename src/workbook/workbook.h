@@ -60,5 +60,5 @@ public:
 private:
     struct Impl;
     explicit Workbook(std::unique_ptr<Impl> impl);
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<Impl> d_;
 };

@@ -24,29 +24,29 @@ TEST(CreditsScroll, RisesAndStartsAgainOnceItsFootReachesTheTopPanel)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.height);
-        Credits_Scroll credits(kBottomTop, c.height, kTopFoot);
+        CreditsScroll credits(kBottomTop, c.height, kTopFoot);
         EXPECT_EQ(credits.top(), kBottomTop);
         int previous = credits.top();
         int tick = 0;
         while (++tick < 5000) {
-            credits.Tick();
+            credits.tick();
             if (credits.top() > previous)
                 break;
-            ASSERT_EQ(credits.top(), previous - Credits_Scroll::kStep);
+            ASSERT_EQ(credits.top(), previous - CreditsScroll::kStep);
             previous = credits.top();
         }
         EXPECT_EQ(tick, c.restartTick);
         EXPECT_EQ(previous, c.highestTop);
-        EXPECT_EQ(credits.top(), kBottomTop - Credits_Scroll::kStep);
+        EXPECT_EQ(credits.top(), kBottomTop - CreditsScroll::kStep);
     }
 }
 
 TEST(CreditsScroll, RestartGoesBackToTheBottomPanel)
 {
-    Credits_Scroll credits(kBottomTop, 2535, kTopFoot);
+    CreditsScroll credits(kBottomTop, 2535, kTopFoot);
     for (int i = 0; i < 10; ++i)
-        credits.Tick();
+        credits.tick();
     EXPECT_EQ(credits.top(), kBottomTop - 50);
-    credits.Restart();
+    credits.restart();
     EXPECT_EQ(credits.top(), kBottomTop);
 }

@@ -18,7 +18,7 @@ protected:
     // design font, as "name: family size".
     static QStringList otherFonts(const QWidget& window)
     {
-        const QFontInfo design(Design_Font());
+        const QFontInfo design(designFont());
         QStringList out;
         for (const QWidget* w : window.findChildren<QWidget*>()) {
             if (w->window() != window.window()

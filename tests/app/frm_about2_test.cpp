@@ -9,7 +9,7 @@
 
 namespace {
 
-QWidget* Part(QWidget* box, const char* name)
+QWidget* part(QWidget* box, const char* name)
 {
     return box->findChild<QWidget*>(QString::fromLatin1(name));
 }
@@ -21,7 +21,7 @@ QString Text(QWidget* box, const char* name)
 }
 
 // The timer stopped, so that only the test moves the credits.
-frmAbout2* Hold(frmAbout2* box)
+frmAbout2* hold(frmAbout2* box)
 {
     box->findChild<QTimer*>(QStringLiteral("timText"))->stop();
     return box;
@@ -33,8 +33,8 @@ using AboutBox = MainWindowTest;
 
 TEST(VersionCaption, GivesMajorMinorAndRevision)
 {
-    EXPECT_EQ(Version_Caption(QStringLiteral("2.0.18")), QStringLiteral("Версия 2.0.18"));
-    EXPECT_EQ(Version_Caption(QStringLiteral("2.1")), QStringLiteral("Версия 2.1.0"));
+    EXPECT_EQ(versionCaption(QStringLiteral("2.0.18")), QStringLiteral("Версия 2.0.18"));
+    EXPECT_EQ(versionCaption(QStringLiteral("2.1")), QStringLiteral("Версия 2.1.0"));
 }
 
 TEST_F(AboutBox, ShowsCaptionVersionBuildAndCredits)
@@ -42,7 +42,7 @@ TEST_F(AboutBox, ShowsCaptionVersionBuildAndCredits)
     config().Build_Num = 1038;
     frmAbout2 box;
     EXPECT_EQ(box.windowTitle(), QStringLiteral("О программе"));
-    EXPECT_EQ(Text(&box, "lblVersion"), Version_Caption(QStringLiteral(TARVIL_VERSION)));
+    EXPECT_EQ(Text(&box, "lblVersion"), versionCaption(QStringLiteral(TARVIL_VERSION)));
     EXPECT_EQ(Text(&box, "lblSbor"), QStringLiteral("Сборка 1038"));
     EXPECT_FALSE(Text(&box, "lblMain").isEmpty());
     auto* ok = box.findChild<QPushButton*>(QStringLiteral("cmdOK"));
@@ -56,7 +56,7 @@ TEST_F(AboutBox, TheTimerMovesTheCredits)
 {
     frmAbout2 box;
     box.show();
-    QWidget* credits = Part(&box, "lblText");
+    QWidget* credits = part(&box, "lblText");
     for (int waited = 0; credits->y() == 176 && waited < 3000; waited += 20)
         QTest::qWait(20);
     EXPECT_LT(credits->y(), 176);
@@ -64,17 +64,17 @@ TEST_F(AboutBox, TheTimerMovesTheCredits)
 
 TEST_F(AboutBox, CreditsRiseBetweenThePanelsFromTheBottomPanelsTop)
 {
-    frmAbout2* box = Hold(new frmAbout2);
-    QWidget* credits = Part(box, "lblText");
+    frmAbout2* box = hold(new frmAbout2);
+    QWidget* credits = part(box, "lblText");
     EXPECT_EQ(credits->pos(), QPoint(16, 176));
     // From the back: the credits, the top panel, the bottom panel, the button.
     const QObjectList order = box->children();
-    EXPECT_LT(order.indexOf(credits), order.indexOf(Part(box, "lblTop")));
-    EXPECT_LT(order.indexOf(Part(box, "lblTop")), order.indexOf(Part(box, "lblBottom")));
-    EXPECT_LT(order.indexOf(Part(box, "lblBottom")), order.indexOf(Part(box, "cmdOK")));
+    EXPECT_LT(order.indexOf(credits), order.indexOf(part(box, "lblTop")));
+    EXPECT_LT(order.indexOf(part(box, "lblTop")), order.indexOf(part(box, "lblBottom")));
+    EXPECT_LT(order.indexOf(part(box, "lblBottom")), order.indexOf(part(box, "cmdOK")));
 
     for (int i = 0; i < 30; ++i)
-        box->timText_Timer();
+        box->timTextTimer();
     EXPECT_EQ(credits->y(), 166); // 150 twips higher
     delete box;
 }
@@ -94,16 +94,16 @@ TEST_F(AboutBox, EnterAndEscapeClose)
 
 TEST_F(AboutBox, ChosenAgainComesToTheFrontWithTheCreditsWhereTheyWere)
 {
-    Show_Main();
+    showMain();
     Item("about")->trigger();
-    QPointer<frmAbout2> first = Hold(main->findChild<frmAbout2*>());
+    QPointer<frmAbout2> first = hold(main->findChild<frmAbout2*>());
     ASSERT_FALSE(first.isNull());
     for (int i = 0; i < 30; ++i)
-        first->timText_Timer();
+        first->timTextTimer();
 
     Item("about")->trigger();
     EXPECT_EQ(main->findChildren<frmAbout2*>().size(), 1);
-    EXPECT_EQ(Part(first, "lblText")->y(), 166);
+    EXPECT_EQ(part(first, "lblText")->y(), 166);
 
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -111,5 +111,5 @@ TEST_F(AboutBox, ChosenAgainComesToTheFrontWithTheCreditsWhereTheyWere)
     Item("about")->trigger();
     frmAbout2* second = main->findChild<frmAbout2*>();
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(Part(second, "lblText")->y(), 176);
+    EXPECT_EQ(part(second, "lblText")->y(), 176);
 }

@@ -29,12 +29,12 @@ protected:
     }
 
     // Each stand-in holds a text box, so that a child can have the focus.
-    void Register(std::initializer_list<const char*> names)
+    void registerNames(std::initializer_list<const char*> names)
     {
         for (const char* name : names) {
             const QString window = QString::fromLatin1(name);
-            Register_Window(window, [this, window](mdiMain&) {
-                ++made[window];
+            registerWindow(window, [this, window](mdiMain&) {
+                ++made_[window];
                 auto w = std::make_unique<QWidget>();
                 auto* box = new QLineEdit(w.get());
                 box->setObjectName(QStringLiteral("txtProbe"));
@@ -44,7 +44,7 @@ protected:
         }
     }
 
-    mdiMain& Show_Main()
+    mdiMain& showMain()
     {
         main = std::make_unique<mdiMain>();
         main->show();
@@ -59,7 +59,7 @@ protected:
     }
 
     // The open child window of that name, or null.
-    QMdiSubWindow* Child(const QString& name) const
+    QMdiSubWindow* child(const QString& name) const
     {
         for (QMdiSubWindow* sub : main->mdiArea()->subWindowList())
             if (!sub->isHidden() && sub->widget()->objectName() == name)
@@ -68,5 +68,5 @@ protected:
     }
 
     std::unique_ptr<mdiMain> main;
-    std::map<QString, int> made;
+    std::map<QString, int> made_;
 };

@@ -45,12 +45,12 @@ const std::pair<const char*, const char*> kWindows[] = {
     {"real", "fReal"},
 };
 
-QImage Picture(const QIcon& icon)
+QImage picture(const QIcon& icon)
 {
     return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-void Type(QWidget* target, const QString& letter)
+void type(QWidget* target, const QString& letter)
 {
     QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, letter, Qt::NoModifier);
 }
@@ -59,7 +59,7 @@ void Type(QWidget* target, const QString& letter)
 
 TEST_F(MainWindowTest, MenusHoldTheirItemsWithCaptionsAccessKeysAndShortcuts)
 {
-    Show_Main();
+    showMain();
     QStringList menuOrder;
     for (QAction* top : main->menuBar()->actions())
         menuOrder << top->menu()->objectName();
@@ -92,9 +92,9 @@ TEST_F(MainWindowTest, ItemsOfWindowsNotBuiltAreDisabled)
 {
     // Every window but frmMenu without a factory, whatever the table builds.
     for (const auto& [item, window] : kWindows)
-        Register_Window(QString::fromLatin1(window), {});
-    Register({"frmMenu"});
-    Show_Main();
+        registerWindow(QString::fromLatin1(window), {});
+    registerNames({"frmMenu"});
+    showMain();
     for (const auto& [item, window] : kWindows) {
         SCOPED_TRACE(item);
         EXPECT_EQ(Item(item)->isEnabled(), QString::fromLatin1(window) == QStringLiteral("frmMenu"));
@@ -103,18 +103,18 @@ TEST_F(MainWindowTest, ItemsOfWindowsNotBuiltAreDisabled)
 
     QTest::keyClick(main->mdiArea(), Qt::Key_F2);
     EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
-    EXPECT_EQ(main->Show_Window(QStringLiteral("frmProdNew")), nullptr);
+    EXPECT_EQ(main->showWindow(QStringLiteral("frmProdNew")), nullptr);
 }
 
 TEST_F(MainWindowTest, EveryItemOpensItsWindow)
 {
     for (const auto& [item, window] : kWindows)
-        Register({window});
-    Show_Main();
+        registerNames({window});
+    showMain();
     for (const auto& [item, window] : kWindows) {
         SCOPED_TRACE(item);
         Item(item)->trigger();
-        QMdiSubWindow* sub = Child(QString::fromLatin1(window));
+        QMdiSubWindow* sub = child(QString::fromLatin1(window));
         ASSERT_NE(sub, nullptr);
         EXPECT_EQ(main->mdiArea()->currentSubWindow(), sub);
     }
@@ -123,17 +123,17 @@ TEST_F(MainWindowTest, EveryItemOpensItsWindow)
 
 TEST_F(MainWindowTest, OpeningAgainBringsTheOneWindowToTheFront)
 {
-    Register({"frmMenu", "frmFeat"});
-    Show_Main();
+    registerNames({"frmMenu", "frmFeat"});
+    showMain();
     QTest::keyClick(main->mdiArea(), Qt::Key_F5);
-    QMdiSubWindow* menuWindow = Child(QStringLiteral("frmMenu"));
+    QMdiSubWindow* menuWindow = child(QStringLiteral("frmMenu"));
     ASSERT_NE(menuWindow, nullptr);
     QTest::keyClick(main->mdiArea(), Qt::Key_F6);
-    EXPECT_EQ(main->mdiArea()->currentSubWindow(), Child(QStringLiteral("frmFeat")));
+    EXPECT_EQ(main->mdiArea()->currentSubWindow(), child(QStringLiteral("frmFeat")));
     menuWindow->showMinimized();
 
     QTest::keyClick(main->mdiArea(), Qt::Key_F5);
-    EXPECT_EQ(made[QStringLiteral("frmMenu")], 1);
+    EXPECT_EQ(made_[QStringLiteral("frmMenu")], 1);
     EXPECT_EQ(main->mdiArea()->subWindowList().size(), 2);
     EXPECT_EQ(main->mdiArea()->currentSubWindow(), menuWindow);
     EXPECT_EQ(main->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), menuWindow);
@@ -142,14 +142,14 @@ TEST_F(MainWindowTest, OpeningAgainBringsTheOneWindowToTheFront)
     // Once closed, the next opening makes a new window.
     menuWindow->close();
     QTest::keyClick(main->mdiArea(), Qt::Key_F5);
-    EXPECT_EQ(made[QStringLiteral("frmMenu")], 2);
-    EXPECT_NE(Child(QStringLiteral("frmMenu")), nullptr);
+    EXPECT_EQ(made_[QStringLiteral("frmMenu")], 2);
+    EXPECT_NE(child(QStringLiteral("frmMenu")), nullptr);
 }
 
 TEST_F(MainWindowTest, FunctionKeysWorkWhateverChildHasTheFocus)
 {
-    Register({"frmProdNew", "frmPostavshiki", "frmMenu", "frmFeat", "fReal"});
-    Show_Main();
+    registerNames({"frmProdNew", "frmPostavshiki", "frmMenu", "frmFeat", "fReal"});
+    showMain();
     const std::pair<Qt::Key, const char*> keys[] = {
         {Qt::Key_F2, "frmProdNew"}, {Qt::Key_F3, "frmPostavshiki"}, {Qt::Key_F5, "frmMenu"},
         {Qt::Key_F6, "frmFeat"}};
@@ -159,21 +159,21 @@ TEST_F(MainWindowTest, FunctionKeysWorkWhateverChildHasTheFocus)
             main->mdiArea()->closeAllSubWindows();
             QWidget* focus = main->mdiArea();
             if (inChild) {
-                QMdiSubWindow* holder = main->Show_Window(QStringLiteral("fReal"));
+                QMdiSubWindow* holder = main->showWindow(QStringLiteral("fReal"));
                 ASSERT_NE(holder, nullptr);
                 focus = holder->widget()->findChild<QLineEdit*>(QStringLiteral("txtProbe"));
             }
             focus->setFocus();
             QTest::keyClick(focus, key);
-            EXPECT_NE(Child(QString::fromLatin1(window)), nullptr);
+            EXPECT_NE(child(QString::fromLatin1(window)), nullptr);
         }
     }
 }
 
 TEST_F(MainWindowTest, HiddenItemsCannotBeReachedByTheirAccessKeys)
 {
-    Register({"frmPostavshiki", "frmMenu"});
-    Show_Main();
+    registerNames({"frmPostavshiki", "frmMenu"});
+    showMain();
     int hiddenTriggered = 0;
     QObject counting; // the counting ends with the test, the main window may live on
     for (const ItemCase& c : kItems)
@@ -193,9 +193,9 @@ TEST_F(MainWindowTest, HiddenItemsCannotBeReachedByTheirAccessKeys)
         auto* menu = main->findChild<QMenu*>(QString::fromLatin1(p.menu));
         menu->popup(main->mapToGlobal(QPoint(10, 10)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-        Type(menu, QString::fromUtf8(p.key));
+        type(menu, QString::fromUtf8(p.key));
         if (*p.opens) {
-            EXPECT_NE(Child(QString::fromLatin1(p.opens)), nullptr);
+            EXPECT_NE(child(QString::fromLatin1(p.opens)), nullptr);
             EXPECT_FALSE(menu->isVisible());
         }
         menu->close();
@@ -206,7 +206,7 @@ TEST_F(MainWindowTest, HiddenItemsCannotBeReachedByTheirAccessKeys)
 
 TEST_F(MainWindowTest, FrameHasCaptionIconBottomStripAndImageLists)
 {
-    Show_Main();
+    showMain();
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Тарвиль"));
     EXPECT_FALSE(main->windowIcon().isNull());
     auto* strip = main->findChild<QStatusBar*>(QStringLiteral("Picture1"));
@@ -223,7 +223,7 @@ TEST_F(MainWindowTest, FrameHasCaptionIconBottomStripAndImageLists)
     std::vector<QImage> trees;
     for (int position : {MainImage::Base, MainImage::Dish, MainImage::Product, MainImage::Root,
                          MainImage::Group})
-        trees.push_back(Picture(main->imlMainV().image(position)));
+        trees.push_back(picture(main->imlMainV().image(position)));
     for (size_t i = 0; i < trees.size(); ++i)
         for (size_t j = i + 1; j < trees.size(); ++j)
             EXPECT_NE(trees[i], trees[j]) << i << " " << j;
@@ -231,10 +231,10 @@ TEST_F(MainWindowTest, FrameHasCaptionIconBottomStripAndImageLists)
 
 TEST_F(MainWindowTest, ClosingTheFrameClosesItsWindowsAndTheAboutBox)
 {
-    Register({"frmMenu"});
-    Show_Main();
-    QPointer<QWidget> child = main->Show_Window(QStringLiteral("frmMenu"))->widget();
-    QPointer<frmAbout2> about = main->Show_About();
+    registerNames({"frmMenu"});
+    showMain();
+    QPointer<QWidget> child = main->showWindow(QStringLiteral("frmMenu"))->widget();
+    QPointer<frmAbout2> about = main->showAbout();
     EXPECT_TRUE(main->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(child.isNull());
@@ -244,14 +244,14 @@ TEST_F(MainWindowTest, ClosingTheFrameClosesItsWindowsAndTheAboutBox)
 
 TEST_F(MainWindowTest, AChildThatRefusesToCloseKeepsTheFrameOpen)
 {
-    Register_Window(QStringLiteral("frmMenu"), [](mdiMain&) {
+    registerWindow(QStringLiteral("frmMenu"), [](mdiMain&) {
         struct Stubborn : QWidget {
             void closeEvent(QCloseEvent* e) override { e->ignore(); }
         };
         return std::make_unique<Stubborn>();
     });
-    Show_Main();
-    ASSERT_NE(main->Show_Window(QStringLiteral("frmMenu")), nullptr);
+    showMain();
+    ASSERT_NE(main->showWindow(QStringLiteral("frmMenu")), nullptr);
     EXPECT_FALSE(main->close());
     EXPECT_TRUE(main->isVisible());
 }
@@ -260,10 +260,10 @@ TEST_F(MainWindowTest, AChildThatRefusesToCloseKeepsTheFrameOpen)
 // event loop (painting included) runs between them.
 TEST_F(MainWindowTest, TheBottomStripShowsTheProgressOfAddingManyDishes)
 {
-    Show_Main();
+    showMain();
     auto* strip = main->findChild<QStatusBar*>(QStringLiteral("Picture1"));
     ASSERT_NE(strip, nullptr);
-    AddProgress* progress = Add_Progress();
+    AddProgress* progress = addProgress();
     ASSERT_NE(progress, nullptr);
     bool served = false;
     QTimer::singleShot(0, [&] { served = true; });
@@ -273,5 +273,5 @@ TEST_F(MainWindowTest, TheBottomStripShowsTheProgressOfAddingManyDishes)
     progress->finished();
     EXPECT_TRUE(strip->currentMessage().isEmpty());
     main.reset();
-    EXPECT_EQ(Add_Progress(), nullptr);
+    EXPECT_EQ(addProgress(), nullptr);
 }

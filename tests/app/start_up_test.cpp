@@ -21,73 +21,73 @@ protected:
     void SetUp() override
     {
         TarvilTest::SetUp();
-        bases = dataFolder(QStringLiteral("VL_Bases"));
-        Build_Sample_Bases(bases, Default_Sample_Data());
-        options.programFolder = dataFolder(QStringLiteral("bin"));
-        options.arguments = {QStringLiteral("/DIR:") + bases};
-        options.lockPath = dataFolder() + QStringLiteral("/tarvil.lock");
+        bases_ = dataFolder(QStringLiteral("VL_Bases"));
+        buildSampleBases(bases_, defaultSampleData());
+        options_.programFolder = dataFolder(QStringLiteral("bin"));
+        options_.arguments = {QStringLiteral("/DIR:") + bases_};
+        options_.lockPath = dataFolder() + QStringLiteral("/tarvil.lock");
     }
     void TearDown() override
     {
-        Shut_Down();
+        shutDown();
         TarvilTest::TearDown();
     }
 
-    QString bases;
-    StartOptions options;
+    QString bases_;
+    StartOptions options_;
 };
 
 TEST_F(StartUp, ShowsTheMainWindowMaximised)
 {
-    Working_Menu().arrBludo[3].Add();
+    workingMenu().arrBludo_[3].Add();
     int code = -1;
-    ASSERT_TRUE(Main(options, &code));
-    EXPECT_TRUE(sink.records().empty());
+    ASSERT_TRUE(Main(options_, &code));
+    EXPECT_TRUE(sink_.records().empty());
     ASSERT_NE(Main_Form(), nullptr);
     EXPECT_EQ(Main_Form()->windowTitle(), QStringLiteral("Тарвиль"));
     EXPECT_TRUE(Main_Form()->isVisible());
     EXPECT_TRUE(Main_Form()->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(config().Build_Num, TARVIL_BUILD_NUM);
-    EXPECT_EQ(config().Base_Folder, bases);
+    EXPECT_EQ(config().Base_Folder, bases_);
     EXPECT_EQ(config().Bl_Fields.size(), 28);
     EXPECT_TRUE(config().Show_Bl_Prods);
     EXPECT_EQ(config().Menu_Types.size(), 3);
     // The working menu starts at its one empty element.
-    EXPECT_EQ(Working_Menu().arrBludo.upper(), 1);
-    EXPECT_EQ(Working_Menu().arrBludo[1].Count(), 0);
+    EXPECT_EQ(workingMenu().arrBludo_.upper(), 1);
+    EXPECT_EQ(workingMenu().arrBludo_[1].Count(), 0);
 }
 
 TEST_F(StartUp, MissingBaseEndsWithTheErrorBox)
 {
     for (const char* file : {"db101.mdb", "db011.MDB", "bl_base.mdb"}) {
         SCOPED_TRACE(file);
-        Build_Sample_Bases(bases, Default_Sample_Data());
-        ASSERT_TRUE(QFile::remove(bases + QStringLiteral("/DB/") + QString::fromLatin1(file)));
-        sink.clear();
+        buildSampleBases(bases_, defaultSampleData());
+        ASSERT_TRUE(QFile::remove(bases_ + QStringLiteral("/DB/") + QString::fromLatin1(file)));
+        sink_.clear();
         int code = 0;
-        EXPECT_FALSE(Main(options, &code));
+        EXPECT_FALSE(Main(options_, &code));
         EXPECT_EQ(code, 1);
         EXPECT_EQ(Main_Form(), nullptr);
-        ASSERT_EQ(sink.records().size(), 1u);
-        EXPECT_EQ(sink.records()[0].title, QStringLiteral("Велунта"));
-        EXPECT_EQ(sink.records()[0].text,
+        ASSERT_EQ(sink_.records().size(), 1u);
+        EXPECT_EQ(sink_.records()[0].title, QStringLiteral("Велунта"));
+        EXPECT_EQ(sink_.records()[0].text,
                   QStringLiteral("Нет полного комплекта баз\nStart_UP\nMain\nКод: 0"));
-        EXPECT_EQ(sink.records()[0].icon, MsgIcon::Critical);
+        EXPECT_EQ(sink_.records()[0].icon, MsgIcon::Critical);
     }
 }
 
 TEST_F(StartUp, SecondCopyAsksAndNoEndsBeforeAnySetting)
 {
-    QLockFile other(options.lockPath);
+    QLockFile other(options_.lockPath);
     ASSERT_TRUE(other.tryLock(0));
-    Save_Setting(QStringLiteral("Data"), QStringLiteral("Dir_of_Base"), QStringLiteral("DB"));
+    saveSettingByName(QStringLiteral("Data"), QStringLiteral("Dir_of_Base"), QStringLiteral("DB"));
 
-    sink.answer(MsgAnswer::No);
+    sink_.answer(MsgAnswer::No);
     int code = -1;
-    EXPECT_FALSE(Main(options, &code));
+    EXPECT_FALSE(Main(options_, &code));
     EXPECT_EQ(code, 0);
-    ASSERT_EQ(sink.records().size(), 1u);
-    const auto& q = sink.records()[0];
+    ASSERT_EQ(sink_.records().size(), 1u);
+    const auto& q = sink_.records()[0];
     EXPECT_EQ(q.text, QStringLiteral("Программа уже запущена! Продолжить загрузку дополнительнй копии?"));
     EXPECT_EQ(q.title, QStringLiteral("Ошибка"));
     EXPECT_EQ(q.buttons, MsgButtons::YesNo);
@@ -95,10 +95,10 @@ TEST_F(StartUp, SecondCopyAsksAndNoEndsBeforeAnySetting)
     EXPECT_TRUE(config().DB_Folder.isEmpty());
     EXPECT_EQ(Main_Form(), nullptr);
 
-    sink.clear();
-    sink.answer(MsgAnswer::Yes);
-    EXPECT_TRUE(Main(options));
-    EXPECT_EQ(sink.records().size(), 1u);
+    sink_.clear();
+    sink_.answer(MsgAnswer::Yes);
+    EXPECT_TRUE(Main(options_));
+    EXPECT_EQ(sink_.records().size(), 1u);
     EXPECT_NE(Main_Form(), nullptr);
 }
 
@@ -125,21 +125,21 @@ TEST_F(StartUp, ALayoutSettingThatDoesNotConvertGivesOneBoxAndItsDefault)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
         const QString key = QString::fromUtf8(c.key);
-        Save_Setting(QStringLiteral("ШаблонМеню"), key, QString::fromUtf8(c.stored));
+        saveSettingByName(QStringLiteral("ШаблонМеню"), key, QString::fromUtf8(c.stored));
         config().Menu_Template = MenuTemplate{0, 0, 0, 0, 0, false};
-        sink.clear();
-        ASSERT_TRUE(Main(options));
-        EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Настройка ШаблонМеню\\%1 указана неверно: '%2'\n"
-                                                           "Используется значение по умолчанию %3\n"
-                                                           "Start_UP\nRead_Menu_Template\nКод: 0")
+        sink_.clear();
+        ASSERT_TRUE(Main(options_));
+        EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Настройка ШаблонМеню\\%1 указана неверно: '%2'\n"
+                                                            "Используется значение по умолчанию %3\n"
+                                                            "Start_UP\nRead_Menu_Template\nКод: 0")
                                                 .arg(key, QString::fromUtf8(c.stored), QString::fromUtf8(c.defaultText))});
         const MenuTemplate& t = config().Menu_Template;
         if (c.value) {
             EXPECT_EQ(t.*c.value, QString::fromUtf8(c.defaultText).toInt());
         }
         EXPECT_TRUE(t.boldGroups);
-        Shut_Down();
-        Del_Setting(QStringLiteral("ШаблонМеню"), key);
+        shutDown();
+        delSetting(QStringLiteral("ШаблонМеню"), key);
     }
 }
 
@@ -167,13 +167,13 @@ bool calcBaseIsUpgraded()
 
 TEST_F(StartUp, OpensTheThreeConnectionsInOrderAndUpgrades)
 {
-    ASSERT_TRUE(Main(options));
-    EXPECT_TRUE(sink.records().empty());
+    ASSERT_TRUE(Main(options_));
+    EXPECT_TRUE(sink_.records().empty());
     const auto& table = connectionLayer().Conn_Table;
     ASSERT_EQ(table.size(), 3u);
-    EXPECT_EQ(table[0].path, basePath(bases, "db101.mdb"));
-    EXPECT_EQ(table[1].path, basePath(bases, "db011.MDB"));
-    EXPECT_EQ(table[2].path, basePath(bases, "bl_base.mdb"));
+    EXPECT_EQ(table[0].path, basePath(bases_, "db101.mdb"));
+    EXPECT_EQ(table[1].path, basePath(bases_, "db011.MDB"));
+    EXPECT_EQ(table[2].path, basePath(bases_, "bl_base.mdb"));
     // The upgrade leaves connection "1" current on the points of sale.
     EXPECT_EQ(connectionLayer().Cur_Base, table[0].path);
     EXPECT_EQ(Rec_Count(), 3);
@@ -183,9 +183,9 @@ TEST_F(StartUp, OpensTheThreeConnectionsInOrderAndUpgrades)
     EXPECT_EQ(Rec_Count(), 90);
     EXPECT_TRUE(calcBaseIsUpgraded());
 
-    Shut_Down();
-    ASSERT_TRUE(Main(options));
-    EXPECT_TRUE(sink.records().empty());
+    shutDown();
+    ASSERT_TRUE(Main(options_));
+    EXPECT_TRUE(sink_.records().empty());
     EXPECT_EQ(connectionLayer().Conn_Table.size(), 3u);
 }
 
@@ -193,20 +193,20 @@ TEST_F(StartUp, FileThatIsNotADatabaseEndsWithTheEnginesError)
 {
     for (const char* file : {"db101.mdb", "db011.MDB", "bl_base.mdb"}) {
         SCOPED_TRACE(file);
-        Build_Sample_Bases(bases, Default_Sample_Data());
-        QFile f(basePath(bases, file));
+        buildSampleBases(bases_, defaultSampleData());
+        QFile f(basePath(bases_, file));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(QByteArray("Standard Jet DB ").repeated(64));
         f.close();
-        sink.clear();
+        sink_.clear();
         int code = 0;
-        EXPECT_FALSE(Main(options, &code));
+        EXPECT_FALSE(Main(options_, &code));
         EXPECT_EQ(code, 1);
         EXPECT_EQ(Main_Form(), nullptr);
-        ASSERT_EQ(sink.records().size(), 1u);
-        EXPECT_EQ(sink.records()[0].text,
+        ASSERT_EQ(sink_.records().size(), 1u);
+        EXPECT_EQ(sink_.records()[0].text,
                   QStringLiteral("Ошибка выполнения 3343:\nНераспознанный формат базы данных '%1'.")
-                      .arg(basePath(bases, file)));
+                      .arg(basePath(bases_, file)));
     }
 }
 
@@ -215,7 +215,7 @@ TEST_F(StartUp, FileThatIsNotADatabaseEndsWithTheEnginesError)
 // it was, and the next start completes it.
 TEST_F(StartUp, CalculationDatabaseThatCannotBeChangedIsUpgradedAtTheNextStart)
 {
-    const QString path = basePath(bases, "db101.mdb");
+    const QString path = basePath(bases_, "db101.mdb");
     const QString locked = QStringLiteral(
         "Не удалось получить монопольный доступ к базе!\nЗакройте все программы, "
         "использующие базы программы и повторите попытку\n\n\nКод: 0");
@@ -233,9 +233,9 @@ TEST_F(StartUp, CalculationDatabaseThatCannotBeChangedIsUpgradedAtTheNextStart)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Build_Sample_Bases(bases, Default_Sample_Data());
-        const QByteArray before = File_Bytes(path);
-        sink.clear();
+        buildSampleBases(bases_, defaultSampleData());
+        const QByteArray before = fileBytes(path);
+        sink_.clear();
         {
             std::optional<HeldLock> lock;
             std::optional<ReadOnlyFile> readOnly;
@@ -245,19 +245,19 @@ TEST_F(StartUp, CalculationDatabaseThatCannotBeChangedIsUpgradedAtTheNextStart)
             } else {
                 readOnly.emplace(path);
             }
-            EXPECT_TRUE(Main(options));
-            EXPECT_EQ(sink.texts(), QStringList{c.box});
+            EXPECT_TRUE(Main(options_));
+            EXPECT_EQ(sink_.texts(), QStringList{c.box});
             EXPECT_NE(Main_Form(), nullptr);
         }
-        EXPECT_EQ(File_Bytes(path), before);
+        EXPECT_EQ(fileBytes(path), before);
         EXPECT_FALSE(calcBaseIsUpgraded());
 
-        Shut_Down();
-        sink.clear();
-        ASSERT_TRUE(Main(options));
-        EXPECT_TRUE(sink.records().empty());
+        shutDown();
+        sink_.clear();
+        ASSERT_TRUE(Main(options_));
+        EXPECT_TRUE(sink_.records().empty());
         EXPECT_TRUE(calcBaseIsUpgraded());
-        Shut_Down();
+        shutDown();
     }
 }
 
@@ -265,8 +265,8 @@ TEST_F(StartUp, CalculationDatabaseThatCannotBeChangedIsUpgradedAtTheNextStart)
 // into it: a damaged page ends the start-up with one box and the file as it was.
 TEST_F(StartUp, DamagedCalculationDatabaseEndsTheStartUpUntouched)
 {
-    const QString path = basePath(bases, "db101.mdb");
-    const QByteArray pristine = File_Bytes(path);
+    const QString path = basePath(bases_, "db101.mdb");
+    const QByteArray pristine = fileBytes(path);
     const int pageSize = (uchar(pristine[16]) << 8) | uchar(pristine[17]);
     const int pages = int(pristine.size() / pageSize);
     ASSERT_GT(pages, 2);
@@ -277,19 +277,19 @@ TEST_F(StartUp, DamagedCalculationDatabaseEndsTheStartUpUntouched)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(pristine);
         }
-        ASSERT_TRUE(Damage_Page(path, page));
-        const QByteArray damaged = File_Bytes(path);
-        sink.clear();
+        ASSERT_TRUE(damagePage(path, page));
+        const QByteArray damaged = fileBytes(path);
+        sink_.clear();
         int code = 0;
-        const bool running = Main(options, &code);
+        const bool running = Main(options_, &code);
         EXPECT_FALSE(running);
         EXPECT_EQ(code, 1);
-        ASSERT_EQ(sink.records().size(), 1u);
-        EXPECT_TRUE(sink.records()[0].text.startsWith(
+        ASSERT_EQ(sink_.records().size(), 1u);
+        EXPECT_TRUE(sink_.records()[0].text.startsWith(
             QStringLiteral("Ошибка выполнения 3049:\nБаза данных '%1' повреждена: ").arg(path)))
-            << sink.records()[0].text.toStdString();
-        EXPECT_EQ(File_Bytes(path), damaged);
-        Shut_Down();
+            << sink_.records()[0].text.toStdString();
+        EXPECT_EQ(fileBytes(path), damaged);
+        shutDown();
     }
 }
 
@@ -298,32 +298,32 @@ TEST_F(StartUp, DamagedCalculationDatabaseEndsTheStartUpUntouched)
 // loading of that menu with the engine's word on the damage.
 TEST_F(StartUp, DamagedStoredMenuOfAnUpToDateDatabaseIsMetWhenItIsLoaded)
 {
-    const QString path = basePath(bases, "db101.mdb");
-    ASSERT_TRUE(Main(options));
-    Shut_Down();
-    ASSERT_TRUE(Damage_Stored_Menu(path));
-    sink.clear();
-    ASSERT_TRUE(Main(options));
-    EXPECT_TRUE(sink.records().empty());
+    const QString path = basePath(bases_, "db101.mdb");
+    ASSERT_TRUE(Main(options_));
+    shutDown();
+    ASSERT_TRUE(damageStoredMenu(path));
+    sink_.clear();
+    ASSERT_TRUE(Main(options_));
+    EXPECT_TRUE(sink_.records().empty());
 
     WorkingMenu menu;
     QStringList names;
-    EXPECT_FALSE(Load_Stored_Menu(menu, QDate(2027, 3, 1), 1, names));
+    EXPECT_FALSE(loadStoredMenu(menu, QDate(2027, 3, 1), 1, names));
     // The row that meets the damage, then the stored names read for the window.
-    ASSERT_FALSE(sink.records().empty());
-    EXPECT_TRUE(sink.records()[0].text.startsWith(QStringLiteral("Строка ")));
-    for (const QString& text : sink.texts())
+    ASSERT_FALSE(sink_.records().empty());
+    EXPECT_TRUE(sink_.records()[0].text.startsWith(QStringLiteral("Строка ")));
+    for (const QString& text : sink_.texts())
         EXPECT_TRUE(text.contains(
             QStringLiteral("База данных '%1' повреждена: database disk image is malformed").arg(path)))
             << text.toStdString();
-    EXPECT_EQ(menu.Entry_Count(), 0);
+    EXPECT_EQ(menu.entryCount(), 0);
 }
 
 // A settings store that cannot be written never ends the start-up: the three
 // default menu names stay in memory after one box.
 TEST_F(StartUp, UnwritableSettingsStoreKeepsTheDefaultMenuNames)
 {
-    const QString file = settingsDir.path() + QStringLiteral("/Велунта.ini");
+    const QString file = settingsDir_.path() + QStringLiteral("/Велунта.ini");
     enum class Fault { Folder, ReadOnly };
     for (Fault fault : {Fault::Folder, Fault::ReadOnly}) {
         SCOPED_TRACE(int(fault));
@@ -339,9 +339,9 @@ TEST_F(StartUp, UnwritableSettingsStoreKeepsTheDefaultMenuNames)
         std::optional<ReadOnlyFile> readOnly;
         if (fault == Fault::ReadOnly)
             readOnly.emplace(file);
-        sink.clear();
-        ASSERT_TRUE(Main(options));
-        EXPECT_EQ(sink.texts(),
+        sink_.clear();
+        ASSERT_TRUE(Main(options_));
+        EXPECT_EQ(sink_.texts(),
                   QStringList{QStringLiteral("Не удалось сохранить настройки: Ошибка доступа к хранилищу "
                                              "настроек: %1\nНазвания меню по умолчанию действуют до "
                                              "выхода из программы\nStart_UP\nLoad_Menu_Types\nКод: 75")
@@ -350,7 +350,7 @@ TEST_F(StartUp, UnwritableSettingsStoreKeepsTheDefaultMenuNames)
                   QStringList({QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню"),
                                QStringLiteral("Банкетное меню")}));
         EXPECT_NE(Main_Form(), nullptr);
-        Shut_Down();
+        shutDown();
     }
 }
 
@@ -360,20 +360,20 @@ TEST_F(StartUp, ExclusivelyHeldDatabaseEndsTheStartUpWithOneBox)
 {
     for (const char* file : {"db101.mdb", "db011.MDB", "bl_base.mdb"}) {
         SCOPED_TRACE(file);
-        const QString path = basePath(bases, file);
-        const QByteArray before = File_Bytes(path);
-        sink.clear();
+        const QString path = basePath(bases_, file);
+        const QByteArray before = fileBytes(path);
+        sink_.clear();
         int code = 0;
         {
             HeldLock lock(path, LockLevel::Exclusive);
             ASSERT_TRUE(lock.held()) << lock.error().toStdString();
-            EXPECT_FALSE(Main(options, &code));
+            EXPECT_FALSE(Main(options_, &code));
         }
         EXPECT_EQ(code, 1);
-        EXPECT_EQ(sink.texts(),
+        EXPECT_EQ(sink_.texts(),
                   QStringList{QStringLiteral("Ошибка выполнения 3009:\nТаблица заблокирована: она используется "
                                              "другим пользователем или процессом (database is locked).")});
-        EXPECT_EQ(File_Bytes(path), before);
-        Shut_Down();
+        EXPECT_EQ(fileBytes(path), before);
+        shutDown();
     }
 }

@@ -11,7 +11,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        Register_Window(QStringLiteral("frmMenu"), [](mdiMain&) {
+        registerWindow(QStringLiteral("frmMenu"), [](mdiMain&) {
             auto w = std::make_unique<QWidget>();
             (new QLineEdit(w.get()))->setObjectName(QStringLiteral("txtProbe"));
             (new QLineEdit(w.get()))->setObjectName(QStringLiteral("txtAnother"));
@@ -49,7 +49,7 @@ TEST_F(WindowTestHelper, OpensAWindowByItsMenuItemOrNameAndFindsItsControls)
 
 TEST_F(WindowTestHelper, AnItemWithoutAWindowOrAMissingItemFailsClearly)
 {
-    Register_Window(QStringLiteral("frmProdNew"), {});
+    registerWindow(QStringLiteral("frmProdNew"), {});
     EXPECT_EQ(failureOf([&] { openWindow(QStringLiteral("base_prod")); }),
               "menu item \"base_prod\" is disabled: its window has no line in the window table");
     EXPECT_EQ(failureOf([&] { openNamed(QStringLiteral("frmProdNew")); }),

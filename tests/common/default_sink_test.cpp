@@ -22,8 +22,8 @@ TEST(DefaultSink, WritesEachBoxToStderrAndAnswersTheSafeButton)
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.buttons));
         testing::internal::CaptureStderr();
-        const MsgAnswer answer = Msg_Box(QStringLiteral("Удалить - 'Суп' ?"), c.buttons, MsgIcon::Question,
-                                         QStringLiteral("Точки реализации"));
+        const MsgAnswer answer = msgBox(QStringLiteral("Удалить - 'Суп' ?"), c.buttons, MsgIcon::Question,
+                                        QStringLiteral("Точки реализации"));
         const QString written = QString::fromStdString(testing::internal::GetCapturedStderr());
         EXPECT_EQ(answer, c.answer);
         EXPECT_TRUE(written.contains(QStringLiteral("Точки реализации"))) << written.toStdString();
@@ -55,9 +55,9 @@ TEST(DefaultSink, ComesBackWhenTheInstalledSinkIsRemoved)
         }
     } yes;
     setMessageSink(&yes);
-    EXPECT_EQ(Msg_Box(QStringLiteral("Выйти?"), MsgButtons::YesNo), MsgAnswer::Yes);
+    EXPECT_EQ(msgBox(QStringLiteral("Выйти?"), MsgButtons::YesNo), MsgAnswer::Yes);
     setMessageSink(nullptr);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(Msg_Box(QStringLiteral("Выйти?"), MsgButtons::YesNo), MsgAnswer::No);
+    EXPECT_EQ(msgBox(QStringLiteral("Выйти?"), MsgButtons::YesNo), MsgAnswer::No);
     EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
 }

@@ -14,14 +14,14 @@ TEST(OneBoxScope, OnlyTheFirstPlainBoxShowsQuestionsStill)
     sink.answerInput(QStringLiteral("ответ"));
     {
         const OneBoxScope scope;
-        EXPECT_EQ(Msg_Box(QStringLiteral("первый")), MsgAnswer::Ok);
+        EXPECT_EQ(msgBox(QStringLiteral("первый")), MsgAnswer::Ok);
         sink.answer(MsgAnswer::No);
-        EXPECT_EQ(Msg_Box(QStringLiteral("второй")), MsgAnswer::Ok);
-        EXPECT_EQ(Msg_Box(QStringLiteral("вопрос"), MsgButtons::YesNo), MsgAnswer::No);
+        EXPECT_EQ(msgBox(QStringLiteral("второй")), MsgAnswer::Ok);
+        EXPECT_EQ(msgBox(QStringLiteral("вопрос"), MsgButtons::YesNo), MsgAnswer::No);
         EXPECT_EQ(messages().input(QString(), QStringLiteral("ввод"), QString()), QStringLiteral("ответ"));
-        Msg_Box(QStringLiteral("третий"), MsgButtons::Ok, MsgIcon::Critical);
+        msgBox(QStringLiteral("третий"), MsgButtons::Ok, MsgIcon::Critical);
     }
-    Msg_Box(QStringLiteral("после"));
+    msgBox(QStringLiteral("после"));
     setMessageSink(nullptr);
     EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("первый"), QStringLiteral("вопрос"), QStringLiteral("ввод"), QStringLiteral("после")}));
 }
@@ -36,15 +36,15 @@ TEST(OneBoxScope, TheSinkInUseComesBackAtTheEnd)
         const OneBoxScope outer;
         {
             const OneBoxScope inner;
-            Msg_Box(QStringLiteral("внутри"));
-            Msg_Box(QStringLiteral("внутри ещё"));
+            msgBox(QStringLiteral("внутри"));
+            msgBox(QStringLiteral("внутри ещё"));
         }
-        Msg_Box(QStringLiteral("снаружи"));
+        msgBox(QStringLiteral("снаружи"));
         throw std::runtime_error("stop");
     } catch (const std::runtime_error&) {
     }
     EXPECT_EQ(&messages(), &sink);
-    Msg_Box(QStringLiteral("после"));
+    msgBox(QStringLiteral("после"));
     setMessageSink(nullptr);
     EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("внутри"), QStringLiteral("после")}));
 }

@@ -12,7 +12,7 @@ TEST_F(RecipeCodec, EveryCodeRoundTrips)
 {
     for (int offset : {0, 100, 999}) {
         SCOPED_TRACE(offset);
-        Set_Codec_Offset(offset);
+        setCodecOffset(offset);
         QString encoded;
         for (int code = 0; code < 256; ++code)
             encoded += Str4(code + offset);
@@ -22,7 +22,7 @@ TEST_F(RecipeCodec, EveryCodeRoundTrips)
         EXPECT_EQ(Get_Str(text), encoded);
         EXPECT_EQ(Set_Str(Get_Str(text)), text);
     }
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(RecipeCodec, EncodesWindows1251Codes)
@@ -61,10 +61,10 @@ TEST_F(RecipeCodec, ReadsShortLastGroupsAndIgnoresOneExtraDigit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.encoded);
-        Set_Codec_Offset(c.offset);
+        setCodecOffset(c.offset);
         EXPECT_EQ(Set_Str(QString::fromLatin1(c.encoded)), c.text);
     }
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(RecipeCodec, FailedDecodingAsksAndYesGivesTheEmptyText)
@@ -81,11 +81,11 @@ TEST_F(RecipeCodec, FailedDecodingAsksAndYesGivesTheEmptyText)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.encoded.left(10).toStdString());
-        sink.clear();
-        sink.answer(MsgAnswer::Yes);
+        sink_.clear();
+        sink_.answer(MsgAnswer::Yes);
         EXPECT_EQ(Set_Str(c.encoded), QString());
-        ASSERT_EQ(sink.records().size(), 1u);
-        const auto& box = sink.records()[0];
+        ASSERT_EQ(sink_.records().size(), 1u);
+        const auto& box = sink_.records()[0];
         EXPECT_EQ(box.text, QStringLiteral("Внутренняя ошибка\nПродолжить?\nSet_Str\n%1").arg(c.error));
         EXPECT_EQ(box.title, QStringLiteral("Тарвиль"));
         EXPECT_EQ(box.icon, MsgIcon::Critical);
@@ -95,15 +95,15 @@ TEST_F(RecipeCodec, FailedDecodingAsksAndYesGivesTheEmptyText)
 
 TEST_F(RecipeCodec, NoStopsTheOperationAtTheHandlerBoundary)
 {
-    sink.answer(MsgAnswer::No);
+    sink_.answer(MsgAnswer::No);
     EXPECT_THROW(Set_Str(QStringLiteral("abcd")), OperationCancelled);
 
     QString name = QStringLiteral("kept");
-    sink.clear();
-    sink.answer(MsgAnswer::No);
+    sink_.clear();
+    sink_.answer(MsgAnswer::No);
     EXPECT_FALSE(Run_Guarded([&] { name = Set_Str(QStringLiteral("0197x1")); }));
     EXPECT_EQ(name, QStringLiteral("kept"));
-    EXPECT_EQ(sink.records().size(), 1u); // the question only
+    EXPECT_EQ(sink_.records().size(), 1u); // the question only
 }
 
 TEST_F(RecipeCodec, TooLongPlainTextOverflows)
@@ -123,15 +123,15 @@ TEST_F(RecipeCodec, OffsetBeyondFourDigitsStopsTheEncoding)
     };
     for (const Case& c : {Case{9745, u"aя", "10000"}, Case{2147483647, u"a", "2147483744"}}) {
         SCOPED_TRACE(c.offset);
-        Set_Codec_Offset(c.offset);
-        sink.clear();
+        setCodecOffset(c.offset);
+        sink_.clear();
         EXPECT_THROW(Get_Str(QString::fromUtf16(c.text)), ShownFailure);
-        EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Невозможно обработать данное число: ")
-                                            + QString::fromLatin1(c.group) + QStringLiteral("\nДлина больше 4")});
+        EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Невозможно обработать данное число: ")
+                                             + QString::fromLatin1(c.group) + QStringLiteral("\nДлина больше 4")});
     }
-    Set_Codec_Offset(-2147483647 - 1);
-    sink.clear();
-    sink.answer(MsgAnswer::Yes);
+    setCodecOffset(-2147483647 - 1);
+    sink_.clear();
+    sink_.answer(MsgAnswer::Yes);
     EXPECT_EQ(Set_Str(QStringLiteral("0197")), QString());
-    EXPECT_EQ(sink.records().size(), 1u);
+    EXPECT_EQ(sink_.records().size(), 1u);
 }

@@ -14,14 +14,14 @@ TEST_F(TreeKeys, Str4WritesFourDigits)
         SCOPED_TRACE(c.number);
         EXPECT_EQ(Str4(c.number), QString::fromLatin1(c.text));
     }
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(TreeKeys, Str4OfFiveDigitsShowsTheBoxAndGivesNothing)
 {
     EXPECT_EQ(Str4(10000), QString());
-    ASSERT_EQ(sink.records().size(), 1u);
-    const auto& box = sink.records()[0];
+    ASSERT_EQ(sink_.records().size(), 1u);
+    const auto& box = sink_.records()[0];
     EXPECT_EQ(box.text, QStringLiteral("Невозможно обработать данное число: 10000\nДлина больше 4"));
     EXPECT_EQ(box.title, QStringLiteral("Тарвиль"));
     EXPECT_EQ(box.icon, MsgIcon::Critical);

@@ -44,7 +44,7 @@ TEST_F(HsText, LineForTheDishInElementOne)
         EXPECT_EQ(HS_Text(output), QString::fromUtf8(c.line));
         EXPECT_EQ(output, QString::fromUtf8(c.output));
     }
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(HsText, NothingSummedGivesTheEmptyText)

@@ -22,10 +22,10 @@ protected:
     static clsProds& wholeRow(const QString& kod, const QString& parent, const QString& out)
     {
         clsProds& r = row(kod, parent, out);
-        for (const Nutrient& n : Nutrients())
+        for (const Nutrient& n : nutrientList())
             r.*n.member = 100;
         return r;
     }
 
-    QStringList boxes() const { return sink.texts(); }
+    QStringList boxes() const { return sink_.texts(); }
 };

@@ -21,10 +21,10 @@ protected:
         const clsProds* own = nullptr;
         for (const auto& item : rows) {
             const clsProds& r = item->clsProds();
-            if (Kod_Text(r) == kod && !own)
+            if (kodText(r) == kod && !own)
                 own = &r;
             else if (r.ID_Prod == kod)
-                sum += Kod_Text(r).startsWith(QStringLiteral("pro")) ? r.*member : reaching(Kod_Text(r), member);
+                sum += kodText(r).startsWith(QStringLiteral("pro")) ? r.*member : reaching(kodText(r), member);
         }
         return own ? sum * (own->*member) / 100 : 0;
     }
@@ -37,10 +37,10 @@ TEST_F(SampleRecipeComposition, BorschtGivesItsNutritionLine)
         SCOPED_TRACE(wanted);
         QString output = QString::fromLatin1(wanted);
         resetBlRec();
-        ASSERT_TRUE(Base_Bl_Read3(dish, Base_Table(1), 1, output));
+        ASSERT_TRUE(Base_Bl_Read3(dish, baseTable(1), 1, output));
 
-        const QString line = Dish_HS_Text(1);
-        EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
+        const QString line = dishHsText(1);
+        EXPECT_TRUE(sink_.records().empty()) << sink_.texts().join(u'|').toStdString();
         EXPECT_TRUE(line.startsWith(QStringLiteral("белки - "))) << line.toStdString();
         EXPECT_TRUE(line.endsWith(QStringLiteral(" ккал."))) << line.toStdString();
 

@@ -44,15 +44,15 @@ TEST_F(SummRecNew, RowOrderDoesNotChangeTheDish)
     for (const auto& order : orders) {
         SCOPED_TRACE(::testing::PrintToString(order));
         resetBlRec();
-        sink.clear();
+        sink_.clear();
         multiLevelRecipe(order);
 
-        EXPECT_EQ(Dish_HS_Text(1), QStringLiteral("белки - 22,5 г, жиры - 5,0 г, углеводы - 14,0 г, "
-                                                  "калорийность - 191 ккал."));
+        EXPECT_EQ(dishHsText(1), QStringLiteral("белки - 22,5 г, жиры - 5,0 г, углеводы - 14,0 г, "
+                                                "калорийность - 191 ккал."));
         EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'|').toStdString();
         ASSERT_EQ(Summ_Rec().upper(), 3);
         const clsProds& dish = Summ_Rec()[1];
-        EXPECT_EQ(Kod_Text(dish), QStringLiteral("bld1"));
+        EXPECT_EQ(kodText(dish), QStringLiteral("bld1"));
         EXPECT_EQ(dish.Bel, 22.5);
         EXPECT_EQ(dish.Gir, 5);
         EXPECT_EQ(dish.MD, 6);
@@ -89,7 +89,7 @@ TEST_F(SummRecNew, MissingParentsAreReportedAndTheRestIsSummed)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.proParent);
         resetBlRec();
-        sink.clear();
+        sink_.clear();
         wholeRow(QStringLiteral("bld1"), QStringLiteral("0"), QStringLiteral("100"));
         if (c.pfxParent)
             wholeRow(QStringLiteral("pfxX"), QString::fromUtf8(c.pfxParent), QStringLiteral("60"));
@@ -100,7 +100,7 @@ TEST_F(SummRecNew, MissingParentsAreReportedAndTheRestIsSummed)
 
         Summ_Rec_New(1);
         ASSERT_EQ(boxes(), QStringList{QString::fromUtf8(c.box)});
-        EXPECT_EQ(sink.records()[0].title, QStringLiteral("Велунта"));
+        EXPECT_EQ(sink_.records()[0].title, QStringLiteral("Велунта"));
         EXPECT_EQ(Summ_Rec()[1].Bel, 3);
         EXPECT_EQ(Summ_Rec()[1].Netto, 80); // the output of pfxY
         if (c.pfxParent) {
@@ -127,7 +127,7 @@ TEST_F(SummRecNew, ElementsThatNeverReachTheDishAddNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.parentOfA);
         resetBlRec();
-        sink.clear();
+        sink_.clear();
         wholeRow(QStringLiteral("bld1"), QStringLiteral("0"), QStringLiteral("100"));
         wholeRow(QStringLiteral("pfxA"), QString::fromUtf8(c.parentOfA), QStringLiteral("50"));
         wholeRow(QStringLiteral("pfxB"), QString::fromUtf8(c.parentOfB), QStringLiteral("50"));
@@ -176,7 +176,7 @@ TEST_F(SummRecNew, PassesWithoutProgressEndWithOneBox)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         resetBlRec();
-        sink.clear();
+        sink_.clear();
         c.recipe();
         Summ_Rec_New(1);
         EXPECT_EQ(boxes(), QStringList{QString::fromUtf8(c.box)
@@ -204,7 +204,7 @@ TEST_F(SummRecNew, DishRowDecidesTheSvCorrection)
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.tnVid1 << ' ' << c.am1 << ' ' << c.tnVid2);
         resetBlRec();
-        sink.clear();
+        sink_.clear();
         clsProds& first = wholeRow(QStringLiteral("bld1"), QStringLiteral("0"), QStringLiteral("100"));
         first.TN_Vid = static_cast<qint16>(c.tnVid1);
         first.AM = c.am1;
@@ -233,12 +233,12 @@ TEST_F(SummRecNew, RecipeWithoutDishRowGivesAnEmptyResult)
 
     for (int slot : {1, 2}) { // a recipe without a dish row; a slot never filled
         SCOPED_TRACE(slot);
-        sink.clear();
+        sink_.clear();
         Summ_Rec_New(slot);
         EXPECT_EQ(boxes(), QStringList{QStringLiteral(
                                "В рецептуре нет строки блюда\nБлюдо_ХС\nSumm_Rec_New\nКод: 0")});
         ASSERT_EQ(Summ_Rec().upper(), 1);
-        EXPECT_EQ(Kod_Text(Summ_Rec()[1]), QString());
+        EXPECT_EQ(kodText(Summ_Rec()[1]), QString());
         EXPECT_EQ(Summ_Rec()[1].Bel, 0);
         EXPECT_EQ(HS_Text(QString()), QString());
     }
@@ -257,7 +257,7 @@ TEST_F(SummRecNew, CopyHeadCopiesTheHeaderAndNoNutrients)
     Summ_Rec().redim(1);
     Copy_Head(1, 1);
     const clsProds& e = Summ_Rec()[1];
-    EXPECT_EQ(Kod_Text(e), QStringLiteral("bld1"));
+    EXPECT_EQ(kodText(e), QStringLiteral("bld1"));
     EXPECT_EQ(e.ID_Prod, QStringLiteral("0"));
     EXPECT_EQ(e.Num_In_Base, QStringLiteral("0"));
     EXPECT_EQ(e.FullName, QStringLiteral("имя bld1"));
@@ -275,7 +275,7 @@ TEST_F(SummRecNew, CopyHeadCopiesTheHeaderAndNoNutrients)
     EXPECT_EQ(e.Num_Norm, QStringLiteral("5"));
     EXPECT_EQ(e.Oform, QStringLiteral("a<Str>"));
     EXPECT_EQ(e.TN_Vid, 1); // the slot
-    for (const Nutrient& n : Nutrients())
+    for (const Nutrient& n : nutrientList())
         EXPECT_EQ(e.*n.member, 0) << QString::fromUtf16(n.name).toStdString();
 }
 
@@ -284,7 +284,7 @@ TEST_F(SummRecNew, FailureGivesAnEmptyLineAndOneBox)
     wholeRow(QStringLiteral("bld1"), QStringLiteral("0"), QStringLiteral("100"));
     row(QStringLiteral("pro1"), QStringLiteral("bld1"), QStringLiteral("150 г")).Bel = 10;
 
-    EXPECT_EQ(Dish_HS_Text(1), QString());
+    EXPECT_EQ(dishHsText(1), QString());
     EXPECT_EQ(boxes(), QStringList{QStringLiteral("Химический состав блюда не подсчитан: "
                                                   "Несоответствие типа (150 г)\n"
                                                   "Блюдо_ХС\nSumm_Rec_New\nКод: 13")});
@@ -298,13 +298,13 @@ TEST_F(SummRecNew, OverflowStopsAfterOneBox)
 {
     for (double clsProds::*member : {&clsProds::Bel, &clsProds::Brutto, &clsProds::Netto}) {
         resetBlRec();
-        sink.clear();
+        sink_.clear();
         wholeRow(QStringLiteral("bld1"), QStringLiteral("0"), QStringLiteral("100"));
         wholeRow(QStringLiteral("pfxA"), QStringLiteral("bld1"), QStringLiteral("50"));
         row(QStringLiteral("pro1"), QStringLiteral("pfxA"), QStringLiteral("100")).*member = 1.7e308;
         row(QStringLiteral("pro2"), QStringLiteral("pfxA"), QStringLiteral("100")).*member = 1.7e308;
 
-        EXPECT_THROW(Dish_HS_Text(1), ShownFailure);
+        EXPECT_THROW(dishHsText(1), ShownFailure);
         EXPECT_EQ(boxes(), QStringList{QStringLiteral("Химический состав блюда не подсчитан: Переполнение\n"
                                                       "Блюдо_ХС\nSumm_Rec_New\nКод: 6")});
         EXPECT_EQ(Summ_Rec().upper(), 1);

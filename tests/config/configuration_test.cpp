@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         TarvilTest::SetUp();
-        config().Program_Folder = QStringLiteral("/opt/app");
+        config().programFolder = QStringLiteral("/opt/app");
     }
 };
 
@@ -36,16 +36,16 @@ TEST_F(Configuration, DefaultsWithoutSettings)
     EXPECT_EQ(c.EDI_Table, QStringLiteral("dt105"));
     EXPECT_EQ(Codec_Offset(), 100);
 
-    config().Program_Folder = QStringLiteral("/");
+    config().programFolder = QStringLiteral("/");
     Read_Paths();
     EXPECT_EQ(config().Base_Folder, QStringLiteral("/VL_Bases"));
 }
 
 TEST_F(Configuration, SettingsAreTakenAsStored)
 {
-    Save_Setting(QStringLiteral("Data"), QStringLiteral("Dir_book"), QStringLiteral(" /srv/Базы "));
-    Save_Setting(QStringLiteral("Prod"), QStringLiteral("tbProd"), QStringLiteral("Продукты"));
-    Save_Setting(QStringLiteral("Bl"), QStringLiteral("Codec_Offset"), QStringLiteral("37"));
+    saveSettingByName(QStringLiteral("Data"), QStringLiteral("Dir_book"), QStringLiteral(" /srv/Базы "));
+    saveSettingByName(QStringLiteral("Prod"), QStringLiteral("tbProd"), QStringLiteral("Продукты"));
+    saveSettingByName(QStringLiteral("Bl"), QStringLiteral("Codec_Offset"), QStringLiteral("37"));
     Read_Paths();
     EXPECT_EQ(config().Base_Folder, QStringLiteral(" /srv/Базы "));
     EXPECT_EQ(config().Prod_Table, QStringLiteral("Продукты"));
@@ -65,19 +65,19 @@ TEST_F(Configuration, CodecOffsetOutOfRangeGivesOneBoxAndTheDefault)
                           {u"abc", 100},       {u"", 100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.toString().toStdString());
-        Save_Setting(QStringLiteral("Bl"), QStringLiteral("Codec_Offset"), c.stored.toString());
-        Set_Codec_Offset(1);
-        sink.clear();
+        saveSettingByName(QStringLiteral("Bl"), QStringLiteral("Codec_Offset"), c.stored.toString());
+        setCodecOffset(1);
+        sink_.clear();
         Read_Paths();
         EXPECT_EQ(Codec_Offset(), c.offset);
         if (c.offset == 100)
-            EXPECT_EQ(sink.texts(),
+            EXPECT_EQ(sink_.texts(),
                       QStringList{QStringLiteral("Настройка Bl\\Codec_Offset указана неверно: '%1'\n"
                                                  "Используется значение по умолчанию 100\nStart_UP\n"
                                                  "Read_Paths\nКод: 0")
                                       .arg(c.stored)});
         else
-            EXPECT_TRUE(sink.records().empty());
+            EXPECT_TRUE(sink_.records().empty());
     }
 }
 
@@ -100,13 +100,13 @@ TEST_F(Configuration, CommandLineCompletion)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tokens.join(u' ').toStdString());
-        config().Program_Folder = QStringLiteral("/opt/app");
+        config().programFolder = QStringLiteral("/opt/app");
         Read_Paths();
         Read_Command(c.tokens);
         EXPECT_EQ(config().Base_Folder, c.folder.toString());
     }
     // The program in the root folder.
-    config().Program_Folder = QStringLiteral("/");
+    config().programFolder = QStringLiteral("/");
     Read_Command({QStringLiteral("/DIR:data")});
     EXPECT_EQ(config().Base_Folder, QStringLiteral("/data"));
 }
@@ -122,7 +122,7 @@ TEST_F(Configuration, InitCells)
 TEST_F(Configuration, CheckBasesCountsOnlyPlainFiles)
 {
     const QString base = dataFolder(QStringLiteral("VL_Bases"));
-    config().Program_Folder = base;
+    config().programFolder = base;
     Read_Paths();
     Read_Command({QStringLiteral("/DIR:") + base});
     QDir().mkpath(base + QStringLiteral("/DB"));
@@ -141,7 +141,7 @@ TEST_F(Configuration, CheckBasesCountsOnlyPlainFiles)
     EXPECT_TRUE(Check_Bases());
 
     // A hidden file counts as missing.
-    Save_Setting(QStringLiteral("Bl"), QStringLiteral("NameBlBase"), QStringLiteral(".bl_base.mdb"));
+    saveSettingByName(QStringLiteral("Bl"), QStringLiteral("NameBlBase"), QStringLiteral(".bl_base.mdb"));
     Read_Paths();
     Read_Command({QStringLiteral("/DIR:") + base});
     touch(QStringLiteral(".bl_base.mdb"));
@@ -159,8 +159,8 @@ TEST_F(Configuration, MenuTemplate)
     EXPECT_EQ(t.priceColumn, 10);
     EXPECT_TRUE(t.boldGroups);
 
-    Save_Setting(QStringLiteral("ШаблонМеню"), QStringLiteral("ВыделятьЖГруппы"), QStringLiteral("False"));
-    Save_Setting(QStringLiteral("ШаблонМеню"), QStringLiteral("КолонкаЦена"), QStringLiteral("12"));
+    saveSettingByName(QStringLiteral("ШаблонМеню"), QStringLiteral("ВыделятьЖГруппы"), QStringLiteral("False"));
+    saveSettingByName(QStringLiteral("ШаблонМеню"), QStringLiteral("КолонкаЦена"), QStringLiteral("12"));
     Read_Menu_Template();
     EXPECT_FALSE(config().Menu_Template.boldGroups);
     EXPECT_EQ(config().Menu_Template.priceColumn, 12);
@@ -183,7 +183,7 @@ TEST_F(Configuration, MenuTypes)
     for (const auto& c : cases) {
         SCOPED_TRACE(n++);
         for (int i = 1; i <= 101; ++i)
-            if (Has_Setting(QStringLiteral("Calc"), QStringLiteral("Menu%1").arg(i)))
+            if (hasSetting(QStringLiteral("Calc"), QStringLiteral("Menu%1").arg(i)))
                 Del_Reg(Reg::Calc, QStringLiteral("Menu%1").arg(i));
         for (const auto& [i, name] : c.keys)
             Save_Reg(Reg::Calc, QStringLiteral("Menu%1").arg(i), name.toString());

@@ -76,7 +76,7 @@ TEST_F(SettingsCatalogue, TypedReadsTakeOnlyExactValues)
         for (const char* key : {"bShowGroupMenu", "lNum", "dNDS"}) {
             if (c.stored)
                 Save_Reg(Reg::Calc, QString::fromLatin1(key), QString::fromUtf8(c.stored));
-            else if (Has_Setting(QStringLiteral("Calc"), QString::fromLatin1(key)))
+            else if (hasSetting(QStringLiteral("Calc"), QString::fromLatin1(key)))
                 Del_Reg(Reg::Calc, QString::fromLatin1(key));
         }
         EXPECT_EQ(readSetting(settings::bShowGroupMenu), c.showGroups);
@@ -144,6 +144,6 @@ TEST_F(SettingsCatalogue, NumberedKeysOutsideTheirCountAreRefused)
             EXPECT_TRUE(e.description().contains(QStringLiteral("Menu%1").arg(n)));
         }
         EXPECT_THROW(readSetting(settings::Menu, n), AppError);
-        EXPECT_FALSE(Has_Setting(QStringLiteral("Calc"), QStringLiteral("Menu%1").arg(n)));
+        EXPECT_FALSE(hasSetting(QStringLiteral("Calc"), QStringLiteral("Menu%1").arg(n)));
     }
 }

@@ -51,25 +51,25 @@ TEST_F(SettingsStore, SectionTables)
         const auto opt = [](const char* s) {
             return s ? std::optional<QString>(QString::fromUtf8(s)) : std::nullopt;
         };
-        EXPECT_EQ(Reg_Section(c.code), opt(c.reg));
-        EXPECT_EQ(Del_Reg_Section(c.code), opt(c.del));
+        EXPECT_EQ(regSection(c.code), opt(c.reg));
+        EXPECT_EQ(delRegSection(c.code), opt(c.del));
     }
 }
 
 TEST_F(SettingsStore, CodesAddressTheirSections)
 {
-    Save_Setting(QStringLiteral("ШаблонМеню"), QStringLiteral("ПерваяСтрока"), QStringLiteral("12"));
+    saveSettingByName(QStringLiteral("ШаблонМеню"), QStringLiteral("ПерваяСтрока"), QStringLiteral("12"));
     EXPECT_EQ(Get_Reg(16, QStringLiteral("ПерваяСтрока"), QString()), QStringLiteral("12"));
 
     Save_Reg(5, QStringLiteral("Key"), QStringLiteral("v"));
-    EXPECT_EQ(Get_Setting(QStringLiteral("MB"), QStringLiteral("Key"), QString()), QStringLiteral("v"));
+    EXPECT_EQ(getSetting(QStringLiteral("MB"), QStringLiteral("Key"), QString()), QStringLiteral("v"));
     Del_Reg(4, QStringLiteral("Key"));
-    EXPECT_FALSE(Has_Setting(QStringLiteral("MB"), QStringLiteral("Key")));
+    EXPECT_FALSE(hasSetting(QStringLiteral("MB"), QStringLiteral("Key")));
 
-    Save_Setting(QStringLiteral("Documents\\TTK"), QStringLiteral("K"), QStringLiteral("1"));
-    EXPECT_TRUE(Has_Setting(QStringLiteral("Documents\\TTK"), QStringLiteral("K")));
+    saveSettingByName(QStringLiteral("Documents\\TTK"), QStringLiteral("K"), QStringLiteral("1"));
+    EXPECT_TRUE(hasSetting(QStringLiteral("Documents\\TTK"), QStringLiteral("K")));
     Del_Reg(11, QStringLiteral("K"));
-    EXPECT_FALSE(Has_Setting(QStringLiteral("Documents\\TTK"), QStringLiteral("K")));
+    EXPECT_FALSE(hasSetting(QStringLiteral("Documents\\TTK"), QStringLiteral("K")));
 }
 
 TEST_F(SettingsStore, DeleteRemovesFromCalcAndMissingKeyFails)

@@ -100,7 +100,7 @@ TEST_F(PricingTest, PriceOfAProductForCosting)
                          c.expected);
         EXPECT_EQ(code, c.code);
     }
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(PricingTest, TellsWhetherOnePriceLineWasFound)
@@ -155,10 +155,10 @@ TEST_F(PricingTest, AFailedReadIsNotAMissingLine)
     for (const Case& c : {Case{&Config::Price_Table, 1}, Case{&Config::EDI_Table, 4}}) {
         const QString kept = config().*c.table;
         config().*c.table = QStringLiteral("Нет_такой");
-        sink.clear();
+        sink_.clear();
         qint32 code = c.code;
         EXPECT_THROW(Get_Price_Prod(0, code, true, 0, true), ShownFailure);
-        EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("no such table: Нет_такой")});
+        EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("no such table: Нет_такой")});
         config().*c.table = kept;
     }
 }
@@ -202,14 +202,14 @@ TEST_F(PricingTest, DishPriceWithExtraMarkupAndVat)
     for (const VatCase& c : kVatCases) {
         SCOPED_TRACE(c.what);
         for (const QString& key : {QStringLiteral("bNDS"), QStringLiteral("dNDS")}) {
-            if (Has_Setting(QStringLiteral("Calc"), key))
-                Del_Setting(QStringLiteral("Calc"), key);
+            if (hasSetting(QStringLiteral("Calc"), key))
+                delSetting(QStringLiteral("Calc"), key);
         }
         if (c.bNDS)
             Save_Reg(Reg::Calc, QStringLiteral("bNDS"), QString::fromUtf16(c.bNDS));
         if (c.dNDS)
             Save_Reg(Reg::Calc, QStringLiteral("dNDS"), QString::fromUtf16(c.dNDS));
-        EXPECT_NEAR(Dish_Price(lines, c.markup), c.expected, 1e-12);
+        EXPECT_NEAR(dishPrice(lines, c.markup), c.expected, 1e-12);
     }
-    EXPECT_DOUBLE_EQ(Dish_Price(colBludo(), 10), 0);
+    EXPECT_DOUBLE_EQ(dishPrice(colBludo(), 10), 0);
 }

@@ -13,22 +13,22 @@ void DataTest::SetUp()
     dataFolder(QStringLiteral("VL_Bases/DB"));
 }
 
-QString DataTest::basePath(const QString& file) const
+QString DataTest::baseFile(const QString& file) const
 {
-    return Base_Path(file);
+    return basePath(file);
 }
 
 void DataTest::makeBase(const QString& file, const QStringList& statements)
 {
-    QFile::remove(basePath(file));
-    SampleDb db(basePath(file));
+    QFile::remove(baseFile(file));
+    SampleDb db(baseFile(file));
     for (const QString& sql : statements)
         db.exec(sql);
 }
 
 QList<QVariantList> DataTest::rawRows(const QString& file, const QString& sql)
 {
-    return SampleDb(basePath(file)).rows(sql);
+    return SampleDb(baseFile(file)).rows(sql);
 }
 
 QStringList DataTest::columnsOf(const QString& file, const QString& table)

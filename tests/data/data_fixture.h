@@ -15,7 +15,7 @@ class DataTest : public TarvilTest {
 protected:
     void SetUp() override;
 
-    QString basePath(const QString& file) const;
+    QString baseFile(const QString& file) const;
     // Creates the file anew and runs the statements in it.
     void makeBase(const QString& file, const QStringList& statements);
     // Rows of a query run outside the layer.

@@ -18,25 +18,25 @@ TEST_F(ExecSql, FailedQueryShowsOneBoxAndLeavesAnEmptyResult)
 {
     Rec_Last();
     EXPECT_FALSE(Exec_SQL(QStringLiteral("SELECT * FROM nowhere")));
-    ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_EQ(sink.records()[0].text, QStringLiteral("no such table: nowhere"));
-    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Тарвиль"));
-    EXPECT_EQ(sink.records()[0].icon, MsgIcon::None);
-    EXPECT_EQ(sink.records()[0].buttons, MsgButtons::Ok);
+    ASSERT_EQ(sink_.records().size(), 1u);
+    EXPECT_EQ(sink_.records()[0].text, QStringLiteral("no such table: nowhere"));
+    EXPECT_EQ(sink_.records()[0].title, QStringLiteral("Тарвиль"));
+    EXPECT_EQ(sink_.records()[0].icon, MsgIcon::None);
+    EXPECT_EQ(sink_.records()[0].buttons, MsgButtons::Ok);
     EXPECT_EQ(connectionLayer().Cur_Pos, -1);
     EXPECT_EQ(Rec_Count(), 0);
     EXPECT_EQ(Rec_Num(), 0);
     EXPECT_EQ(errorOf([] { Rec_Edit(); }), 3027);
     EXPECT_EQ(errorOf([] { Rec_Delete(); }), 3027);
     EXPECT_EQ(errorOf([] { Get_Field(QStringLiteral("name")); }), 3265);
-    EXPECT_EQ(sink.records().size(), 1u);
+    EXPECT_EQ(sink_.records().size(), 1u);
     EXPECT_EQ(rawRows(QStringLiteral("calc.db"), QStringLiteral("SELECT * FROM t")).size(), 3);
 }
 
 TEST_F(ExecSql, EmptyResultShowsNothing)
 {
     EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM t WHERE ID = ?"), {99}));
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
     EXPECT_EQ(connectionLayer().Cur_Pos, -1);
     EXPECT_EQ(Rec_Count(), 0);
 }
@@ -55,7 +55,7 @@ TEST_F(ExecSql, BoundValuesAndTheNameCollation)
     EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT count(*) AS n FROM t a JOIN t b ON upper(a.name) = b.name COLLATE ")
                          + kNameCollation));
     EXPECT_EQ(Get_Field(QStringLiteral("n")).whole(), 3);
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 // Only one statement runs per call: text after it is refused, not ignored,
@@ -67,9 +67,9 @@ TEST_F(ExecSql, SecondStatementIsRefused)
                              QStringLiteral("SELECT * FROM t;") + QChar(0)};
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
-        sink.clear();
+        sink_.clear();
         EXPECT_FALSE(Exec_SQL(text));
-        EXPECT_EQ(sink.texts(),
+        EXPECT_EQ(sink_.texts(),
                   QStringList(QStringLiteral("Текст запроса содержит больше одной инструкции.")));
         EXPECT_EQ(Rec_Count(), 0);
     }
@@ -79,7 +79,7 @@ TEST_F(ExecSql, SecondStatementIsRefused)
 TEST_F(ExecSql, StatementWithoutRowsRunsAndLeavesAnEmptyResult)
 {
     EXPECT_TRUE(Exec_SQL(QStringLiteral("DELETE FROM t WHERE ID = ?"), {3}));
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
     EXPECT_EQ(Rec_Count(), 0);
     EXPECT_EQ(rawRows(QStringLiteral("calc.db"), QStringLiteral("SELECT * FROM t")).size(), 2);
 }
@@ -94,7 +94,7 @@ TEST_F(ExecSql, NoCurrentConnection)
     EXPECT_FALSE(Rec_Find(QStringLiteral("ID = 1")));
     EXPECT_EQ(errorOf([] { Get_Field(QStringLiteral("ID")).value(); }), 91);
     const QString box = QStringLiteral("Нет такого подключения к базе");
-    EXPECT_EQ(sink.texts(), QStringList({box, box, box, box, box, box}));
+    EXPECT_EQ(sink_.texts(), QStringList({box, box, box, box, box, box}));
 }
 
 // A view or a query in FROM has no rowids of its own: its rows are read as they are.
@@ -110,7 +110,7 @@ TEST_F(ExecSql, ViewsAndQueriesInFromAreRead)
         EXPECT_EQ(Get_Field(QStringLiteral("name")).text(), QStringLiteral("лук"));
         EXPECT_EQ(errorOf([] { Rec_Edit(); }), 3027);
     }
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 // The collation orders any two texts as QString's comparison without regard

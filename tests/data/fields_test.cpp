@@ -59,10 +59,10 @@ TEST_F(Fields, MissingFieldIsReportedAndTheUpdateSavesTheRest)
     Set_Field(QStringLiteral("Потери1"), 80);
     Set_Field(QStringLiteral("Price"), QStringLiteral("35,25"));
     Rec_Update();
-    ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_EQ(sink.records()[0].text,
+    ASSERT_EQ(sink_.records().size(), 1u);
+    EXPECT_EQ(sink_.records()[0].text,
               QStringLiteral("Ошибка записи значения в ячейку: Потери1\nзначение: 80\n\n\nКод: 0"));
-    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Велунта"));
+    EXPECT_EQ(sink_.records()[0].title, QStringLiteral("Велунта"));
     EXPECT_EQ(stored(QStringLiteral("имя")), QVariant(QStringLiteral("Морковь мытая")));
     EXPECT_EQ(stored(QStringLiteral("Price")), QVariant(35.25));
 }
@@ -106,17 +106,17 @@ TEST_F(Fields, ValuesMustFitTheColumnKind)
         const QString field = QString::fromUtf8(c.field);
         SCOPED_TRACE(c.field + (" ← " + c.value.toString().toStdString()));
         const QVariant before = stored(field);
-        sink.clear();
+        sink_.clear();
         EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM p ORDER BY ID")));
         Rec_Edit();
         Set_Field(field, c.value);
         Rec_Update();
         if (c.stored.isValid()) {
-            EXPECT_TRUE(sink.records().empty());
+            EXPECT_TRUE(sink_.records().empty());
             EXPECT_EQ(stored(field), c.stored);
         } else {
-            ASSERT_EQ(sink.records().size(), 1u);
-            EXPECT_TRUE(sink.records()[0].text.startsWith(
+            ASSERT_EQ(sink_.records().size(), 1u);
+            EXPECT_TRUE(sink_.records()[0].text.startsWith(
                 QStringLiteral("Ошибка записи значения в ячейку: ") + field + u'\n'));
             EXPECT_EQ(stored(field), before);
         }
@@ -135,15 +135,15 @@ TEST(StoredDateAsText, ReadsAsTheFieldText)
         {QVariant(), QString()},
     };
     for (const auto& [stored, text] : cases) {
-        EXPECT_EQ(Stored_Date_As_Text(stored), text);
-        EXPECT_EQ(Stored_Date_As_Text(stored), Value_Text(From_Stored(stored, Field_Kind(QStringLiteral("DATETIME")))));
+        EXPECT_EQ(storedDateAsText(stored), text);
+        EXPECT_EQ(storedDateAsText(stored), valueText(fromStored(stored, fieldKind(QStringLiteral("DATETIME")))));
     }
 }
 
 TEST_F(Fields, SetFieldOutsideAnEditIsReported)
 {
     Set_Field(QStringLiteral("имя"), QStringLiteral("Свёкла"));
-    EXPECT_EQ(sink.texts(), QStringList(QStringLiteral(
+    EXPECT_EQ(sink_.texts(), QStringList(QStringLiteral(
                                 "Ошибка записи значения в ячейку: имя\nзначение: Свёкла\n\n\nКод: 0")));
     EXPECT_EQ(errorOf([] { Rec_Update(); }), 3020);
     EXPECT_EQ(stored(QStringLiteral("имя")), QVariant(QStringLiteral("Морковь")));
@@ -164,7 +164,7 @@ TEST_F(Fields, AddNewAppendsTheRecord)
     EXPECT_EQ(Get_Field(QStringLiteral("ID")).whole(), 3);
     EXPECT_EQ(Get_Field(QStringLiteral("Код")).whole(), 9);
     EXPECT_TRUE(Get_Field(QStringLiteral("Price")).isNull());
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 // After a delete the record is gone from the result; the next move goes to
@@ -190,7 +190,7 @@ TEST_F(Fields, EditWithoutARecordOrOnACopiedResultGoesToTheCaller)
     EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT count(*) AS n FROM p")));
     EXPECT_EQ(Get_Field(QStringLiteral("n")).whole(), 2);
     EXPECT_EQ(errorOf([] { Rec_AddNew(); }), 3027);
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(Fields, EngineRefusalOnUpdateGoesToTheCaller)
@@ -235,7 +235,7 @@ TEST_F(Fields, RecordDeletedElsewhereIsReported)
     Rec_Next();
     Rec_Prev();
     EXPECT_EQ(errorOf([] { Get_Field(QStringLiteral("Код")).value(); }), 3167);
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 // IDs and codes as SQLite keeps them: whole numbers in 64 bits exactly, others
@@ -276,11 +276,11 @@ TEST_F(Fields, NonFiniteOrOversizedNumbersAreNotWritten)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
         const QVariant before = stored(QString::fromLatin1(c.field));
-        sink.clear();
+        sink_.clear();
         Rec_Edit();
         Set_Field(QString::fromLatin1(c.field), c.value);
         Rec_Update();
-        EXPECT_EQ(sink.records().size(), 1u);
+        EXPECT_EQ(sink_.records().size(), 1u);
         EXPECT_EQ(stored(QString::fromLatin1(c.field)), before);
     }
 }

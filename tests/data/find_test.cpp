@@ -37,7 +37,7 @@ TEST_F(Find, FindsTheFirstRecordInResultOrder)
         EXPECT_FALSE(Rec_Find(QStringLiteral(R"("Код" = 99)")));
         EXPECT_EQ(Get_Field(QStringLiteral("Код")).whole(), 10);
     }
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(Find, CriteriaMayNameTheResultsOwnFieldsAndTheCollation)
@@ -82,13 +82,13 @@ TEST_F(Find, RecordAddedBelowTheOtherRowidsIsFound)
     EXPECT_EQ(Rec_Num(), 4);
     ASSERT_TRUE(Rec_Find(QStringLiteral("ID = 6")));
     EXPECT_EQ(Rec_Num(), 2);
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(Find, BadCriteriaGoToTheCaller)
 {
     EXPECT_EQ(errorOf([] { Rec_Find(QStringLiteral("nonsense ==")); }), 3000);
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 // A record is found again by its row only in a result of its own table, in
@@ -97,21 +97,21 @@ TEST_F(Find, ARowIsFoundAgainInAResultOfItsTableOnly)
 {
     EXPECT_TRUE(Exec_SQL(QStringLiteral(R"(SELECT * FROM p ORDER BY "Код" DESC)")));
     ASSERT_TRUE(Rec_Find(QStringLiteral(R"("Код" = 20)")));
-    const std::optional<RecordRow> row = Rec_Row();
+    const std::optional<RecordRow> row = recRow();
     ASSERT_TRUE(row);
     EXPECT_EQ(row->table, QStringLiteral("p"));
     Rec_First();
-    ASSERT_TRUE(Rec_Find_Row({QStringLiteral("P"), row->rowid}));
+    ASSERT_TRUE(recFindRow({QStringLiteral("P"), row->rowid}));
     EXPECT_EQ(Rec_Num(), 3);
     EXPECT_EQ(connectionLayer().Cur_Pos, 2);
 
     EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM g")));
-    EXPECT_FALSE(Rec_Find_Row(*row)) << "a row of another table";
+    EXPECT_FALSE(recFindRow(*row)) << "a row of another table";
     EXPECT_EQ(Rec_Num(), 1);
     EXPECT_TRUE(Exec_SQL(QStringLiteral(R"(SELECT p.*, g.title FROM p JOIN g ON g.id = p.grp)")));
-    EXPECT_FALSE(Rec_Row()) << "a result of two tables has no rows of its own";
-    EXPECT_FALSE(Rec_Find_Row(*row));
+    EXPECT_FALSE(recRow()) << "a result of two tables has no rows of its own";
+    EXPECT_FALSE(recFindRow(*row));
     EXPECT_TRUE(Exec_SQL(QStringLiteral(R"(SELECT * FROM p WHERE grp = 1)")));
-    EXPECT_FALSE(Rec_Find_Row(*row)) << "a row the result does not hold";
+    EXPECT_FALSE(recFindRow(*row)) << "a row the result does not hold";
     EXPECT_EQ(Get_Field(QStringLiteral("Код")).whole(), 10);
 }

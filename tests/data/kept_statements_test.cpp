@@ -53,9 +53,9 @@ TEST_F(KeptStatements, SameTextWithOtherValuesKeepsNoEarlierValue)
 
     // A statement stopped by an engine error runs again from the start.
     EXPECT_FALSE(Exec_SQL(QStringLiteral("INSERT INTO t (ID, name) VALUES (?, ?)"), {1, QStringLiteral("x")}));
-    EXPECT_EQ(sink.records().size(), 1u);
+    EXPECT_EQ(sink_.records().size(), 1u);
     EXPECT_TRUE(Exec_SQL(QStringLiteral("INSERT INTO t (ID, name) VALUES (?, ?)"), {4, QStringLiteral("x")}));
-    EXPECT_EQ(sink.records().size(), 1u);
+    EXPECT_EQ(sink_.records().size(), 1u);
     EXPECT_EQ(rawRows(QStringLiteral("calc.db"), QStringLiteral("SELECT * FROM t")).size(), 4);
 }
 
@@ -96,7 +96,7 @@ TEST_F(KeptStatements, RowsAndOrderOfEverySelectList)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
         EXPECT_TRUE(Exec_SQL(QString::fromUtf8(c.sql), c.values));
-        ASSERT_TRUE(sink.records().empty()) << sink.texts().join(u'\n').toStdString();
+        ASSERT_TRUE(sink_.records().empty()) << sink_.texts().join(u'\n').toStdString();
         EXPECT_EQ(names(), c.names);
         Rec_Last();
         Rec_Edit();
@@ -116,12 +116,12 @@ TEST_F(KeptStatements, NextQuerySeesAChangeOfDesign)
     const QString all = QStringLiteral("SELECT * FROM t");
     EXPECT_TRUE(Exec_SQL(all));
     EXPECT_FALSE(flExist(QStringLiteral("note")));
-    Create_New_Fields(QStringLiteral("note"), QStringLiteral("t"), Field_Type::Text, false);
+    Create_New_Fields(QStringLiteral("note"), QStringLiteral("t"), FieldType::Text, false);
     EXPECT_TRUE(Exec_SQL(all));
     EXPECT_TRUE(flExist(QStringLiteral("note")));
     Rec_Edit();
     Set_Field(QStringLiteral("note"), QString());
-    EXPECT_EQ(sink.records().size(), 1u); // the new field refuses the empty text
+    EXPECT_EQ(sink_.records().size(), 1u); // the new field refuses the empty text
 
     rawRows(QStringLiteral("calc.db"), QStringLiteral("ALTER TABLE t ADD COLUMN extra DOUBLE"));
     EXPECT_TRUE(Exec_SQL(all));
@@ -130,7 +130,7 @@ TEST_F(KeptStatements, NextQuerySeesAChangeOfDesign)
     Set_Field(QStringLiteral("extra"), QStringLiteral("1,5"));
     Rec_Update();
     EXPECT_EQ(Get_Field(QStringLiteral("extra")).number(), 1.5);
-    EXPECT_EQ(sink.records().size(), 1u);
+    EXPECT_EQ(sink_.records().size(), 1u);
 }
 
 // A change of design undone by a rollback and another one in its place
@@ -139,19 +139,19 @@ TEST_F(KeptStatements, DesignUndoneByARollbackIsNotKept)
 {
     const QString all = QStringLiteral("SELECT * FROM t");
     EXPECT_TRUE(Exec_SQL(all));
-    Begin_Trans();
+    beginTrans();
     EXPECT_TRUE(Exec_SQL(QStringLiteral("ALTER TABLE t ADD COLUMN first TEXT")));
     EXPECT_TRUE(Exec_SQL(all));
     EXPECT_TRUE(flExist(QStringLiteral("first")));
-    Rollback_Trans();
-    Create_New_Fields(QStringLiteral("second"), QStringLiteral("t"), Field_Type::Long, true);
+    rollbackTrans();
+    Create_New_Fields(QStringLiteral("second"), QStringLiteral("t"), FieldType::Long, true);
     EXPECT_TRUE(Exec_SQL(all));
     EXPECT_FALSE(flExist(QStringLiteral("first")));
     EXPECT_TRUE(flExist(QStringLiteral("second")));
     Rec_Edit();
     Set_Field(QStringLiteral("second"), 7);
     Rec_Update();
-    EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(sink_.records().empty()) << sink_.texts().join(u'\n').toStdString();
     EXPECT_EQ(rawRows(QStringLiteral("calc.db"), QStringLiteral("SELECT second FROM t WHERE ID = 1")),
               QList<QVariantList>({{7}}));
 }
@@ -162,7 +162,7 @@ TEST_F(KeptStatements, ClosingTheConnectionsClosesTheFile)
 {
     const auto openCount = [this] {
         int n = 0;
-        const QString file = QFileInfo(basePath(QStringLiteral("calc.db"))).canonicalFilePath();
+        const QString file = QFileInfo(baseFile(QStringLiteral("calc.db"))).canonicalFilePath();
         for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::AllEntries | QDir::System))
             n += fd.symLinkTarget() == file ? 1 : 0;
         return n;

@@ -73,7 +73,7 @@ TEST_F(Navigation, MovesPositionsAndCounts)
             EXPECT_EQ(Rec_Num(), c.num);
         }
     }
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(Navigation, OpenOnAnEmptyTableLeavesNoPosition)
@@ -104,13 +104,13 @@ TEST_F(Navigation, PositionIsSharedAcrossConnections)
 
 TEST_F(Navigation, SelectBaseByPathMovesToTheLastRecord)
 {
-    Select_Base(basePath(QStringLiteral("nav.db")));
+    Select_Base(baseFile(QStringLiteral("nav.db")));
     EXPECT_EQ(connectionLayer().Cur_Pos, 0);
     EXPECT_EQ(Rec_Num(), 3);
 
     Select_Base(QStringLiteral("7"));
     Select_Base(QStringLiteral("/no/such.db"));
-    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Нет такого подключения к базе"),
-                                         QStringLiteral("Нет такого подключения к базе")}));
-    EXPECT_EQ(connectionLayer().Cur_Base, basePath(QStringLiteral("nav.db")));
+    EXPECT_EQ(sink_.texts(), QStringList({QStringLiteral("Нет такого подключения к базе"),
+                                          QStringLiteral("Нет такого подключения к базе")}));
+    EXPECT_EQ(connectionLayer().Cur_Base, baseFile(QStringLiteral("nav.db")));
 }

@@ -19,11 +19,11 @@ TEST_F(OpenBase, OpensTheFileOnItsTableAndMakesItCurrent)
 {
     Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
     ASSERT_EQ(connectionLayer().Conn_Table.size(), 1u);
-    EXPECT_EQ(connectionLayer().Cur_Base, basePath(QStringLiteral("db101.mdb")));
+    EXPECT_EQ(connectionLayer().Cur_Base, baseFile(QStringLiteral("db101.mdb")));
     EXPECT_EQ(connectionLayer().Cur_Pos, 0);
     EXPECT_EQ(Rec_Count(), 2);
     EXPECT_EQ(Get_Field(QStringLiteral("ID")).whole(), 5);
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(OpenBase, MissingFileAndSecondOpeningAreRefused)
@@ -33,10 +33,10 @@ TEST_F(OpenBase, MissingFileAndSecondOpeningAreRefused)
     Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
     Rec_Next();
     Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
-    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Файл базы отсутствует в списке"),
-                                         QStringLiteral("К этой базе уже подключены")}));
-    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Тарвиль"));
-    EXPECT_EQ(sink.records()[0].icon, MsgIcon::None);
+    EXPECT_EQ(sink_.texts(), QStringList({QStringLiteral("Файл базы отсутствует в списке"),
+                                          QStringLiteral("К этой базе уже подключены")}));
+    EXPECT_EQ(sink_.records()[0].title, QStringLiteral("Тарвиль"));
+    EXPECT_EQ(sink_.records()[0].icon, MsgIcon::None);
     EXPECT_EQ(connectionLayer().Conn_Table.size(), 1u);
     EXPECT_EQ(Get_Field(QStringLiteral("ID")).whole(), 6);
 }
@@ -45,7 +45,7 @@ TEST_F(OpenBase, MissingFileAndSecondOpeningAreRefused)
 // nothing is registered.
 TEST_F(OpenBase, FileThatIsNotADatabaseThrows)
 {
-    QFile f(basePath(QStringLiteral("bl_base.mdb")));
+    QFile f(baseFile(QStringLiteral("bl_base.mdb")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray("Standard Jet DB").repeated(100));
     f.close();
@@ -55,12 +55,12 @@ TEST_F(OpenBase, FileThatIsNotADatabaseThrows)
     } catch (const AppError& e) {
         EXPECT_EQ(e.number(), 3343);
         EXPECT_EQ(e.description(), QStringLiteral("Нераспознанный формат базы данных '%1'.")
-                                       .arg(basePath(QStringLiteral("bl_base.mdb"))));
+                                       .arg(baseFile(QStringLiteral("bl_base.mdb"))));
     }
     EXPECT_TRUE(connectionLayer().Conn_Table.empty());
     EXPECT_EQ(errorOf([] { Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt999")); }), 3000);
     EXPECT_TRUE(connectionLayer().Conn_Table.empty());
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(OpenBase, InitBasesEmptiesTheList)
@@ -70,7 +70,7 @@ TEST_F(OpenBase, InitBasesEmptiesTheList)
     EXPECT_TRUE(connectionLayer().Conn_Table.empty());
     Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
     EXPECT_EQ(connectionLayer().Conn_Table.size(), 1u);
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 namespace {
@@ -92,8 +92,8 @@ int openDescriptors(const QString& path)
 // at opening is not kept open.
 TEST_F(OpenBase, HandlesAreClosedWithTheirConnections)
 {
-    const QString calc = basePath(QStringLiteral("db101.mdb"));
-    const QString bad = basePath(QStringLiteral("bl_base.mdb"));
+    const QString calc = baseFile(QStringLiteral("db101.mdb"));
+    const QString bad = baseFile(QStringLiteral("bl_base.mdb"));
     QFile f(bad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray("not a database").repeated(100));

@@ -14,7 +14,7 @@
 namespace {
 
 // Two tables of one design: rows go into a by Rec_AddNew, Set_Field and
-// Rec_Update, into b by Row_Insert.
+// Rec_Update, into b by RowInsert.
 class RowInsertTest : public DataTest {
 protected:
     void SetUp() override
@@ -72,8 +72,8 @@ TEST_F(RowInsertTest, RowsAreStoredAsTheRecordOperationsStoreThem)
             Set_Field(name, value);
         Rec_Update();
     }
-    const QStringList boxes = sink.texts();
-    sink.clear();
+    const QStringList boxes = sink_.texts();
+    sink_.clear();
     ASSERT_EQ(boxes.size(), 6);
 
     for (const int rowsPerInsert : {1, 2, 50}) {
@@ -81,15 +81,15 @@ TEST_F(RowInsertTest, RowsAreStoredAsTheRecordOperationsStoreThem)
         EXPECT_TRUE(Exec_SQL(QStringLiteral("DELETE FROM b")));
         EXPECT_TRUE(Exec_SQL(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = 'b'")));
         EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM b WHERE 0")));
-        Row_Insert insert(rowsPerInsert);
+        RowInsert insert(rowsPerInsert);
         for (const Values& row : table) {
             for (const auto& [name, value] : row)
                 insert.set(insert.column(name), value);
             insert.add();
         }
         insert.finish();
-        EXPECT_EQ(sink.texts(), boxes);
-        sink.clear();
+        EXPECT_EQ(sink_.texts(), boxes);
+        sink_.clear();
         EXPECT_EQ(rows("b"), rows("a"));
         ASSERT_EQ(rows("b").size(), qsizetype(table.size()));
         EXPECT_EQ(rows("b")[3][7], QVariant(QStringLiteral("по умолчанию")));
@@ -103,13 +103,13 @@ TEST_F(RowInsertTest, TypedValuesAreStoredAsTheirVariants)
 {
     struct Case {
         const char* column;
-        std::function<void(Row_Insert&, int)> typed;
+        std::function<void(RowInsert&, int)> typed;
         QVariant value;
     };
-    const auto text = [](const QString& t) { return [t](Row_Insert& i, int c) { i.set(c, t); }; };
-    const auto number = [](double n) { return [n](Row_Insert& i, int c) { i.set(c, n); }; };
-    const auto whole = [](qint32 n) { return [n](Row_Insert& i, int c) { i.set(c, n); }; };
-    const auto null = [](Row_Insert& i, int c) { i.setNull(c); };
+    const auto text = [](const QString& t) { return [t](RowInsert& i, int c) { i.set(c, t); }; };
+    const auto number = [](double n) { return [n](RowInsert& i, int c) { i.set(c, n); }; };
+    const auto whole = [](qint32 n) { return [n](RowInsert& i, int c) { i.set(c, n); }; };
+    const auto null = [](RowInsert& i, int c) { i.setNull(c); };
     const std::vector<Case> cases = {
         {"имя", text(QStringLiteral("Морковь")), QStringLiteral("Морковь")},
         {"имя", text(QString()), QString()},
@@ -132,21 +132,21 @@ TEST_F(RowInsertTest, TypedValuesAreStoredAsTheirVariants)
         {"Потери1", whole(1), 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.column) + " " + Value_Text(c.value).toStdString());
+        SCOPED_TRACE(std::string(c.column) + " " + valueText(c.value).toStdString());
         EXPECT_TRUE(Exec_SQL(QStringLiteral("DELETE FROM a")));
         EXPECT_TRUE(Exec_SQL(QStringLiteral("DELETE FROM b")));
         EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM a WHERE 0")));
-        Row_Insert variant;
+        RowInsert variant;
         variant.set(variant.column(QString::fromUtf8(c.column)), c.value);
         variant.add();
-        const QStringList boxes = sink.texts();
-        sink.clear();
+        const QStringList boxes = sink_.texts();
+        sink_.clear();
         EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM b WHERE 0")));
-        Row_Insert typed;
+        RowInsert typed;
         c.typed(typed, typed.column(QString::fromUtf8(c.column)));
         typed.add();
-        EXPECT_EQ(sink.texts(), boxes);
-        sink.clear();
+        EXPECT_EQ(sink_.texts(), boxes);
+        sink_.clear();
         auto stored = [this](const char* table) {
             QList<QVariantList> r = rows(table);
             for (QVariantList& row : r)
@@ -163,7 +163,7 @@ TEST_F(RowInsertTest, RefusedBatchAddsNoneOfItsRows)
 {
     EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM b WHERE 0")));
     {
-        Row_Insert insert(3);
+        RowInsert insert(3);
         const int uniq = insert.column(QStringLiteral("Uniq"));
         const int errors[] = {0, 0, 3022, 0, 0};
         int n = 0;
@@ -174,14 +174,14 @@ TEST_F(RowInsertTest, RefusedBatchAddsNoneOfItsRows)
         EXPECT_EQ(rows("b").size(), 0);
     }
     EXPECT_EQ(rows("b").size(), 0);
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 // An engine error goes to the caller and leaves the next row to be added.
 TEST_F(RowInsertTest, RefusedRowThrowsAndTheNextIsAdded)
 {
     EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM b WHERE 0")));
-    Row_Insert insert;
+    RowInsert insert;
     const int uniq = insert.column(QStringLiteral("Uniq"));
     const int name = insert.column(QStringLiteral("имя"));
     for (const auto& [value, error] : {std::pair{1, 0}, {1, 3022}, {2, 0}}) {
@@ -190,11 +190,11 @@ TEST_F(RowInsertTest, RefusedRowThrowsAndTheNextIsAdded)
         EXPECT_EQ(errorOf([&] { insert.add(); }), error);
     }
     EXPECT_EQ(rows("b").size(), 2);
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(RowInsertTest, OnlyAResultOfOneTableTakesRows)
 {
     EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT a.ID, b.ID FROM a, b")));
-    EXPECT_EQ(errorOf([] { Row_Insert insert; }), 3027);
+    EXPECT_EQ(errorOf([] { RowInsert insert; }), 3027);
 }

@@ -70,7 +70,7 @@ TEST_F(RowReaderTest, FieldsReadAsTheResultGivesThem)
     ASSERT_EQ(expected.size(), 3u);
     Rec_First();
 
-    Row_Reader rows(sql, {1});
+    RowReader rows(sql, {1});
     std::vector<std::vector<Read>> read;
     // value() alone, of the same type and with the same error.
     std::vector<std::vector<std::pair<int, Read>>> values, expectedValues;
@@ -105,9 +105,9 @@ TEST_F(RowReaderTest, FieldsReadAsTheResultGivesThem)
 
 TEST_F(RowReaderTest, AQueryThatCannotBePreparedThrows)
 {
-    EXPECT_NE(errorOf([] { Row_Reader rows(QStringLiteral("SELECT Нет FROM t"), {}); }), 0);
-    EXPECT_NE(errorOf([] { Row_Reader rows(QStringLiteral("SELECT * FROM t WHERE ID = ?"), {1, 2}); }), 0);
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_NE(errorOf([] { RowReader rows(QStringLiteral("SELECT Нет FROM t"), {}); }), 0);
+    EXPECT_NE(errorOf([] { RowReader rows(QStringLiteral("SELECT * FROM t WHERE ID = ?"), {1, 2}); }), 0);
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 // Values that look alike from one row to the next (the same number as a
@@ -156,7 +156,7 @@ TEST_F(RowReaderTest, AValueLikeTheOneBeforeReadsAsItIsStored)
     }
     ASSERT_EQ(expected.size(), 39u);
 
-    Row_Reader rows(sql, {});
+    RowReader rows(sql, {});
     std::vector<Reads> read;
     while (rows.next()) {
         for (int c = 0; c < 3; ++c)

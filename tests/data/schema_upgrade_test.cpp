@@ -72,7 +72,7 @@ protected:
     // The three connections as the start-up opens them.
     void openSample()
     {
-        Build_Sample_Bases(config().Base_Folder, Default_Sample_Data());
+        buildSampleBases(config().Base_Folder, defaultSampleData());
         Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
         Open_Base(QStringLiteral("db011.MDB"), QStringLiteral("dt010"));
         Open_Base(QStringLiteral("bl_base.mdb"), QStringLiteral("Base_ID"));
@@ -101,13 +101,13 @@ TEST_F(SchemaUpgrade, FirstStartAddsTheFieldsAndTheRegister)
     openSample();
     ASSERT_EQ(menuColumns(), kShipped);
     Update_Struct();
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
     EXPECT_EQ(menuColumns(), kShipped + kAdded);
     EXPECT_EQ(registerColumns(), kRegister);
     EXPECT_EQ(menuIndexes(), QStringList({QStringLiteral("Date,ID_Real")}));
 
     // Connection "1" is current on the points of sale.
-    EXPECT_EQ(connectionLayer().Cur_Base, basePath(QStringLiteral("db101.mdb")));
+    EXPECT_EQ(connectionLayer().Cur_Base, baseFile(QStringLiteral("db101.mdb")));
     EXPECT_EQ(Rec_Count(), 3);
     EXPECT_EQ(Get_Field(QStringLiteral("l1")).text(), QStringLiteral("Столовая №1"));
 
@@ -115,12 +115,12 @@ TEST_F(SchemaUpgrade, FirstStartAddsTheFieldsAndTheRegister)
     EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM Menu")));
     Rec_AddNew();
     Set_Field(QStringLiteral("Code_Dish"), QString());
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
     Set_Field(QStringLiteral("sOut"), QString());
     Set_Field(QStringLiteral("Хим_состав"), QString());
     Set_Field(QStringLiteral("Дата_Утв"), QStringLiteral("01.12.2026 9:05:07"));
     Rec_Update();
-    EXPECT_EQ(sink.texts(),
+    EXPECT_EQ(sink_.texts(),
               QStringList({QStringLiteral("Ошибка записи значения в ячейку: sOut\nзначение: \n\n\nКод: 0"),
                            QStringLiteral("Ошибка записи значения в ячейку: Хим_состав\nзначение: \n\n\nКод: 0")}));
     EXPECT_EQ(rawRows(QStringLiteral("db101.mdb"),
@@ -138,7 +138,7 @@ TEST_F(SchemaUpgrade, UpToDateDatabaseIsLeftAsItIs)
                                .toString();
     Select_Base(QStringLiteral("3"));
     Update_Struct();
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
     EXPECT_EQ(rawRows(QStringLiteral("db101.mdb"),
                       QStringLiteral("SELECT group_concat(sql) FROM sqlite_master"))[0][0]
                   .toString(),
@@ -152,7 +152,7 @@ TEST_F(SchemaUpgrade, AppendsOnlyWhatIsMissingInOrder)
     makeCalc({createMenu(kShipped + kAdded.mid(0, 6))});
     Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
     Update_Struct();
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
     EXPECT_EQ(menuColumns(), kShipped + kAdded);
     EXPECT_EQ(registerColumns(), kRegister);
     const QString menuSql = rawRows(QStringLiteral("db101.mdb"),
@@ -169,7 +169,7 @@ TEST_F(SchemaUpgrade, RegisterNumbersAreNotReused)
     makeCalc({createMenu(kShipped + kAdded)});
     Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
     Update_Struct();
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
     ASSERT_EQ(registerColumns(), kRegister);
     EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM Реестр_Калькуляций ORDER BY rowid")));
     for (int i = 0; i < 2; ++i) {
@@ -194,7 +194,7 @@ TEST_F(SchemaUpgrade, FieldInOtherLetterCaseIsTriedAndRefused)
     makeCalc({createMenu(columns)});
     Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
     Update_Struct();
-    EXPECT_EQ(sink.texts(), QStringList(generalBox(QStringLiteral("duplicate column name: Code_Dish"), 3000)));
+    EXPECT_EQ(sink_.texts(), QStringList(generalBox(QStringLiteral("duplicate column name: Code_Dish"), 3000)));
     EXPECT_EQ(menuColumns(), columns);
 }
 
@@ -203,7 +203,7 @@ TEST_F(SchemaUpgrade, MissingMenuTableIsNeverCreated)
     makeCalc({});
     Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
     Update_Struct();
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("no such table: Menu")});
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("no such table: Menu")});
     EXPECT_TRUE(menuColumns().isEmpty());
     EXPECT_EQ(registerColumns(), kRegister);
 }
@@ -215,7 +215,7 @@ TEST_F(SchemaUpgrade, UnreadablePointsOfSaleLeaveTheFileForTheNextStart)
     makeBase(QStringLiteral("db101.mdb"), {QStringLiteral("CREATE TABLE dt104 (ID INTEGER)"), createMenu(kShipped)});
     Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
     Update_Struct();
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("no such table: dt103")});
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("no such table: dt103")});
     EXPECT_EQ(menuColumns(), kShipped);
     EXPECT_TRUE(registerColumns().isEmpty());
 }
@@ -244,9 +244,9 @@ TEST_F(SchemaUpgrade, AFileThatCannotBeChangedIsRefusedOnceAndCompletedByTheNext
         SCOPED_TRACE(c.name);
         resetConnectionLayer();
         makeCalc({createMenu(kShipped)});
-        const QString path = basePath(QStringLiteral("db101.mdb"));
-        const QByteArray before = File_Bytes(path);
-        sink.clear();
+        const QString path = baseFile(QStringLiteral("db101.mdb"));
+        const QByteArray before = fileBytes(path);
+        sink_.clear();
         {
             std::optional<ReadOnlyFile> readOnly;
             if (!c.lock)
@@ -259,14 +259,14 @@ TEST_F(SchemaUpgrade, AFileThatCannotBeChangedIsRefusedOnceAndCompletedByTheNext
             }
             Update_Struct();
         }
-        EXPECT_EQ(sink.texts(), QStringList{c.box});
-        EXPECT_EQ(File_Bytes(path), before);
+        EXPECT_EQ(sink_.texts(), QStringList{c.box});
+        EXPECT_EQ(fileBytes(path), before);
 
         resetConnectionLayer();
-        sink.clear();
+        sink_.clear();
         Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
         Update_Struct();
-        EXPECT_TRUE(sink.records().empty());
+        EXPECT_TRUE(sink_.records().empty());
         EXPECT_EQ(menuColumns(), kShipped + kAdded);
         EXPECT_EQ(registerColumns(), kRegister);
         EXPECT_EQ(menuIndexes(), QStringList({QStringLiteral("Date,ID_Real")}));
@@ -282,7 +282,7 @@ TEST_F(SchemaUpgrade, MissingMenuIndexIsAdded)
     EXPECT_TRUE(Exec_SQL(QStringLiteral("DROP INDEX Menu_Date_ID_Real")));
     ASSERT_TRUE(menuIndexes().isEmpty());
     Update_Struct();
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
     EXPECT_EQ(menuIndexes(), QStringList({QStringLiteral("Date,ID_Real")}));
     EXPECT_EQ(menuColumns(), kShipped + kAdded);
 }
@@ -301,7 +301,7 @@ TEST_F(SchemaUpgrade, ExistenceTestsCompareExactly)
     connectionLayer().Cur_Base.clear();
     EXPECT_FALSE(flExist(QStringLiteral("KodProd")));
     EXPECT_FALSE(tbExist(QStringLiteral("Menu")));
-    EXPECT_EQ(sink.texts().size(), 2);
+    EXPECT_EQ(sink_.texts().size(), 2);
 }
 
 // The start-up learns the stored-menu table's fields from its design: on an
@@ -316,12 +316,12 @@ TEST_F(SchemaUpgrade, StartUpReadsNoMoreOfAnUpToDateDatabaseForMoreStoredRows)
     c.Prod_Table = QStringLiteral("dt010");
     c.Bl_Base_File = QStringLiteral("bl_base.mdb");
     c.Bases_Table = QStringLiteral("Base_ID");
-    Build_Sample_Bases(c.Base_Folder, Default_Sample_Data());
-    Connect_Bases();
+    buildSampleBases(c.Base_Folder, defaultSampleData());
+    connectBases();
     Init_Bases();
     const auto pagesRead = [&](int rows) {
         {
-            SampleDb calc(basePath(QStringLiteral("db101.mdb")));
+            SampleDb calc(baseFile(QStringLiteral("db101.mdb")));
             calc.exec(QStringLiteral("DELETE FROM Menu"));
             calc.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                                      "INSERT INTO Menu (KodProd, Out, NameBl, Kol, Price, Brutto, Netto, SN, FN, "
@@ -330,15 +330,15 @@ TEST_F(SchemaUpgrade, StartUpReadsNoMoreOfAnUpToDateDatabaseForMoreStoredRows)
                                      "printf('%02d.03.2027', 1 + i % 28), 1, 'Основное меню', '200/50' FROM n"),
                       {rows});
         }
-        Connect_Bases();
+        connectBases();
         int pages = 0;
         int highest = 0;
-        sqlite3_db_status(Connection_Numbered(Calc_Base)->db, SQLITE_DBSTATUS_CACHE_MISS, &pages, &highest, 0);
+        sqlite3_db_status(connectionNumbered(Calc_Base)->db, SQLITE_DBSTATUS_CACHE_MISS, &pages, &highest, 0);
         Init_Bases();
         return pages;
     };
     const int few = pagesRead(10);
     EXPECT_GT(few, 0);
     EXPECT_EQ(pagesRead(100000), few);
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }

@@ -17,6 +17,6 @@ TEST(SqlText, ANameIsQuotedWithItsQuotesDoubled)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        EXPECT_EQ(Sql_Name(c.name), c.quoted);
+        EXPECT_EQ(sqlName(c.name), c.quoted);
     }
 }

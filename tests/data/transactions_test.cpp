@@ -22,27 +22,27 @@ protected:
 TEST_F(Transactions, UncommittedChangesAreRolledBack)
 {
     {
-        Base_Transaction t;
+        BaseTransaction t;
         addRow(1);
         addRow(2);
     }
     EXPECT_EQ(storedRows(), 0);
     {
-        Base_Transaction t;
+        BaseTransaction t;
         addRow(3);
         t.commit();
     }
     EXPECT_EQ(storedRows(), 1);
-    Begin_Trans();
+    beginTrans();
     addRow(4);
-    Rollback_Trans();
+    rollbackTrans();
     EXPECT_EQ(storedRows(), 1);
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(Transactions, SecondBeginGoesToTheCaller)
 {
-    Begin_Trans();
-    EXPECT_EQ(errorOf([] { Begin_Trans(); }), 3000);
-    Commit_Trans();
+    beginTrans();
+    EXPECT_EQ(errorOf([] { beginTrans(); }), 3000);
+    commitTrans();
 }

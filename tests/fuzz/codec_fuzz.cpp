@@ -7,34 +7,34 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    Fuzz_Sink();
+    fuzzSink();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput in(data, size);
-    Fuzz_Sink().clear();
+    fuzzSink().clear();
     const int offset = (in.byte() << 8 | in.byte()) % (kMaxCodecOffset + 1);
-    Set_Codec_Offset(offset);
+    setCodecOffset(offset);
     const QString text = in.rest();
 
     // Every decoded text encodes to the digits it came from (an odd digit at the end aside).
     const QString decoded = Set_Str(text);
-    if (Fuzz_Sink().records().empty() && !decoded.isEmpty()) {
+    if (fuzzSink().records().empty() && !decoded.isEmpty()) {
         const QString encoded = Get_Str(decoded);
         FUZZ_CHECK(encoded.size() == 4 * decoded.size());
         FUZZ_CHECK(Set_Str(encoded) == decoded);
     }
-    FUZZ_CHECK(Fuzz_Sink().records().size() <= 1);
+    FUZZ_CHECK(fuzzSink().records().size() <= 1);
 
     // Any text encodes to four digits a character and back, the unmapped ones as "?".
-    Fuzz_Sink().clear();
+    fuzzSink().clear();
     try {
         const QString encoded = Get_Str(text);
         FUZZ_CHECK(encoded.size() == 4 * text.toUcs4().size());
         FUZZ_CHECK(Set_Str(encoded).size() == text.toUcs4().size());
-        FUZZ_CHECK(Fuzz_Sink().records().empty());
+        FUZZ_CHECK(fuzzSink().records().empty());
     } catch (const OverflowError&) {
         FUZZ_CHECK(text.size() > 32766);
     }

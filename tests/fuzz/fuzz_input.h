@@ -58,8 +58,8 @@ private:
 };
 
 // The boxes of the run, recorded; the first call makes it the message sink.
-RecordingSink& Fuzz_Sink();
+RecordingSink& fuzzSink();
 
 // Ends the run with a message: libFuzzer reports it as a crash with the input.
-[[noreturn]] void Fuzz_Fail(const char* what);
-#define FUZZ_CHECK(condition) ((condition) ? void(0) : Fuzz_Fail(#condition))
+[[noreturn]] void fuzzFail(const char* what);
+#define FUZZ_CHECK(condition) ((condition) ? void(0) : fuzzFail(#condition))

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-void Fuzz_Fail(const char* what)
+void fuzzFail(const char* what)
 {
     std::fprintf(stderr, "fuzz check failed: %s\n", what);
     std::abort();
 }
 
-RecordingSink& Fuzz_Sink()
+RecordingSink& fuzzSink()
 {
     static RecordingSink* sink = [] {
         static RecordingSink s;

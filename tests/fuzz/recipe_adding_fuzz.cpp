@@ -99,7 +99,7 @@ StoredRecipeRow makeRow(FuzzInput& in)
 
 bool allFinite(const clsProds& p)
 {
-    for (const Nutrient& n : Nutrients()) {
+    for (const Nutrient& n : nutrientList()) {
         if (!std::isfinite(p.*n.member))
             return false;
     }
@@ -114,22 +114,22 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     World& w = world();
     w.app = std::make_unique<QGuiApplication>(*argc, *argv);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, w.dir.path() + QStringLiteral("/settings"));
-    Fuzz_Sink();
+    fuzzSink();
     Save_Reg(Reg::Data, QStringLiteral("Dir_book"), w.dir.path() + QStringLiteral("/VL_Bases"));
     Read_Paths();
     Init_Cells();
-    Build_Sample_Bases(config().Base_Folder, Default_Sample_Data());
-    Connect_Bases();
+    buildSampleBases(config().Base_Folder, defaultSampleData());
+    connectBases();
     // The files are thrown away: no journal on disk, no waiting for the disk.
     for (const QString& c : {Calc_Base, Prod_Base, Bl_Base}) {
         Select_Base(c);
-        Exec_SQL_Or_Stop(QStringLiteral("PRAGMA journal_mode = MEMORY"));
-        Exec_SQL_Or_Stop(QStringLiteral("PRAGMA synchronous = OFF"));
+        execSqlOrStop(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+        execSqlOrStop(QStringLiteral("PRAGMA synchronous = OFF"));
     }
-    w.recipes = std::make_unique<SampleDb>(Base_Path(config().Bl_Base_File));
+    w.recipes = std::make_unique<SampleDb>(basePath(config().Bl_Base_File));
     w.recipes->exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
     w.recipes->exec(QStringLiteral("PRAGMA synchronous = OFF"));
-    Create_Recipe_Table(*w.recipes, kTable);
+    createRecipeTable(*w.recipes, kTable);
     w.recipes->exec(QStringLiteral(R"(INSERT INTO "Base_ID" ("BD_Name", "BD_Table") VALUES (?, ?))"),
                     {QStringLiteral("Проба"), kTable});
     return 0;
@@ -139,12 +139,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     World& w = world();
     FuzzInput in(data, size);
-    Fuzz_Sink().clear();
+    fuzzSink().clear();
     w.recipes->begin();
     w.recipes->exec(QStringLiteral("DELETE FROM fz"));
     const int rows = in.upTo(10);
     for (int i = 0; i < rows; ++i)
-        Insert_Recipe_Row(*w.recipes, kTable, makeRow(in));
+        insertRecipeRow(*w.recipes, kTable, makeRow(in));
     w.recipes->commit();
 
     QString wanted = number(in);
@@ -161,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QString output = wanted;
     try {
         if (Base_Bl_Read3(kDish, kTable, 1, output)) {
-            const QString line = Dish_HS_Text(1);
+            const QString line = dishHsText(1);
             for (int e = 1; e <= Summ_Rec().upper(); ++e)
                 FUZZ_CHECK(allFinite(Summ_Rec()[e]));
             FUZZ_CHECK(!line.contains(QStringLiteral("nan")) && !line.contains(QStringLiteral("inf")));
@@ -171,20 +171,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The adding: all or nothing.
     resetWorkingMenu();
-    Working_Menu().Set_Variants({QStringLiteral("Основное меню")});
+    workingMenu().setVariants({QStringLiteral("Основное меню")});
     output = wanted;
     const bool added = Add_Bludo_To_Menu(kDish, kTable, output, 1, point, registerFlag);
-    WorkingMenu& menu = Working_Menu();
+    WorkingMenu& menu = workingMenu();
     if (added) {
-        FUZZ_CHECK(menu.Entry_Count() == 1);
-        colBludo& lines = menu.arrBludo[1];
+        FUZZ_CHECK(menu.entryCount() == 1);
+        colBludo& lines = menu.arrBludo_[1];
         FUZZ_CHECK(lines.Count() > 0);
         for (int i = 1; i <= lines.Count(); ++i)
             FUZZ_CHECK(allFinite(lines.Item(i)->clsProds()));
     } else {
-        FUZZ_CHECK(menu.Is_Empty());
+        FUZZ_CHECK(menu.isEmpty());
         FUZZ_CHECK(output == wanted);
-        FUZZ_CHECK(!Fuzz_Sink().records().empty());
+        FUZZ_CHECK(!fuzzSink().records().empty());
     }
     return 0;
 }

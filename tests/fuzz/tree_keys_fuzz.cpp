@@ -7,19 +7,19 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    Fuzz_Sink();
+    fuzzSink();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput in(data, size);
-    Fuzz_Sink().clear();
+    fuzzSink().clear();
     qint64 number = 0;
     for (int i = 0; i < 8; ++i)
         number = number << 8 | in.byte();
     const QString four = Str4(number);
-    FUZZ_CHECK(four.size() == 4 || (four.isEmpty() && Fuzz_Sink().records().size() == 1));
+    FUZZ_CHECK(four.size() == 4 || (four.isEmpty() && fuzzSink().records().size() == 1));
 
     const QString key = in.rest();
     for (auto keyNumber : {Key_First_Num, Key_Last_Num}) {

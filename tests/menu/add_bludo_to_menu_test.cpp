@@ -76,7 +76,7 @@ protected:
     void SetUp() override
     {
         EmptyBasesTest::SetUp();
-        Working_Menu().Set_Variants({QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню")});
+        workingMenu().setVariants({QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню")});
         addUnit(1, QStringLiteral("кг"), 0.001);
         addPoint(1, QStringLiteral("Столовая"));
         addPoint(2, QStringLiteral("Буфет"));
@@ -118,7 +118,7 @@ protected:
                  rawRow(QStringLiteral("Каша"), QStringLiteral("pro1"), 1, QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("Говядина"), nutrients(10, 5, 2, 20)),
              })
             addRecipeRow(kTable, r);
-        sink.clear();
+        sink_.clear();
     }
 
     static QVariantList yields(int month, const QVariant& value)
@@ -142,11 +142,11 @@ protected:
 
     static clsProds& header(int variant, int position)
     {
-        return Working_Menu().arrRation[variant].colBludo().Item(position)->clsProds();
+        return workingMenu().arrRation_[variant].colBludo().Item(position)->clsProds();
     }
     static clsProds& line(int k, int position)
     {
-        return Working_Menu().arrBludo[k].Item(position)->clsProds();
+        return workingMenu().arrBludo_[k].Item(position)->clsProds();
     }
 };
 
@@ -180,7 +180,7 @@ TEST_F(AddBludoTest, WeightsAndCostsFollowTheWantedOutput)
         EXPECT_TRUE(h.Kod.toString().isEmpty());
         EXPECT_DOUBLE_EQ(h.SV, 0);
 
-        ASSERT_EQ(Working_Menu().arrBludo[k].Count(), 4);
+        ASSERT_EQ(workingMenu().arrBludo_[k].Count(), 4);
         const double f = c.factor;
         const clsProds& beef = line(k, 1);
         EXPECT_EQ(beef.Kod.toString(), QStringLiteral("1"));
@@ -206,19 +206,19 @@ TEST_F(AddBludoTest, WeightsAndCostsFollowTheWantedOutput)
         EXPECT_DOUBLE_EQ(line(k, 4).Brutto, 10 * f);
         EXPECT_DOUBLE_EQ(line(k, 4).En, 0);
     }
-    EXPECT_EQ(Working_Menu().arrBludo.upper(), 4);
+    EXPECT_EQ(workingMenu().arrBludo_.upper(), 4);
 }
 
 TEST_F(AddBludoTest, GrossWeightZeroIsReplacedByTheNetWeightOnce)
 {
     ASSERT_TRUE(add(QStringLiteral("Рагу")));
-    EXPECT_EQ(sink.texts(),
+    EXPECT_EQ(sink_.texts(),
               QStringList({errBox(QStringLiteral("Для компонента:Соль поваренная\nзакладка по брутто "
                                                  "равна нулю, калькуляция невозможна!"),
                                   QString(), QString()),
                            QStringLiteral("Масса брутто приравнена к массе нетто!")}));
-    EXPECT_EQ(sink.records()[1].icon, MsgIcon::Information);
-    EXPECT_EQ(sink.records()[1].title, QStringLiteral("Тарвиль"));
+    EXPECT_EQ(sink_.records()[1].icon, MsgIcon::Information);
+    EXPECT_EQ(sink_.records()[1].title, QStringLiteral("Тарвиль"));
 }
 
 // A seasonal line takes the yield of the month it is costed in, also when the
@@ -245,7 +245,7 @@ TEST_F(AddBludoTest, TheYieldIsThatOfTheMonthOfTheCosting)
         ++k;
         EXPECT_NEAR(line(k, 1).Brutto, c.gross, 1e-9);
     }
-    EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
+    EXPECT_TRUE(sink_.records().empty()) << sink_.texts().join(u'|').toStdString();
 }
 
 TEST_F(AddBludoTest, AnEmptyOrZeroYieldKeepsTheLineAsScaled)
@@ -265,7 +265,7 @@ TEST_F(AddBludoTest, AnEmptyOrZeroYieldKeepsTheLineAsScaled)
                           + QStringLiteral("\nзакладка по брутто равна нулю, калькуляция невозможна!"),
                       QString(), QString());
     };
-    EXPECT_EQ(sink.texts(),
+    EXPECT_EQ(sink_.texts(),
               QStringList({noGross(QStringLiteral("Вода питьевая")),
                            noGross(QStringLiteral("Картофель свежий")),
                            errBox(QStringLiteral("Для продукта: Морковь столовая") + zero),
@@ -361,19 +361,19 @@ TEST_F(AddBludoTest, ADishThatCannotBeCostedChangesNothing)
             ASSERT_TRUE(add(QStringLiteral("Винегрет")));
         }
         const qint32 rows = registerRows();
-        const int upper = Working_Menu().arrBludo.upper();
+        const int upper = workingMenu().arrBludo_.upper();
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.dish) + (first ? " first" : " second"));
             Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"),
                      c.globalNac ? QString::fromLatin1(c.globalNac) : QStringLiteral("0"));
-            sink.clear();
+            sink_.clear();
             QString output = QString::fromLatin1(c.output);
             EXPECT_FALSE(Add_Bludo_To_Menu(QString::fromUtf8(c.dish), kTable, output, 1, 1, true));
             EXPECT_EQ(output, QString::fromLatin1(c.output));
-            EXPECT_EQ(sink.texts(), QStringList{c.box});
-            EXPECT_EQ(Working_Menu().arrBludo.upper(), upper);
-            EXPECT_EQ(Working_Menu().Is_Empty(), first);
-            EXPECT_EQ(Working_Menu().arrRation[1].colBludo().Count(), first ? 0 : 1);
+            EXPECT_EQ(sink_.texts(), QStringList{c.box});
+            EXPECT_EQ(workingMenu().arrBludo_.upper(), upper);
+            EXPECT_EQ(workingMenu().isEmpty(), first);
+            EXPECT_EQ(workingMenu().arrRation_[1].colBludo().Count(), first ? 0 : 1);
             EXPECT_EQ(registerRows(), rows);
         }
     }
@@ -391,7 +391,7 @@ TEST_F(AddBludoTest, LinesWithoutOnePriceLineAreToldWhenTheOutermostScopeEnds)
     const QString told = QStringLiteral("Стоимость продуктов принята равной 0:\n"
                                         "Лук зелёный — Окрошка: нет строки цены");
     ASSERT_TRUE(add(QStringLiteral("Окрошка")));
-    EXPECT_TRUE(sink.texts().isEmpty()); // no scope: nobody to tell
+    EXPECT_TRUE(sink_.texts().isEmpty()); // no scope: nobody to tell
     {
         const ZeroCostScope command;
         {
@@ -401,18 +401,18 @@ TEST_F(AddBludoTest, LinesWithoutOnePriceLineAreToldWhenTheOutermostScopeEnds)
             EXPECT_FALSE(add(QStringLiteral("Окрошка"), QStringLiteral("1,2,3")));
             ASSERT_TRUE(add(QStringLiteral("Каша")));
         }
-        ASSERT_EQ(sink.texts().size(), 1); // the refusal's box only
-        sink.clear();
+        ASSERT_EQ(sink_.texts().size(), 1); // the refusal's box only
+        sink_.clear();
     }
-    EXPECT_EQ(sink.texts(), QStringList{told});
-    EXPECT_EQ(sink.records()[0].icon, MsgIcon::Information);
+    EXPECT_EQ(sink_.texts(), QStringList{told});
+    EXPECT_EQ(sink_.records()[0].icon, MsgIcon::Information);
     EXPECT_EQ(line(2, 2).En, 0);
     EXPECT_EQ(line(2, 1).En, line(1, 1).En); // the box changes no number
 
     std::vector<ZeroCost> many;
     for (int i = 1; i <= 31; ++i)
         many.push_back({QStringLiteral("П%1").arg(i), QStringLiteral("Б"), PriceGap::SeveralLines});
-    const QStringList lines = Zero_Cost_Text(many).split(u'\n');
+    const QStringList lines = zeroCostText(many).split(u'\n');
     ASSERT_EQ(lines.size(), 32);
     EXPECT_EQ(lines[30], QStringLiteral("П30 — Б: несколько строк цены"));
     EXPECT_EQ(lines[31], QStringLiteral("… и ещё строк: 1"));
@@ -448,25 +448,25 @@ TEST_F(AddBludoTest, ADatabaseFailureStopsTheAddingAfterOneBox)
     const QString priceTable = cfg.Price_Table;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        sink.clear();
+        sink_.clear();
         {
             std::optional<HeldLock> lock;
             if (!c.file.isEmpty()) {
-                lock.emplace(Base_Path(c.file), c.level);
+                lock.emplace(basePath(c.file), c.level);
                 ASSERT_TRUE(lock->held()) << lock->error().toStdString();
             }
             config().Price_Table = c.priceTable.isEmpty() ? priceTable : c.priceTable;
             EXPECT_FALSE(add(QStringLiteral("Каша")));
             config().Price_Table = priceTable;
         }
-        EXPECT_EQ(sink.texts(), QStringList{c.box});
-        EXPECT_EQ(Working_Menu().arrBludo.upper(), 1);
-        EXPECT_EQ(Working_Menu().arrRation[1].colBludo().Count(), 1);
+        EXPECT_EQ(sink_.texts(), QStringList{c.box});
+        EXPECT_EQ(workingMenu().arrBludo_.upper(), 1);
+        EXPECT_EQ(workingMenu().arrRation_[1].colBludo().Count(), 1);
         EXPECT_EQ(registerRows(), rows);
     }
-    sink.clear();
+    sink_.clear();
     EXPECT_TRUE(add(QStringLiteral("Каша")));
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
     EXPECT_EQ(registerRows(), rows + 1);
 }
 
@@ -496,7 +496,7 @@ TEST_F(AddBludoTest, EveryDatabaseIsFreeForAnotherProgramAfterTheAdding)
         EXPECT_EQ(add(QString::fromUtf8(c.dish)), c.added);
         config().Price_Table = priceTable;
         for (const QString& file : {config().Bl_Base_File, config().Prod_Base_File, config().Calc_Base_File}) {
-            HeldLock lock(Base_Path(file), LockLevel::Exclusive);
+            HeldLock lock(basePath(file), LockLevel::Exclusive);
             EXPECT_TRUE(lock.held()) << file.toStdString() << ": " << lock.error().toStdString();
         }
     }
@@ -506,13 +506,13 @@ TEST_F(AddBludoTest, AMissingRegisterStopsTheAddingAfterOneBox)
 {
     write(config().Calc_Base_File, QStringLiteral(R"(DROP TABLE "Реестр_Калькуляций")"));
     EXPECT_FALSE(add(QStringLiteral("Каша")));
-    EXPECT_TRUE(Working_Menu().Is_Empty());
-    EXPECT_EQ(Working_Menu().arrRation[1].colBludo().Count(), 0);
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("no such table: Реестр_Калькуляций")});
+    EXPECT_TRUE(workingMenu().isEmpty());
+    EXPECT_EQ(workingMenu().arrRation_[1].colBludo().Count(), 0);
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("no such table: Реестр_Калькуляций")});
     // Without the register flag the same dish is costed.
-    sink.clear();
+    sink_.clear();
     EXPECT_TRUE(add(QStringLiteral("Каша"), QStringLiteral("0"), 1, 1, false));
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(AddBludoTest, TheNutritionLineWhenTheSettingIsOn)
@@ -527,23 +527,23 @@ TEST_F(AddBludoTest, TheNutritionLineWhenTheSettingIsOn)
     ASSERT_TRUE(add(QStringLiteral("Каша"), QStringLiteral("400")));
     EXPECT_EQ(header(1, 3).Kod.toString(),
               QStringLiteral("белки - 20,0 г, жиры - 10,0 г, углеводы - 44,0 г, калорийность - 349 ккал."));
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(AddBludoTest, AMenuOfItsOwnIsCostedAndTheWorkingMenuIsUntouched)
 {
     WorkingMenu own;
-    own.Set_Variants({QStringLiteral("Своё")});
+    own.setVariants({QStringLiteral("Своё")});
     QString output = QStringLiteral("300");
     ASSERT_TRUE(Add_Bludo_To_Menu(own, QStringLiteral("Рагу"), kTable, output, 1, 1, true));
-    EXPECT_EQ(own.arrRation[1].colBludo().Count(), 1);
-    ASSERT_EQ(own.arrBludo[1].Count(), 4);
-    EXPECT_DOUBLE_EQ(own.arrBludo[1].Item(1)->clsProds().Brutto, 120);
-    EXPECT_TRUE(Working_Menu().Is_Empty());
+    EXPECT_EQ(own.arrRation_[1].colBludo().Count(), 1);
+    ASSERT_EQ(own.arrBludo_[1].Count(), 4);
+    EXPECT_DOUBLE_EQ(own.arrBludo_[1].Item(1)->clsProds().Brutto, 120);
+    EXPECT_TRUE(workingMenu().isEmpty());
     EXPECT_EQ(registerRows(), 1);
 
     // The variant is checked against the menu given, not the working menu's two.
     output = QStringLiteral("0");
     EXPECT_FALSE(Add_Bludo_To_Menu(own, QStringLiteral("Рагу"), kTable, output, 2, 1, true));
-    EXPECT_EQ(own.arrBludo.upper(), 1);
+    EXPECT_EQ(own.arrBludo_.upper(), 1);
 }

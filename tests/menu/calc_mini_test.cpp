@@ -98,14 +98,14 @@ TEST(CalcMiniRows, ProductRowsThenTotals)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(rowTexts(Calc_Mini_Rows(lines, c.s)), c.rows);
+        EXPECT_EQ(rowTexts(calcMiniRows(lines, c.s)), c.rows);
     }
 }
 
 TEST(CalcMiniRows, SumsAddUpToTheFirstTotalAndNothingIsRounded)
 {
-    const auto grid = Calc_Mini_Rows(linesOf({{u"a", 33.3, 1.0 / 3, u"250"}, {u"b", 7, 2.0 / 3, u"250"}}),
-                                     settings());
+    const auto grid = calcMiniRows(linesOf({{u"a", 33.3, 1.0 / 3, u"250"}, {u"b", 7, 2.0 / 3, u"250"}}),
+                                   settings());
     const auto& rows = grid.rows;
     EXPECT_DOUBLE_EQ(rows[0].sum.toDouble() + rows[1].sum.toDouble(), rows[2].sum.toDouble());
     EXPECT_DOUBLE_EQ(rows[0].norm.toDouble(), 3330);
@@ -141,7 +141,7 @@ TEST(CalcMiniRows, ValuesThatOverflowLeaveTheirCellsEmptyAndAreTold)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const CalcMiniGrid grid = Calc_Mini_Rows(c.lines, c.s);
+        const CalcMiniGrid grid = calcMiniRows(c.lines, c.s);
         EXPECT_EQ(rowTexts(grid), c.rows);
         EXPECT_EQ(grid.overflow, c.overflow);
     }
@@ -179,8 +179,8 @@ protected:
         const QString k = QString::fromLatin1(key);
         if (value)
             Save_Reg(Reg::Calc, k, QString::fromUtf16(value));
-        else if (Has_Setting(QStringLiteral("Calc"), k))
-            Del_Setting(QStringLiteral("Calc"), k);
+        else if (hasSetting(QStringLiteral("Calc"), k))
+            delSetting(QStringLiteral("Calc"), k);
     }
 };
 
@@ -202,10 +202,10 @@ TEST_F(CalcMiniSettingsTest, PriceCoefficientIsAWholeNumberOtherThanZero)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text ? QString::fromUtf16(c.text).toStdString() : "not stored");
-        sink.clear();
+        sink_.clear();
         set("dKoefPrice", c.text);
-        EXPECT_EQ(Read_Calc_Mini_Settings().k, c.k);
-        EXPECT_EQ(sink.texts(), c.box ? QStringList{kKoefBox.arg(QString::fromUtf16(c.text))} : QStringList{});
+        EXPECT_EQ(readCalcMiniSettings().k, c.k);
+        EXPECT_EQ(sink_.texts(), c.box ? QStringList{kKoefBox.arg(QString::fromUtf16(c.text))} : QStringList{});
     }
 }
 
@@ -227,11 +227,11 @@ TEST_F(CalcMiniSettingsTest, UnitRecalculationAndVat)
     };
     for (const Case& c : recalc) {
         SCOPED_TRACE(QString::fromUtf16(c.code).toStdString());
-        sink.clear();
+        sink_.clear();
         set("bReCalcPrice", c.reCalc);
         set("lCodeReCalc", c.code);
-        EXPECT_EQ(Read_Calc_Mini_Settings().unitKoef, c.koef);
-        EXPECT_EQ(sink.texts(), c.box ? QStringList{kUnitBox} : QStringList{});
+        EXPECT_EQ(readCalcMiniSettings().unitKoef, c.koef);
+        EXPECT_EQ(sink_.texts(), c.box ? QStringList{kUnitBox} : QStringList{});
     }
 
     struct Vat {
@@ -247,10 +247,10 @@ TEST_F(CalcMiniSettingsTest, UnitRecalculationAndVat)
         SCOPED_TRACE(c.bNDS ? QString::fromUtf16(c.bNDS).toStdString() : "not stored");
         set("bNDS", c.bNDS);
         set("dNDS", c.dNDS);
-        EXPECT_EQ(Read_Calc_Mini_Settings().vatRate, c.rate);
+        EXPECT_EQ(readCalcMiniSettings().vatRate, c.rate);
     }
 
-    const CalcMiniSettings captions = Read_Calc_Mini_Settings();
+    const CalcMiniSettings captions = readCalcMiniSettings();
     EXPECT_EQ(captions.summ100bl, QStringLiteral("Общая стоимость сырьевого набора на 100 блюд"));
     EXPECT_EQ(captions.sale1bl, QStringLiteral("Продажная цена одного блюда"));
     EXPECT_EQ(captions.out, QStringLiteral("Выход в готовом виде"));
@@ -262,9 +262,9 @@ TEST_F(CalcMiniSettingsTest, AnUnreadableUnitsTableStops)
     set("bReCalcPrice", u"1");
     set("lCodeReCalc", u"3");
     config().EDI_Table = QStringLiteral("нет_такой");
-    EXPECT_THROW(Read_Calc_Mini_Settings(), ShownFailure);
-    ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_TRUE(sink.records()[0].text.contains(QStringLiteral("нет_такой"))) << sink.texts().join(u'\n').toStdString();
+    EXPECT_THROW(readCalcMiniSettings(), ShownFailure);
+    ASSERT_EQ(sink_.records().size(), 1u);
+    EXPECT_TRUE(sink_.records()[0].text.contains(QStringLiteral("нет_такой"))) << sink_.texts().join(u'\n').toStdString();
 }
 
 namespace {
@@ -274,13 +274,13 @@ class CalcMiniCosting : public SampleBasesTest {
 protected:
     static QString dishText(int i)
     {
-        return Dish_Node_Text(Base_Dishes(Base_Table(1)).at(size_t(i - 1)));
+        return dishNodeText(Base_Dishes(baseTable(1)).at(size_t(i - 1)));
     }
     static std::optional<CalcMiniGrid> cost(WorkingMenu& menu, int dish,
-                                                       const QString& key = Dish_Node_Key(1, 1),
-                                                       const QString& base = Base_Node_Key(1))
+                                                       const QString& key = dishNodeKey(1, 1),
+                                                       const QString& base = baseNodeKey(1))
     {
-        return Cost_Calc_Mini(menu, key, dishText(dish), base, QString(), [] { return 1; });
+        return costCalcMini(menu, key, dishText(dish), base, QString(), [] { return 1; });
     }
     static int registerRows()
     {
@@ -292,18 +292,18 @@ protected:
     static QStringList snapshot(WorkingMenu& m)
     {
         QStringList s;
-        for (int v = 1; v <= m.Variant_Count(); ++v)
-            for (const auto& h : m.arrRation[v].colBludo())
+        for (int v = 1; v <= m.variantCount(); ++v)
+            for (const auto& h : m.arrRation_[v].colBludo())
                 s << QStringLiteral("%1:%2:%3").arg(v).arg(h->clsProds().ID, h->clsProds().FullName);
-        for (int k = 1; k <= m.arrBludo.upper(); ++k)
-            for (const auto& l : m.arrBludo[k])
+        for (int k = 1; k <= m.arrBludo_.upper(); ++k)
+            for (const auto& l : m.arrBludo_[k])
                 s << QStringLiteral("%1:%2:%3:%4")
                          .arg(k)
                          .arg(l->clsProds().FullName)
                          .arg(l->clsProds().En, 0, 'g', 17)
                          .arg(l->clsProds().Num_In_Base);
-        for (int v = 1; v <= m.Variant_Count(); ++v)
-            s << m.arrMenuNames(1, v) + m.arrMenuNames(2, v);
+        for (int v = 1; v <= m.variantCount(); ++v)
+            s << m.arrMenuNames_(1, v) + m.arrMenuNames_(2, v);
         return s;
     }
 };
@@ -312,11 +312,11 @@ protected:
 
 TEST_F(CalcMiniCosting, OwnMenuLeavesTheProcessMenuAsItWas)
 {
-    WorkingMenu& shared = Working_Menu();
-    shared.Set_Variants({QStringLiteral("Основное меню"), QStringLiteral("Банкетное меню")});
+    WorkingMenu& shared = workingMenu();
+    shared.setVariants({QStringLiteral("Основное меню"), QStringLiteral("Банкетное меню")});
     for (const auto& [dish, variant] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 2}}) {
         QString output = QStringLiteral("0");
-        ASSERT_TRUE(Add_Bludo_To_Menu(Dish_Name_Of(dishText(dish)), Base_Table(1), output, variant, 1, true));
+        ASSERT_TRUE(Add_Bludo_To_Menu(dishNameOf(dishText(dish)), baseTable(1), output, variant, 1, true));
     }
     const QStringList before = snapshot(shared);
 
@@ -326,15 +326,15 @@ TEST_F(CalcMiniCosting, OwnMenuLeavesTheProcessMenuAsItWas)
     const auto second = cost(own, 4);
     ASSERT_TRUE(first && second);
     EXPECT_EQ(snapshot(shared), before);
-    EXPECT_EQ(own.Variant_Count(), 1);
-    EXPECT_EQ(own.Entry_Count(), 1);
-    EXPECT_EQ(own.arrRation[1].colBludo().Count(), 1);
+    EXPECT_EQ(own.variantCount(), 1);
+    EXPECT_EQ(own.entryCount(), 1);
+    EXPECT_EQ(own.arrRation_[1].colBludo().Count(), 1);
     EXPECT_EQ(rowTexts(*first), rowTexts(*second));
-    EXPECT_EQ(first->rows.size(), size_t(own.arrBludo[1].Count() + 3));
+    EXPECT_EQ(first->rows.size(), size_t(own.arrBludo_[1].Count() + 3));
 
     // One register row per costing, consecutive costing numbers of one card.
     EXPECT_EQ(registerRows(), rowsBefore + 2);
-    const clsProds& line = own.arrBludo[1].Item(1)->clsProds();
+    const clsProds& line = own.arrBludo_[1].Item(1)->clsProds();
     EXPECT_EQ(line.Num_In_Base, QStringLiteral("2"));
 }
 
@@ -342,9 +342,9 @@ TEST_F(CalcMiniCosting, NothingHappensOffADishOrWithoutItsBase)
 {
     WorkingMenu own;
     const int rowsBefore = registerRows();
-    EXPECT_EQ(cost(own, 1, Base_Node_Key(1)), std::nullopt);
-    EXPECT_EQ(cost(own, 1, Dish_Node_Key(9, 1), Base_Node_Key(9)), std::nullopt);
-    EXPECT_EQ(cost(own, 1, Dish_Node_Key(1, 1), QString()), std::nullopt);
+    EXPECT_EQ(cost(own, 1, baseNodeKey(1)), std::nullopt);
+    EXPECT_EQ(cost(own, 1, dishNodeKey(9, 1), baseNodeKey(9)), std::nullopt);
+    EXPECT_EQ(cost(own, 1, dishNodeKey(1, 1), QString()), std::nullopt);
     EXPECT_EQ(registerRows(), rowsBefore);
-    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(sink_.texts().isEmpty()) << sink_.texts().join(u'\n').toStdString();
 }

@@ -8,9 +8,9 @@ namespace {
 
 class CalcPriceBludoTest : public TarvilTest {};
 
-Dish_Entry entryCosting(std::initializer_list<double> costs)
+MenuDishEntry entryCosting(std::initializer_list<double> costs)
 {
-    Dish_Entry e;
+    MenuDishEntry e;
     for (double c : costs) {
         clsProds line;
         line.En = c;
@@ -23,13 +23,13 @@ Dish_Entry entryCosting(std::initializer_list<double> costs)
 
 TEST_F(CalcPriceBludoTest, PriceOfAnEntryWithExtraMarkupAndVat)
 {
-    WorkingMenu& menu = Working_Menu();
-    menu.Set_Variants({QStringLiteral("Основное меню")});
+    WorkingMenu& menu = workingMenu();
+    menu.setVariants({QStringLiteral("Основное меню")});
     EXPECT_DOUBLE_EQ(Calc_Price_Bludo(1, 10), 0); // the empty state
     EXPECT_DOUBLE_EQ(Calc_Price_Bludo(0, 10), 0);
 
-    menu.Add_Entry(1, entryCosting({3.0, 4.5}));
-    menu.Add_Entry(1, entryCosting({}));
+    menu.addEntry(1, entryCosting({3.0, 4.5}));
+    menu.addEntry(1, entryCosting({}));
     EXPECT_DOUBLE_EQ(Calc_Price_Bludo(1, 0), 7.5);
     EXPECT_DOUBLE_EQ(Calc_Price_Bludo(1, 10), 8.25);
     EXPECT_DOUBLE_EQ(Calc_Price_Bludo(2, 10), 0);
@@ -44,11 +44,11 @@ TEST_F(CalcPriceBludoTest, PriceOfAnEntryWithExtraMarkupAndVat)
 
 TEST_F(CalcPriceBludoTest, AMenuOfItsOwnIsPricedFromItsOwnLines)
 {
-    Working_Menu().Set_Variants({QStringLiteral("Основное меню")});
-    Working_Menu().Add_Entry(1, entryCosting({1.0}));
+    workingMenu().setVariants({QStringLiteral("Основное меню")});
+    workingMenu().addEntry(1, entryCosting({1.0}));
     WorkingMenu own;
-    own.Set_Variants({QStringLiteral("Своё")});
-    own.Add_Entry(1, entryCosting({20.0}));
+    own.setVariants({QStringLiteral("Своё")});
+    own.addEntry(1, entryCosting({20.0}));
     EXPECT_DOUBLE_EQ(Calc_Price_Bludo(own, 1, 50), 30);
     EXPECT_DOUBLE_EQ(Calc_Price_Bludo(own, 2, 0), 0);
     EXPECT_DOUBLE_EQ(Calc_Price_Bludo(1, 50), 1.5);

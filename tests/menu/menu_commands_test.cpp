@@ -14,13 +14,13 @@ const QString kNotFound = QStringLiteral("Не удалось идентифиц
 
 class MenuCommandsTest : public TarvilTest {
 protected:
-    WorkingMenu menu;
+    WorkingMenu menu_;
 
     // "dish:k" per entry of variant v, in order.
     QStringList entries(int v)
     {
         QStringList out;
-        for (const auto& item : menu.arrRation[v].colBludo())
+        for (const auto& item : menu_.arrRation_[v].colBludo())
             out << item->clsProds().FullName + u':' + item->clsProds().ID;
         return out;
     }
@@ -28,14 +28,14 @@ protected:
     // The dish whose lines element k of arrBludo holds.
     QString linesOf(int k)
     {
-        const colBludo& lines = menu.arrBludo[k];
+        const colBludo& lines = menu_.arrBludo_[k];
         return lines.Count() == 0 ? QString() : lines.Item(1)->clsProds().FullName;
     }
 
     // The node of the key as the menu tree shows it now, with its children.
     MenuPick pick(const QString& key)
     {
-        const MenuTreeRebuild tree = menuTreeNodes(menu);
+        const MenuTreeRebuild tree = menuTreeNodes(menu_);
         const auto parentOf = [&](const QString& k) {
             for (const NodeData& n : tree.nodes)
                 if (n.key == k)
@@ -75,45 +75,45 @@ TEST_F(MenuCommandsTest, DeletingAnEntryRenumbersTheLaterOnesInEveryVariant)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        menu.Set_Variants({QStringLiteral("Обед"), QStringLiteral("Ужин")});
-        menu.Add_Entry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {1}));
-        menu.Add_Entry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {2}));
-        menu.Add_Entry(1, pricedEntry(QStringLiteral("Уха"), QStringLiteral("Супы"), {3}));
-        menu.Add_Entry(2, pricedEntry(QStringLiteral("Суп"), QStringLiteral("Супы"), {4}));
-        const DeleteOutcome out = deleteFromMenu(menu, pick(QString::fromLatin1(c.key)));
+        menu_.setVariants({QStringLiteral("Обед"), QStringLiteral("Ужин")});
+        menu_.addEntry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {1}));
+        menu_.addEntry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {2}));
+        menu_.addEntry(1, pricedEntry(QStringLiteral("Уха"), QStringLiteral("Супы"), {3}));
+        menu_.addEntry(2, pricedEntry(QStringLiteral("Суп"), QStringLiteral("Супы"), {4}));
+        const DeleteOutcome out = deleteFromMenu(menu_, pick(QString::fromLatin1(c.key)));
         EXPECT_TRUE(out.deleted);
         EXPECT_TRUE(out.select.isEmpty());
         EXPECT_EQ(entries(1), c.first);
         EXPECT_EQ(entries(2), c.second);
         QStringList lines;
-        for (int k = 1; k <= menu.arrBludo.upper(); ++k)
+        for (int k = 1; k <= menu_.arrBludo_.upper(); ++k)
             lines << linesOf(k);
         EXPECT_EQ(lines, c.lines);
-        EXPECT_TRUE(sink.texts().isEmpty());
+        EXPECT_TRUE(sink_.texts().isEmpty());
     }
 
     // The only entry: back to the empty state.
-    menu.Set_Variants({QStringLiteral("Обед")});
-    menu.Add_Entry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {1}));
-    EXPECT_TRUE(deleteFromMenu(menu, pick(QStringLiteral("blu00010001"))).deleted);
-    EXPECT_TRUE(menu.Is_Empty());
+    menu_.setVariants({QStringLiteral("Обед")});
+    menu_.addEntry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {1}));
+    EXPECT_TRUE(deleteFromMenu(menu_, pick(QStringLiteral("blu00010001"))).deleted);
+    EXPECT_TRUE(menu_.isEmpty());
 }
 
 TEST_F(MenuCommandsTest, AGroupGoesFromItsLastEntryAndItsVariantIsSelected)
 {
-    menu.Set_Variants({QStringLiteral("Обед"), QStringLiteral("Ужин")});
-    menu.Add_Entry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {1}));
-    menu.Add_Entry(1, pricedEntry(QStringLiteral("Оливье"), QStringLiteral("Салаты"), {1}));
-    menu.Add_Entry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {1}));
-    menu.Add_Entry(1, pricedEntry(QStringLiteral("Уха"), QStringLiteral("Супы"), {1}));
-    menu.Add_Entry(1, pricedEntry(QStringLiteral("Суп"), QStringLiteral("Супы"), {1}));
+    menu_.setVariants({QStringLiteral("Обед"), QStringLiteral("Ужин")});
+    menu_.addEntry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {1}));
+    menu_.addEntry(1, pricedEntry(QStringLiteral("Оливье"), QStringLiteral("Салаты"), {1}));
+    menu_.addEntry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {1}));
+    menu_.addEntry(1, pricedEntry(QStringLiteral("Уха"), QStringLiteral("Супы"), {1}));
+    menu_.addEntry(1, pricedEntry(QStringLiteral("Суп"), QStringLiteral("Супы"), {1}));
 
-    const DeleteOutcome out = deleteFromMenu(menu, pick(QStringLiteral("smn00010001")));
+    const DeleteOutcome out = deleteFromMenu(menu_, pick(QStringLiteral("smn00010001")));
     EXPECT_TRUE(out.deleted);
     EXPECT_EQ(out.select, QStringLiteral("mmn0001"));
     EXPECT_EQ(entries(1), QStringList({QStringLiteral("Оливье:1")}));
     EXPECT_EQ(entries(2), QStringList({QStringLiteral("Щи:2")}));
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 
     // The salads' group is number 1 now.
     EXPECT_EQ(pick(QStringLiteral("mmn0001")).children.at(0).key, QStringLiteral("smn00010001"));
@@ -121,67 +121,67 @@ TEST_F(MenuCommandsTest, AGroupGoesFromItsLastEntryAndItsVariantIsSelected)
 
 TEST_F(MenuCommandsTest, AVariantIsEmptiedGroupByGroupAndStaysSelected)
 {
-    menu.Set_Variants({QStringLiteral("Обед"), QStringLiteral("Ужин")});
-    menu.Add_Entry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {1}));
-    menu.Add_Entry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {1}));
-    menu.Add_Entry(1, pricedEntry(QStringLiteral("Оливье"), QStringLiteral("Салаты"), {1}));
-    menu.Add_Entry(1, pricedEntry(QStringLiteral("Уха"), QStringLiteral("Супы"), {1}));
+    menu_.setVariants({QStringLiteral("Обед"), QStringLiteral("Ужин")});
+    menu_.addEntry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {1}));
+    menu_.addEntry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {1}));
+    menu_.addEntry(1, pricedEntry(QStringLiteral("Оливье"), QStringLiteral("Салаты"), {1}));
+    menu_.addEntry(1, pricedEntry(QStringLiteral("Уха"), QStringLiteral("Супы"), {1}));
 
-    const DeleteOutcome out = deleteFromMenu(menu, pick(QStringLiteral("mmn0001")));
+    const DeleteOutcome out = deleteFromMenu(menu_, pick(QStringLiteral("mmn0001")));
     EXPECT_TRUE(out.deleted);
     EXPECT_EQ(out.select, QStringLiteral("mmn0001"));
     EXPECT_TRUE(entries(1).isEmpty());
     EXPECT_EQ(entries(2), QStringList({QStringLiteral("Щи:1")}));
     EXPECT_EQ(linesOf(1), QStringLiteral("Щи"));
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 
     // An empty variant: nothing at all.
-    const DeleteOutcome none = deleteFromMenu(menu, pick(QStringLiteral("mmn0001")));
+    const DeleteOutcome none = deleteFromMenu(menu_, pick(QStringLiteral("mmn0001")));
     EXPECT_FALSE(none.deleted);
     EXPECT_TRUE(none.select.isEmpty());
 }
 
 TEST_F(MenuCommandsTest, AnEntryThatCannotBeFoundIsReportedAndNothingGoes)
 {
-    menu.Set_Variants({QStringLiteral("Обед"), QStringLiteral("обед")});
-    menu.Add_Entry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {1}));
+    menu_.setVariants({QStringLiteral("Обед"), QStringLiteral("обед")});
+    menu_.addEntry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {1}));
     // The variant is taken by its key: an entry of the later variant of one name goes.
-    EXPECT_TRUE(deleteFromMenu(menu, pick(QStringLiteral("blu00020001"))).deleted);
+    EXPECT_TRUE(deleteFromMenu(menu_, pick(QStringLiteral("blu00020001"))).deleted);
 
-    menu.Add_Entry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {1}));
+    menu_.addEntry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {1}));
     const MenuPick stale{QStringLiteral("blu00010001"), QStringLiteral("smn00010001"), QStringLiteral("mmn0001"), {}};
-    EXPECT_FALSE(deleteFromMenu(menu, stale).deleted);
-    EXPECT_EQ(sink.texts(), QStringList{kNotFound});
-    EXPECT_EQ(sink.records().at(0).title, QStringLiteral("Меню"));
-    EXPECT_EQ(sink.records().at(0).icon, MsgIcon::Critical);
+    EXPECT_FALSE(deleteFromMenu(menu_, stale).deleted);
+    EXPECT_EQ(sink_.texts(), QStringList{kNotFound});
+    EXPECT_EQ(sink_.records().at(0).title, QStringLiteral("Меню"));
+    EXPECT_EQ(sink_.records().at(0).icon, MsgIcon::Critical);
     EXPECT_EQ(entries(2), QStringList({QStringLiteral("Щи:1")}));
 }
 
 TEST_F(MenuCommandsTest, ClearingAsksAndGivesTheVariantsOfTheSettings)
 {
     config().Menu_Types = QStringList{QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню")};
-    menu.Set_Variants({QStringLiteral("Загруженное")});
-    menu.Add_Entry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {1}));
+    menu_.setVariants({QStringLiteral("Загруженное")});
+    menu_.addEntry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {1}));
 
-    sink.answer(MsgAnswer::No);
-    EXPECT_FALSE(Clear_Menu(menu, true));
+    sink_.answer(MsgAnswer::No);
+    EXPECT_FALSE(Clear_Menu(menu_, true));
     EXPECT_EQ(entries(1), QStringList({QStringLiteral("Борщ:1")}));
-    ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_EQ(sink.records()[0].text, QStringLiteral("Активное меню удалится,\nпродолжить?"));
-    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Разработка меню"));
-    EXPECT_EQ(sink.records()[0].icon, MsgIcon::Information);
-    EXPECT_EQ(sink.records()[0].buttons, MsgButtons::YesNo);
+    ASSERT_EQ(sink_.records().size(), 1u);
+    EXPECT_EQ(sink_.records()[0].text, QStringLiteral("Активное меню удалится,\nпродолжить?"));
+    EXPECT_EQ(sink_.records()[0].title, QStringLiteral("Разработка меню"));
+    EXPECT_EQ(sink_.records()[0].icon, MsgIcon::Information);
+    EXPECT_EQ(sink_.records()[0].buttons, MsgButtons::YesNo);
 
-    sink.answer(MsgAnswer::Yes);
-    EXPECT_TRUE(Clear_Menu(menu, true));
-    EXPECT_TRUE(menu.Is_Empty());
-    EXPECT_EQ(menu.Variant_Count(), 2);
-    EXPECT_EQ(menu.arrMenuNames(1, 2), QStringLiteral("Диетическое меню"));
-    EXPECT_EQ(menu.arrMenuNames(2, 2), QStringLiteral("2"));
+    sink_.answer(MsgAnswer::Yes);
+    EXPECT_TRUE(Clear_Menu(menu_, true));
+    EXPECT_TRUE(menu_.isEmpty());
+    EXPECT_EQ(menu_.variantCount(), 2);
+    EXPECT_EQ(menu_.arrMenuNames_(1, 2), QStringLiteral("Диетическое меню"));
+    EXPECT_EQ(menu_.arrMenuNames_(2, 2), QStringLiteral("2"));
 
-    sink.clear();
-    EXPECT_TRUE(Clear_Menu(menu, false));
-    EXPECT_TRUE(sink.records().empty());
+    sink_.clear();
+    EXPECT_TRUE(Clear_Menu(menu_, false));
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 namespace {
@@ -191,18 +191,18 @@ protected:
     void SetUp() override
     {
         MenuCommandsTest::SetUp();
-        menu.Set_Variants({QStringLiteral("Обед"), QStringLiteral("Ужин")});
-        menu.Add_Entry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {50}));
-        menu.Add_Entry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {30, 50}));
-        menu.Add_Entry(1, pricedEntry(QStringLiteral("Вода"), QStringLiteral("Напитки"), {0}));
+        menu_.setVariants({QStringLiteral("Обед"), QStringLiteral("Ужин")});
+        menu_.addEntry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {50}));
+        menu_.addEntry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {30, 50}));
+        menu_.addEntry(1, pricedEntry(QStringLiteral("Вода"), QStringLiteral("Напитки"), {0}));
     }
 
-    double sv(int v, int k) { return menu.Header(v, k)->SV; }
+    double sv(int v, int k) { return menu_.header(v, k)->SV; }
     bool correct(const QString& answer, const QString& key = QStringLiteral("blu00010002"),
                  const QString& variant = QStringLiteral("mmn0001"))
     {
-        sink.answerInput(answer);
-        return CorPrice(menu, key, variant);
+        sink_.answerInput(answer);
+        return CorPrice(menu_, key, variant);
     }
 };
 
@@ -217,27 +217,27 @@ TEST_F(CorPriceTest, TheMarkupMakesThePriceTheOneTyped)
 {
     ASSERT_TRUE(correct(QStringLiteral("100")));
     EXPECT_DOUBLE_EQ(sv(1, 2), 25);
-    ASSERT_EQ(sink.records().size(), 1u);
-    const RecordingSink::Record& box = sink.records()[0];
+    ASSERT_EQ(sink_.records().size(), 1u);
+    const RecordingSink::Record& box = sink_.records()[0];
     EXPECT_EQ(box.kind, RecordingSink::Record::Kind::Input);
     EXPECT_EQ(box.title, QStringLiteral("Корректировка цены"));
     EXPECT_EQ(box.text, QStringLiteral("Введите стоимость готового изделия:"));
     EXPECT_EQ(box.initial, QStringLiteral("0,00"));
-    EXPECT_EQ(menuTreeNodes(menu).nodes.at(2).text, QStringLiteral("Борщ [100,00] [100]"));
+    EXPECT_EQ(menuTreeNodes(menu_).nodes.at(2).text, QStringLiteral("Борщ [100,00] [100]"));
 
     // A second correction starts again from the price without markup.
     ASSERT_TRUE(correct(QStringLiteral("90")));
     EXPECT_DOUBLE_EQ(sv(1, 2), 12.5);
     ASSERT_TRUE(correct(QStringLiteral("60")));
     EXPECT_DOUBLE_EQ(sv(1, 2), -25);
-    EXPECT_DOUBLE_EQ(menu.arrBludo[2].Item(1)->clsProds().En, 30); // lines untouched
+    EXPECT_DOUBLE_EQ(menu_.arrBludo_[2].Item(1)->clsProds().En, 30); // lines untouched
 }
 
 TEST_F(CorPriceTest, WithVatTheTypedPriceIncludesIt)
 {
     Save_Reg(Reg::Calc, QStringLiteral("bNDS"), QStringLiteral("1"));
     Save_Reg(Reg::Calc, QStringLiteral("dNDS"), QStringLiteral("18"));
-    menu.Add_Entry(2, pricedEntry(QStringLiteral("Суп"), QStringLiteral("Супы"), {100}));
+    menu_.addEntry(2, pricedEntry(QStringLiteral("Суп"), QStringLiteral("Супы"), {100}));
     ASSERT_TRUE(correct(QStringLiteral("129,8"), QStringLiteral("blu00020004"), QStringLiteral("mmn0002")));
     EXPECT_NEAR(sv(2, 4), 10, 1e-9);
 }
@@ -266,14 +266,14 @@ TEST_F(CorPriceTest, RefusedAnswersAndEntriesChangeNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        sink.clear();
+        sink_.clear();
         if (c.answer)
-            sink.answerInput(*c.answer);
+            sink_.answerInput(*c.answer);
         else
-            sink.cancelInput();
-        EXPECT_FALSE(CorPrice(menu, c.key, c.variant));
+            sink_.cancelInput();
+        EXPECT_FALSE(CorPrice(menu_, c.key, c.variant));
         QStringList boxes;
-        for (const RecordingSink::Record& r : sink.records())
+        for (const RecordingSink::Record& r : sink_.records())
             if (r.kind == RecordingSink::Record::Kind::Box)
                 boxes << r.text;
         EXPECT_EQ(boxes, c.box.isEmpty() ? QStringList() : QStringList{c.box});

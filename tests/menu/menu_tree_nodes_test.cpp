@@ -10,7 +10,7 @@ namespace {
 
 class MenuTreeNodesTest : public TarvilTest {
 protected:
-    WorkingMenu menu;
+    WorkingMenu menu_;
 };
 
 // "key<parent|text|image" per node, in order.
@@ -26,16 +26,16 @@ QStringList described(const MenuTreeRebuild& r)
 
 TEST_F(MenuTreeNodesTest, GroupsFollowTheFirstAppearanceOfEachBaseWithinItsVariant)
 {
-    menu.Set_Variants({QStringLiteral("Обед"), QStringLiteral("Ужин"), QStringLiteral("Пусто")});
+    menu_.setVariants({QStringLiteral("Обед"), QStringLiteral("Ужин"), QStringLiteral("Пусто")});
     const QString soups = QStringLiteral("Супы"), salads = QStringLiteral("Салаты");
-    menu.Add_Entry(1, pricedEntry(QStringLiteral("Борщ"), soups, {40, 5.6}, QStringLiteral("250")));
-    menu.Add_Entry(1, pricedEntry(QStringLiteral("Оливье"), salads, {30}));
-    menu.Add_Entry(2, pricedEntry(QStringLiteral("Щи"), soups, {20}, QStringLiteral("300/20")));
-    menu.Add_Entry(1, pricedEntry(QStringLiteral("Уха"), soups, {12.3}));
-    menu.Add_Entry(1, pricedEntry(QStringLiteral("Пустое"), soups, {}));
-    menu.Add_Entry(1, pricedEntry(QStringLiteral("Салат"), QStringLiteral("салаты"), {0}));
+    menu_.addEntry(1, pricedEntry(QStringLiteral("Борщ"), soups, {40, 5.6}, QStringLiteral("250")));
+    menu_.addEntry(1, pricedEntry(QStringLiteral("Оливье"), salads, {30}));
+    menu_.addEntry(2, pricedEntry(QStringLiteral("Щи"), soups, {20}, QStringLiteral("300/20")));
+    menu_.addEntry(1, pricedEntry(QStringLiteral("Уха"), soups, {12.3}));
+    menu_.addEntry(1, pricedEntry(QStringLiteral("Пустое"), soups, {}));
+    menu_.addEntry(1, pricedEntry(QStringLiteral("Салат"), QStringLiteral("салаты"), {0}));
 
-    const MenuTreeRebuild r = menuTreeNodes(menu);
+    const MenuTreeRebuild r = menuTreeNodes(menu_);
     EXPECT_EQ(described(r), QStringList({
                                 QStringLiteral("mmn0001<|Обед|24"),
                                 QStringLiteral("smn00010001<mmn0001|Супы|28"),
@@ -59,9 +59,9 @@ TEST_F(MenuTreeNodesTest, GroupsFollowTheFirstAppearanceOfEachBaseWithinItsVaria
 
 TEST_F(MenuTreeNodesTest, PricesCarryTheEntrysMarkupAndVatAsSetAtEachRebuild)
 {
-    menu.Set_Variants({QStringLiteral("Обед")});
-    menu.Add_Entry(1, pricedEntry(QStringLiteral("Уха"), QStringLiteral("Супы"), {12.3}));
-    menu.arrRation[1].colBludo().Item(1)->clsProds().SV = 10;
+    menu_.setVariants({QStringLiteral("Обед")});
+    menu_.addEntry(1, pricedEntry(QStringLiteral("Уха"), QStringLiteral("Супы"), {12.3}));
+    menu_.arrRation_[1].colBludo().Item(1)->clsProds().SV = 10;
     struct Case {
         QString bNDS;
         QString text;
@@ -71,21 +71,21 @@ TEST_F(MenuTreeNodesTest, PricesCarryTheEntrysMarkupAndVatAsSetAtEachRebuild)
         SCOPED_TRACE(c.bNDS.toStdString());
         Save_Reg(Reg::Calc, QStringLiteral("bNDS"), c.bNDS);
         Save_Reg(Reg::Calc, QStringLiteral("dNDS"), QStringLiteral("18"));
-        EXPECT_EQ(menuTreeNodes(menu).nodes.at(2).text, c.text);
+        EXPECT_EQ(menuTreeNodes(menu_).nodes.at(2).text, c.text);
     }
 }
 
 TEST_F(MenuTreeNodesTest, AMenuWithoutEntriesShowsItsVariantsAndNoNewestEntry)
 {
-    menu.Set_Variants({QStringLiteral("Обед"), QStringLiteral("Ужин")});
-    const MenuTreeRebuild r = menuTreeNodes(menu);
+    menu_.setVariants({QStringLiteral("Обед"), QStringLiteral("Ужин")});
+    const MenuTreeRebuild r = menuTreeNodes(menu_);
     EXPECT_EQ(described(r), QStringList({QStringLiteral("mmn0001<|Обед|24"), QStringLiteral("mmn0002<|Ужин|24")}));
     EXPECT_TRUE(r.newestKey.isEmpty());
 
     // The newest entry is the highest number, wherever it stands.
-    menu.Add_Entry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {1}));
-    menu.Add_Entry(1, pricedEntry(QStringLiteral("Уха"), QStringLiteral("Супы"), {1}));
-    EXPECT_EQ(menuTreeNodes(menu).newestKey, QStringLiteral("blu00010002"));
+    menu_.addEntry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {1}));
+    menu_.addEntry(1, pricedEntry(QStringLiteral("Уха"), QStringLiteral("Супы"), {1}));
+    EXPECT_EQ(menuTreeNodes(menu_).newestKey, QStringLiteral("blu00010002"));
 }
 
 TEST(ExpandMemoryTest, TheFirstPairOfAKeyKeepsTheLastStateGiven)

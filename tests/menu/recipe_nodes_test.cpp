@@ -49,7 +49,7 @@ protected:
             addRecipeRow(QStringLiteral("bl01"), r);
         addRecipeRow(QStringLiteral("bl03"), dish(QStringLiteral("Щи"), QStringLiteral("300")));
         addRecipeRow(QStringLiteral("bl03"), raw(QStringLiteral("Щи"), 1, QStringLiteral("100"), QStringLiteral("Капуста")));
-        sink.clear();
+        sink_.clear();
     }
 
     static QStringList described(const std::vector<NodeData>& nodes)
@@ -86,7 +86,7 @@ TEST_F(RecipeNodesTest, ABasesDishesComeFromItsOwnCatalogueRowByTheCodesOfTheirN
               QStringList({QStringLiteral("blu00030001<bbl00010003|Щи     [300]|23")}));
     EXPECT_TRUE(baseDishNodes(QStringLiteral("bbl00010002")).empty());
     EXPECT_TRUE(baseDishNodes(QStringLiteral("bbl00010009")).empty());
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 TEST_F(RecipeNodesTest, ADishsProductsShowTheirNetWeightByThreeDecimals)
@@ -102,7 +102,7 @@ TEST_F(RecipeNodesTest, ADishsProductsShowTheirNetWeightByThreeDecimals)
               QStringList({QStringLiteral("pro000300010001<blu00030001|Капуста     [100,000]|24")}));
     EXPECT_TRUE(dishProductNodes(QStringLiteral("blu00010001"), QStringLiteral("Яблоко     [100]")).empty());
     EXPECT_TRUE(dishProductNodes(QStringLiteral("blu00090001"), QStringLiteral("Борщ     [250/10]")).empty());
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 TEST_F(RecipeNodesTest, AnEmptyCatalogueGivesTheRootAlone)
@@ -114,34 +114,34 @@ TEST_F(RecipeNodesTest, AnEmptyCatalogueGivesTheRootAlone)
 TEST_F(RecipeNodesTest, AddingADishCostsItFromTheTableOfItsKeysBase)
 {
     WorkingMenu menu;
-    menu.Set_Variants({QStringLiteral("Обед"), QStringLiteral("Ужин")});
+    menu.setVariants({QStringLiteral("Обед"), QStringLiteral("Ужин")});
     EXPECT_EQ(addDish(menu, QStringLiteral("blu00030001"), QStringLiteral("Щи     [300]"), 2, QStringLiteral(""), 1), AddOutcome::Added);
-    ASSERT_EQ(menu.arrRation[2].colBludo().Count(), 1);
-    const clsProds& header = menu.arrRation[2].colBludo().Item(1)->clsProds();
+    ASSERT_EQ(menu.arrRation_[2].colBludo().Count(), 1);
+    const clsProds& header = menu.arrRation_[2].colBludo().Item(1)->clsProds();
     EXPECT_EQ(header.FullName, QStringLiteral("Щи"));
     EXPECT_EQ(header.out, QStringLiteral("300"));
-    EXPECT_EQ(menu.arrBludo[1].Item(1)->clsProds().FullName, QStringLiteral("Капуста"));
+    EXPECT_EQ(menu.arrBludo_[1].Item(1)->clsProds().FullName, QStringLiteral("Капуста"));
     EXPECT_EQ(addDish(menu, QStringLiteral("blu00030001"), QStringLiteral("Щи     [300]"), 1, QStringLiteral("600"), 1), AddOutcome::Added);
-    EXPECT_DOUBLE_EQ(menu.arrBludo[2].Item(1)->clsProds().Brutto, 20);
-    EXPECT_TRUE(Working_Menu().Is_Empty());
+    EXPECT_DOUBLE_EQ(menu.arrBludo_[2].Item(1)->clsProds().Brutto, 20);
+    EXPECT_TRUE(workingMenu().isEmpty());
 
     // A base gone from the catalogue: nothing, silently.
     EXPECT_EQ(addDish(menu, QStringLiteral("blu00070001"), QStringLiteral("Щи     [300]"), 1, QStringLiteral(""), 1), AddOutcome::NoBase);
     // A dish without products: the adding's box.
     EXPECT_EQ(addDish(menu, QStringLiteral("blu00010003"), QStringLiteral("Яблоко     [100]"), 1, QStringLiteral(""), 1), AddOutcome::Failed);
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("В блюде нет продуктов!\nДобавление невозможно")});
-    EXPECT_EQ(menu.arrBludo.upper(), 2);
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("В блюде нет продуктов!\nДобавление невозможно")});
+    EXPECT_EQ(menu.arrBludo_.upper(), 2);
 }
 
 TEST_F(RecipeNodesTest, AnEntryNumberOfFiveDigitsStopsBeforeTheCosting)
 {
     WorkingMenu menu;
-    menu.Set_Variants({QStringLiteral("Обед")});
-    menu.arrBludo.redimPreserve(9999);
-    menu.arrRation[1].colBludo().Add()->clsProds().ID = QStringLiteral("9999");
+    menu.setVariants({QStringLiteral("Обед")});
+    menu.arrBludo_.redimPreserve(9999);
+    menu.arrRation_[1].colBludo().Add()->clsProds().ID = QStringLiteral("9999");
     EXPECT_EQ(addDish(menu, QStringLiteral("blu00030001"), QStringLiteral("Щи     [300]"), 1, QStringLiteral(""), 1), AddOutcome::Failed);
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Невозможно обработать данное число: 10000\nДлина больше 4")});
-    EXPECT_EQ(menu.arrBludo.upper(), 9999);
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Невозможно обработать данное число: 10000\nДлина больше 4")});
+    EXPECT_EQ(menu.arrBludo_.upper(), 9999);
     EXPECT_TRUE(Read_Reg_Calc(QString(), false));
     EXPECT_EQ(Rec_Count(), 0);
 }
@@ -158,7 +158,7 @@ TEST_F(RecipeNodesTest, AFailedReadStopsAfterItsBoxInsteadOfGivingNoRows)
     };
     const QString missing = QStringLiteral("no such table: Нет_такой");
     const Case cases[] = {
-        {"the catalogue", &Config::Bases_Table, [] { Base_Names(); }, missing},
+        {"the catalogue", &Config::Bases_Table, [] { baseNames(); }, missing},
         {"the root's bases", &Config::Bases_Table, [] { recipeBaseNodes(); }, missing},
         {"the points of sale", &Config::Real_Table, [] { Read_Real_List(); }, missing},
         {"a dish's products", nullptr, [] { dishProductNodes(QStringLiteral("blu00020001"), QStringLiteral("Салат     [100]")); },
@@ -166,14 +166,14 @@ TEST_F(RecipeNodesTest, AFailedReadStopsAfterItsBoxInsteadOfGivingNoRows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        sink.clear();
+        sink_.clear();
         QString kept;
         if (c.table) {
             kept = config().*c.table;
             config().*c.table = QStringLiteral("Нет_такой");
         }
         EXPECT_THROW(c.read(), ShownFailure);
-        EXPECT_EQ(sink.texts(), QStringList{c.box});
+        EXPECT_EQ(sink_.texts(), QStringList{c.box});
         if (c.table)
             config().*c.table = kept;
     }

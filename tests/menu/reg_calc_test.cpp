@@ -66,7 +66,7 @@ TEST_F(RegCalcTest, CardsAndCostingsAreNumberedByName)
     EXPECT_EQ(b.mid(0, 2), QStringList({QStringLiteral("2"), QStringLiteral("1")}));
     EXPECT_EQ(Max_Num_Card(), 2);
     EXPECT_EQ(rows(), QStringList({QStringLiteral("1/1 Борщ"), QStringLiteral("1/2 Борщ"), QStringLiteral("2/1 Компот")}));
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(RegCalcTest, ANewCardTakesTheLargestNumberPlusOne)

@@ -27,21 +27,21 @@ protected:
     {
         SampleBasesTest::SetUp();
         Load_Menu_Types();
-        Working_Menu().Set_Variants(config().Menu_Types);
-        sink.clear();
+        workingMenu().setVariants(config().Menu_Types);
+        sink_.clear();
     }
 
     static bool add(const QString& base, const QString& dish, const QString& output, int variant,
                     int point)
     {
         QString wanted = output;
-        return Add_Bludo_To_Menu(dish, Base_Table_By_Name(base), wanted, variant, point, true);
+        return Add_Bludo_To_Menu(dish, baseTableByName(base), wanted, variant, point, true);
     }
 
     static double cost(int k)
     {
         double sum = 0;
-        for (const auto& item : Working_Menu().arrBludo[k])
+        for (const auto& item : workingMenu().arrBludo_[k])
             sum += item->clsProds().En;
         return sum;
     }
@@ -49,7 +49,7 @@ protected:
     // The line of entry k for a product code.
     static const clsProds* line(int k, int code)
     {
-        for (const auto& item : Working_Menu().arrBludo[k]) {
+        for (const auto& item : workingMenu().arrBludo_[k]) {
             if (item->clsProds().Kod.toString() == QString::number(code))
                 return &item->clsProds();
         }
@@ -69,15 +69,15 @@ TEST_F(SampleMenuTest, ATwoVariantMenuIsCostedRegisteredAndGivenItsNutrition)
                     QStringLiteral("0"), 1, cafe));
     ASSERT_TRUE(add(collection, QStringLiteral("Винегрет овощной"), QStringLiteral("200"), 1, cafe));
     ASSERT_TRUE(add(diet, QStringLiteral("Пюре из моркови"), QStringLiteral("150"), 2, cafe));
-    EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
+    EXPECT_TRUE(sink_.records().empty()) << sink_.texts().join(u'|').toStdString();
 
-    WorkingMenu& menu = Working_Menu();
-    ASSERT_EQ(menu.Variant_Count(), 3);
-    EXPECT_EQ(menu.arrMenuNames(1, 2), QStringLiteral("Диетическое меню"));
-    EXPECT_EQ(menu.arrRation[1].colBludo().Count(), 2);
-    EXPECT_EQ(menu.arrRation[2].colBludo().Count(), 1);
-    EXPECT_EQ(menu.Header(2, 3)->FullName, QStringLiteral("Пюре из моркови"));
-    EXPECT_EQ(menu.Entry_Count(), 3);
+    WorkingMenu& menu = workingMenu();
+    ASSERT_EQ(menu.variantCount(), 3);
+    EXPECT_EQ(menu.arrMenuNames_(1, 2), QStringLiteral("Диетическое меню"));
+    EXPECT_EQ(menu.arrRation_[1].colBludo().Count(), 2);
+    EXPECT_EQ(menu.arrRation_[2].colBludo().Count(), 1);
+    EXPECT_EQ(menu.header(2, 3)->FullName, QStringLiteral("Пюре из моркови"));
+    EXPECT_EQ(menu.entryCount(), 3);
 
     // Mayonnaise: 270 a kilogram, 15 % at the café, 15 g.
     const clsProds* mayonnaise = line(1, 81);
@@ -104,9 +104,9 @@ TEST_F(SampleMenuTest, ATwoVariantMenuIsCostedRegisteredAndGivenItsNutrition)
         EXPECT_GT(cost(k), 0);
         EXPECT_DOUBLE_EQ(Calc_Price_Bludo(k, 0), cost(k));
         const int v = k == 3 ? 2 : 1;
-        EXPECT_TRUE(nutrition.match(menu.Header(v, k)->Kod.toString()).hasMatch())
-            << menu.Header(v, k)->Kod.toString().toStdString();
-        for (const auto& item : menu.arrBludo[k]) {
+        EXPECT_TRUE(nutrition.match(menu.header(v, k)->Kod.toString()).hasMatch())
+            << menu.header(v, k)->Kod.toString().toStdString();
+        for (const auto& item : menu.arrBludo_[k]) {
             EXPECT_EQ(item->clsProds().Num_Norm, QString::number(k));
             EXPECT_EQ(item->clsProds().Num_In_Base, QStringLiteral("1"));
         }
@@ -118,5 +118,5 @@ TEST_F(SampleMenuTest, ATwoVariantMenuIsCostedRegisteredAndGivenItsNutrition)
     Rec_Last();
     EXPECT_EQ(Get_Field(QStringLiteral("Имя_Карты")).text(), QStringLiteral("Пюре из моркови"));
     EXPECT_EQ(Get_Field(QStringLiteral("Код_Карты")).whole(), 3);
-    EXPECT_EQ(Get_Field(QStringLiteral("Код")).whole(), menu.arrBludo[3].Item(1)->clsProds().ID_MB);
+    EXPECT_EQ(Get_Field(QStringLiteral("Код")).whole(), menu.arrBludo_[3].Item(1)->clsProds().ID_MB);
 }

@@ -25,7 +25,7 @@ protected:
         EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT count(*) || ':' || group_concat(r, ';') AS rows FROM "
                                             "(SELECT NameBl || '|' || FN || '|' || Price || '|' || sOut AS r FROM Menu "
                                             "WHERE Date = ? AND ID_Real = 1 ORDER BY ID)"),
-                             {Menu_Date_Text(kDate)}));
+                             {menuDateText(kDate)}));
         return Get_Field(QStringLiteral("rows")).text();
     }
 
@@ -46,13 +46,13 @@ TEST_F(StoreKillTest, AKilledStoreLeavesTheOldRowsOrTheNew)
     WorkingMenu a;
     WorkingMenu b;
     const QStringList variant = {QStringLiteral("Основное меню")};
-    Fill_Generated_Menu(a, variant, 300, 15, QStringLiteral("A"));
-    Fill_Generated_Menu(b, variant, 300, 15, QStringLiteral("B"));
-    ASSERT_EQ(SaveMenuToBase(b, kDate, 1, 1), Store_Result::Stored);
+    fillGeneratedMenu(a, variant, 300, 15, QStringLiteral("A"));
+    fillGeneratedMenu(b, variant, 300, 15, QStringLiteral("B"));
+    ASSERT_EQ(SaveMenuToBase(b, kDate, 1, 1), StoreResult::Stored);
     const QString rowsB = storedRows();
     QElapsedTimer timer;
     timer.start();
-    ASSERT_EQ(SaveMenuToBase(a, kDate, 1, 1), Store_Result::Stored);
+    ASSERT_EQ(SaveMenuToBase(a, kDate, 1, 1), StoreResult::Stored);
     const int storeMs = int(timer.elapsed());
     const QString rowsA = storedRows();
     ASSERT_TRUE(rowsA.startsWith(QStringLiteral("4500:")));
@@ -67,7 +67,7 @@ TEST_F(StoreKillTest, AKilledStoreLeavesTheOldRowsOrTheNew)
     for (int i = 0; i < 100; ++i) {
         QProcess probe;
         probe.start(QStringLiteral(TARVIL_STORE_PROBE),
-                    {config().Base_Folder, settingsDir.path(), rows == rowsA ? QStringLiteral("B") : QStringLiteral("A")});
+                    {config().Base_Folder, settingsDir_.path(), rows == rowsA ? QStringLiteral("B") : QStringLiteral("A")});
         ASSERT_TRUE(probe.waitForReadyRead(10000)) << probe.readAllStandardError().toStdString();
         ASSERT_EQ(probe.readLine().trimmed(), QByteArray("ready"));
         QThread::msleep(static_cast<unsigned long>(delay(random)));

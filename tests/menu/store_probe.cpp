@@ -47,8 +47,8 @@ int main(int argc, char** argv)
 
     WorkingMenu a;
     WorkingMenu b;
-    Fill_Generated_Menu(a, {QStringLiteral("Основное меню")}, 300, 15, QStringLiteral("A"));
-    Fill_Generated_Menu(b, {QStringLiteral("Основное меню")}, 300, 15, QStringLiteral("B"));
+    fillGeneratedMenu(a, {QStringLiteral("Основное меню")}, 300, 15, QStringLiteral("A"));
+    fillGeneratedMenu(b, {QStringLiteral("Основное меню")}, 300, 15, QStringLiteral("B"));
     std::printf("ready\n");
     std::fflush(stdout);
     const QDate date(2027, 1, 15);
@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     WorkingMenu* second = first == &a ? &b : &a;
     for (;;) {
         for (WorkingMenu* m : {first, second}) {
-            if (SaveMenuToBase(*m, date, 1, 1) != Store_Result::Stored)
+            if (SaveMenuToBase(*m, date, 1, 1) != StoreResult::Stored)
                 return 1;
         }
     }

@@ -36,9 +36,9 @@ struct DishSpec {
     std::vector<std::pair<int, QString>> products;
 };
 
-Dish_Entry dish(const DishSpec& d)
+MenuDishEntry dish(const DishSpec& d)
 {
-    Dish_Entry e;
+    MenuDishEntry e;
     e.header.FullName = d.name;
     e.header.ShortName = d.name;
     e.header.out = d.out;
@@ -87,15 +87,15 @@ QString num(double d)
 QStringList describe(WorkingMenu& m)
 {
     QStringList out;
-    for (int v = 1; v <= m.Variant_Count(); ++v) {
-        out << QStringLiteral("variant %1/%2").arg(m.arrMenuNames(1, v), m.arrMenuNames(2, v));
-        for (const auto& item : m.arrRation[v].colBludo()) {
+    for (int v = 1; v <= m.variantCount(); ++v) {
+        out << QStringLiteral("variant %1/%2").arg(m.arrMenuNames_(1, v), m.arrMenuNames_(2, v));
+        for (const auto& item : m.arrRation_[v].colBludo()) {
             const clsProds& h = item->clsProds();
             out << QStringList{QStringLiteral("header FullName=") + h.FullName, QStringLiteral("ShortName=") + h.ShortName, QStringLiteral("out=") + h.out,
-                               QStringLiteral("SV=") + num(h.SV), QStringLiteral("ID_Price=") + h.ID_Price, QStringLiteral("Kod=") + Kod_Text(h),
+                               QStringLiteral("SV=") + num(h.SV), QStringLiteral("ID_Price=") + h.ID_Price, QStringLiteral("Kod=") + kodText(h),
                                QStringLiteral("ID_Prod=") + h.ID_Prod, QStringLiteral("ID=") + h.ID}
                        .join(u'|');
-            for (const auto& li : m.arrBludo[Entry_Number(h)]) {
+            for (const auto& li : m.arrBludo_[entryNumber(h)]) {
                 const clsProds& l = li->clsProds();
                 out << QStringList{QStringLiteral("  line Kod=") + l.Kod.toString(), QStringLiteral("FullName=") + l.FullName,
                                    QStringLiteral("ShortName=") + l.ShortName, QStringLiteral("Brutto=") + num(l.Brutto),
@@ -115,16 +115,16 @@ protected:
     void SetUp() override
     {
         SampleBasesTest::SetUp();
-        sink.clear();
+        sink_.clear();
     }
 
     static WorkingMenu& menuOf(const QStringList& variants,
                                const std::vector<std::pair<int, DishSpec>>& dishes)
     {
-        WorkingMenu& m = Working_Menu();
-        m.Set_Variants(variants);
+        WorkingMenu& m = workingMenu();
+        m.setVariants(variants);
         for (const auto& [v, d] : dishes)
-            m.Add_Entry(v, dish(d));
+            m.addEntry(v, dish(d));
         return m;
     }
 
@@ -137,7 +137,7 @@ protected:
     static QStringList dump(const QString& table = QStringLiteral("Menu"))
     {
         Select_Base(Calc_Base);
-        EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM ") + Sql_Name(table) + QStringLiteral(" ORDER BY ID")));
+        EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM ") + sqlName(table) + QStringLiteral(" ORDER BY ID")));
         QStringList rows;
         for (int i = 1; i <= Rec_Count(); ++i) {
             if (i > 1)
@@ -160,7 +160,7 @@ protected:
         ASSERT_TRUE(Exec_SQL(sql, values)) << sql.toStdString();
     }
 
-    QString calcPath() const { return Base_Path(config().Calc_Base_File); }
+    QString calcPath() const { return basePath(config().Calc_Base_File); }
 };
 
 const QString kMain = QStringLiteral("Основное меню");
@@ -202,18 +202,18 @@ TEST_F(StoredMenusTest, ThreeVariantsComeBackWithEveryFieldInOrder)
                                                       {3, cutlet}});
     const QStringList stored = describe(m);
     saveAll(m);
-    EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
+    EXPECT_TRUE(sink_.records().empty()) << sink_.texts().join(u'|').toStdString();
     EXPECT_EQ(dump().size(), 13);
     const auto expectKept = [](WorkingMenu& kept) {
-        EXPECT_FALSE(kept.Changed_Since_Kept());
-        for (int k : {1, kept.Entry_Count()}) {
+        EXPECT_FALSE(kept.changedSinceKept());
+        for (int k : {1, kept.entryCount()}) {
             SCOPED_TRACE(k);
-            clsProds& line = kept.arrBludo[k].Item(kept.arrBludo[k].Count())->clsProds();
+            clsProds& line = kept.arrBludo_[k].Item(kept.arrBludo_[k].Count())->clsProds();
             const double cost = line.En;
             line.En = cost + 1;
-            EXPECT_TRUE(kept.Changed_Since_Kept());
+            EXPECT_TRUE(kept.changedSinceKept());
             line.En = cost;
-            EXPECT_FALSE(kept.Changed_Since_Kept());
+            EXPECT_FALSE(kept.changedSinceKept());
         }
     };
     // Stored, the menu counts as kept.
@@ -224,29 +224,29 @@ TEST_F(StoredMenusTest, ThreeVariantsComeBackWithEveryFieldInOrder)
     EXPECT_EQ(Get_Field(QStringLiteral("Out")).number(), 200);
     EXPECT_EQ(Get_Field(QStringLiteral("sOut")).text(), QStringLiteral("150/50"));
 
-    m.Set_Variants({QStringLiteral("другое")});
-    m.Add_Entry(1, dish(kBorsch));
+    m.setVariants({QStringLiteral("другое")});
+    m.addEntry(1, dish(kBorsch));
     QStringList names;
-    ASSERT_TRUE(Load_Stored_Menu(m, kDate, kPoint, names));
+    ASSERT_TRUE(loadStoredMenu(m, kDate, kPoint, names));
     EXPECT_EQ(text(names), text({kMain, quoted, kFeast}));
     EXPECT_EQ(text(describe(m)), text(stored));
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 
     // Loaded, the menu counts as kept: a line's cost changed counts, changed
     // back it does not; a dropped entry counts.
     expectKept(m);
-    ASSERT_TRUE(m.Delete_Entry(3, m.Entry_Count()));
-    EXPECT_TRUE(m.Changed_Since_Kept());
-    ASSERT_TRUE(Load_Stored_Menu(m, kDate, kPoint, names));
+    ASSERT_TRUE(m.deleteEntry(3, m.entryCount()));
+    EXPECT_TRUE(m.changedSinceKept());
+    ASSERT_TRUE(loadStoredMenu(m, kDate, kPoint, names));
 
     // One variant read by its name in another letter case, into a menu of its own.
     WorkingMenu feast;
-    feast.Set_Variants({QStringLiteral("другое"), QStringLiteral("банкетное МЕНЮ")});
+    feast.setVariants({QStringLiteral("другое"), QStringLiteral("банкетное МЕНЮ")});
     ReadMenuFromBase(feast, kDate, kPoint, QStringLiteral("БАНКЕТНОЕ меню"));
-    ASSERT_EQ(feast.arrRation[2].colBludo().Count(), 1);
-    EXPECT_EQ(feast.arrRation[2].colBludo().Item(1)->clsProds().FullName, cutlet.name);
-    EXPECT_EQ(feast.arrBludo[1].Count(), 2);
-    EXPECT_EQ(feast.arrRation[1].colBludo().Count(), 0);
+    ASSERT_EQ(feast.arrRation_[2].colBludo().Count(), 1);
+    EXPECT_EQ(feast.arrRation_[2].colBludo().Item(1)->clsProds().FullName, cutlet.name);
+    EXPECT_EQ(feast.arrBludo_[1].Count(), 2);
+    EXPECT_EQ(feast.arrRation_[1].colBludo().Count(), 0);
 }
 
 // Rows written before the later fields existed, in a table without them or
@@ -294,12 +294,12 @@ TEST_F(StoredMenusTest, OldRowsLoadAsTheyWereStored)
                                 "BaseName, Date, ID_Real, NameMenu) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)")
                      .arg(table),
                  r);
-        WorkingMenu& m = Working_Menu();
+        WorkingMenu& m = workingMenu();
         QStringList names;
-        ASSERT_TRUE(Load_Stored_Menu(m, kDate, kPoint, names));
+        ASSERT_TRUE(loadStoredMenu(m, kDate, kPoint, names));
         EXPECT_EQ(text(names), text({kMain}));
         EXPECT_EQ(text(describe(m)), text(expected));
-        EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
+        EXPECT_TRUE(sink_.records().empty()) << sink_.texts().join(u'|').toStdString();
     }
 
     // Storing into the table without the later fields leaves them out; the
@@ -309,8 +309,8 @@ TEST_F(StoredMenusTest, OldRowsLoadAsTheyWereStored)
     WorkingMenu& m = menuOf({kDiet}, {{1, {QStringLiteral("Котлета"), QStringLiteral("150/50"), kBook, QStringLiteral("7"), QStringLiteral("Белки"), 1, 5, {{8, QStringLiteral("Говядина")}}}}});
     saveAll(m, kPoint, later);
     QStringList names;
-    ASSERT_TRUE(Load_Stored_Menu(m, later, kPoint, names));
-    EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
+    ASSERT_TRUE(loadStoredMenu(m, later, kPoint, names));
+    EXPECT_TRUE(sink_.records().empty()) << sink_.texts().join(u'|').toStdString();
     EXPECT_EQ(text(describe(m)), text({
                                QStringLiteral("variant Диетическое меню/1"),
                                QStringLiteral("header FullName=Котлета|ShortName=Котлета|out=200|SV=1|ID_Price=0|Kod=|"
@@ -332,19 +332,19 @@ TEST_F(StoredMenusTest, ReplacingAStoredVariantAsksFirst)
     other.products = {{9, QStringLiteral("Хлеб")}};
     WorkingMenu& m = menuOf({kMain}, {{1, other}});
 
-    sink.answer(MsgAnswer::No);
-    EXPECT_EQ(SaveMenuToBase(m, kDate, kPoint, 1), Store_Result::Declined);
-    ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_EQ(sink.records()[0].text, question(kMain));
-    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Удаление меню"));
-    EXPECT_EQ(sink.records()[0].icon, MsgIcon::Question);
-    EXPECT_EQ(sink.records()[0].buttons, MsgButtons::YesNo);
+    sink_.answer(MsgAnswer::No);
+    EXPECT_EQ(SaveMenuToBase(m, kDate, kPoint, 1), StoreResult::Declined);
+    ASSERT_EQ(sink_.records().size(), 1u);
+    EXPECT_EQ(sink_.records()[0].text, question(kMain));
+    EXPECT_EQ(sink_.records()[0].title, QStringLiteral("Удаление меню"));
+    EXPECT_EQ(sink_.records()[0].icon, MsgIcon::Question);
+    EXPECT_EQ(sink_.records()[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(text(dump()), text(first));
 
-    sink.clear();
-    sink.answer(MsgAnswer::Yes);
-    EXPECT_EQ(SaveMenuToBase(m, kDate, kPoint, 1), Store_Result::Stored);
-    EXPECT_EQ(text(sink.texts()), text({question(kMain)}));
+    sink_.clear();
+    sink_.answer(MsgAnswer::Yes);
+    EXPECT_EQ(SaveMenuToBase(m, kDate, kPoint, 1), StoreResult::Stored);
+    EXPECT_EQ(text(sink_.texts()), text({question(kMain)}));
     const QStringList second = dump();
     ASSERT_EQ(second.size(), 1);
     EXPECT_TRUE(second[0].contains(QStringLiteral("|Хлеб|"))) << second[0].toStdString();
@@ -357,14 +357,14 @@ TEST_F(StoredMenusTest, EmptiedVariantKeepsItsRows)
     saveAll(m);
     const QStringList stored = dump().filter(QStringLiteral("|Диетическое меню|"));
     ASSERT_EQ(stored.size(), 3);
-    ASSERT_TRUE(m.Delete_Entry(2, 2));
-    sink.answer(MsgAnswer::Yes);
+    ASSERT_TRUE(m.deleteEntry(2, 2));
+    sink_.answer(MsgAnswer::Yes);
     saveAll(m);
-    ASSERT_EQ(sink.records().size(), 2u);
-    EXPECT_EQ(sink.records()[0].text, question(kMain));
-    EXPECT_EQ(sink.records()[1].text, QStringLiteral("В меню: Диетическое меню\nнет рецептур"));
-    EXPECT_EQ(sink.records()[1].title, QStringLiteral("Меню"));
-    EXPECT_EQ(sink.records()[1].icon, MsgIcon::Information);
+    ASSERT_EQ(sink_.records().size(), 2u);
+    EXPECT_EQ(sink_.records()[0].text, question(kMain));
+    EXPECT_EQ(sink_.records()[1].text, QStringLiteral("В меню: Диетическое меню\nнет рецептур"));
+    EXPECT_EQ(sink_.records()[1].title, QStringLiteral("Меню"));
+    EXPECT_EQ(sink_.records()[1].icon, MsgIcon::Information);
     EXPECT_EQ(text(dump().filter(QStringLiteral("|Диетическое меню|"))), text(stored));
 }
 
@@ -390,7 +390,7 @@ TEST_F(StoredMenusTest, FailedStoreChangesNothing)
          },
          {}, {question(kMain), failed.arg(QStringLiteral("строка отвергнута"))}},
         {"an output that is no number",
-         [](WorkingMenu& m) { m.Header(1, 3)->out = QStringLiteral("1x0"); }, {},
+         [](WorkingMenu& m) { m.header(1, 3)->out = QStringLiteral("1x0"); }, {},
          {failed.arg(QStringLiteral("выход блюда «Борщ» указан неверно: '1x0'"))}},
         {"a reader holding the file", [](WorkingMenu&) {}, LockLevel::Shared,
          {question(kMain), failed.arg(kLocked)}},
@@ -411,8 +411,8 @@ TEST_F(StoredMenusTest, FailedStoreChangesNothing)
         c.spoil(m);
         const QStringList table = dump();
         const QStringList menu = describe(m);
-        sink.clear();
-        sink.answer(MsgAnswer::Yes);
+        sink_.clear();
+        sink_.answer(MsgAnswer::Yes);
         {
             std::optional<HeldLock> lock;
             if (c.hold) {
@@ -421,10 +421,10 @@ TEST_F(StoredMenusTest, FailedStoreChangesNothing)
             }
             saveAll(m);
         }
-        EXPECT_EQ(text(sink.texts()), text(c.boxes));
-        if (sink.texts() == c.boxes) {
-            EXPECT_EQ(sink.records().back().icon, MsgIcon::Critical);
-            EXPECT_EQ(sink.records().back().title, QStringLiteral("Меню"));
+        EXPECT_EQ(text(sink_.texts()), text(c.boxes));
+        if (sink_.texts() == c.boxes) {
+            EXPECT_EQ(sink_.records().back().icon, MsgIcon::Critical);
+            EXPECT_EQ(sink_.records().back().title, QStringLiteral("Меню"));
         }
         EXPECT_EQ(text(dump()), text(table));
         EXPECT_EQ(text(describe(m)), text(menu));
@@ -438,17 +438,17 @@ TEST_F(StoredMenusTest, DatesAndPointsOfSale)
     saveAll(m, 1, QDate(2010, 1, 2));
     saveAll(m, 1, QDate(2010, 2, 1));
     saveAll(m, 2, QDate(2010, 2, 1));
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
     EXPECT_EQ(Load_Menu_Dates(), QStringList({QStringLiteral("01.02.2010"), QStringLiteral("01.02.2010"), QStringLiteral("02.01.2010")}));
 
     // Another point's date loads nothing and says nothing.
     const QStringList before = describe(m);
     QStringList names{QStringLiteral("прежнее")};
-    EXPECT_FALSE(Load_Stored_Menu(m, QDate(2010, 1, 2), 2, names));
+    EXPECT_FALSE(loadStoredMenu(m, QDate(2010, 1, 2), 2, names));
     EXPECT_EQ(names, QStringList{QString()});
     EXPECT_EQ(text(describe(m)), text(before));
-    EXPECT_TRUE(Load_Stored_Menu(m, QDate(2010, 1, 2), 1, names));
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(loadStoredMenu(m, QDate(2010, 1, 2), 1, names));
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(StoredMenusTest, DateTextsOfTheList)
@@ -461,13 +461,13 @@ TEST_F(StoredMenusTest, DateTextsOfTheList)
                                            {QStringLiteral("1.2.2010"), QDate(2010, 2, 1)},
                                            {QStringLiteral("31.02.2027"), std::nullopt},
                                            {QStringLiteral("завтра"), std::nullopt}}) {
-        sink.clear();
-        EXPECT_EQ(Stored_Menu_Date(c.text), c.date) << c.text.toStdString();
+        sink_.clear();
+        EXPECT_EQ(storedMenuDate(c.text), c.date) << c.text.toStdString();
         if (c.date) {
-            EXPECT_TRUE(sink.records().empty());
+            EXPECT_TRUE(sink_.records().empty());
         } else {
-            EXPECT_EQ(text(sink.texts()), text({QStringLiteral("Неверная дата меню: ") + c.text}));
-            EXPECT_EQ(sink.records().at(0).title, QStringLiteral("Меню"));
+            EXPECT_EQ(text(sink_.texts()), text({QStringLiteral("Неверная дата меню: ") + c.text}));
+            EXPECT_EQ(sink_.records().at(0).title, QStringLiteral("Меню"));
         }
     }
 }
@@ -479,15 +479,15 @@ TEST_F(StoredMenusTest, VariantNamesDifferingInLetterCaseAreOneVariant)
     other.products = {{9, QStringLiteral("Хлеб")}};
     const QString upper = QStringLiteral("ОСНОВНОЕ МЕНЮ");
     WorkingMenu& m = menuOf({kMain, upper}, {{1, kBorsch}, {2, other}});
-    sink.answer(MsgAnswer::Yes);
+    sink_.answer(MsgAnswer::Yes);
     saveAll(m);
-    EXPECT_EQ(text(sink.texts()), text({question(upper)}));
+    EXPECT_EQ(text(sink_.texts()), text({question(upper)}));
     EXPECT_EQ(dump().size(), 1);
     QStringList names;
-    ASSERT_TRUE(Load_Stored_Menu(m, kDate, kPoint, names));
+    ASSERT_TRUE(loadStoredMenu(m, kDate, kPoint, names));
     EXPECT_EQ(text(names), text({upper}));
-    ASSERT_EQ(m.Variant_Count(), 1);
-    EXPECT_EQ(m.arrBludo[1].Item(1)->clsProds().FullName, QStringLiteral("Хлеб"));
+    ASSERT_EQ(m.variantCount(), 1);
+    EXPECT_EQ(m.arrBludo_[1].Item(1)->clsProds().FullName, QStringLiteral("Хлеб"));
 }
 
 // A stored value that cannot be read stops the load after one box; the
@@ -499,8 +499,8 @@ TEST_F(StoredMenusTest, UnreadableRowLeavesTheMenuAsItWas)
     WorkingMenu& m = menuOf({kDiet}, {{1, kBorsch}});
     const QStringList before = describe(m);
     QStringList names;
-    EXPECT_FALSE(Load_Stored_Menu(m, kDate, kPoint, names));
-    EXPECT_EQ(text(sink.texts()), text({QStringLiteral("Строка 2 меню «Основное меню» на 15.01.2027 не читается: "
+    EXPECT_FALSE(loadStoredMenu(m, kDate, kPoint, names));
+    EXPECT_EQ(text(sink_.texts()), text({QStringLiteral("Строка 2 меню «Основное меню» на 15.01.2027 не читается: "
                                          "Несоответствие типа\nfrmMenu\nReadMenuFromBase\nКод: 13")}));
     EXPECT_EQ(text(describe(m)), text(before));
 }
@@ -533,21 +533,21 @@ TEST_F(StoredMenusTest, NonFiniteOrOutOfRangeStoredValuesAreUnreadableRows)
         exec(QStringLiteral("UPDATE Menu SET %1 WHERE KodProd = 2").arg(QString::fromLatin1(c.set)));
         WorkingMenu& m = menuOf({kDiet}, {{1, kBorsch}});
         const QStringList before = describe(m);
-        sink.clear();
+        sink_.clear();
         QStringList names;
-        EXPECT_FALSE(Load_Stored_Menu(m, kDate, kPoint, names));
-        EXPECT_EQ(text(sink.texts()), text({c.box}));
+        EXPECT_FALSE(loadStoredMenu(m, kDate, kPoint, names));
+        EXPECT_EQ(text(sink_.texts()), text({c.box}));
         EXPECT_EQ(text(describe(m)), text(before));
     }
 
     exec(QStringLiteral("DELETE FROM Menu"));
     saveAll(menuOf({kMain}, {{1, kBorsch}}));
     exec(QStringLiteral("UPDATE Menu SET Price = 1e308 WHERE KodProd IN (1, 2)"));
-    WorkingMenu& m = Working_Menu();
+    WorkingMenu& m = workingMenu();
     QStringList names;
-    sink.clear();
-    ASSERT_TRUE(Load_Stored_Menu(m, kDate, kPoint, names));
-    EXPECT_TRUE(sink.texts().isEmpty());
+    sink_.clear();
+    ASSERT_TRUE(loadStoredMenu(m, kDate, kPoint, names));
+    EXPECT_TRUE(sink_.texts().isEmpty());
     EXPECT_THROW(Calc_Price_Bludo(m, 1, 0), OverflowError);
     const MenuTreeRebuild tree = menuTreeNodes(m);
     EXPECT_TRUE(tree.overflow);
@@ -560,26 +560,26 @@ TEST_F(StoredMenusTest, PointIdPast32BitsKeepsItsMenu)
     const qint64 point = 3000000000LL;
     saveAll(menuOf({kMain}, {{1, kBorsch}}), point);
     QStringList names;
-    EXPECT_FALSE(Load_Stored_Menu(Working_Menu(), kDate, point - 4294967296LL, names));
-    ASSERT_TRUE(Load_Stored_Menu(Working_Menu(), kDate, point, names));
+    EXPECT_FALSE(loadStoredMenu(workingMenu(), kDate, point - 4294967296LL, names));
+    ASSERT_TRUE(loadStoredMenu(workingMenu(), kDate, point, names));
     EXPECT_EQ(text(names), text({kMain}));
-    EXPECT_EQ(Working_Menu().arrBludo[1].Count(), 3);
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_EQ(workingMenu().arrBludo_[1].Count(), 3);
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 // A loaded menu keeps its stored costs whatever the prices are now.
 TEST_F(StoredMenusTest, LoadedCostsAreTheStoredOnes)
 {
-    WorkingMenu& m = Working_Menu();
-    m.Set_Variants({kMain});
+    WorkingMenu& m = workingMenu();
+    m.setVariants({kMain});
     const auto add = [] {
         QString output = QStringLiteral("200");
-        return Add_Bludo_To_Menu(QStringLiteral("Винегрет овощной"), Base_Table_By_Name(kBook), output, 1,
+        return Add_Bludo_To_Menu(QStringLiteral("Винегрет овощной"), baseTableByName(kBook), output, 1,
                                  kPoint, true);
     };
     const auto costs = [&](int k) {
         QStringList c;
-        for (const auto& item : m.arrBludo[k])
+        for (const auto& item : m.arrBludo_[k])
             c << num(item->clsProds().En);
         return c;
     };
@@ -591,10 +591,10 @@ TEST_F(StoredMenusTest, LoadedCostsAreTheStoredOnes)
     EXPECT_NE(costs(2), costed);
 
     QStringList names;
-    ASSERT_TRUE(Load_Stored_Menu(m, kDate, kPoint, names));
-    EXPECT_EQ(m.Entry_Count(), 1);
+    ASSERT_TRUE(loadStoredMenu(m, kDate, kPoint, names));
+    EXPECT_EQ(m.entryCount(), 1);
     EXPECT_EQ(costs(1), costed);
-    EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
+    EXPECT_TRUE(sink_.records().empty()) << sink_.texts().join(u'|').toStdString();
 }
 
 TEST(GetIDMenuGromName, FirstVariantOfTheNameInAnyLetterCase)

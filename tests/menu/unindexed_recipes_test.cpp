@@ -59,9 +59,9 @@ protected:
                                   rawRow(soup, 3, 1)}},
                         {kSecond, {dishRow(ragu), rawRow(ragu, 4, 1)}}});
         for (const QString& table : {kFirst, kSecond})
-            write(bl(), QStringLiteral("DROP INDEX ") + Sql_Name(table + QStringLiteral("_l1")));
-        Working_Menu().Set_Variants({QStringLiteral("Основное меню")});
-        sink.clear();
+            write(bl(), QStringLiteral("DROP INDEX ") + sqlName(table + QStringLiteral("_l1")));
+        workingMenu().setVariants({QStringLiteral("Основное меню")});
+        sink_.clear();
     }
 
     static QString bl() { return config().Bl_Base_File; }
@@ -70,13 +70,13 @@ protected:
     // `dropped` and has product 3 instead.
     static QString copyWithout(int dropped)
     {
-        const QString copy = Base_Path(bl()) + QStringLiteral(".new");
+        const QString copy = basePath(bl()) + QStringLiteral(".new");
         QFile::remove(copy);
-        if (!QFile::copy(Base_Path(bl()), copy))
+        if (!QFile::copy(basePath(bl()), copy))
             return {};
         SampleDb other(copy);
         other.exec(QStringLiteral("DELETE FROM bl01 WHERE l14 = ?"), {Get_Str(QString::number(dropped))});
-        Insert_Recipe_Row(other, kFirst, rawRow(QStringLiteral("Рагу"), 3, 3));
+        insertRecipeRow(other, kFirst, rawRow(QStringLiteral("Рагу"), 3, 3));
         return copy;
     }
 
@@ -87,7 +87,7 @@ protected:
         if (!Add_Bludo_To_Menu(dish, table, output, 1, 1, true))
             return {};
         QStringList names;
-        for (const auto& line : Working_Menu().arrBludo[Working_Menu().arrBludo.upper()])
+        for (const auto& line : workingMenu().arrBludo_[workingMenu().arrBludo_.upper()])
             names << line->clsProds().FullName;
         return names;
     }
@@ -136,7 +136,7 @@ TEST_F(UnindexedRecipesTest, TheNextAddingReadsTheTableAsItIsNow)
         {"the file replaced in place by a copy with other rows",
          [this] {
              QFile source(copyWithout(2));
-             QFile target(Base_Path(bl()));
+             QFile target(basePath(bl()));
              ASSERT_TRUE(source.open(QIODevice::ReadOnly));
              ASSERT_TRUE(target.open(QIODevice::ReadWrite | QIODevice::Truncate));
              target.write(source.readAll());
@@ -145,10 +145,10 @@ TEST_F(UnindexedRecipesTest, TheNextAddingReadsTheTableAsItIsNow)
         {"the file replaced by another and the bases connected anew",
          [this] {
              const QString copy = copyWithout(1);
-             ASSERT_TRUE(QFile::remove(Base_Path(bl())));
-             ASSERT_TRUE(QFile::rename(copy, Base_Path(bl())));
-             Connect_Bases();
-             sink.clear();
+             ASSERT_TRUE(QFile::remove(basePath(bl())));
+             ASSERT_TRUE(QFile::rename(copy, basePath(bl())));
+             connectBases();
+             sink_.clear();
          },
          QStringLiteral("Рагу"), kFirst, {p(2), p(3)}},
     };
@@ -159,14 +159,14 @@ TEST_F(UnindexedRecipesTest, TheNextAddingReadsTheTableAsItIsNow)
         ASSERT_EQ(added(kSecond, QStringLiteral("Рагу")), QStringList{p(4)});
         c.change();
         EXPECT_EQ(added(c.table, c.dish), c.products);
-        EXPECT_EQ(sink.texts().size(), c.products.isEmpty() ? 1 : 0) << sink.texts().join(u'|').toStdString();
+        EXPECT_EQ(sink_.texts().size(), c.products.isEmpty() ? 1 : 0) << sink_.texts().join(u'|').toStdString();
     }
 }
 
 // The adding only reads the recipe base: the file stays as it was, without an index.
 TEST_F(UnindexedRecipesTest, TheRecipeBaseIsNotWritten)
 {
-    QFile file(Base_Path(bl()));
+    QFile file(basePath(bl()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     file.close();

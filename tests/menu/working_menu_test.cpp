@@ -8,9 +8,9 @@
 namespace {
 
 // An entry whose header and lines are named after the dish.
-Dish_Entry entry(const QString& dish, int lines = 2)
+MenuDishEntry entry(const QString& dish, int lines = 2)
 {
-    Dish_Entry e;
+    MenuDishEntry e;
     e.header.FullName = dish;
     for (int i = 1; i <= lines; ++i) {
         clsProds line;
@@ -25,7 +25,7 @@ Dish_Entry entry(const QString& dish, int lines = 2)
 QStringList headers(WorkingMenu& menu, int v)
 {
     QStringList out;
-    for (const auto& item : menu.arrRation[v].colBludo())
+    for (const auto& item : menu.arrRation_[v].colBludo())
         out << item->clsProds().FullName + u':' + item->clsProds().ID;
     return out;
 }
@@ -33,7 +33,7 @@ QStringList headers(WorkingMenu& menu, int v)
 // The dish whose lines element k of arrBludo holds.
 QString linesOf(WorkingMenu& menu, int k)
 {
-    const colBludo& lines = menu.arrBludo[k];
+    const colBludo& lines = menu.arrBludo_[k];
     if (lines.Count() == 0)
         return {};
     return lines.Item(1)->clsProds().FullName.section(u'/', 0, 0);
@@ -41,11 +41,11 @@ QString linesOf(WorkingMenu& menu, int k)
 
 class WorkingMenuTest : public TarvilTest {
 protected:
-    static WorkingMenu& menu() { return Working_Menu(); }
+    static WorkingMenu& menu() { return workingMenu(); }
     void SetUp() override
     {
         TarvilTest::SetUp();
-        menu().Set_Variants({QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню")});
+        menu().setVariants({QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню")});
     }
 };
 
@@ -54,88 +54,88 @@ protected:
 TEST_F(WorkingMenuTest, StartsEmptyWithOneElementWithoutLines)
 {
     WorkingMenu fresh;
-    EXPECT_EQ(fresh.arrBludo.upper(), 1);
-    EXPECT_EQ(fresh.arrBludo[1].Count(), 0);
-    EXPECT_TRUE(fresh.Is_Empty());
-    EXPECT_EQ(fresh.Entry_Count(), 0);
+    EXPECT_EQ(fresh.arrBludo_.upper(), 1);
+    EXPECT_EQ(fresh.arrBludo_[1].Count(), 0);
+    EXPECT_TRUE(fresh.isEmpty());
+    EXPECT_EQ(fresh.entryCount(), 0);
 
-    EXPECT_EQ(menu().Variant_Count(), 2);
-    EXPECT_EQ(menu().arrMenuNames.rows(), 10);
-    EXPECT_EQ(menu().arrMenuNames(1, 2), QStringLiteral("Диетическое меню"));
-    EXPECT_EQ(menu().arrMenuNames(2, 2), QStringLiteral("2"));
-    EXPECT_TRUE(menu().Is_Empty());
-    EXPECT_EQ(menu().Next_Entry_Number(), 1);
+    EXPECT_EQ(menu().variantCount(), 2);
+    EXPECT_EQ(menu().arrMenuNames_.rows(), 10);
+    EXPECT_EQ(menu().arrMenuNames_(1, 2), QStringLiteral("Диетическое меню"));
+    EXPECT_EQ(menu().arrMenuNames_(2, 2), QStringLiteral("2"));
+    EXPECT_TRUE(menu().isEmpty());
+    EXPECT_EQ(menu().nextEntryNumber(), 1);
 }
 
 TEST_F(WorkingMenuTest, EntriesAreNumberedAcrossVariants)
 {
-    EXPECT_EQ(menu().Add_Entry(1, entry(QStringLiteral("A"))), 1);
-    EXPECT_EQ(menu().arrBludo.upper(), 1); // the first entry takes the empty element
-    EXPECT_EQ(menu().Add_Entry(2, entry(QStringLiteral("B"))), 2);
-    EXPECT_EQ(menu().Add_Entry(1, entry(QStringLiteral("A"))), 3);
+    EXPECT_EQ(menu().addEntry(1, entry(QStringLiteral("A"))), 1);
+    EXPECT_EQ(menu().arrBludo_.upper(), 1); // the first entry takes the empty element
+    EXPECT_EQ(menu().addEntry(2, entry(QStringLiteral("B"))), 2);
+    EXPECT_EQ(menu().addEntry(1, entry(QStringLiteral("A"))), 3);
     EXPECT_EQ(headers(menu(), 1), QStringList({QStringLiteral("A:1"), QStringLiteral("A:3")}));
     EXPECT_EQ(headers(menu(), 2), QStringList({QStringLiteral("B:2")}));
-    EXPECT_EQ(menu().Entry_Count(), 3);
+    EXPECT_EQ(menu().entryCount(), 3);
     EXPECT_EQ(linesOf(menu(), 2), QStringLiteral("B"));
-    EXPECT_EQ(menu().Header(2, 2)->FullName, QStringLiteral("B"));
-    EXPECT_EQ(menu().Header(1, 2), nullptr);
+    EXPECT_EQ(menu().header(2, 2)->FullName, QStringLiteral("B"));
+    EXPECT_EQ(menu().header(1, 2), nullptr);
 }
 
 TEST_F(WorkingMenuTest, DeletingRenumbersTheLaterEntriesInEveryVariant)
 {
-    menu().Add_Entry(1, entry(QStringLiteral("A")));
-    menu().Add_Entry(2, entry(QStringLiteral("B")));
-    menu().Add_Entry(1, entry(QStringLiteral("C"), 3));
-    menu().Add_Entry(2, entry(QStringLiteral("D"), 1));
+    menu().addEntry(1, entry(QStringLiteral("A")));
+    menu().addEntry(2, entry(QStringLiteral("B")));
+    menu().addEntry(1, entry(QStringLiteral("C"), 3));
+    menu().addEntry(2, entry(QStringLiteral("D"), 1));
 
-    ASSERT_TRUE(menu().Delete_Entry(2, 2));
+    ASSERT_TRUE(menu().deleteEntry(2, 2));
 
     EXPECT_EQ(headers(menu(), 1), QStringList({QStringLiteral("A:1"), QStringLiteral("C:2")}));
     EXPECT_EQ(headers(menu(), 2), QStringList({QStringLiteral("D:3")}));
-    ASSERT_EQ(menu().arrBludo.upper(), 3);
+    ASSERT_EQ(menu().arrBludo_.upper(), 3);
     EXPECT_EQ(linesOf(menu(), 1), QStringLiteral("A"));
     EXPECT_EQ(linesOf(menu(), 2), QStringLiteral("C"));
-    EXPECT_EQ(menu().arrBludo[2].Count(), 3);
+    EXPECT_EQ(menu().arrBludo_[2].Count(), 3);
     EXPECT_EQ(linesOf(menu(), 3), QStringLiteral("D"));
-    EXPECT_EQ(menu().Add_Entry(2, entry(QStringLiteral("E"))), 4);
+    EXPECT_EQ(menu().addEntry(2, entry(QStringLiteral("E"))), 4);
 
     // The last entry goes without renumbering.
-    ASSERT_TRUE(menu().Delete_Entry(2, 4));
-    EXPECT_EQ(menu().arrBludo.upper(), 3);
+    ASSERT_TRUE(menu().deleteEntry(2, 4));
+    EXPECT_EQ(menu().arrBludo_.upper(), 3);
     EXPECT_EQ(headers(menu(), 2), QStringList({QStringLiteral("D:3")}));
 }
 
 TEST_F(WorkingMenuTest, DeletingTheOnlyEntryReturnsToTheEmptyState)
 {
-    menu().Add_Entry(2, entry(QStringLiteral("A")));
-    ASSERT_TRUE(menu().Delete_Entry(2, 1));
-    EXPECT_TRUE(menu().Is_Empty());
-    EXPECT_EQ(menu().arrBludo.upper(), 1);
-    EXPECT_EQ(menu().arrBludo[1].Count(), 0);
-    EXPECT_EQ(menu().Add_Entry(1, entry(QStringLiteral("B"))), 1);
+    menu().addEntry(2, entry(QStringLiteral("A")));
+    ASSERT_TRUE(menu().deleteEntry(2, 1));
+    EXPECT_TRUE(menu().isEmpty());
+    EXPECT_EQ(menu().arrBludo_.upper(), 1);
+    EXPECT_EQ(menu().arrBludo_[1].Count(), 0);
+    EXPECT_EQ(menu().addEntry(1, entry(QStringLiteral("B"))), 1);
     EXPECT_EQ(linesOf(menu(), 1), QStringLiteral("B"));
 }
 
 TEST_F(WorkingMenuTest, WrongVariantOrNumberChangesNothing)
 {
-    menu().Add_Entry(1, entry(QStringLiteral("A")));
-    menu().Add_Entry(1, entry(QStringLiteral("B")));
-    EXPECT_FALSE(menu().Delete_Entry(2, 1)); // entry 1 stands in variant 1
-    EXPECT_FALSE(menu().Delete_Entry(1, 3));
-    EXPECT_FALSE(menu().Delete_Entry(5, 1));
-    EXPECT_THROW(menu().Add_Entry(3, entry(QStringLiteral("C"))), SubscriptError);
-    EXPECT_THROW(menu().Add_Entry(0, entry(QStringLiteral("C"))), SubscriptError);
+    menu().addEntry(1, entry(QStringLiteral("A")));
+    menu().addEntry(1, entry(QStringLiteral("B")));
+    EXPECT_FALSE(menu().deleteEntry(2, 1)); // entry 1 stands in variant 1
+    EXPECT_FALSE(menu().deleteEntry(1, 3));
+    EXPECT_FALSE(menu().deleteEntry(5, 1));
+    EXPECT_THROW(menu().addEntry(3, entry(QStringLiteral("C"))), SubscriptError);
+    EXPECT_THROW(menu().addEntry(0, entry(QStringLiteral("C"))), SubscriptError);
     EXPECT_EQ(headers(menu(), 1), QStringList({QStringLiteral("A:1"), QStringLiteral("B:2")}));
-    EXPECT_EQ(menu().arrBludo.upper(), 2);
+    EXPECT_EQ(menu().arrBludo_.upper(), 2);
 }
 
 TEST_F(WorkingMenuTest, ResetStartsWithoutVariantsOrEntries)
 {
-    menu().Add_Entry(1, entry(QStringLiteral("A")));
+    menu().addEntry(1, entry(QStringLiteral("A")));
     resetWorkingMenu();
-    WorkingMenu& fresh = Working_Menu();
-    EXPECT_EQ(fresh.Variant_Count(), 0);
-    EXPECT_TRUE(fresh.Is_Empty());
+    WorkingMenu& fresh = workingMenu();
+    EXPECT_EQ(fresh.variantCount(), 0);
+    EXPECT_TRUE(fresh.isEmpty());
 }
 
 // A kept menu counts as changed by any value that storing writes, and only by
@@ -167,14 +167,14 @@ TEST_F(WorkingMenuTest, ChangedSinceKeptByEveryStoredValueAndNoOther)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        menu().Set_Variants({QStringLiteral("Основное меню")});
-        Dish_Entry e = entry(QStringLiteral("Борщ"));
+        menu().setVariants({QStringLiteral("Основное меню")});
+        MenuDishEntry e = entry(QStringLiteral("Борщ"));
         e.lines[0].Kod = 81;
         e.lines[0].ShortName = QStringLiteral("Свёкла");
-        menu().Add_Entry(1, std::move(e));
-        menu().Mark_Kept();
-        EXPECT_FALSE(menu().Changed_Since_Kept());
-        c.edit(*menu().Header(1, 1), menu().arrBludo[1].Item(1)->clsProds());
-        EXPECT_EQ(menu().Changed_Since_Kept(), c.changed);
+        menu().addEntry(1, std::move(e));
+        menu().markKept();
+        EXPECT_FALSE(menu().changedSinceKept());
+        c.edit(*menu().header(1, 1), menu().arrBludo_[1].Item(1)->clsProds());
+        EXPECT_EQ(menu().changedSinceKept(), c.changed);
     }
 }

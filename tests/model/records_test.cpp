@@ -9,7 +9,7 @@
 TEST(ClsProds, NewRecordIsEmpty)
 {
     const clsProds r;
-    for (const Nutrient& n : Nutrients()) {
+    for (const Nutrient& n : nutrientList()) {
         SCOPED_TRACE(QString::fromUtf16(n.name).toStdString());
         EXPECT_EQ(r.*n.member, 0.0);
     }
@@ -35,7 +35,7 @@ TEST(ClsProds, IdMbHoldsRegisterCodesAbove16Bits)
 
 TEST(ClsProds, NutrientSetIsEveryDoubleButTheWeights)
 {
-    const auto set = Nutrients();
+    const auto set = nutrientList();
     ASSERT_EQ(set.size(), 84u);
     EXPECT_EQ(QString::fromUtf16(set.front().name), QStringLiteral("En"));
     EXPECT_EQ(QString::fromUtf16(set.back().name), QStringLiteral("Voda"));
@@ -44,35 +44,35 @@ TEST(ClsProds, NutrientSetIsEveryDoubleButTheWeights)
     clsProds r;
     QSet<QString> names;
     for (int i = 0; i < kNutrientCount; ++i) {
-        Set_Nutrient(r, i, i + 1);
+        setNutrient(r, i, i + 1);
         names.insert(QString::fromUtf16(set[static_cast<size_t>(i)].name));
     }
     EXPECT_EQ(names.size(), kNutrientCount);
     for (int i = 0; i < kNutrientCount; ++i)
-        EXPECT_EQ(Get_Nutrient(r, i), i + 1);
+        EXPECT_EQ(getNutrient(r, i), i + 1);
     EXPECT_EQ(r.Brutto, 0.0);
     EXPECT_EQ(r.Netto, 0.0);
-    EXPECT_EQ(Nutrient_Index(u"Brutto"), -1);
-    EXPECT_EQ(Nutrient_Index(u"Netto"), -1);
+    EXPECT_EQ(nutrientIndex(u"Brutto"), -1);
+    EXPECT_EQ(nutrientIndex(u"Netto"), -1);
 }
 
 TEST(ClsProds, NutrientsByName)
 {
     clsProds r;
-    Set_Nutrient(r, u"РПВ", 2.5);
-    Set_Nutrient(r, u"арахидоновая", 3);
-    Set_Nutrient(r, u"Hol", 4);
+    setNutrient(r, u"РПВ", 2.5);
+    setNutrient(r, u"арахидоновая", 3);
+    setNutrient(r, u"Hol", 4);
     EXPECT_EQ(r.РПВ, 2.5);
     EXPECT_EQ(r.арахидоновая, 3);
     EXPECT_EQ(r.Hol, 4);
     r.c = 7;
-    EXPECT_EQ(Get_Nutrient(r, u"c"), 7);
-    EXPECT_EQ(Nutrients()[static_cast<size_t>(Nutrient_Index(u"SV"))].member, &clsProds::SV);
+    EXPECT_EQ(getNutrient(r, u"c"), 7);
+    EXPECT_EQ(nutrientList()[static_cast<size_t>(nutrientIndex(u"SV"))].member, &clsProds::SV);
 
-    EXPECT_EQ(Nutrient_Index(u"bel"), -1); // names are exact
-    EXPECT_THROW(Get_Nutrient(r, u"bel"), SubscriptError);
-    EXPECT_THROW(Set_Nutrient(r, kNutrientCount, 1), SubscriptError);
-    EXPECT_THROW(Get_Nutrient(r, -1), SubscriptError);
+    EXPECT_EQ(nutrientIndex(u"bel"), -1); // names are exact
+    EXPECT_THROW(getNutrient(r, u"bel"), SubscriptError);
+    EXPECT_THROW(setNutrient(r, kNutrientCount, 1), SubscriptError);
+    EXPECT_THROW(getNutrient(r, -1), SubscriptError);
 }
 
 TEST(ClsBludo, HoldsTheSameRecordOnEveryRead)

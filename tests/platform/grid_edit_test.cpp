@@ -19,109 +19,109 @@ class GridEditTest : public ::testing::Test, public GridEditHost {
 protected:
     void SetUp() override
     {
-        window.resize(400, 300);
-        grid = new Grid(&window);
-        grid->setGeometry(20, 30, 300, 200);
+        window_.resize(400, 300);
+        grid_ = new Grid(&window_);
+        grid_->setGeometry(20, 30, 300, 200);
         for (const char* key : {"a", "b"}) {
             GridColumnSpec c;
             c.key = QString::fromLatin1(key);
             c.caption = c.key;
             c.width = 100;
-            grid->addColumn(c);
+            grid_->addColumn(c);
         }
-        grid->addRow();
-        grid->addRow();
-        grid->setCellValue(2, 2, QStringLiteral("7"));
-        grid->setEditable(true);
-        grid->setEditHost(this);
-        editor = new QLineEdit(&window);
-        editor->hide();
-        other = new QPushButton(QStringLiteral("other"), &window);
-        other->setGeometry(330, 30, 60, 25);
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        grid->selectCell(2, 2);
-        grid->table()->setFocus();
+        grid_->addRow();
+        grid_->addRow();
+        grid_->setCellValue(2, 2, QStringLiteral("7"));
+        grid_->setEditable(true);
+        grid_->setEditHost(this);
+        editor_ = new QLineEdit(&window_);
+        editor_->hide();
+        other_ = new QPushButton(QStringLiteral("other"), &window_);
+        other_->setGeometry(330, 30, 60, 25);
+        window_.show();
+        window_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        grid_->selectCell(2, 2);
+        grid_->table()->setFocus();
     }
 
     CellEditor cellEditor(int row, int column, int charCode) override
     {
-        begun.push_back({row, column, charCode});
-        if (refuse)
+        begun_.push_back({row, column, charCode});
+        if (refuse_)
             return {};
-        editor->setText(grid->cellText(row, column));
-        return {editor, decimal};
+        editor_->setText(grid_->cellText(row, column));
+        return {editor_, decimal_};
     }
     bool editorKeyPasses(int, int, int charCode) override
     {
-        keys.push_back(charCode);
+        keys_.push_back(charCode);
         return charCode != 'x';
     }
     bool endEdit(int row, int column) override
     {
-        ended.push_back(editor->text());
-        if (onEnd)
-            onEnd();
-        if (stay)
+        ended_.push_back(editor_->text());
+        if (onEnd_)
+            onEnd_();
+        if (stay_)
             return false;
-        grid->setCellValue(row, column, editor->text());
+        grid_->setCellValue(row, column, editor_->text());
         return true;
     }
-    void editClosed() override { ++closed; }
+    void editClosed() override { ++closed_; }
 
     // Starts an edit of cell (2, 2) with F2.
     void edit()
     {
-        grid->table()->setFocus();
-        QTest::keyClick(grid->table(), Qt::Key_F2);
-        ASSERT_TRUE(grid->inEdit());
-        ASSERT_TRUE(editor->hasFocus());
-        editor->selectAll();
+        grid_->table()->setFocus();
+        QTest::keyClick(grid_->table(), Qt::Key_F2);
+        ASSERT_TRUE(grid_->inEdit());
+        ASSERT_TRUE(editor_->hasFocus());
+        editor_->selectAll();
     }
 
-    QWidget window;
-    Grid* grid = nullptr;
-    QLineEdit* editor = nullptr;
-    QPushButton* other = nullptr;
-    bool refuse = false;
-    bool decimal = false;
-    bool stay = false;
-    std::function<void()> onEnd;
-    std::vector<std::vector<int>> begun;
-    std::vector<int> keys;
-    QStringList ended;
-    int closed = 0;
+    QWidget window_;
+    Grid* grid_ = nullptr;
+    QLineEdit* editor_ = nullptr;
+    QPushButton* other_ = nullptr;
+    bool refuse_ = false;
+    bool decimal_ = false;
+    bool stay_ = false;
+    std::function<void()> onEnd_;
+    std::vector<std::vector<int>> begun_;
+    std::vector<int> keys_;
+    QStringList ended_;
+    int closed_ = 0;
 };
 
 } // namespace
 
 TEST_F(GridEditTest, TheHostGivesOrRefusesTheEditorThatTheGridPlacesOverTheCell)
 {
-    refuse = true;
-    QTest::keyClick(grid->table(), Qt::Key_F2);
-    EXPECT_FALSE(grid->inEdit());
-    EXPECT_FALSE(editor->isVisible());
+    refuse_ = true;
+    QTest::keyClick(grid_->table(), Qt::Key_F2);
+    EXPECT_FALSE(grid_->inEdit());
+    EXPECT_FALSE(editor_->isVisible());
 
-    refuse = false;
-    QTest::keyClick(grid->table(), Qt::Key_5); // the key starts the edit and is not typed
-    ASSERT_TRUE(grid->inEdit());
-    EXPECT_EQ(begun, (std::vector<std::vector<int>>{{2, 2, 0}, {2, 2, '5'}}));
-    EXPECT_EQ(editor->text(), QStringLiteral("7"));
-    EXPECT_EQ(grid->editor(), editor);
-    EXPECT_TRUE(editor->hasFocus());
+    refuse_ = false;
+    QTest::keyClick(grid_->table(), Qt::Key_5); // the key starts the edit and is not typed
+    ASSERT_TRUE(grid_->inEdit());
+    EXPECT_EQ(begun_, (std::vector<std::vector<int>>{{2, 2, 0}, {2, 2, '5'}}));
+    EXPECT_EQ(editor_->text(), QStringLiteral("7"));
+    EXPECT_EQ(grid_->editor(), editor_);
+    EXPECT_TRUE(editor_->hasFocus());
     // 10 twips in from the cell's corner and one pixel lower, 10 twips larger.
-    const QRect cell = grid->cellRect(2, 2).translated(grid->pos());
-    EXPECT_EQ(editor->geometry(), QRect(cell.x() + 1, cell.y() + 2, cell.width() + 1, cell.height() + 1));
+    const QRect cell = grid_->cellRect(2, 2).translated(grid_->pos());
+    EXPECT_EQ(editor_->geometry(), QRect(cell.x() + 1, cell.y() + 2, cell.width() + 1, cell.height() + 1));
 
     // Only one edit at a time.
-    EXPECT_FALSE(grid->startEdit(1, 1));
-    QTest::keyClick(editor, Qt::Key_Escape);
-    EXPECT_FALSE(grid->inEdit());
-    EXPECT_FALSE(editor->isVisible());
-    EXPECT_TRUE(grid->table()->hasFocus());
-    EXPECT_TRUE(ended.isEmpty());
-    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(grid_->startEdit(1, 1));
+    QTest::keyClick(editor_, Qt::Key_Escape);
+    EXPECT_FALSE(grid_->inEdit());
+    EXPECT_FALSE(editor_->isVisible());
+    EXPECT_TRUE(grid_->table()->hasFocus());
+    EXPECT_TRUE(ended_.isEmpty());
+    EXPECT_EQ(closed_, 1);
 }
 
 TEST_F(GridEditTest, EveryWayOfLeavingEndsTheEditAsEnterDoesAndEscAloneCancels)
@@ -133,10 +133,10 @@ TEST_F(GridEditTest, EveryWayOfLeavingEndsTheEditAsEnterDoesAndEscAloneCancels)
         std::function<void()> leave;
         bool stored;
     } cases[] = {
-        {"Enter", [&] { QTest::keyClick(editor, Qt::Key_Return); }, true},
-        {"Tab", [&] { QTest::keyClick(editor, Qt::Key_Tab); }, true},
-        {"click", [&] { QTest::mouseClick(other, Qt::LeftButton); }, true},
-        {"another cell", [&] { grid->selectCell(1, 1); }, true},
+        {"Enter", [&] { QTest::keyClick(editor_, Qt::Key_Return); }, true},
+        {"Tab", [&] { QTest::keyClick(editor_, Qt::Key_Tab); }, true},
+        {"click", [&] { QTest::mouseClick(other_, Qt::LeftButton); }, true},
+        {"another cell", [&] { grid_->selectCell(1, 1); }, true},
         {"another window",
          [&] {
              another.show();
@@ -145,56 +145,56 @@ TEST_F(GridEditTest, EveryWayOfLeavingEndsTheEditAsEnterDoesAndEscAloneCancels)
              anotherBox->setFocus();
          },
          true},
-        {"closing", [&] { window.close(); }, true},
-        {"Esc", [&] { QTest::keyClick(editor, Qt::Key_Escape); }, false},
+        {"closing", [&] { window_.close(); }, true},
+        {"Esc", [&] { QTest::keyClick(editor_, Qt::Key_Escape); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        grid->selectCell(2, 2);
-        ended.clear();
-        closed = 0;
+        window_.show();
+        window_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        grid_->selectCell(2, 2);
+        ended_.clear();
+        closed_ = 0;
         edit();
-        QTest::keyClicks(editor, QStringLiteral("12"));
+        QTest::keyClicks(editor_, QStringLiteral("12"));
         c.leave();
-        EXPECT_FALSE(grid->inEdit());
-        EXPECT_FALSE(editor->isVisible());
-        EXPECT_EQ(closed, 1);
-        EXPECT_EQ(ended, c.stored ? QStringList{QStringLiteral("12")} : QStringList{});
-        EXPECT_EQ(grid->cellText(2, 2), c.stored ? QStringLiteral("12") : QStringLiteral("7"));
-        grid->setCellValue(2, 2, QStringLiteral("7"));
+        EXPECT_FALSE(grid_->inEdit());
+        EXPECT_FALSE(editor_->isVisible());
+        EXPECT_EQ(closed_, 1);
+        EXPECT_EQ(ended_, c.stored ? QStringList{QStringLiteral("12")} : QStringList{});
+        EXPECT_EQ(grid_->cellText(2, 2), c.stored ? QStringLiteral("12") : QStringLiteral("7"));
+        grid_->setCellValue(2, 2, QStringLiteral("7"));
         another.hide();
     }
 }
 
 TEST_F(GridEditTest, AnEditTheHostKeepsGoingStaysOpenUntilItsEditorIsLeft)
 {
-    stay = true;
+    stay_ = true;
     edit();
-    QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_TRUE(grid->inEdit());
-    EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(closed, 0);
+    QTest::keyClick(editor_, Qt::Key_Return);
+    EXPECT_TRUE(grid_->inEdit());
+    EXPECT_TRUE(editor_->isVisible());
+    EXPECT_EQ(closed_, 0);
 
-    QTest::mouseClick(other, Qt::LeftButton);
-    EXPECT_EQ(ended.size(), 2);
-    EXPECT_FALSE(grid->inEdit());
-    EXPECT_FALSE(editor->isVisible());
-    EXPECT_EQ(closed, 1);
-    EXPECT_TRUE(other->hasFocus());
+    QTest::mouseClick(other_, Qt::LeftButton);
+    EXPECT_EQ(ended_.size(), 2);
+    EXPECT_FALSE(grid_->inEdit());
+    EXPECT_FALSE(editor_->isVisible());
+    EXPECT_EQ(closed_, 1);
+    EXPECT_TRUE(other_->hasFocus());
 }
 
 // A box shown while the edit ends takes the focus: that is no second leaving.
 TEST_F(GridEditTest, TheFocusTakenWhileTheEditEndsEndsNothingMore)
 {
-    onEnd = [&] { other->setFocus(); };
+    onEnd_ = [&] { other_->setFocus(); };
     edit();
-    QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(ended.size(), 1);
-    EXPECT_FALSE(grid->inEdit());
-    EXPECT_EQ(closed, 1);
+    QTest::keyClick(editor_, Qt::Key_Return);
+    EXPECT_EQ(ended_.size(), 1);
+    EXPECT_FALSE(grid_->inEdit());
+    EXPECT_EQ(closed_, 1);
 }
 
 TEST_F(GridEditTest, ADecimalEditorEntersThePointAsTheCommaTypedOrPasted)
@@ -210,15 +210,15 @@ TEST_F(GridEditTest, ADecimalEditorEntersThePointAsTheCommaTypedOrPasted)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.decimal);
-        decimal = c.decimal;
-        keys.clear();
+        decimal_ = c.decimal;
+        keys_.clear();
         edit();
-        editor->clear();
-        QTest::keyClicks(editor, QString::fromLatin1(c.typed));
+        editor_->clear();
+        QTest::keyClicks(editor_, QString::fromLatin1(c.typed));
         QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
-        editor->paste();
-        EXPECT_EQ(editor->text(), QString::fromLatin1(c.expected));
-        EXPECT_EQ(keys, (std::vector<int>{'1', c.decimal ? ',' : '.', '5', 'x'}));
-        QTest::keyClick(editor, Qt::Key_Escape);
+        editor_->paste();
+        EXPECT_EQ(editor_->text(), QString::fromLatin1(c.expected));
+        EXPECT_EQ(keys_, (std::vector<int>{'1', c.decimal ? ',' : '.', '5', 'x'}));
+        QTest::keyClick(editor_, Qt::Key_Escape);
     }
 }

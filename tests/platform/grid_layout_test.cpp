@@ -39,7 +39,7 @@ protected:
         Add_Col_SGR(g, QStringLiteral("цен"), QStringLiteral("Цена"), 200, -1, 0, true, false, QStringLiteral("0.000"), QStringLiteral(""));
         Add_Col_SGR(g, QStringLiteral("сум"), QStringLiteral("Сумма"), 200, -1, 0, true, false, QStringLiteral("0.000"), QStringLiteral("x"));
         Load_Col_Orders(g);
-        const QString sortColumn = Get_Setting(formName, QStringLiteral("sCalc@SortCol"), QStringLiteral(""));
+        const QString sortColumn = getSetting(formName, QStringLiteral("sCalc@SortCol"), QStringLiteral(""));
         if (!sortColumn.isEmpty()) {
             int column = toWhole(sortColumn);
             Sort_SGR(&g, column);
@@ -92,7 +92,7 @@ TEST_F(GridLayoutTest, AWidthTheUserSetIsStoredAndComesBack)
     {
         Window w = open();
         w.grid->table()->horizontalHeader()->resizeSection(1, 345);
-        EXPECT_EQ(Get_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@сыр@Width"), QStringLiteral("")), QStringLiteral("345"));
+        EXPECT_EQ(getSetting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@сыр@Width"), QStringLiteral("")), QStringLiteral("345"));
         EXPECT_EQ(storedKeys().size(), 1);
     }
     Window again = open();
@@ -107,8 +107,8 @@ TEST_F(GridLayoutTest, MovedColumnsAreStoredAndRestored)
         Window w = open();
         w.grid->table()->horizontalHeader()->moveSection(4, 1); // "сум" after "ном"
         EXPECT_EQ(positions(*w.grid), QList<int>({1, 3, 4, 5, 2}));
-        EXPECT_EQ(Get_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@сум@Order"), QStringLiteral("")), QStringLiteral("2"));
-        EXPECT_EQ(Get_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@сыр@Order"), QStringLiteral("")), QStringLiteral("3"));
+        EXPECT_EQ(getSetting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@сум@Order"), QStringLiteral("")), QStringLiteral("2"));
+        EXPECT_EQ(getSetting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@сыр@Order"), QStringLiteral("")), QStringLiteral("3"));
     }
     Window again = open();
     EXPECT_EQ(positions(*again.grid), QList<int>({1, 3, 4, 5, 2}));
@@ -116,25 +116,25 @@ TEST_F(GridLayoutTest, MovedColumnsAreStoredAndRestored)
 
 TEST_F(GridLayoutTest, StoredPositionsThatAreNoUsablePlaceKeepTheColumnsIndex)
 {
-    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@ном@Order"), QStringLiteral("7"));
-    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@сыр@Order"), QStringLiteral("abc"));
-    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@нор@Order"), QStringLiteral("0"));
-    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@сум@Order"), QStringLiteral("4"));
-    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@цен@Order"), QStringLiteral("5"));
+    saveSettingByName(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@ном@Order"), QStringLiteral("7"));
+    saveSettingByName(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@сыр@Order"), QStringLiteral("abc"));
+    saveSettingByName(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@нор@Order"), QStringLiteral("0"));
+    saveSettingByName(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@сум@Order"), QStringLiteral("4"));
+    saveSettingByName(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@цен@Order"), QStringLiteral("5"));
     Window w = open();
     EXPECT_EQ(positions(*w.grid), QList<int>({1, 2, 3, 5, 4}));
 }
 
 TEST_F(GridLayoutTest, OverridesOfTheWindowReplaceTheCodedValues)
 {
-    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("сыр_Text"), QStringLiteral("Продукт"));
-    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc_Aling"), QStringLiteral("2"));
-    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("ном_Visible"), QStringLiteral("True"));
-    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("сыр_FixWight"), QStringLiteral("1"));
-    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("нор_IconIndex"), QStringLiteral("3"));
+    saveSettingByName(QStringLiteral("fCalcMini"), QStringLiteral("сыр_Text"), QStringLiteral("Продукт"));
+    saveSettingByName(QStringLiteral("fCalcMini"), QStringLiteral("sCalc_Aling"), QStringLiteral("2"));
+    saveSettingByName(QStringLiteral("fCalcMini"), QStringLiteral("ном_Visible"), QStringLiteral("True"));
+    saveSettingByName(QStringLiteral("fCalcMini"), QStringLiteral("сыр_FixWight"), QStringLiteral("1"));
+    saveSettingByName(QStringLiteral("fCalcMini"), QStringLiteral("нор_IconIndex"), QStringLiteral("3"));
     // Values that do not convert keep the coded ones.
-    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("цен_Visible"), QStringLiteral("может быть"));
-    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@цен@Width"), QStringLiteral("широко"));
+    saveSettingByName(QStringLiteral("fCalcMini"), QStringLiteral("цен_Visible"), QStringLiteral("может быть"));
+    saveSettingByName(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@цен@Width"), QStringLiteral("широко"));
     Window w = open();
     Grid& g = *w.grid;
     EXPECT_EQ(g.columnCaption(2), QStringLiteral("Продукт"));
@@ -163,7 +163,7 @@ TEST_F(GridLayoutTest, SortingRemembersTheColumn)
     Sort_SGR(&g, column);
     EXPECT_EQ(column, 1);
     EXPECT_EQ(g.tag(), QStringLiteral("1"));
-    EXPECT_EQ(Get_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@SortCol"), QStringLiteral("")), QStringLiteral("1"));
+    EXPECT_EQ(getSetting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@SortCol"), QStringLiteral("")), QStringLiteral("1"));
 
     for (const double v : {3.0, 1.0, 2.0})
         g.setCellValue(g.addRow(), 3, v);
@@ -173,7 +173,7 @@ TEST_F(GridLayoutTest, SortingRemembersTheColumn)
     EXPECT_EQ(column, 3);
     EXPECT_EQ(g.cellText(1, 3), QStringLiteral("1,000"));
     EXPECT_EQ(g.cellText(3, 3), QStringLiteral("3,000"));
-    EXPECT_EQ(Get_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@SortCol"), QStringLiteral("")), QStringLiteral("3"));
+    EXPECT_EQ(getSetting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@SortCol"), QStringLiteral("")), QStringLiteral("3"));
 
     // A tag that is no number and a column the grid lacks are passed over.
     g.setTag(QStringLiteral("abc"));
@@ -183,11 +183,11 @@ TEST_F(GridLayoutTest, SortingRemembersTheColumn)
     EXPECT_EQ(g.tag(), QStringLiteral("0"));
     column = 9;
     Sort_SGR(&g, column);
-    EXPECT_EQ(Get_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@SortCol"), QStringLiteral("")), QStringLiteral("9"));
+    EXPECT_EQ(getSetting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@SortCol"), QStringLiteral("")), QStringLiteral("9"));
     EXPECT_TRUE(g.redraw());
 
     // The next opening sorts by the stored column.
-    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@SortCol"), QStringLiteral("2"));
+    saveSettingByName(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@SortCol"), QStringLiteral("2"));
     Window again = open();
     EXPECT_EQ(again.grid->tag(), QStringLiteral("2"));
 }
@@ -215,9 +215,9 @@ TEST_F(GridLayoutTest, TheOlderSchemeStoresPositionsUnderTheCaption)
     w.grid->setObjectName("sgrNac");
     w.grid->setColumnPosition(1, 2);
     Save_Col_Order(*w.grid);
-    EXPECT_EQ(Get_Setting(QStringLiteral("Продукты"), QStringLiteral("sgrNacCol1Order"), QStringLiteral("")), QStringLiteral("2"));
-    EXPECT_EQ(Get_Setting(QStringLiteral("Продукты"), QStringLiteral("sgrNacCol2Order"), QStringLiteral("")), QStringLiteral("1"));
-    EXPECT_EQ(Get_Setting(QStringLiteral("Продукты"), QStringLiteral("sgrNacCol5Order"), QStringLiteral("")), QStringLiteral("5"));
+    EXPECT_EQ(getSetting(QStringLiteral("Продукты"), QStringLiteral("sgrNacCol1Order"), QStringLiteral("")), QStringLiteral("2"));
+    EXPECT_EQ(getSetting(QStringLiteral("Продукты"), QStringLiteral("sgrNacCol2Order"), QStringLiteral("")), QStringLiteral("1"));
+    EXPECT_EQ(getSetting(QStringLiteral("Продукты"), QStringLiteral("sgrNacCol5Order"), QStringLiteral("")), QStringLiteral("5"));
 
     Grid single;
     single.setObjectName("sOne");

@@ -33,12 +33,12 @@ public:
     explicit FailingHost(QLineEdit* editor) : editor_(editor) {}
     CellEditor cellEditor(int, int, int) override
     {
-        if (failBegin)
+        if (failBegin_)
             throw AppError(3, QStringLiteral("нет редактора"));
         return {editor_};
     }
     bool endEdit(int, int) override { throw AppError(4, QStringLiteral("не сохранено")); }
-    bool failBegin = false;
+    bool failBegin_ = false;
 
 private:
     QLineEdit* editor_;
@@ -59,7 +59,7 @@ TEST_F(GuardedConnectTest, AnErrorOfAHandlerShowsOneBoxAndTheProgramGoesOn)
     };
     for (const Throw& c : cases) {
         SCOPED_TRACE(c.what);
-        sink.clear();
+        sink_.clear();
         QPushButton button;
         int runs = 0;
         int finished = 0;
@@ -69,11 +69,11 @@ TEST_F(GuardedConnectTest, AnErrorOfAHandlerShowsOneBoxAndTheProgramGoesOn)
             ++finished;
         });
         button.click();
-        EXPECT_EQ(sink.texts(), c.boxes);
+        EXPECT_EQ(sink_.texts(), c.boxes);
         button.click();
         EXPECT_EQ(runs, 2);
         EXPECT_EQ(finished, 0);
-        EXPECT_EQ(sink.records().size(), 2 * c.boxes.size());
+        EXPECT_EQ(sink_.records().size(), 2 * c.boxes.size());
     }
 }
 
@@ -97,7 +97,7 @@ TEST_F(GuardedConnectTest, HandlersTakeLeadingArgumentsAndChangeThoseGivenByRefe
     connectGuarded(&button, &QPushButton::clicked, &window, &QWidget::hide);
     button.click();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 // The grid calls its host's edit hooks inside the guard too: a failure shows
@@ -121,15 +121,15 @@ TEST_F(GuardedConnectTest, AFailingEditHookOfAGridShowsOneBoxAndTheGridGoesOn)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    host.failBegin = true;
+    host.failBegin_ = true;
     EXPECT_FALSE(grid->startEdit(1, 1));
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Ошибка выполнения 3:\nнет редактора")});
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Ошибка выполнения 3:\nнет редактора")});
 
-    sink.clear();
-    host.failBegin = false;
+    sink_.clear();
+    host.failBegin_ = false;
     ASSERT_TRUE(grid->startEdit(1, 1));
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Ошибка выполнения 4:\nне сохранено")});
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Ошибка выполнения 4:\nне сохранено")});
     EXPECT_FALSE(grid->inEdit());
     EXPECT_FALSE(editor->isVisible());
     EXPECT_TRUE(grid->startEdit(1, 1));

@@ -32,32 +32,32 @@ protected:
     void SetUp() override
     {
         TarvilTest::SetUp();
-        owner.setObjectName("trvMenu");
-        owner.move(40, 60);
-        owner.resize(200, 100);
-        owner.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
-        menu.setOwner(&owner);
-        fill(menu);
+        owner_.setObjectName("trvMenu");
+        owner_.move(40, 60);
+        owner_.resize(200, 100);
+        owner_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner_));
+        menu_.setOwner(&owner_);
+        fill(menu_);
     }
 
-    QWidget owner;
-    PopupMenu menu;
+    QWidget owner_;
+    PopupMenu menu_;
 };
 
 } // namespace
 
 TEST_F(PopupTest, ItemsAreNumberedInTheOrderOfAddingWithSeparatorsAndSubItems)
 {
-    EXPECT_EQ(menu.itemCount(), 10);
-    EXPECT_EQ(menu.itemNumber(QStringLiteral("SelMenu")), 7);
-    EXPECT_EQ(menu.itemNumber(QStringLiteral("SelMenuEx")), 8);
-    EXPECT_EQ(menu.itemNumber(QStringLiteral("нет такого")), 0);
-    EXPECT_EQ(menu.item(8).parent, 7);
+    EXPECT_EQ(menu_.itemCount(), 10);
+    EXPECT_EQ(menu_.itemNumber(QStringLiteral("SelMenu")), 7);
+    EXPECT_EQ(menu_.itemNumber(QStringLiteral("SelMenuEx")), 8);
+    EXPECT_EQ(menu_.itemNumber(QStringLiteral("нет такого")), 0);
+    EXPECT_EQ(menu_.item(8).parent, 7);
 
-    menu.clear();
-    EXPECT_EQ(menu.itemCount(), 0);
-    EXPECT_EQ(menu.addItem(QStringLiteral("&Добавить")), 1);
+    menu_.clear();
+    EXPECT_EQ(menu_.itemCount(), 0);
+    EXPECT_EQ(menu_.addItem(QStringLiteral("&Добавить")), 1);
 }
 
 TEST_F(PopupTest, ScriptedChoiceGivesTheNumberAndTheClickOnlyForAChoosableItem)
@@ -83,10 +83,10 @@ TEST_F(PopupTest, ScriptedChoiceGivesTheNumberAndTheClickOnlyForAChoosableItem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        popups.clear();
-        c.script(popups);
-        QSignalSpy click(&menu, &PopupMenu::click);
-        EXPECT_EQ(menu.show(5, 5), c.chosen);
+        popups_.clear();
+        c.script(popups_);
+        QSignalSpy click(&menu_, &PopupMenu::click);
+        EXPECT_EQ(menu_.show(5, 5), c.chosen);
         ASSERT_EQ(click.count(), c.chosen ? 1 : 0);
         if (c.chosen) {
             EXPECT_EQ(click.first().at(0).toInt(), c.chosen);
@@ -94,20 +94,20 @@ TEST_F(PopupTest, ScriptedChoiceGivesTheNumberAndTheClickOnlyForAChoosableItem)
     }
 
     // Enabled later, the item can be chosen.
-    menu.setEnabled(menu.itemNumber(QStringLiteral("CorPrice")), true);
-    popups.choose(QStringLiteral("CorPrice"));
-    EXPECT_EQ(menu.show(5, 5), 6);
+    menu_.setEnabled(menu_.itemNumber(QStringLiteral("CorPrice")), true);
+    popups_.choose(QStringLiteral("CorPrice"));
+    EXPECT_EQ(menu_.show(5, 5), 6);
 }
 
 TEST_F(PopupTest, RecordsTheItemsTheirStatesAndThePoint)
 {
-    menu.setChecked(1, true);
-    menu.show(10, 20);
-    ASSERT_EQ(popups.shown().size(), 1u);
-    const PopupShowing& shown = popups.last();
+    menu_.setChecked(1, true);
+    menu_.show(10, 20);
+    ASSERT_EQ(popups_.shown().size(), 1u);
+    const PopupShowing& shown = popups_.last();
     EXPECT_EQ(shown.ownerName, QStringLiteral("trvMenu"));
     EXPECT_EQ(shown.ownerPoint, QPoint(10, 20));
-    EXPECT_EQ(shown.screenPoint, owner.mapToGlobal(QPoint(10, 20)));
+    EXPECT_EQ(shown.screenPoint, owner_.mapToGlobal(QPoint(10, 20)));
     EXPECT_EQ(shown.items.captions().at(4), QStringLiteral("-"));
     EXPECT_EQ(shown.items.enabledNumbers(), (std::vector<int>{1, 2, 3, 5, 7, 8, 10}));
     EXPECT_TRUE(shown.items.item(1).checked);
@@ -115,22 +115,22 @@ TEST_F(PopupTest, RecordsTheItemsTheirStatesAndThePoint)
     EXPECT_EQ(shown.items.item(8).key, QStringLiteral("SelMenuEx"));
 
     // What was recorded stays as it was shown.
-    menu.setEnabled(1, false);
-    EXPECT_TRUE(popups.last().items.item(1).enabled);
+    menu_.setEnabled(1, false);
+    EXPECT_TRUE(popups_.last().items.item(1).enabled);
 
-    const QPoint screen = owner.mapToGlobal(QPoint(30, 7));
-    menu.showAtScreen(screen);
-    EXPECT_EQ(popups.last().screenPoint, screen);
-    EXPECT_EQ(popups.last().ownerPoint, QPoint(30, 7));
+    const QPoint screen = owner_.mapToGlobal(QPoint(30, 7));
+    menu_.showAtScreen(screen);
+    EXPECT_EQ(popups_.last().screenPoint, screen);
+    EXPECT_EQ(popups_.last().ownerPoint, QPoint(30, 7));
 }
 
 // With no shower installed nobody can choose: the menu goes to stderr, nothing is chosen.
 TEST_F(PopupTest, WithoutAShowerTheMenuIsWrittenToStderrAndNothingIsChosen)
 {
     setPopupShower(nullptr);
-    QSignalSpy click(&menu, &PopupMenu::click);
+    QSignalSpy click(&menu_, &PopupMenu::click);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(menu.show(5, 5), 0);
+    EXPECT_EQ(menu_.show(5, 5), 0);
     const QString written = QString::fromStdString(testing::internal::GetCapturedStderr());
     EXPECT_EQ(click.count(), 0);
     EXPECT_TRUE(written.contains(QStringLiteral("trvMenu"))) << written.toStdString();
@@ -139,11 +139,11 @@ TEST_F(PopupTest, WithoutAShowerTheMenuIsWrittenToStderrAndNothingIsChosen)
 
 TEST_F(PopupTest, NumbersOutsideTheMenuAreRefused)
 {
-    EXPECT_THROW(menu.setEnabled(0, true), AppError);
-    EXPECT_THROW(menu.setChecked(11, true), AppError);
-    EXPECT_THROW(menu.addItem(QStringLiteral("&Excel"), {}, 12), AppError) << "parent not yet added";
-    EXPECT_THROW(menu.addItem(QStringLiteral("&Excel"), {}, 5), AppError) << "parent is a separator";
-    EXPECT_EQ(menu.itemCount(), 10);
+    EXPECT_THROW(menu_.setEnabled(0, true), AppError);
+    EXPECT_THROW(menu_.setChecked(11, true), AppError);
+    EXPECT_THROW(menu_.addItem(QStringLiteral("&Excel"), {}, 12), AppError) << "parent not yet added";
+    EXPECT_THROW(menu_.addItem(QStringLiteral("&Excel"), {}, 5), AppError) << "parent is a separator";
+    EXPECT_EQ(menu_.itemCount(), 10);
 }
 
 TEST_F(PopupTest, QtShowerRunsAModalMenuWithSubMenus)
@@ -166,15 +166,15 @@ TEST_F(PopupTest, QtShowerRunsAModalMenuWithSubMenus)
     };
 
     pick({Qt::Key_Down, Qt::Key_Return});
-    QSignalSpy click(&menu, &PopupMenu::click);
-    EXPECT_EQ(menu.show(5, 5), 1);
+    QSignalSpy click(&menu_, &PopupMenu::click);
+    EXPECT_EQ(menu_.show(5, 5), 1);
     EXPECT_EQ(click.count(), 1);
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen[0], QStringList({QStringLiteral("&Сохранить"), QStringLiteral("&Экспорт меню"), QStringLiteral("-"), QStringLiteral("Корректировка цены (off)"),
                                     QStringLiteral("&Экспорт выбранного меню"), QStringLiteral("Отключено (off)")}));
 
     pick({Qt::Key_Escape});
-    EXPECT_EQ(menu.show(5, 5), 0);
+    EXPECT_EQ(menu_.show(5, 5), 0);
     EXPECT_EQ(click.count(), 1);
 }
 
@@ -182,7 +182,7 @@ TEST_F(PopupTest, MousePosIsThePointerOnTheScreen)
 {
     EXPECT_EQ(Mouse_Pos(), QPoint(0, 0));
     QCursor::setPos(123, 45);
-    EXPECT_EQ(Store_Mouse_Pos(), QPoint(123, 45));
+    EXPECT_EQ(storeMousePos(), QPoint(123, 45));
     QCursor::setPos(10, 10);
     EXPECT_EQ(Mouse_Pos(), QPoint(123, 45)) << "kept until stored again";
 }

@@ -23,7 +23,7 @@ using Stored = std::map<QString, QString>;
 void store(const QString& section, const Stored& values)
 {
     for (const auto& [key, value] : values)
-        Save_Setting(section, key, value);
+        saveSettingByName(section, key, value);
 }
 
 // What the section holds now, for the placement keys.
@@ -31,8 +31,8 @@ Stored stored(const QString& section)
 {
     Stored out;
     for (const QString& key : kKeys) {
-        if (Has_Setting(section, key))
-            out[key] = Get_Setting(section, key, QString());
+        if (hasSetting(section, key))
+            out[key] = getSetting(section, key, QString());
     }
     return out;
 }
@@ -40,8 +40,8 @@ Stored stored(const QString& section)
 void clearSection(const QString& section)
 {
     for (const QString& key : kKeys) {
-        if (Has_Setting(section, key))
-            Del_Setting(section, key);
+        if (hasSetting(section, key))
+            delSetting(section, key);
     }
 }
 
@@ -56,9 +56,9 @@ protected:
     void SetUp() override
     {
         TarvilTest::SetUp();
-        area.resize(900, 700);
-        area.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+        area_.resize(900, 700);
+        area_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area_));
     }
 
     // Opens a child window the way the main window does.
@@ -68,13 +68,13 @@ protected:
         auto* layout = new QVBoxLayout(content);
         layout->addWidget(new QTreeWidget);
         WindowPlacement::ofMdiChild(content, {kSection, state});
-        QMdiSubWindow* sub = area.addSubWindow(content);
+        QMdiSubWindow* sub = area_.addSubWindow(content);
         sub->show();
         settle();
         return sub;
     }
 
-    QMdiArea area;
+    QMdiArea area_;
 };
 
 } // namespace
@@ -120,7 +120,7 @@ TEST_F(PlacementTest, StoredStatesGiveTheGeometryAndOpeningWritesNothing)
         QMdiSubWindow* sub = open(c.state);
         EXPECT_EQ(sub->isMaximized(), c.maximised);
         if (c.maximised) {
-            EXPECT_EQ(sub->geometry(), area.viewport()->rect());
+            EXPECT_EQ(sub->geometry(), area_.viewport()->rect());
             EXPECT_EQ(stored(kSection), c.values);
             sub->showNormal();
             settle();
@@ -136,7 +136,7 @@ TEST_F(PlacementTest, StoredStatesGiveTheGeometryAndOpeningWritesNothing)
 // stored placement is the one it returns to, and opening still writes nothing.
 TEST_F(PlacementTest, AWindowOpenedWhileAnotherIsMaximisedKeepsItsPlacementForLater)
 {
-    QMdiSubWindow* other = area.addSubWindow(new QWidget);
+    QMdiSubWindow* other = area_.addSubWindow(new QWidget);
     other->showMaximized();
     settle();
     const Stored values{{QStringLiteral("Height"), QStringLiteral("6000")}, {QStringLiteral("Width"), QStringLiteral("7500")}, {QStringLiteral("Top"), QStringLiteral("300")}, {QStringLiteral("Left"), QStringLiteral("150")}};
@@ -144,7 +144,7 @@ TEST_F(PlacementTest, AWindowOpenedWhileAnotherIsMaximisedKeepsItsPlacementForLa
 
     QMdiSubWindow* sub = open(WindowStateKey::None);
     EXPECT_TRUE(sub->isMaximized());
-    EXPECT_EQ(sub->geometry(), area.viewport()->rect());
+    EXPECT_EQ(sub->geometry(), area_.viewport()->rect());
     EXPECT_EQ(stored(kSection), values);
     sub->showNormal();
     EXPECT_EQ(sub->geometry(), QRect(10, 20, 500, 400));
@@ -157,13 +157,13 @@ TEST_F(PlacementTest, ResizingAfterOpeningWritesThePlacementInTwips)
     EXPECT_TRUE(stored(kSection).empty()) << "a move alone writes nothing";
 
     sub->resize(600, 450);
-    EXPECT_EQ(Outer_Size_Twips(sub->widget()), QSize(9000, 6750));
+    EXPECT_EQ(outerSizeTwips(sub->widget()), QSize(9000, 6750));
     const Stored normal = {
         {QStringLiteral("Height"), QStringLiteral("6750")}, {QStringLiteral("Width"), QStringLiteral("9000")}, {QStringLiteral("Top"), QStringLiteral("675")}, {QStringLiteral("Left"), QStringLiteral("450")}, {QStringLiteral("WindowState"), QStringLiteral("0")}};
     EXPECT_EQ(stored(kSection), normal);
 
     sub->showMaximized();
-    const QSize full = area.viewport()->size();
+    const QSize full = area_.viewport()->size();
     EXPECT_EQ(stored(kSection).at(QStringLiteral("WindowState")), QStringLiteral("2"));
     EXPECT_EQ(stored(kSection).at(QStringLiteral("Width")), QString::number(full.width() * 15));
 
@@ -201,16 +201,16 @@ TEST_F(PlacementTest, ARefusedWriteEndsQuietly)
         PlacementKeys keys{kSection, WindowStateKey::Written};
         keys.stopAtFailedWrite = stop;
         WindowPlacement::ofMdiChild(content, keys);
-        QMdiSubWindow* sub = area.addSubWindow(content);
+        QMdiSubWindow* sub = area_.addSubWindow(content);
         sub->show();
         settle();
         {
-            ReadOnlyFile folder(settingsDir.path());
-            ReadOnlyFile file(settingsDir.path() + QStringLiteral("/Велунта.ini"));
-            ASSERT_THROW(Save_Setting(kSection, QStringLiteral("probe"), QStringLiteral("1")), AppError) << "the store must refuse";
+            ReadOnlyFile folder(settingsDir_.path());
+            ReadOnlyFile file(settingsDir_.path() + QStringLiteral("/Велунта.ini"));
+            ASSERT_THROW(saveSettingByName(kSection, QStringLiteral("probe"), QStringLiteral("1")), AppError) << "the store must refuse";
             EXPECT_NO_THROW(sub->resize(600, 450));
         }
-        EXPECT_TRUE(sink.records().empty());
+        EXPECT_TRUE(sink_.records().empty());
         delete sub;
     }
 }
@@ -252,10 +252,10 @@ TEST_F(PlacementTest, AMaximisedWindowStaysStoredMaximisedWhenTheMainWindowIsRes
     sub->showMaximized();
     ASSERT_EQ(stored(kSection).at(QStringLiteral("WindowState")), QStringLiteral("2"));
     for (const QSize size : {QSize(600, 450), QSize(1000, 800)}) {
-        area.resize(size);
+        area_.resize(size);
         settle();
         EXPECT_TRUE(sub->isMaximized());
         EXPECT_EQ(stored(kSection).at(QStringLiteral("WindowState")), QStringLiteral("2"));
-        EXPECT_EQ(stored(kSection).at(QStringLiteral("Width")), QString::number(area.viewport()->width() * 15));
+        EXPECT_EQ(stored(kSection).at(QStringLiteral("Width")), QString::number(area_.viewport()->width() * 15));
     }
 }

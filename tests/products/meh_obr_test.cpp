@@ -25,11 +25,11 @@ protected:
         }
         open({product(10, QStringLiteral("Лук")), product(20, QStringLiteral("Капуста"), {}, true)},
              {QStringLiteral(R"(UPDATE dt010 SET %1 WHERE "Код" = 10)").arg(sets.join(QStringLiteral(", ")))});
-        Open_Prod_Table();
+        openProdTable();
     }
     QString shown(const QString& code = kCode)
     {
-        const auto view = Meh_View(prodRow(code));
+        const auto view = mehView(prodRow(code));
         if (!view)
             return QStringLiteral("not found");
         QStringList rows;
@@ -56,22 +56,22 @@ TEST_F(MehObrTest, AddingAndDeletingWalkTheStates)
     openWith({}, 90);
     EXPECT_EQ(shown(), QStringLiteral("(стандартн.)=90,00@0"));
     Del_Meh_Obr(prodRow(kCode), 0);
-    ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_EQ(sink.records()[0].text, QStringLiteral("Удалить единственную обработку невозможно\n"));
-    EXPECT_EQ(sink.records()[0].title, kTitle);
-    EXPECT_EQ(sink.records()[0].icon, MsgIcon::Information);
+    ASSERT_EQ(sink_.records().size(), 1u);
+    EXPECT_EQ(sink_.records()[0].text, QStringLiteral("Удалить единственную обработку невозможно\n"));
+    EXPECT_EQ(sink_.records()[0].title, kTitle);
+    EXPECT_EQ(sink_.records()[0].icon, MsgIcon::Information);
 
     Meh_Obr_Add(prodRow(kCode));
     EXPECT_EQ(shown(), QStringLiteral("потери=90,00@1, очистка=100,00@2"));
     Meh_Obr_Add(prodRow(kCode));
     Meh_Obr_Add(prodRow(kCode));
     EXPECT_EQ(stored().toStdString(), "потери:90.0 очистка:100.0 очистка:100.0 очистка:100.0 90");
-    ASSERT_TRUE(Meh_Set_Name(prodRow(kCode), 3, QStringLiteral("зачистка")));
+    ASSERT_TRUE(mehSetName(prodRow(kCode), 3, QStringLiteral("зачистка")));
     Del_Meh_Obr(prodRow(kCode), 2); // the following slots move up; Потери4 stays
     EXPECT_EQ(stored().toStdString(), "потери:90.0 зачистка:100.0 очистка:100.0 :100.0 90");
     Del_Meh_Obr(prodRow(kCode), 3);
     EXPECT_EQ(shown(), QStringLiteral("потери=90,00@1, зачистка=100,00@2"));
-    ASSERT_TRUE(Meh_Set_Value(prodRow(kCode), 2, QStringLiteral("85,5")));
+    ASSERT_TRUE(mehSetValue(prodRow(kCode), 2, QStringLiteral("85,5")));
     Del_Meh_Obr(prodRow(kCode), 1); // of two: the other's value becomes Out
     EXPECT_EQ(shown(), QStringLiteral("(стандартн.)=85,50@0"));
     EXPECT_EQ(stored(2).toStdString(), ":90.0 :85.5 85.5");
@@ -84,7 +84,7 @@ TEST_F(MehObrTest, TwelveVariantsAreTheLimit)
         slots.push_back({QStringLiteral("в%1").arg(i), 90});
     openWith(slots);
     Meh_Obr_Add(prodRow(kCode));
-    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Максимально может быть 12 вариантов.\nУдалите предыдующие варианты")}));
+    EXPECT_EQ(sink_.texts(), QStringList({QStringLiteral("Максимально может быть 12 вариантов.\nУдалите предыдующие варианты")}));
     EXPECT_EQ(stored(1).toStdString(), "в1:90.0 100");
 }
 
@@ -92,12 +92,12 @@ TEST_F(MehObrTest, StoredGapsKeepTheirSlots)
 {
     openWith({{QStringLiteral("потери"), 80}, {QString(), 70}, {QStringLiteral("очистка"), 60}});
     EXPECT_EQ(shown(), QStringLiteral("потери=80,00@1, очистка=60,00@3"));
-    ASSERT_TRUE(Meh_Set_Value(prodRow(kCode), 3, QStringLiteral("65")));
+    ASSERT_TRUE(mehSetValue(prodRow(kCode), 3, QStringLiteral("65")));
     Def_Meh_Obr(prodRow(kCode), 3);
     Meh_Obr_Add(prodRow(kCode)); // the first free slot
     EXPECT_EQ(stored().toStdString(), "потери:80.0 очистка:100.0 очистка:65.0 -:- 65");
-    EXPECT_FALSE(Meh_Set_Name(prodRow(kCode), 1, QString()));
-    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Название обработки не может быть пустым")}));
+    EXPECT_FALSE(mehSetName(prodRow(kCode), 1, QString()));
+    EXPECT_EQ(sink_.texts(), QStringList({QStringLiteral("Название обработки не может быть пустым")}));
 }
 
 TEST_F(MehObrTest, GrossMassModeShowsAndStoresTheInverse)
@@ -105,30 +105,30 @@ TEST_F(MehObrTest, GrossMassModeShowsAndStoresTheInverse)
     openWith({{QStringLiteral("потери"), 80}, {QStringLiteral("очистка"), 0}}, QVariant());
     Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QStringLiteral("true"));
     EXPECT_EQ(shown(), QStringLiteral("потери=125,00@1, очистка=@2"));
-    ASSERT_TRUE(Meh_Set_Value(prodRow(kCode), 2, QStringLiteral("125")));
-    ASSERT_TRUE(Meh_Set_Value(prodRow(kCode), 0, QStringLiteral("200")));
+    ASSERT_TRUE(mehSetValue(prodRow(kCode), 2, QStringLiteral("125")));
+    ASSERT_TRUE(mehSetValue(prodRow(kCode), 0, QStringLiteral("200")));
     const struct {
         const char* typed;
     } refused[] = {{"0"}, {""}, {"-5"}, {"1,2,3"}, {"1E-320"}}; // the last: an infinite loss
     for (const auto& r : refused)
-        EXPECT_FALSE(Meh_Set_Value(prodRow(kCode), 1, QString::fromUtf8(r.typed))) << r.typed;
+        EXPECT_FALSE(mehSetValue(prodRow(kCode), 1, QString::fromUtf8(r.typed))) << r.typed;
     EXPECT_EQ(stored(2).toStdString(), "потери:80.0 очистка:80.0 50");
-    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Неверное значение: '0'"), QStringLiteral("Неверное значение: ''"),
-                                         QStringLiteral("Неверное значение: '-5'"), QStringLiteral("Неверное значение: '1,2,3'"),
-                                         QStringLiteral("Неверное значение: '1E-320'")}));
+    EXPECT_EQ(sink_.texts(), QStringList({QStringLiteral("Неверное значение: '0'"), QStringLiteral("Неверное значение: ''"),
+                                          QStringLiteral("Неверное значение: '-5'"), QStringLiteral("Неверное значение: '1,2,3'"),
+                                          QStringLiteral("Неверное значение: '1E-320'")}));
 
     Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QStringLiteral("True"));
     EXPECT_EQ(shown(), QStringLiteral("потери=80,00@1, очистка=80,00@2"));
-    EXPECT_TRUE(Meh_Set_Value(prodRow(kCode), 1, QStringLiteral("0")));
+    EXPECT_TRUE(mehSetValue(prodRow(kCode), 1, QStringLiteral("0")));
 
     // A stored value that is no number shows as it stands in both modes, the others as ever.
     write(config().Prod_Base_File, QStringLiteral(R"(UPDATE dt010 SET "Потери1" = 'много' WHERE "Код" = 10)"));
-    sink.clear();
+    sink_.clear();
     for (const char* mode : {"True", "False"}) {
         Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QString::fromLatin1(mode));
         EXPECT_EQ(shown(), *mode == 'T' ? QStringLiteral("потери=много@1, очистка=80,00@2") : QStringLiteral("потери=много@1, очистка=125,00@2"));
     }
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 TEST_F(MehObrTest, SeasonalProductShowsItsMonths)
@@ -137,7 +137,7 @@ TEST_F(MehObrTest, SeasonalProductShowsItsMonths)
     const QString months = shown(QStringLiteral("20"));
     EXPECT_TRUE(months.startsWith(QStringLiteral("январь=71,00@1, февраль=72,00@2, март=73,00@3"))) << months.toStdString();
     EXPECT_TRUE(months.endsWith(QStringLiteral("декабрь=82,00@12"))) << months.toStdString();
-    ASSERT_TRUE(Meh_Set_Value(prodRow(QStringLiteral("20")), 3, QStringLiteral("55")));
+    ASSERT_TRUE(mehSetValue(prodRow(QStringLiteral("20")), 3, QStringLiteral("55")));
     EXPECT_EQ(rows(config().Prod_Base_File, QStringLiteral(R"(SELECT "Потери3" FROM dt010 WHERE "Код" = 20)")),
               QList<QStringList>({{QStringLiteral("55")}}));
 }

@@ -35,7 +35,7 @@ protected:
         addLine(4, 2, 80, {}, 2, {}, {});
         for (const auto& [id, name] : {std::pair{1, "Столовая"}, {2, "Буфет"}, {3, "Кафе 'Уют'"}})
             addPoint(id, QString::fromUtf8(name));
-        sink.clear();
+        sink_.clear();
     }
     void addLine(int id, int supplier, const QVariant& price, const QVariant& nac, int unit, const QVariant& kol,
                  const QVariant& date)
@@ -67,23 +67,23 @@ TEST_F(PriceNacTest, EveryLineShowsInTableOrderWithItsSupplierAndUnit)
 {
     write(config().Calc_Base_File, QStringLiteral(R"(INSERT INTO dt102 ("ID", "KodProd", "ID_Real", "Nac") VALUES (5, 10, 1, '5'))"));
     QStringList shown;
-    for (const PriceLine& l : Price_Lines(kCode))
+    for (const PriceLine& l : priceLines(kCode))
         shown << QStringList{QString::number(l.id), l.supplierName, l.kol, l.price, l.nac, l.date,
                              QString::number(l.supplier), l.pref}
                      .join(u'|');
     EXPECT_EQ(shown, QStringList({QStringLiteral("1|Ферма|10|12,35||23.11.2026|1|кг"), QStringLiteral("2|Рынок|5|50,00|10,00|24.11.2026|2|"),
                                   QStringLiteral("3||5|60,00||25.11.2026|7|кг"), QStringLiteral("4|Рынок||80,00|||2|г")}));
-    EXPECT_TRUE(Price_Lines(QStringLiteral("20")).empty());
-    EXPECT_TRUE(Price_Lines(QStringLiteral("2,6")).empty()) << "no line bears a code that is no whole number";
+    EXPECT_TRUE(priceLines(QStringLiteral("20")).empty());
+    EXPECT_TRUE(priceLines(QStringLiteral("2,6")).empty()) << "no line bears a code that is no whole number";
 
     // A markup kept as text reads as a number; a price that is none shows as it
     // stands, and the other lines show still.
     write(config().Calc_Base_File, QStringLiteral(R"(UPDATE dt102 SET "Price" = 'x1', "Nac" = '12,5' WHERE "ID" = 4)"));
-    const std::vector<PriceLine> lines = Price_Lines(kCode);
+    const std::vector<PriceLine> lines = priceLines(kCode);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].price, QStringLiteral("12,35"));
     EXPECT_EQ(QStringList({lines[3].price, lines[3].nac}), QStringList({QStringLiteral("x1"), QStringLiteral("12,50")}));
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 TEST_F(PriceNacTest, StoringAnEditWritesOnlyThatField)
@@ -114,10 +114,10 @@ TEST_F(PriceNacTest, StoringAnEditWritesOnlyThatField)
         SCOPED_TRACE(c.text);
         write(config().Calc_Base_File,
               QStringLiteral(R"(UPDATE dt102 SET "Price" = 12.345, "Nac" = NULL, "EdI" = 1 WHERE "ID" = 1)"));
-        sink.clear();
+        sink_.clear();
         EXPECT_EQ(Rec_Postav(1, c.field, QString::fromUtf8(c.text), c.unit), c.result);
         EXPECT_EQ(line(1), c.stored);
-        EXPECT_EQ(sink.texts(), c.box ? QStringList{QString::fromUtf8(c.box)} : QStringList{});
+        EXPECT_EQ(sink_.texts(), c.box ? QStringList{QString::fromUtf8(c.box)} : QStringList{});
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(PriceNacTest, TheCostingReadsWhatWasStored)
     qint32 code = 10;
     EXPECT_DOUBLE_EQ(Get_Price_Prod(1, code, true, 0, false), 14.5 * 1.1);
     ASSERT_TRUE(Nac_Name_Rec(kCode, 0, 2, std::nullopt));
-    ASSERT_TRUE(Nac_Name_Rec(kCode, Nac_Rules(kCode, 0).at(0).id, 0, 20));
+    ASSERT_TRUE(Nac_Name_Rec(kCode, nacRules(kCode, 0).at(0).id, 0, 20));
     EXPECT_DOUBLE_EQ(Get_Price_Prod(1, code, true, 2, false), 14.5 * 1.1 * 1.2);
 }
 
@@ -137,13 +137,13 @@ TEST_F(PriceNacTest, ALineGoneOrWithoutItsUnitIsNotStored)
     EXPECT_EQ(Rec_Postav(2, PriceField::Price, QStringLiteral("55")), Postav::NotFound); // unit 9 missing
     EXPECT_EQ(Rec_Postav(99, PriceField::Price, QStringLiteral("55")), Postav::NotFound);
     EXPECT_EQ(line(2).value(0), QStringLiteral("50"));
-    EXPECT_EQ(sink.texts().size(), 2);
+    EXPECT_EQ(sink_.texts().size(), 2);
 }
 
 TEST_F(PriceNacTest, UnitsAreListedByIdInTableOrder)
 {
     QStringList units;
-    for (const Unit& u : Read_Units())
+    for (const Unit& u : readUnits())
         units << QStringLiteral("%1 %2").arg(u.id).arg(u.pref);
     EXPECT_EQ(units, QStringList({QStringLiteral("1 кг"), QStringLiteral("2 г"), QStringLiteral("3 кг")}));
 }
@@ -152,15 +152,15 @@ TEST_F(PriceNacTest, BasePriceIsTheSuppliersOneLineWithItsMarkups)
 {
     write(config().Calc_Base_File, QStringLiteral(R"(UPDATE dt102 SET "Nac" = 10 WHERE "ID" = 1)"));
     Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"), QStringLiteral("20"));
-    EXPECT_DOUBLE_EQ(*Base_Price(1, kCode), 12.345 * 1.1 * 1.2);
-    EXPECT_DOUBLE_EQ(*Base_Price(2, kCode), 0); // two lines from supplier 2
-    EXPECT_DOUBLE_EQ(*Base_Price(5, kCode), 0); // none
-    EXPECT_DOUBLE_EQ(*Base_Price(0, kCode), 0); // several lines of any supplier
+    EXPECT_DOUBLE_EQ(*basePrice(1, kCode), 12.345 * 1.1 * 1.2);
+    EXPECT_DOUBLE_EQ(*basePrice(2, kCode), 0); // two lines from supplier 2
+    EXPECT_DOUBLE_EQ(*basePrice(5, kCode), 0); // none
+    EXPECT_DOUBLE_EQ(*basePrice(0, kCode), 0); // several lines of any supplier
     // A code stored as no 32-bit number is not priced as product 1 (code 0).
     write(config().Calc_Base_File, QStringLiteral(R"(INSERT INTO dt102 ("KodProd", "ID_Sel", "Price") VALUES (1, 1, 5))"));
-    EXPECT_DOUBLE_EQ(*Base_Price(1, QStringLiteral("1")), 5 * 1.2);
+    EXPECT_DOUBLE_EQ(*basePrice(1, QStringLiteral("1")), 5 * 1.2);
     for (const char* code : {"abc", "", "3000000000", "2,6"})
-        EXPECT_DOUBLE_EQ(*Base_Price(1, QString::fromLatin1(code)), 0) << code;
+        EXPECT_DOUBLE_EQ(*basePrice(1, QString::fromLatin1(code)), 0) << code;
 
     // The message names what is not a number: the global markup, or the line's price or markup.
     const struct {
@@ -177,12 +177,12 @@ TEST_F(PriceNacTest, BasePriceIsTheSuppliersOneLineWithItsMarkups)
     };
     for (const auto& c : bad) {
         SCOPED_TRACE(c.message);
-        sink.clear();
+        sink_.clear();
         Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"), QString::fromUtf8(c.globalNac));
         if (*c.update)
             write(config().Calc_Base_File, QString::fromUtf8(c.update));
-        EXPECT_FALSE(Base_Price(1, kCode));
-        EXPECT_EQ(sink.texts(), QStringList({QString::fromUtf8(c.message)}));
+        EXPECT_FALSE(basePrice(1, kCode));
+        EXPECT_EQ(sink_.texts(), QStringList({QString::fromUtf8(c.message)}));
     }
 }
 
@@ -191,36 +191,36 @@ TEST_F(PriceNacTest, RulesAreAddedMovedSetAndDeletedByTheirIds)
     // Points are free although the product has price lines (their ID_Real is Null).
     const auto freeNames = [] {
         QStringList names;
-        for (const PointItem& p : Free_Points(kCode))
+        for (const PointItem& p : freePoints(kCode))
             names << p.name;
         return names.join(QStringLiteral(", "));
     };
     EXPECT_EQ(freeNames(), QStringLiteral("Столовая, Буфет, Кафе 'Уют'"));
-    EXPECT_EQ(Point_Count(), 3);
+    EXPECT_EQ(pointCount(), 3);
 
     ASSERT_TRUE(Nac_Name_Rec(kCode, 0, 3, std::nullopt));
     ASSERT_TRUE(Nac_Name_Rec(kCode, 0, 1, std::nullopt));
     EXPECT_EQ(freeNames(), QStringLiteral("Буфет"));
-    std::vector<NacRule> shown = Nac_Rules(kCode, 100);
+    std::vector<NacRule> shown = nacRules(kCode, 100);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].pointName, QStringLiteral("Кафе 'Уют'"));
     EXPECT_EQ(shown[0].nac, QStringLiteral(""));
     EXPECT_EQ(shown[0].price, QStringLiteral("100,00"));
 
     ASSERT_TRUE(Nac_Name_Rec(kCode, shown[0].id, 0, 12.5));
-    const std::optional<double> fromPrice = Markup_For_Price(QStringLiteral("90"), 100);
+    const std::optional<double> fromPrice = markupForPrice(QStringLiteral("90"), 100);
     ASSERT_TRUE(fromPrice);
     EXPECT_DOUBLE_EQ(*fromPrice, -10);
     ASSERT_TRUE(Nac_Name_Rec(kCode, shown[1].id, 0, *fromPrice));
-    shown = Nac_Rules(kCode, 100);
+    shown = nacRules(kCode, 100);
     EXPECT_EQ(shown[0].nac + u' ' + shown[0].price, QStringLiteral("12,50 112,50"));
     EXPECT_EQ(shown[1].nac + u' ' + shown[1].price, QStringLiteral("-10,00 90,00"));
-    EXPECT_EQ(Nac_Rules(kCode, std::nullopt)[0].price, QStringLiteral(""));
+    EXPECT_EQ(nacRules(kCode, std::nullopt)[0].price, QStringLiteral(""));
     // A markup kept as text with its comma reads as a number; one that is none
     // shows as it stands, without a price, and the other rules show still.
     write(config().Calc_Base_File, QStringLiteral(R"(UPDATE dt102 SET "Nac" = '12,5' WHERE "ID" = %1)").arg(shown[0].id));
     write(config().Calc_Base_File, QStringLiteral(R"(UPDATE dt102 SET "Nac" = 'zz' WHERE "ID" = %1)").arg(shown[1].id));
-    const std::vector<NacRule> odd = Nac_Rules(kCode, 100);
+    const std::vector<NacRule> odd = nacRules(kCode, 100);
     ASSERT_EQ(odd.size(), 2u);
     EXPECT_EQ(odd[0].nac + u' ' + odd[0].price, QStringLiteral("12,50 112,50"));
     EXPECT_EQ(odd[1].nac + u' ' + odd[1].price, QStringLiteral("zz "));
@@ -230,32 +230,32 @@ TEST_F(PriceNacTest, RulesAreAddedMovedSetAndDeletedByTheirIds)
     ASSERT_TRUE(Nac_Name_Rec(kCode, shown[0].id, 2, std::nullopt)); // moved, markup kept
     EXPECT_EQ(rules(), QStringList({QStringLiteral("2 12.5 1"), QStringLiteral("1 -10 1")}));
 
-    Nac_Rule_Delete(kCode, shown[1].id);
-    Nac_Rule_Delete(kCode, 999);
+    nacRuleDelete(kCode, shown[1].id);
+    nacRuleDelete(kCode, 999);
     EXPECT_EQ(rules(), QStringList({QStringLiteral("2 12.5 1")}));
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 TEST_F(PriceNacTest, ARuleOrPointGoneStoresNothing)
 {
     ASSERT_TRUE(Nac_Name_Rec(kCode, 0, 2, std::nullopt));
-    const qint32 rule = Nac_Rules(kCode, 0).at(0).id;
+    const qint32 rule = nacRules(kCode, 0).at(0).id;
     EXPECT_FALSE(Nac_Name_Rec(kCode, 0, 9, std::nullopt));     // no such point
     EXPECT_FALSE(Nac_Name_Rec(kCode, 0, 0, 5));    // a row without a rule
     EXPECT_FALSE(Nac_Name_Rec(QStringLiteral("20"), rule, 0, 5)); // another product's rule
     write(config().Calc_Base_File, QStringLiteral(R"(DELETE FROM dt103 WHERE "ID" = 2)"));
     EXPECT_FALSE(Nac_Name_Rec(kCode, rule, 0, 5));
-    EXPECT_EQ(sink.texts(), QStringList(4, QStringLiteral("Ошибка определения точки реализации")));
+    EXPECT_EQ(sink_.texts(), QStringList(4, QStringLiteral("Ошибка определения точки реализации")));
     EXPECT_EQ(rules(), QStringList({QStringLiteral("2  1")}));
 }
 
 TEST_F(PriceNacTest, APriceGivesNoMarkupWithoutABaseOrANumber)
 {
-    EXPECT_FALSE(Markup_For_Price(QStringLiteral("90"), 0));
-    EXPECT_FALSE(Markup_For_Price(QString(), 100));
-    EXPECT_FALSE(Markup_For_Price(QStringLiteral("-"), 100));
-    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Базовая цена равна 0: наценку по цене вычислить нельзя"),
-                                         QStringLiteral("Неверное значение: ''"), QStringLiteral("Неверное значение: '-'")}));
+    EXPECT_FALSE(markupForPrice(QStringLiteral("90"), 0));
+    EXPECT_FALSE(markupForPrice(QString(), 100));
+    EXPECT_FALSE(markupForPrice(QStringLiteral("-"), 100));
+    EXPECT_EQ(sink_.texts(), QStringList({QStringLiteral("Базовая цена равна 0: наценку по цене вычислить нельзя"),
+                                          QStringLiteral("Неверное значение: ''"), QStringLiteral("Неверное значение: '-'")}));
 }
 
 // A price or base that would give an infinite or NaN markup is refused with the
@@ -269,9 +269,9 @@ TEST_F(PriceNacTest, APriceGivesNoMarkupPastTheRange)
     } cases[] = {{"1e308", 12.345}, {"1e308", -1e-300}, {"90", inf}, {"90", -inf}, {"1", 1e-320}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.price);
-        sink.clear();
-        EXPECT_FALSE(Markup_For_Price(QString::fromLatin1(c.price), c.base));
-        EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Неверное значение: '%1'").arg(QString::fromLatin1(c.price))});
+        sink_.clear();
+        EXPECT_FALSE(markupForPrice(QString::fromLatin1(c.price), c.base));
+        EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Неверное значение: '%1'").arg(QString::fromLatin1(c.price))});
     }
 }
 
@@ -281,17 +281,17 @@ TEST_F(PriceNacTest, ARulePricePastTheRangeIsAnOverflow)
 {
     ASSERT_TRUE(Nac_Name_Rec(kCode, 0, 1, std::nullopt));
     ASSERT_TRUE(Nac_Name_Rec(kCode, 0, 2, std::nullopt));
-    ASSERT_TRUE(Nac_Name_Rec(kCode, Nac_Rules(kCode, 0).at(0).id, 0, 100));
-    EXPECT_EQ(Nac_Rules(kCode, 1e300).at(0).price.size(), 304); // "2000…0,00"
-    EXPECT_TRUE(sink.texts().isEmpty());
+    ASSERT_TRUE(Nac_Name_Rec(kCode, nacRules(kCode, 0).at(0).id, 0, 100));
+    EXPECT_EQ(nacRules(kCode, 1e300).at(0).price.size(), 304); // "2000…0,00"
+    EXPECT_TRUE(sink_.texts().isEmpty());
     for (double base : {1e308, std::numeric_limits<double>::infinity()}) {
         SCOPED_TRACE(base);
-        sink.clear();
-        const std::vector<NacRule> rules = Nac_Rules(kCode, base);
+        sink_.clear();
+        const std::vector<NacRule> rules = nacRules(kCode, base);
         ASSERT_EQ(rules.size(), 2u);
         EXPECT_EQ(rules[0].nac + u'|' + rules[0].price, QStringLiteral("100,00|"));
         EXPECT_EQ(rules[1].price.isEmpty(), std::isinf(base));
-        EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Ошибка выполнения 6:\nПереполнение")});
+        EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Ошибка выполнения 6:\nПереполнение")});
     }
 }
 
@@ -306,7 +306,7 @@ TEST_F(PriceNacTest, IdsPast32BitsAreShownAndStored)
     write(calc, QStringLiteral(R"(INSERT INTO dt102 ("ID", "KodProd", "ID_Sel", "Price", "EdI") VALUES (3000000000, 20, 2147483648, 7, 4294967296))"));
     const QString milk = QStringLiteral("20");
 
-    const std::vector<PriceLine> lines = Price_Lines(milk);
+    const std::vector<PriceLine> lines = priceLines(milk);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].id, 3000000000LL);
     EXPECT_EQ(lines[0].supplier, 2147483648LL);
@@ -314,17 +314,17 @@ TEST_F(PriceNacTest, IdsPast32BitsAreShownAndStored)
     EXPECT_EQ(lines[0].supplierName + u' ' + lines[0].pref, QStringLiteral("Склад ящ"));
     EXPECT_EQ(Rec_Postav(3000000000LL, PriceField::Price, QStringLiteral("8")), Postav::Stored);
     EXPECT_EQ(Rec_Postav(3000000000LL - 4294967296LL, PriceField::Price, QStringLiteral("9")), Postav::NotFound);
-    sink.clear();
+    sink_.clear();
 
     ASSERT_TRUE(Nac_Name_Rec(milk, 0, 3000000000LL, std::nullopt));
-    const std::vector<NacRule> rules = Nac_Rules(milk, 8);
+    const std::vector<NacRule> rules = nacRules(milk, 8);
     ASSERT_EQ(rules.size(), 1u);
     EXPECT_EQ(rules[0].point, 3000000000LL);
     ASSERT_TRUE(Nac_Name_Rec(milk, rules[0].id, 0, 50));
     qint32 code = 20;
     EXPECT_DOUBLE_EQ(Get_Price_Prod(2147483648LL, code, true, 3000000000LL, true), 8 * 1.5 * 20);
     EXPECT_DOUBLE_EQ(Get_Price_Prod(0, code, true, 3000000000LL - 4294967296LL, false), 8);
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 } // namespace

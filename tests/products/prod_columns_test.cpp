@@ -21,26 +21,26 @@ QStringList describe(const std::vector<GridColumnSpec>& columns)
 
 TEST_F(ProdColumnsTest, DefaultsAndStoredWidths)
 {
-    EXPECT_EQ(describe(Price_Columns()),
+    EXPECT_EQ(describe(priceColumns()),
               QStringList({QStringLiteral("pro01 Поставщик 200"), QStringLiteral("kol01 Количество 50"), QStringLiteral("prc01 Цена за 1 ед. 50"),
                            QStringLiteral("nac01 Наценка, % 50"), QStringLiteral("dat01 Дата поступления 50"),
                            QStringLiteral("kod01 Код продукта 50 hidden"), QStringLiteral("idd01 Код строки 50 hidden"),
                            QStringLiteral("edi01 Ед.изм. 50")}));
-    EXPECT_EQ(describe(Meh_Columns()), QStringList({QStringLiteral("nam01 Обработка 150"), QStringLiteral("pot01 Сохранность 50")}));
-    EXPECT_EQ(describe(Nac_Columns()),
+    EXPECT_EQ(describe(mehColumns()), QStringList({QStringLiteral("nam01 Обработка 150"), QStringLiteral("pot01 Сохранность 50")}));
+    EXPECT_EQ(describe(nacColumns()),
               QStringList({QStringLiteral("nam01 Место реализации 150"), QStringLiteral("nac01 Наценка, % 50"), QStringLiteral("prc01 Цена 50")}));
 
-    Save_Prod_Col_Width(kPriceWidthKey, 1, 240);
-    Save_Prod_Col_Width(kMehWidthKey, 2, 70);
-    Save_Prod_Col_Width(kNacWidthKey, 3, 90);
-    Save_Setting(kProdSection, QStringLiteral("col2"), QStringLiteral("широкий"));
-    Save_Setting(kProdSection, QStringLiteral("col3"), QStringLiteral("80,6"));
-    EXPECT_EQ(Get_Setting(kProdSection, QStringLiteral("col1"), {}), QStringLiteral("240"));
-    EXPECT_EQ(Price_Columns()[0].width, 240);
-    EXPECT_EQ(Price_Columns()[1].width, 50);
-    EXPECT_EQ(Price_Columns()[2].width, 81);
-    EXPECT_EQ(Meh_Columns()[1].width, 70);
-    EXPECT_EQ(Nac_Columns()[2].width, 90);
+    saveProdColWidth(kPriceWidthKey, 1, 240);
+    saveProdColWidth(kMehWidthKey, 2, 70);
+    saveProdColWidth(kNacWidthKey, 3, 90);
+    saveSettingByName(kProdSection, QStringLiteral("col2"), QStringLiteral("широкий"));
+    saveSettingByName(kProdSection, QStringLiteral("col3"), QStringLiteral("80,6"));
+    EXPECT_EQ(getSetting(kProdSection, QStringLiteral("col1"), {}), QStringLiteral("240"));
+    EXPECT_EQ(priceColumns()[0].width, 240);
+    EXPECT_EQ(priceColumns()[1].width, 50);
+    EXPECT_EQ(priceColumns()[2].width, 81);
+    EXPECT_EQ(mehColumns()[1].width, 70);
+    EXPECT_EQ(nacColumns()[2].width, 90);
 }
 
 TEST_F(ProdColumnsTest, KeptShareCaptionNeedsExactlyTrue)
@@ -51,7 +51,7 @@ TEST_F(ProdColumnsTest, KeptShareCaptionNeedsExactlyTrue)
     } cases[] = {{"True", "Сохранность"}, {"true", "Выход, г"}, {"False", "Выход, г"}};
     for (const auto& c : cases) {
         Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QString::fromLatin1(c.stored));
-        EXPECT_EQ(Meh_Columns()[1].caption, QString::fromUtf8(c.caption)) << c.stored;
+        EXPECT_EQ(mehColumns()[1].caption, QString::fromUtf8(c.caption)) << c.stored;
     }
 }
 
@@ -67,10 +67,10 @@ TEST_F(ProdColumnsTest, PopupLookReadsTrueInAnyCase)
                  {"1", "", false, false}};
     for (const auto& c : cases) {
         if (c.xp) {
-            Save_Setting(kProdSection, QStringLiteral("Popup_Meh_XP"), QString::fromUtf8(c.xp));
-            Save_Setting(kProdSection, QStringLiteral("Popup_Meh_GradientHighlight"), QString::fromUtf8(c.gradient));
+            saveSettingByName(kProdSection, QStringLiteral("Popup_Meh_XP"), QString::fromUtf8(c.xp));
+            saveSettingByName(kProdSection, QStringLiteral("Popup_Meh_GradientHighlight"), QString::fromUtf8(c.gradient));
         }
-        const ProdPopupLook look = Prod_Popup_Look();
+        const ProdPopupLook look = prodPopupLook();
         EXPECT_EQ(look.officeXpStyle, c.xpOn) << (c.xp ? c.xp : "none");
         EXPECT_EQ(look.gradientHighlight, c.gradientOn) << (c.xp ? c.xp : "none");
     }

@@ -14,7 +14,7 @@ class ProdRecordTest : public ProductsTest {
 protected:
     QString shownCode()
     {
-        const auto p = Act_Prod();
+        const auto p = actProd();
         return p ? p->code : QStringLiteral("none");
     }
 };
@@ -32,7 +32,7 @@ TEST(ProdButtons, FollowThePosition)
         {{0, 0}, {false, false, false, false}}, // none
     };
     for (const auto& c : cases) {
-        const ProdButtons b = Prod_Buttons(c.at);
+        const ProdButtons b = prodButtons(c.at);
         SCOPED_TRACE(testing::Message() << c.at.num << " of " << c.at.count);
         EXPECT_EQ(b.first, c.expected.first);
         EXPECT_EQ(b.last, c.expected.last);
@@ -44,35 +44,35 @@ TEST(ProdButtons, FollowThePosition)
 TEST_F(ProdRecordTest, ReadsTheCurrentProductAndMovesFromTheShownOne)
 {
     open(threeProducts());
-    Open_Prod_Table();
-    const auto first = Act_Prod();
+    openProdTable();
+    const auto first = actProd();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->code, QStringLiteral("10"));
     EXPECT_EQ(first->fullName, QStringLiteral("Говядина"));
     EXPECT_EQ(first->shortName, QStringLiteral("Говяд."));
     EXPECT_FALSE(first->seasonal);
 
-    ASSERT_TRUE(Move_Prod(prodRow(QStringLiteral("10")), ProdMove::Forw));
-    const auto second = Act_Prod();
+    ASSERT_TRUE(moveProd(prodRow(QStringLiteral("10")), ProdMove::Forw));
+    const auto second = actProd();
     EXPECT_EQ(second->code, QStringLiteral("20"));
     EXPECT_TRUE(second->seasonal);
-    EXPECT_EQ(Prod_Position().num, 2);
+    EXPECT_EQ(prodPosition().num, 2);
 
     // Another query on "2" and a current "1" do not lose the shown product.
     EXPECT_TRUE(Exec_SQL(QStringLiteral(R"(SELECT * FROM dt010 WHERE "Код" = 10)")));
     Select_Base(Calc_Base);
-    ASSERT_TRUE(Move_Prod(prodRow(QStringLiteral("20")), ProdMove::Forw));
+    ASSERT_TRUE(moveProd(prodRow(QStringLiteral("20")), ProdMove::Forw));
     EXPECT_EQ(shownCode(), QStringLiteral("30"));
-    EXPECT_EQ(Prod_Position().count, 3);
-    ASSERT_TRUE(Move_Prod(prodRow(QStringLiteral("30")), ProdMove::First));
+    EXPECT_EQ(prodPosition().count, 3);
+    ASSERT_TRUE(moveProd(prodRow(QStringLiteral("30")), ProdMove::First));
     EXPECT_EQ(shownCode(), QStringLiteral("10"));
-    ASSERT_TRUE(Move_Prod(prodRow(QStringLiteral("10")), ProdMove::End));
+    ASSERT_TRUE(moveProd(prodRow(QStringLiteral("10")), ProdMove::End));
     EXPECT_EQ(shownCode(), QStringLiteral("30"));
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 
-    EXPECT_FALSE(Move_Prod(prodRow(QStringLiteral("99")), ProdMove::Back));
-    EXPECT_FALSE(Move_Prod(prodRow(QString()), ProdMove::Back));
-    EXPECT_EQ(sink.texts(), QStringList({kNotFound, kNotFound}));
+    EXPECT_FALSE(moveProd(prodRow(QStringLiteral("99")), ProdMove::Back));
+    EXPECT_FALSE(moveProd(prodRow(QString()), ProdMove::Back));
+    EXPECT_EQ(sink_.texts(), QStringList({kNotFound, kNotFound}));
 }
 
 TEST_F(ProdRecordTest, NextCodeCountsPriceLinesOfDeletedProducts)
@@ -91,7 +91,7 @@ TEST_F(ProdRecordTest, NextCodeCountsPriceLinesOfDeletedProducts)
         open(c.products, c.removed.isEmpty()
                              ? QStringList()
                              : QStringList{QStringLiteral(R"(DELETE FROM dt010 WHERE "Код" = )") + c.removed});
-        EXPECT_EQ(Next_Prod_Code(), c.expected);
+        EXPECT_EQ(nextProdCode(), c.expected);
     }
 }
 
@@ -119,12 +119,12 @@ TEST_F(ProdRecordTest, NextCodeSkipsCodesThatAreNoWholeNumbersOf32Bits)
                   QStringLiteral(R"(INSERT INTO dt102 ("KodProd", "ID_Sel") VALUES (%1, 1))").arg(QString::fromLatin1(c.prices)));
         const QStringList before = storedProducts();
         if (c.expected != 0) {
-            EXPECT_EQ(Next_Prod_Code(), c.expected);
-            EXPECT_TRUE(sink.texts().isEmpty());
+            EXPECT_EQ(nextProdCode(), c.expected);
+            EXPECT_TRUE(sink_.texts().isEmpty());
             continue;
         }
-        EXPECT_THROW(Add_Prod(QStringLiteral("Соль"), QString()), ShownFailure);
-        EXPECT_EQ(sink.texts(), QStringList{kFull});
+        EXPECT_THROW(addProd(QStringLiteral("Соль"), QString()), ShownFailure);
+        EXPECT_EQ(sink_.texts(), QStringList{kFull});
         EXPECT_EQ(storedProducts(), before);
     }
 }
@@ -133,23 +133,23 @@ TEST_F(ProdRecordTest, AddStoresANewLastProductAndMakesItCurrent)
 {
     open({product(3, QStringLiteral("а")), product(57, QStringLiteral("б"))});
     Select_Base(Calc_Base);
-    Add_Prod(QStringLiteral("Сыр 'Российский'"), QStringLiteral("Сыр"));
+    addProd(QStringLiteral("Сыр 'Российский'"), QStringLiteral("Сыр"));
     EXPECT_EQ(storedProducts(), QStringList({QStringLiteral("3 а"), QStringLiteral("57 б"), QStringLiteral("58 Сыр 'Российский'")}));
     EXPECT_EQ(rows(config().Prod_Base_File, QStringLiteral(R"(SELECT "Out", "l72", "имя" FROM dt010 WHERE "Код" = 58)")),
               QList<QStringList>({{QStringLiteral("100"), QStringLiteral(""), QStringLiteral("Сыр")}}));
-    const auto shown = Act_Prod();
+    const auto shown = actProd();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->code, QStringLiteral("58"));
-    const ProdPosition p = Prod_Position();
+    const ProdPosition p = prodPosition();
     EXPECT_EQ(p.num, 3);
     EXPECT_EQ(p.count, 3);
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 TEST_F(ProdRecordTest, AddToAnEmptyTableGivesCodeOne)
 {
     open({});
-    Add_Prod(QStringLiteral("Соль"), QString());
+    addProd(QStringLiteral("Соль"), QString());
     EXPECT_EQ(storedProducts(), QStringList({QStringLiteral("1 Соль")}));
     EXPECT_EQ(shownCode(), QStringLiteral("1"));
 }
@@ -157,19 +157,19 @@ TEST_F(ProdRecordTest, AddToAnEmptyTableGivesCodeOne)
 TEST_F(ProdRecordTest, SavesNamesAndSeasonalFlagIntoTheShownProduct)
 {
     open(threeProducts());
-    Open_Prod_Table();
+    openProdTable();
     EXPECT_TRUE(Exec_SQL(QStringLiteral(R"(SELECT * FROM dt010 WHERE "Код" = 30)"))); // another query on "2"
-    ASSERT_TRUE(Save_Prod_Names(prodRow(QStringLiteral("10")), QStringLiteral("Говядина 1 кат."), QStringLiteral("Гов.")));
-    ASSERT_TRUE(Save_Prod_Seasonal(prodRow(QStringLiteral("10")), true));
+    ASSERT_TRUE(saveProdNames(prodRow(QStringLiteral("10")), QStringLiteral("Говядина 1 кат."), QStringLiteral("Гов.")));
+    ASSERT_TRUE(saveProdSeasonal(prodRow(QStringLiteral("10")), true));
     EXPECT_EQ(rows(config().Prod_Base_File, QStringLiteral(R"(SELECT "Код", "имя2", "имя", "l72" FROM dt010 ORDER BY rowid)")),
               QList<QStringList>({{QStringLiteral("10"), QStringLiteral("Говядина 1 кат."), QStringLiteral("Гов."), QStringLiteral("1")},
                                   {QStringLiteral("20"), QStringLiteral("Молоко"), QStringLiteral("Мол."), QStringLiteral("1")},
                                   {QStringLiteral("30"), QStringLiteral("Сухое молоко"), QStringLiteral("Мол. сух."), QStringLiteral("0")}}));
-    ASSERT_TRUE(Save_Prod_Seasonal(prodRow(QStringLiteral("20")), false));
+    ASSERT_TRUE(saveProdSeasonal(prodRow(QStringLiteral("20")), false));
     EXPECT_EQ(rows(config().Prod_Base_File, QStringLiteral(R"(SELECT "l72" FROM dt010 WHERE "Код" = 20)")),
               QList<QStringList>({{QStringLiteral("0")}}));
-    EXPECT_FALSE(Save_Prod_Names(prodRow(QStringLiteral("99")), QStringLiteral("x"), QStringLiteral("y")));
-    EXPECT_EQ(sink.texts(), QStringList({kNotFound}));
+    EXPECT_FALSE(saveProdNames(prodRow(QStringLiteral("99")), QStringLiteral("x"), QStringLiteral("y")));
+    EXPECT_EQ(sink_.texts(), QStringList({kNotFound}));
 }
 
 TEST_F(ProdRecordTest, NamesAreMatchedWhateverTheirCase)
@@ -177,12 +177,12 @@ TEST_F(ProdRecordTest, NamesAreMatchedWhateverTheirCase)
     open({}, {QStringLiteral("DROP TABLE dt010"),
               QStringLiteral(R"(CREATE TABLE dt010 ("Код" INTEGER, "Имя" TEXT, "Имя2" TEXT, "l72" SMALLINT, "Out" DOUBLE))"),
               QStringLiteral(R"(INSERT INTO dt010 VALUES (5, 'Кор.', 'Корица', 1, 100))")});
-    Open_Prod_Table();
-    const auto p = Act_Prod();
+    openProdTable();
+    const auto p = actProd();
     ASSERT_TRUE(p);
     EXPECT_EQ(p->fullName, QStringLiteral("Корица"));
     EXPECT_EQ(p->shortName, QStringLiteral("Кор."));
-    ASSERT_TRUE(Save_Prod_Names(prodRow(QStringLiteral("5")), QStringLiteral("Корица молотая"), QStringLiteral("Кор. мол.")));
+    ASSERT_TRUE(saveProdNames(prodRow(QStringLiteral("5")), QStringLiteral("Корица молотая"), QStringLiteral("Кор. мол.")));
     EXPECT_EQ(rows(config().Prod_Base_File, QStringLiteral(R"(SELECT "Имя", "Имя2" FROM dt010)")),
               QList<QStringList>({{QStringLiteral("Кор. мол."), QStringLiteral("Корица молотая")}}));
 }
@@ -207,17 +207,17 @@ TEST_F(ProdRecordTest, DeleteAsksAndShowsTheProductBefore)
         while (products.size() > c.products)
             products.removeLast();
         open(products);
-        Open_Prod_Table();
-        ASSERT_TRUE(Find_Act_Prod(prodRow(c.code)));
+        openProdTable();
+        ASSERT_TRUE(findActProd(prodRow(c.code)));
         Select_Base(Calc_Base);
-        sink.answer(c.answer);
-        EXPECT_EQ(Delete_Prod(prodRow(c.code)), c.answer == MsgAnswer::Yes);
+        sink_.answer(c.answer);
+        EXPECT_EQ(deleteProd(prodRow(c.code)), c.answer == MsgAnswer::Yes);
         const QString name = c.code == QStringLiteral("10") ? QStringLiteral("Говядина") : c.code == QStringLiteral("20") ? QStringLiteral("Молоко") : QStringLiteral("Сухое молоко");
-        ASSERT_EQ(sink.records().size(), 1u);
-        EXPECT_EQ(sink.records()[0].text, QStringLiteral("Удалить продукт - '") + name + QStringLiteral("' ?"));
-        EXPECT_EQ(sink.records()[0].title, QStringLiteral("Тарвиль"));
-        EXPECT_EQ(sink.records()[0].buttons, MsgButtons::YesNo);
-        EXPECT_EQ(sink.records()[0].icon, MsgIcon::Question);
+        ASSERT_EQ(sink_.records().size(), 1u);
+        EXPECT_EQ(sink_.records()[0].text, QStringLiteral("Удалить продукт - '") + name + QStringLiteral("' ?"));
+        EXPECT_EQ(sink_.records()[0].title, QStringLiteral("Тарвиль"));
+        EXPECT_EQ(sink_.records()[0].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(sink_.records()[0].icon, MsgIcon::Question);
         EXPECT_EQ(storedProducts(), c.left);
         EXPECT_EQ(shownCode(), c.shown);
     }
@@ -226,21 +226,21 @@ TEST_F(ProdRecordTest, DeleteAsksAndShowsTheProductBefore)
 TEST_F(ProdRecordTest, DeletedProductKeepsItsPriceLines)
 {
     open(threeProducts());
-    Open_Prod_Table();
-    sink.answer(MsgAnswer::Yes);
-    ASSERT_TRUE(Delete_Prod(prodRow(QStringLiteral("30"))));
+    openProdTable();
+    sink_.answer(MsgAnswer::Yes);
+    ASSERT_TRUE(deleteProd(prodRow(QStringLiteral("30"))));
     EXPECT_EQ(rows(config().Calc_Base_File, QStringLiteral(R"(SELECT COUNT(*) FROM dt102 WHERE "KodProd" = 30)")),
               QList<QStringList>({{QStringLiteral("1")}}));
-    EXPECT_EQ(Next_Prod_Code(), 31);
+    EXPECT_EQ(nextProdCode(), 31);
 }
 
 TEST_F(ProdRecordTest, PickItemsListFullNamesInTableOrder)
 {
     open(threeProducts(), {QStringLiteral(R"(UPDATE dt010 SET "имя2" = NULL WHERE "Код" = 20)"),
                            QStringLiteral(R"(UPDATE dt010 SET "имя2" = '' WHERE "Код" = 30)")});
-    Open_Prod_Table();
-    ASSERT_TRUE(Move_Prod(prodRow(QStringLiteral("10")), ProdMove::End));
-    const std::vector<PickItem> items = Prod_Pick_Items();
+    openProdTable();
+    ASSERT_TRUE(moveProd(prodRow(QStringLiteral("10")), ProdMove::End));
+    const std::vector<PickItem> items = prodPickItems();
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].text, QStringLiteral("Говядина"));
     EXPECT_EQ(items[0].lower, QStringLiteral("говядина"));

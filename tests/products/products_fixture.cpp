@@ -35,17 +35,17 @@ void ProductsTest::open(const QJsonArray& products, const QStringList& before)
     const QJsonObject data{{QStringLiteral("units"), QJsonArray{QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("pref"), QStringLiteral("кг")}, {QStringLiteral("koef"), 1.0}}}},
                            {QStringLiteral("suppliers"), QJsonArray{QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("name"), QStringLiteral("Поставщик")}}}},
                            {QStringLiteral("products"), products}};
-    Build_Sample_Databases(config().Base_Folder, data);
+    buildSampleDatabases(config().Base_Folder, data);
     for (const QString& sql : before)
         write(config().Prod_Base_File, sql);
-    Connect_Bases();
-    sink.clear();
+    connectBases();
+    sink_.clear();
 }
 
 QList<QStringList> ProductsTest::rows(const QString& file, const QString& sql) const
 {
     QList<QStringList> result;
-    SampleDb db(Base_Path(file));
+    SampleDb db(basePath(file));
     for (const QVariantList& row : db.rows(sql)) {
         QStringList texts;
         for (const QVariant& value : row)

@@ -31,29 +31,29 @@ TEST_F(BaseName, FirstRowWithExactlyThatTable)
         EXPECT_EQ(Get_Base_Name(QString::fromUtf8(c.table)), QString::fromUtf8(c.name));
         EXPECT_EQ(connectionLayer().Cur_Base, blPath());
     }
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(BaseName, CatalogueNamedBySettingsIsQuoted)
 {
     makeRecipeBase({{QStringLiteral("Сборник"), QStringLiteral("Base1")}}, {});
     {
-        SampleDb db(Base_Path(config().Bl_Base_File));
+        SampleDb db(basePath(config().Bl_Base_File));
         db.exec(QStringLiteral(R"(ALTER TABLE "Base_ID" RENAME TO "Базы рецептур")"));
     }
     config().Bases_Table = QStringLiteral("Базы рецептур");
     EXPECT_EQ(Get_Base_Name(QStringLiteral("Base1")), QStringLiteral("Сборник"));
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(BaseName, EmptyCatalogueGivesTheEmptyTextAndAMissingOneStops)
 {
     makeRecipeBase({}, {});
     EXPECT_EQ(Get_Base_Name(QStringLiteral("Base1")), QString());
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 
     // A catalogue that cannot be read is not a catalogue without the table.
     config().Bases_Table = QStringLiteral("Нет_такой");
     EXPECT_THROW(Get_Base_Name(QStringLiteral("Base1")), ShownFailure);
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("no such table: Нет_такой")});
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("no such table: Нет_такой")});
 }

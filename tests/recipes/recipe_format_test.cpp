@@ -63,21 +63,21 @@ TEST_F(RecipeFormat, TestsOnEncodedTextsMeanWhatTheyDoOnDecodedOnes)
         RecipeQuery condition;
         QStringList names;
     } cases[] = {
-        {"l1 = name", Name_Is(QStringLiteral("Борщ")), {QStringLiteral("блюдо"), QStringLiteral("вложенный"), QStringLiteral("свёкла"), QStringLiteral("не сырьё")}},
-        {"l1 = empty name", Name_Is(QStringLiteral("")), {QStringLiteral("без имени")}},
-        {"name with quotes", Name_Is(QStringLiteral("Салат 'Весна'")), {QStringLiteral("кавычки")}},
-        {"l13 = 0", Dish_Link(), {QStringLiteral("блюдо"), QStringLiteral("кавычки")}},
-        {"l2 given", Output_Given(), {QStringLiteral("блюдо"), QStringLiteral("не сырьё"), QStringLiteral("без имени"), QStringLiteral("имя Null")}},
-        {"prefix pro", Kind_Is(RowKind::Raw), {QStringLiteral("свёкла"), QStringLiteral("без имени"), QStringLiteral("имя Null")}},
-        {"bld anywhere", Kind_Anywhere(RowKind::Dish), {QStringLiteral("блюдо"), QStringLiteral("вложенный"), QStringLiteral("кавычки")}},
-        {"bld prefix", Kind_Is(RowKind::Dish), {QStringLiteral("блюдо"), QStringLiteral("кавычки")}},
-        {"name and pro", All_Of({Name_Is(QStringLiteral("Борщ")), Kind_Is(RowKind::Raw)}), {QStringLiteral("свёкла")}},
+        {"l1 = name", nameIs(QStringLiteral("Борщ")), {QStringLiteral("блюдо"), QStringLiteral("вложенный"), QStringLiteral("свёкла"), QStringLiteral("не сырьё")}},
+        {"l1 = empty name", nameIs(QStringLiteral("")), {QStringLiteral("без имени")}},
+        {"name with quotes", nameIs(QStringLiteral("Салат 'Весна'")), {QStringLiteral("кавычки")}},
+        {"l13 = 0", dishLink(), {QStringLiteral("блюдо"), QStringLiteral("кавычки")}},
+        {"l2 given", outputGiven(), {QStringLiteral("блюдо"), QStringLiteral("не сырьё"), QStringLiteral("без имени"), QStringLiteral("имя Null")}},
+        {"prefix pro", kindIs(RowKind::Raw), {QStringLiteral("свёкла"), QStringLiteral("без имени"), QStringLiteral("имя Null")}},
+        {"bld anywhere", kindAnywhere(RowKind::Dish), {QStringLiteral("блюдо"), QStringLiteral("вложенный"), QStringLiteral("кавычки")}},
+        {"bld prefix", kindIs(RowKind::Dish), {QStringLiteral("блюдо"), QStringLiteral("кавычки")}},
+        {"name and pro", allOf({nameIs(QStringLiteral("Борщ")), kindIs(RowKind::Raw)}), {QStringLiteral("свёкла")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(namesWhere(QStringLiteral("t 1"), c.condition), c.names);
     }
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST(NutrientPositions, WhichPositionsAListSupplies)
@@ -100,7 +100,7 @@ TEST(NutrientPositions, WhichPositionsAListSupplies)
         SCOPED_TRACE(c.entries);
         std::vector<int> supplied;
         for (int p : {0, 9, 10, 13, 14, 15, 16, 23, 24, 25, 97})
-            if (Supplies_Position(c.entries, p))
+            if (suppliesPosition(c.entries, p))
                 supplied.push_back(p);
         EXPECT_EQ(supplied, c.supplied);
     }

@@ -67,12 +67,12 @@ TEST_F(RecipeReader, ScalesTheRawProductsToTheWantedOutput)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        sink.clear();
+        sink_.clear();
         makeBorscht(c.base);
         QString output = c.wanted;
         ASSERT_TRUE(read(output));
         EXPECT_EQ(output, c.wantedAfter);
-        ASSERT_EQ(sink.texts(), c.box ? QStringList{dishBox()} : QStringList{});
+        ASSERT_EQ(sink_.texts(), c.box ? QStringList{dishBox()} : QStringList{});
         ASSERT_EQ(count(), 3);
 
         const clsProds& dish = rec(1);
@@ -110,10 +110,10 @@ TEST_F(RecipeReader, NutrientPositionsByTheLengthOfTheList)
         // The expected values: positions in rising order, a later one winning.
         std::map<QString, double> expected;
         for (int p = 0; p < kNutrientPositions; ++p)
-            if (!HS_Index(p).isEmpty() && Supplies_Position(n, p))
+            if (!HS_Index(p).isEmpty() && suppliesPosition(n, p))
                 expected[HS_Index(p).toString()] = 2.0 * (p + 1);
         int set = 0;
-        for (const Nutrient& nutrient : Nutrients()) {
+        for (const Nutrient& nutrient : nutrientList()) {
             const QString name = QString::fromUtf16(nutrient.name);
             const double value = rec(2).*nutrient.member;
             EXPECT_EQ(value, expected.count(name) ? expected[name] : 0.0) << name.toStdString();
@@ -160,7 +160,7 @@ TEST_F(RecipeReader, DotAndCommaAndTheLaterOfTwoPositions)
     EXPECT_EQ(rec(2).Bel, 3.2);
     EXPECT_EQ(rec(3).BelG, 9);
     EXPECT_EQ(rec(4).BelG, 7);
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(RecipeReader, FillsTheRecordFromTheColumns)
@@ -214,7 +214,7 @@ TEST_F(RecipeReader, FillsTheRecordFromTheColumns)
     EXPECT_FALSE(raw.HS_Full);
     EXPECT_EQ(raw.ID_MB, 0);
     EXPECT_TRUE(raw.Num_Norm.isEmpty());
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(RecipeReader, TheFirstOfTwoDishRowsGivesTheBaseOutput)
@@ -244,8 +244,8 @@ TEST_F(RecipeReader, ARecipeWithoutRowsLeavesTheSlotAsItWas)
     QString other = QStringLiteral("100");
     EXPECT_FALSE(read(other, QStringLiteral("Нет такого")));
     EXPECT_EQ(other, QStringLiteral("100"));
-    ASSERT_EQ(sink.records().size(), 1u);
-    const auto& box = sink.records()[0];
+    ASSERT_EQ(sink_.records().size(), 1u);
+    const auto& box = sink_.records()[0];
     EXPECT_EQ(box.text, QStringLiteral("В данном блюде нет продуктов\nКод ошибки 0060-00003"));
     EXPECT_EQ(box.title, QStringLiteral("База блюд"));
     EXPECT_EQ(box.icon, MsgIcon::Critical);
@@ -288,7 +288,7 @@ TEST_F(RecipeReader, StoredNumbersThatDoNotConvertCountAsZero)
     EXPECT_EQ(rec(2).Bel, 0);
     EXPECT_EQ(rec(2).BelG, 6);
     const QString tail = QStringLiteral(". Принято 0.\nРабота с базой блюд\nBase_Bl_Read3\nКод: ");
-    EXPECT_EQ(sink.texts(),
+    EXPECT_EQ(sink_.texts(),
               QStringList({QStringLiteral("Рецептура 'Борщ', строка 1, столбец l4: значение 'пять' не является "
                            "числом")
                                + tail + QStringLiteral("13"),
@@ -319,18 +319,18 @@ TEST_F(RecipeReader, OutputsThatAreNoNumberStopTheRead)
                           Case{QStringLiteral("-100"), QStringLiteral("' не является числом!\nРабота с базой блюд\nBase_Bl_Read3\nКод: 13")},
                           Case{QStringLiteral("1E308/1E308"), QStringLiteral("' вне допустимого диапазона!\nРабота с базой блюд\nBase_Bl_Read3\nКод: 6")}}) {
         SCOPED_TRACE(c.output.toStdString());
-        sink.clear();
+        sink_.clear();
         QString bad = c.output;
         EXPECT_FALSE(read(bad));
-        EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Для рецептуры 'Борщ' выход '") + c.output + c.box});
+        EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Для рецептуры 'Борщ' выход '") + c.output + c.box});
         EXPECT_EQ(rec(1).FullName, QStringLiteral("прежний"));
     }
 
-    sink.clear();
+    sink_.clear();
     makeBorscht(QStringLiteral("2.5"));
     output = QStringLiteral("250");
     EXPECT_FALSE(read(output));
-    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Для рецептуры 'Борщ' выход '2.5' не является числом!"
+    EXPECT_EQ(sink_.texts(), QStringList({QStringLiteral("Для рецептуры 'Борщ' выход '2.5' не является числом!"
                                          "\nРабота с базой блюд\nBase_Bl_Read3\nКод: 13")}));
     EXPECT_EQ(count(), 3);
     EXPECT_EQ(rec(1).FullName, QStringLiteral("прежний"));
@@ -348,10 +348,10 @@ TEST_F(RecipeReader, ScaledValuesTooLargeCountAsZero)
     EXPECT_EQ(rec(3).out, QStringLiteral("0"));
     const QString tail =
         QStringLiteral(": значение вне допустимого диапазона. Принято 0.\nРабота с базой блюд\nBase_Bl_Read3\nКод: 6");
-    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Рецептура 'Борщ', строка 3, столбец l2") + tail,
-                                         QStringLiteral("Рецептура 'Борщ', строка 3, столбец l17") + tail,
-                                         QStringLiteral("Рецептура 'Борщ', строка 3, столбец l18") + tail,
-                                         QStringLiteral("Рецептура 'Борщ', строка 3, столбец l23 (позиция 1)") + tail}));
+    EXPECT_EQ(sink_.texts(), QStringList({QStringLiteral("Рецептура 'Борщ', строка 3, столбец l2") + tail,
+                                          QStringLiteral("Рецептура 'Борщ', строка 3, столбец l17") + tail,
+                                          QStringLiteral("Рецептура 'Борщ', строка 3, столбец l18") + tail,
+                                          QStringLiteral("Рецептура 'Борщ', строка 3, столбец l23 (позиция 1)") + tail}));
 }
 
 TEST_F(RecipeReader, StoppingAtABrokenTextLeavesTheSlot)
@@ -362,15 +362,15 @@ TEST_F(RecipeReader, StoppingAtABrokenTextLeavesTheSlot)
                       row({{1, QStringLiteral("Борщ")}, {15, QStringLiteral("pro1")}}, {{21, QStringLiteral("abcd")}})}}});
     ASSERT_FALSE(Bl_Rec()[1].Count());
     Bl_Rec()[1].Add()->clsProds().FullName = QStringLiteral("прежний");
-    sink.answer(MsgAnswer::No);
+    sink_.answer(MsgAnswer::No);
     QString output = QStringLiteral("100");
     EXPECT_FALSE(read(output));
-    ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_EQ(sink.records()[0].buttons, MsgButtons::YesNo);
+    ASSERT_EQ(sink_.records().size(), 1u);
+    EXPECT_EQ(sink_.records()[0].buttons, MsgButtons::YesNo);
     ASSERT_EQ(count(), 1);
     EXPECT_EQ(rec(1).FullName, QStringLiteral("прежний"));
 
-    sink.answer(MsgAnswer::Yes); // go on: the broken text reads as empty
+    sink_.answer(MsgAnswer::Yes); // go on: the broken text reads as empty
     EXPECT_TRUE(read(output));
     ASSERT_EQ(count(), 2);
     EXPECT_TRUE(rec(2).FullName.isEmpty());
@@ -384,7 +384,7 @@ TEST_F(RecipeReader, WithoutADishRowNothingIsScaled)
     ASSERT_TRUE(read(output));
     EXPECT_EQ(rec(1).Brutto, 30);
     EXPECT_EQ(rec(1).out, QStringLiteral("100"));
-    EXPECT_EQ(sink.texts(),
+    EXPECT_EQ(sink_.texts(),
               QStringList({QStringLiteral("Для рецептуры 'Борщ' в базе нет строки блюда! \nПродукты прочитаны без "
                            "пересчёта на выход.\nРабота с базой блюд\nBase_Bl_Read3\nКод: 0")}));
 }

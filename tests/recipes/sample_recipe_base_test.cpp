@@ -21,44 +21,44 @@ protected:
     void SetUp() override
     {
         SampleBasesTest::SetUp();
-        ASSERT_TRUE(sink.records().empty());
+        ASSERT_TRUE(sink_.records().empty());
 
-        QFile f(Default_Sample_Data());
+        QFile f(defaultSampleData());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        data = QJsonDocument::fromJson(f.readAll()).object();
+        data_ = QJsonDocument::fromJson(f.readAll()).object();
     }
 
     QJsonObject product(int code) const
     {
-        for (const QJsonValue& p : data.value(QStringLiteral("products")).toArray())
+        for (const QJsonValue& p : data_.value(QStringLiteral("products")).toArray())
             if (p.toObject().value(QStringLiteral("code")).toInt() == code)
                 return p.toObject();
         return {};
     }
 
-    QJsonObject data;
+    QJsonObject data_;
 };
 
 TEST_F(SampleRecipeBase, ListsItsBasesAndTheirDishes)
 {
-    const QStringList names = Base_Names();
+    const QStringList names = baseNames();
     ASSERT_EQ(names.size(), 3);
-    const QJsonArray bases = data.value(QStringLiteral("bases")).toArray();
+    const QJsonArray bases = data_.value(QStringLiteral("bases")).toArray();
     size_t dishes = 0;
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
         EXPECT_EQ(names.at(n - 1), bases.at(n - 1).toObject().value(QStringLiteral("name")).toString());
-        dishes += Base_Dishes(Base_Table(n)).size();
+        dishes += Base_Dishes(baseTable(n)).size();
     }
     EXPECT_GE(dishes, 40u);
-    const std::vector<DishEntry> first = Base_Dishes(Base_Table(1));
+    const std::vector<DishEntry> first = Base_Dishes(baseTable(1));
     ASSERT_EQ(first.size(), 35u);
-    EXPECT_EQ(Dish_Node_Text(first.at(1)), QStringLiteral("Борщ с капустой и картофелем     [250]"));
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_EQ(dishNodeText(first.at(1)), QStringLiteral("Борщ с капустой и картофелем     [250]"));
+    EXPECT_TRUE(sink_.records().empty());
 
     // Latin, then capital Yo, then the capitals, the small letters last; a name before its longer forms.
     QStringList signature;
-    for (const DishEntry& dish : Base_Dishes(Base_Table(3)))
+    for (const DishEntry& dish : Base_Dishes(baseTable(3)))
         signature << dish.name;
     EXPECT_EQ(signature.first(), QStringLiteral("Cappuccino"));
     EXPECT_EQ(signature.at(1), QStringLiteral("Ёжики мясные в томатном соусе"));
@@ -70,7 +70,7 @@ TEST_F(SampleRecipeBase, ListsItsBasesAndTheirDishes)
 TEST_F(SampleRecipeBase, EveryRecipeFormsATreeUnderOneDishRow)
 {
     for (int n = 1; n <= 3; ++n) {
-        const QString table = Base_Table(n);
+        const QString table = baseTable(n);
         EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT l1, l13, l15, l23 FROM ") + table + kTableOrder));
         QHash<QString, QStringList> codes, parents;
         const qint32 rows = Rec_Count();
@@ -99,7 +99,7 @@ TEST_F(SampleRecipeBase, RecipesUseAtLeastEightyProductsOfTheProductsTable)
     QSet<qint32> used;
     for (int n = 1; n <= 3; ++n) {
         Select_Base(Bl_Base);
-        EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT l14 FROM ") + Base_Table(n) + QStringLiteral(" WHERE l14 IS NOT NULL")));
+        EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT l14 FROM ") + baseTable(n) + QStringLiteral(" WHERE l14 IS NOT NULL")));
         const qint32 rows = Rec_Count();
         Rec_First();
         for (qint32 i = 1; i <= rows; ++i, Rec_Next())
@@ -116,15 +116,15 @@ TEST_F(SampleRecipeBase, RecipesUseAtLeastEightyProductsOfTheProductsTable)
     EXPECT_GE(QSet<qint32>(used).intersect(products).size(), 80);
     const QSet<qint32> unknown = used - products;
     EXPECT_TRUE(unknown.isEmpty()) << *unknown.begin();
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(SampleRecipeBase, ReadsAMultiLevelRecipeScaledToTheWantedOutput)
 {
     // Борщ: pfx2 "Заправка свекольная" holds pfx3 and pfx4, whose raw products hang two levels down.
     QString wanted = QStringLiteral("500");
-    ASSERT_TRUE(Base_Bl_Read3(QStringLiteral("Борщ с капустой и картофелем"), Base_Table(1), 1, wanted));
-    EXPECT_TRUE(sink.records().empty());
+    ASSERT_TRUE(Base_Bl_Read3(QStringLiteral("Борщ с капустой и картофелем"), baseTable(1), 1, wanted));
+    EXPECT_TRUE(sink_.records().empty());
     const colBludo& rows = Bl_Rec()[1];
     ASSERT_EQ(rows.Count(), 21);
 
@@ -136,7 +136,7 @@ TEST_F(SampleRecipeBase, ReadsAMultiLevelRecipeScaledToTheWantedOutput)
 
     const auto find = [&](const QString& kod) -> const clsProds& {
         for (const auto& item : rows)
-            if (Kod_Text(item->clsProds()) == kod)
+            if (kodText(item->clsProds()) == kod)
                 return item->clsProds();
         static const clsProds none;
         ADD_FAILURE() << "no row " << kod.toStdString();
@@ -164,7 +164,7 @@ TEST_F(SampleRecipeBase, ReadsAMultiLevelRecipeScaledToTheWantedOutput)
     // Every raw product is a product of the products database.
     for (const auto& item : rows) {
         const clsProds& p = item->clsProds();
-        if (!isProKey(Kod_Text(p)))
+        if (!isProKey(kodText(p)))
             continue;
         Select_Base(Prod_Base);
         EXPECT_TRUE(Exec_SQL(QStringLiteral(R"(SELECT "Код" FROM dt010 WHERE "Код" = ?)"), {p.ID.toInt()}));

@@ -12,7 +12,7 @@ class FeatSettingsTest : public EmptyBasesTest {};
 
 TEST_F(FeatSettingsTest, TextsShownOnLoadingFromAFreshAndAFilledStore)
 {
-    const FeatTexts fresh = Read_Feat_Texts();
+    const FeatTexts fresh = readFeatTexts();
     EXPECT_FALSE(fresh.brutto);
     EXPECT_EQ(fresh.summ100bl, QStringLiteral("Общая стоимость сырьевого набора на 100 блюд"));
     EXPECT_EQ(fresh.DirTit, QStringLiteral("УТВЕРЖДАЮ: Директор"));
@@ -24,7 +24,7 @@ TEST_F(FeatSettingsTest, TextsShownOnLoadingFromAFreshAndAFilledStore)
     Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"), QStringLiteral(""));
     Save_Reg(Reg::Calc, QStringLiteral("dNDS"), QStringLiteral("20"));
     Save_Reg(Reg::User, QStringLiteral("Name_Org"), QStringLiteral("ООО \"Ромашка\""));
-    const FeatTexts filled = Read_Feat_Texts();
+    const FeatTexts filled = readFeatTexts();
     EXPECT_TRUE(filled.brutto) << "only exactly True leaves the box unticked";
     EXPECT_EQ(filled.globalNac, QStringLiteral("0,00"));
     EXPECT_EQ(filled.dNDS, QStringLiteral("20,00"));
@@ -32,7 +32,7 @@ TEST_F(FeatSettingsTest, TextsShownOnLoadingFromAFreshAndAFilledStore)
 
     Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"), QStringLiteral("1,,2"));
     Save_Reg(Reg::Calc, QStringLiteral("dNDS"), QStringLiteral("много"));
-    const FeatTexts bad = Read_Feat_Texts();
+    const FeatTexts bad = readFeatTexts();
     EXPECT_EQ(bad.globalNac, QStringLiteral("1,,2")) << "a stored non-number is shown as stored";
     EXPECT_EQ(bad.dNDS, QStringLiteral("много"));
 }
@@ -46,9 +46,9 @@ TEST_F(FeatSettingsTest, StoredCheckValues)
                  {"да", false}, {"2", std::nullopt}, {"-1", std::nullopt}};
     for (const auto& c : cases) {
         Save_Reg(Reg::Calc, QStringLiteral("bShowRUB"), QString::fromUtf8(c.stored));
-        EXPECT_EQ(Stored_Check(settings::bShowRUB), c.state) << c.stored;
+        EXPECT_EQ(storedCheck(settings::bShowRUB), c.state) << c.stored;
     }
-    EXPECT_EQ(Stored_Check(settings::bShowGroupMenu), true) << "its default is 1";
+    EXPECT_EQ(storedCheck(settings::bShowGroupMenu), true) << "its default is 1";
 }
 
 TEST_F(FeatSettingsTest, NumbersOfTheMarkupAndVatBoxes)
@@ -66,22 +66,22 @@ TEST_F(FeatSettingsTest, NumbersOfTheMarkupAndVatBoxes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const QString text = QString::fromUtf8(c.text);
-        EXPECT_EQ(Feat_Number_Text(text), QString::fromUtf8(c.shown));
-        EXPECT_EQ(Global_Nac_Storable(text), c.storable);
-        EXPECT_EQ(Up_Down_Start(text), c.upDown);
+        EXPECT_EQ(featNumberText(text), QString::fromUtf8(c.shown));
+        EXPECT_EQ(globalNacStorable(text), c.storable);
+        EXPECT_EQ(upDownStart(text), c.upDown);
     }
 }
 
 TEST_F(FeatSettingsTest, APickedUnitIsStoredOnlyWhileTheTableIsAsListed)
 {
-    EXPECT_EQ(Pick_Unit(1, 0), UnitPick::NoUnits);
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_EQ(pickUnit(1, 0), UnitPick::NoUnits);
+    EXPECT_TRUE(sink_.records().empty());
 
     addUnit(3, QStringLiteral("кг"), 1000);
     addUnit(5, QStringLiteral("л"), 1000);
-    EXPECT_EQ(Pick_Unit(5, 2), UnitPick::Stored);
+    EXPECT_EQ(pickUnit(5, 2), UnitPick::Stored);
     EXPECT_EQ(Get_Reg(Reg::Calc, QStringLiteral("lCodeReCalc"), {}), QStringLiteral("5"));
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 
     const struct {
         const char* name;
@@ -90,9 +90,9 @@ TEST_F(FeatSettingsTest, APickedUnitIsStoredOnlyWhileTheTableIsAsListed)
     } changed[] = {{"a unit added", 3, 1}, {"the picked unit left the table", 9, 2}};
     for (const auto& c : changed) {
         SCOPED_TRACE(c.name);
-        sink.clear();
-        EXPECT_EQ(Pick_Unit(c.id, c.items), UnitPick::Changed);
-        EXPECT_EQ(sink.texts(),
+        sink_.clear();
+        EXPECT_EQ(pickUnit(c.id, c.items), UnitPick::Changed);
+        EXPECT_EQ(sink_.texts(),
                   QStringList{QStringLiteral("База ед. измерений была модифицирована!\n"
                                              "Повторите действие\n2-%1\n\n\nКод: 0")
                                   .arg(c.items)});

@@ -23,7 +23,7 @@ protected:
     {
         Keys out;
         for (int i = 1; i <= 101; ++i) {
-            if (Has_Setting(QStringLiteral("Calc"), key(i)))
+            if (hasSetting(QStringLiteral("Calc"), key(i)))
                 out[i] = Get_Reg(Reg::Calc, key(i), {});
         }
         return out;
@@ -65,7 +65,7 @@ TEST_F(MenuVariantsTest, KeyStatesGiveTheListAndTheKeysAfterASave)
         for (const auto& [i, name] : stored())
             Del_Reg(Reg::Calc, key(i));
         store(c.before);
-        EXPECT_EQ(Read_Menu_Variants(), c.listed);
+        EXPECT_EQ(readMenuVariants(), c.listed);
         Save_Params(c.saved);
         EXPECT_EQ(stored(), c.after);
         EXPECT_EQ(config().Menu_Types, c.menuTypes);
@@ -79,9 +79,9 @@ TEST_F(MenuVariantsTest, AHundredAndFirstNameIsRefusedWithNothingWritten)
         names << QStringLiteral("Меню %1").arg(i);
     Save_Params(names);
     EXPECT_EQ(stored().size(), 100u);
-    EXPECT_EQ(Read_Menu_Variants(), names);
+    EXPECT_EQ(readMenuVariants(), names);
 
     EXPECT_THROW(Save_Params(names + QStringList{QStringLiteral("Лишнее")}), AppError);
     EXPECT_EQ(stored().size(), 100u);
-    EXPECT_FALSE(Has_Setting(QStringLiteral("Calc"), key(101)));
+    EXPECT_FALSE(hasSetting(QStringLiteral("Calc"), key(101)));
 }

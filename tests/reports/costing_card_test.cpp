@@ -32,33 +32,33 @@ public:
     {
         SampleBasesTest::SetUp();
         Load_Menu_Types();
-        menu.Set_Variants(config().Menu_Types);
-        Install_Test_Templates();
+        menu_.setVariants(config().Menu_Types);
+        installTestTemplates();
     }
 
     // The new entry's number; its first costing date set to 5 March 2005.
     int add(const QString& base, const QString& dish, int variant, double markup = 0)
     {
         QString output = QStringLiteral("200");
-        EXPECT_TRUE(Add_Bludo_To_Menu(menu, dish, Base_Table_By_Name(base), output, variant, 1, true))
-            << sink.texts().join(u'|').toStdString();
-        const int k = menu.Entry_Count();
-        menu.Header(variant, k)->SV = markup;
+        EXPECT_TRUE(Add_Bludo_To_Menu(menu_, dish, baseTableByName(base), output, variant, 1, true))
+            << sink_.texts().join(u'|').toStdString();
+        const int k = menu_.entryCount();
+        menu_.header(variant, k)->SV = markup;
         clsProds& line1 = first(k);
         line1.ID_Price = QStringLiteral("05.03.2005");
         line1.ID_Prod = QStringLiteral("06.03.2005 10:20:00");
         line1.Num_Norm = QStringLiteral("12");
         line1.Num_In_Base = QStringLiteral("3");
-        sink.clear();
+        sink_.clear();
         return k;
     }
 
-    clsProds& first(int k) { return menu.arrBludo[k].Item(1)->clsProds(); }
-    int lines(int k) { return menu.arrBludo[k].Count(); }
+    clsProds& first(int k) { return menu_.arrBludo_[k].Item(1)->clsProds(); }
+    int lines(int k) { return menu_.arrBludo_[k].Count(); }
     double cost(int k)
     {
         double t = 0;
-        for (const auto& item : menu.arrBludo[k])
+        for (const auto& item : menu_.arrBludo_[k])
             t += item->clsProds().En;
         return t;
     }
@@ -66,10 +66,10 @@ public:
     // One card of entry k in variant 1, read back.
     Workbook card(int k)
     {
-        Calc_Prev(menu, QStringLiteral("blu0001") + QStringLiteral("%1").arg(k, 4, 10, QChar(u'0')), date);
-        const QStringList files = objExcel().Saved();
+        Calc_Prev(menu_, QStringLiteral("blu0001") + QStringLiteral("%1").arg(k, 4, 10, QChar(u'0')), date_);
+        const QStringList files = objExcel().saved();
         EXPECT_EQ(files.size(), 1);
-        return Saved_Book(files.value(0));
+        return savedBook(files.value(0));
     }
 
     static QString text(const Workbook& book, const char* address)
@@ -83,8 +83,8 @@ public:
         Save_Reg(Reg::Calc, QString::fromLatin1(key), QString::fromUtf8(value));
     }
 
-    WorkingMenu menu;
-    const QDate date{2007, 1, 9};
+    WorkingMenu menu_;
+    const QDate date_{2007, 1, 9};
 };
 
 } // namespace
@@ -97,8 +97,8 @@ TEST_F(CostingCardTest, ACardReadsLikeThePaperForm)
     const int n = lines(k);
     ASSERT_GE(n, 3);
     Workbook book = card(k);
-    EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
-    EXPECT_EQ(opener.opened, objExcel().Saved());
+    EXPECT_TRUE(sink_.records().empty()) << sink_.texts().join(u'|').toStdString();
+    EXPECT_EQ(opener_.opened_, objExcel().saved());
 
     EXPECT_EQ(text(book, "F4"), first(k).NameND);
     EXPECT_EQ(text(book, "A3"), QStringLiteral("КАЛЬКУЛЯЦИОННАЯ КАРТОЧКА № "));
@@ -107,12 +107,12 @@ TEST_F(CostingCardTest, ACardReadsLikeThePaperForm)
     EXPECT_EQ(text(book, "H5"), QStringLiteral("2005 г."));
     EXPECT_EQ(text(book, "L5"), QStringLiteral("06.03.2005"));
     EXPECT_EQ(text(book, "L3"), QStringLiteral("12/3"));
-    EXPECT_EQ(text(book, "M4"), menu.Header(1, k)->ID_Price);
-    EXPECT_FALSE(menu.Header(1, k)->ID_Price.isEmpty());
+    EXPECT_EQ(text(book, "M4"), menu_.header(1, k)->ID_Price);
+    EXPECT_FALSE(menu_.header(1, k)->ID_Price.isEmpty());
     EXPECT_EQ(book.cell({1, 4}).kind, CellKind::Empty);
 
     for (int i = 1; i <= n; ++i) {
-        const clsProds& line = menu.arrBludo[k].Item(i)->clsProds();
+        const clsProds& line = menu_.arrBludo_[k].Item(i)->clsProds();
         const int r = 7 + i;
         EXPECT_EQ(number(book, r, 1), i);
         EXPECT_EQ(book.cell({r, 2}).text, line.FullName);
@@ -132,7 +132,7 @@ TEST_F(CostingCardTest, ACardReadsLikeThePaperForm)
     EXPECT_EQ(book.cell({r + 2, 1}).text, QStringLiteral("Продажная цена одного блюда"));
     EXPECT_DOUBLE_EQ(number(book, r + 2, 12), t0 * 1.15);
     EXPECT_EQ(book.cell({r + 3, 1}).text, QStringLiteral("Цена с НДС"));
-    EXPECT_EQ(number(book, r + 3, 12), Calc_Price_Bludo(menu, k, 15));
+    EXPECT_EQ(number(book, r + 3, 12), Calc_Price_Bludo(menu_, k, 15));
     EXPECT_EQ(book.cell({r + 4, 1}).text, QStringLiteral("Выход в готовом виде"));
     EXPECT_EQ(book.cell({r + 4, 9}).formula, QStringLiteral("=\"200\""));
     EXPECT_EQ(book.cell({r + 4, 9}).text, QStringLiteral("200"));
@@ -164,7 +164,7 @@ TEST_F(CostingCardTest, SettingsAndTheEntryShapeTheHeaderAndTotals)
         {"no markup: the selling price is the cost itself", [](auto&, int) {},
          [](const Workbook& b, auto& t, int k, int r) {
              EXPECT_EQ(b.cell({r + 1, 1}).text, QStringLiteral("Продажная цена одного блюда"));
-             EXPECT_EQ(number(b, r + 1, 12), Calc_Price_Bludo(t.menu, k, 0));
+             EXPECT_EQ(number(b, r + 1, 12), Calc_Price_Bludo(t.menu_, k, 0));
              EXPECT_EQ(b.cell({r + 2, 1}).text, QStringLiteral("Выход в готовом виде"));
          }},
         {"VAT on with a rate of 0", [](auto&, int) { calc("bNDS", "1"); calc("dNDS", "0"); },
@@ -233,12 +233,12 @@ TEST_F(CostingCardTest, SettingsAndTheEntryShapeTheHeaderAndTotals)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QSettings(QSettings::IniFormat, QSettings::UserScope, kSuiteName).clear();
-        menu.Set_Variants(config().Menu_Types);
+        menu_.setVariants(config().Menu_Types);
         Start_Excel();
         const int k = add(kCollection, QStringLiteral("Винегрет овощной"), 1);
         c.set(*this, k);
         Workbook book = card(k);
-        EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
+        EXPECT_TRUE(sink_.records().empty()) << sink_.texts().join(u'|').toStdString();
         c.check(book, *this, k, 8 + lines(k));
     }
 }
@@ -278,16 +278,16 @@ TEST_F(CostingCardTest, PricesAreRecalculatedToAUnitFoundOnce)
         Start_Excel();
         Workbook book = card(k);
         EXPECT_DOUBLE_EQ(number(book, 8, 10), c.expected);
-        EXPECT_TRUE(sink.records().empty());
+        EXPECT_TRUE(sink_.records().empty());
     }
 
     // a lookup the engine refuses stops the command after its box, no card saved
     config().EDI_Table = QStringLiteral("no_such_units");
     calc("lCodeReCalc", "2");
     Start_Excel();
-    EXPECT_THROW(Calc_Prev(menu, QStringLiteral("blu00010001"), date), OperationCancelled);
-    EXPECT_EQ(sink.records().size(), 1u);
-    EXPECT_TRUE(objExcel().Saved().isEmpty());
+    EXPECT_THROW(Calc_Prev(menu_, QStringLiteral("blu00010001"), date_), OperationCancelled);
+    EXPECT_EQ(sink_.records().size(), 1u);
+    EXPECT_TRUE(objExcel().saved().isEmpty());
 }
 
 TEST_F(CostingCardTest, ASettingTheCardCannotUseStopsWithOneBox)
@@ -314,19 +314,19 @@ TEST_F(CostingCardTest, ASettingTheCardCannotUseStopsWithOneBox)
         calc(c.key, c.value);
         if (c.withKey)
             calc(c.withKey, c.withValue);
-        sink.clear();
+        sink_.clear();
         Start_Excel();
-        Calc_Prev(menu, QStringLiteral("mmn0001"), date);
-        EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Неверная настройка %1: «%2»")
+        Calc_Prev(menu_, QStringLiteral("mmn0001"), date_);
+        EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Неверная настройка %1: «%2»")
                                                 .arg(QString::fromLatin1(c.key), QString::fromUtf8(c.value))});
-        EXPECT_TRUE(objExcel().Saved().isEmpty());
+        EXPECT_TRUE(objExcel().saved().isEmpty());
     }
     QSettings(QSettings::IniFormat, QSettings::UserScope, kSuiteName).clear();
     calc("bReCalcPrice", "1");
     calc("lCodeReCalc", "кг");
-    sink.clear();
-    Calc_Prev(menu, QStringLiteral("blu00010001"), date);
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Неверная настройка lCodeReCalc: «кг»")});
+    sink_.clear();
+    Calc_Prev(menu_, QStringLiteral("blu00010001"), date_);
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Неверная настройка lCodeReCalc: «кг»")});
     EXPECT_EQ(k, 1);
 }
 
@@ -341,14 +341,14 @@ TEST_F(CostingCardTest, ACardReachesTheSheetsLastRowAndColumn)
     // the row of VAT would push the signatures off the sheet
     calc("bNDS", "1");
     Start_Excel();
-    Calc_Prev(menu, QStringLiteral("blu00010001"), date);
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Неверная настройка lFSTr: «%1»").arg(lFSTr)});
-    EXPECT_TRUE(objExcel().Saved().isEmpty());
+    Calc_Prev(menu_, QStringLiteral("blu00010001"), date_);
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Неверная настройка lFSTr: «%1»").arg(lFSTr)});
+    EXPECT_TRUE(objExcel().saved().isEmpty());
 
     calc("bNDS", "0");
-    sink.clear();
+    sink_.clear();
     const Workbook book = card(k);
-    EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
+    EXPECT_TRUE(sink_.records().empty()) << sink_.texts().join(u'|').toStdString();
     EXPECT_EQ(number(book, kMaxRow - n - 6, kMaxColumn), first(k).En * 100);
     EXPECT_EQ(book.cell({kMaxRow, 2}).text, QStringLiteral("УТВЕРЖДАЮ: Директор"));
     EXPECT_EQ(book.cellFormat({kMaxRow - 7, kMaxColumn}).border[std::size_t(BorderSide::Bottom)],
@@ -362,7 +362,7 @@ TEST_F(CostingCardTest, CardsThatDidNotOpenAreNamedInOneBoxPerCommand)
     add(kCollection, QStringLiteral("Винегрет овощной"), 1);
     add(kDiet, QStringLiteral("Пюре из моркови"), 1);
     add(kCollection, QStringLiteral("Салат из свежей капусты с морковью"), 2);
-    opener.fail = true;
+    opener_.fail_ = true;
     const auto warning = [](const QStringList& files) {
         return (files.size() == 1 ? QStringLiteral("Книга сохранена:\n") : QStringLiteral("Книги сохранены:\n"))
                + files.join(u'\n')
@@ -375,18 +375,18 @@ TEST_F(CostingCardTest, CardsThatDidNotOpenAreNamedInOneBoxPerCommand)
         std::function<void()> command;
         int cards;
     } cases[] = {
-        {"a variant", [&] { Calc_Prev(menu, QStringLiteral("mmn0001"), date); }, 2},
-        {"every dish", [&] { Calc_Prev_All(menu, Tree_Of(menu), date); }, 3},
-        {"one dish", [&] { Calc_Prev(menu, QStringLiteral("blu00020003"), date); }, 1},
+        {"a variant", [&] { Calc_Prev(menu_, QStringLiteral("mmn0001"), date_); }, 2},
+        {"every dish", [&] { Calc_Prev_All(menu_, treeOf(menu_), date_); }, 3},
+        {"one dish", [&] { Calc_Prev(menu_, QStringLiteral("blu00020003"), date_); }, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        sink.clear();
+        sink_.clear();
         c.command();
-        const QStringList saved = objExcel().Saved();
+        const QStringList saved = objExcel().saved();
         ASSERT_EQ(saved.size(), c.cards);
-        EXPECT_EQ(sink.texts(), QStringList{warning(saved)});
-        EXPECT_EQ(sink.records()[0].icon, MsgIcon::Warning);
+        EXPECT_EQ(sink_.texts(), QStringList{warning(saved)});
+        EXPECT_EQ(sink_.records()[0].icon, MsgIcon::Warning);
         for (const QString& file : saved)
             EXPECT_TRUE(QFileInfo(file).isAbsolute() && QFileInfo(file).isFile()) << file.toStdString();
     }
@@ -399,41 +399,41 @@ TEST_F(CostingCardTest, CommandsChooseTheirDishesByTheSelectedNode)
     add(kCollection, QStringLiteral("Салат из свежей капусты с морковью"), 2);
     const auto names = [&] {
         QStringList out;
-        for (const QString& file : objExcel().Saved())
+        for (const QString& file : objExcel().saved())
             out << Workbook::open(file).cell({4, 6}).text + u'|' + Workbook::open(file).cell({4, 13}).text;
         return out;
     };
-    const QString vinegret = QStringLiteral("Винегрет овощной|") + menu.Header(1, 1)->ID_Price;
-    const QString puree = QStringLiteral("Пюре из моркови|") + menu.Header(1, 2)->ID_Price;
-    const QString salad = QStringLiteral("Салат из свежей капусты с морковью|") + menu.Header(2, 3)->ID_Price;
+    const QString vinegret = QStringLiteral("Винегрет овощной|") + menu_.header(1, 1)->ID_Price;
+    const QString puree = QStringLiteral("Пюре из моркови|") + menu_.header(1, 2)->ID_Price;
+    const QString salad = QStringLiteral("Салат из свежей капусты с морковью|") + menu_.header(2, 3)->ID_Price;
 
-    Calc_Prev(menu, QStringLiteral("mmn0001"), date);
+    Calc_Prev(menu_, QStringLiteral("mmn0001"), date_);
     EXPECT_EQ(names(), (QStringList{vinegret, puree}));
 
     Start_Excel();
-    Calc_Prev(menu, QStringLiteral("blu00020003"), date);
+    Calc_Prev(menu_, QStringLiteral("blu00020003"), date_);
     EXPECT_EQ(names(), QStringList{salad});
 
     // all dishes in tree order, the recipe numbers emptied
     Start_Excel();
-    Calc_Prev_All(menu, Tree_Of(menu), date);
+    Calc_Prev_All(menu_, treeOf(menu_), date_);
     EXPECT_EQ(names(), (QStringList{QStringLiteral("Винегрет овощной|"), QStringLiteral("Пюре из моркови|"),
                                     QStringLiteral("Салат из свежей капусты с морковью|")}));
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 
     Start_Excel();
-    Calc_Prev(menu, QStringLiteral("smn00010001"), date);
-    ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_EQ(sink.records()[0].text, QStringLiteral("Просмотр группы недоступен"));
-    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Тарвиль"));
-    EXPECT_EQ(sink.records()[0].icon, MsgIcon::None);
-    EXPECT_EQ(sink.records()[0].buttons, MsgButtons::Ok);
+    Calc_Prev(menu_, QStringLiteral("smn00010001"), date_);
+    ASSERT_EQ(sink_.records().size(), 1u);
+    EXPECT_EQ(sink_.records()[0].text, QStringLiteral("Просмотр группы недоступен"));
+    EXPECT_EQ(sink_.records()[0].title, QStringLiteral("Тарвиль"));
+    EXPECT_EQ(sink_.records()[0].icon, MsgIcon::None);
+    EXPECT_EQ(sink_.records()[0].buttons, MsgButtons::Ok);
 
-    sink.clear();
-    Calc_Prev(menu, QStringLiteral("blu00010003"), date);
-    Calc_Prev(menu, QStringLiteral("mmn0003"), date);
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Рецептура не обнаружена в массиве!\n\n\nКод: 0")});
-    EXPECT_TRUE(objExcel().Saved().isEmpty());
+    sink_.clear();
+    Calc_Prev(menu_, QStringLiteral("blu00010003"), date_);
+    Calc_Prev(menu_, QStringLiteral("mmn0003"), date_);
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Рецептура не обнаружена в массиве!\n\n\nКод: 0")});
+    EXPECT_TRUE(objExcel().saved().isEmpty());
 }
 
 TEST_F(CostingCardTest, WithoutATemplateEveryDishGetsItsBox)
@@ -441,17 +441,17 @@ TEST_F(CostingCardTest, WithoutATemplateEveryDishGetsItsBox)
     for (const char* dish : {"Винегрет овощной", "Салат из свежей капусты с морковью", "Борщ с капустой и картофелем"})
         add(kCollection, QString::fromUtf8(dish), 1);
     QFile::remove(config().Base_Folder + QStringLiteral("/Шаблоны/calc.xltx"));
-    Calc_Prev_All(menu, Tree_Of(menu), date);
+    Calc_Prev_All(menu_, treeOf(menu_), date_);
     const QString box = QStringLiteral("Нет шаблона калькуляции\nfrmMenu\nPreview_Calc\nКод: 0");
-    EXPECT_EQ(sink.texts(), (QStringList{box, box, box}));
-    EXPECT_TRUE(objExcel().Saved().isEmpty());
+    EXPECT_EQ(sink_.texts(), (QStringList{box, box, box}));
+    EXPECT_TRUE(objExcel().saved().isEmpty());
 }
 
 TEST_F(CostingCardTest, LibreOfficeShowsTheCardAsWritten)
 {
     const int k = add(kCollection, QStringLiteral("Винегрет овощной"), 1, 15);
     card(k);
-    const auto csv = Soffice_Csv(objExcel().Saved().value(0), dataFolder(QStringLiteral("csv")));
+    const auto csv = sofficeCsv(objExcel().saved().value(0), dataFolder(QStringLiteral("csv")));
     const int n = lines(k);
     ASSERT_GE(int(csv.size()), 8 + n + 4);
     EXPECT_EQ(csv[2].value(0), QStringLiteral("КАЛЬКУЛЯЦИОННАЯ КАРТОЧКА № "));
@@ -477,12 +477,12 @@ TEST_F(CostingCardTest, AnUnreadableTemplateOrAFailedSaveIsTold)
         f.write("не книга");
     }
     // a box per dish, as for a missing template
-    Calc_Prev(menu, QStringLiteral("mmn0001"), date);
-    ASSERT_EQ(sink.records().size(), 2u);
-    EXPECT_EQ(sink.records()[0].text, QStringLiteral("Не удалось открыть шаблон: %1: файл не является книгой "
-                                                     "(не zip-архив)\nfrmMenu\nPreview_Calc\nКод: 0")
+    Calc_Prev(menu_, QStringLiteral("mmn0001"), date_);
+    ASSERT_EQ(sink_.records().size(), 2u);
+    EXPECT_EQ(sink_.records()[0].text, QStringLiteral("Не удалось открыть шаблон: %1: файл не является книгой "
+                                                      "(не zip-архив)\nfrmMenu\nPreview_Calc\nКод: 0")
                                           .arg(path));
-    EXPECT_TRUE(objExcel().Saved().isEmpty());
+    EXPECT_TRUE(objExcel().saved().isEmpty());
 
     // a save that fails stops the command after its one box
     {
@@ -490,18 +490,18 @@ TEST_F(CostingCardTest, AnUnreadableTemplateOrAFailedSaveIsTold)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(good);
     }
-    sink.clear();
+    sink_.clear();
     const QString blocked = dataFolder(QStringLiteral("blocked")) + QStringLiteral("/file");
     {
         QFile f(blocked);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    Set_Report_Folder(blocked);
+    setReportFolder(blocked);
     Start_Excel();
-    Calc_Prev(menu, QStringLiteral("mmn0001"), date);
-    ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_TRUE(sink.records()[0].text.startsWith(QStringLiteral("Не удалось сохранить файл\n") + blocked))
-        << sink.records()[0].text.toStdString();
+    Calc_Prev(menu_, QStringLiteral("mmn0001"), date_);
+    ASSERT_EQ(sink_.records().size(), 1u);
+    EXPECT_TRUE(sink_.records()[0].text.startsWith(QStringLiteral("Не удалось сохранить файл\n") + blocked))
+        << sink_.records()[0].text.toStdString();
     EXPECT_EQ(objExcel().Count(), 1);
-    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_TRUE(opener_.opened_.isEmpty());
 }

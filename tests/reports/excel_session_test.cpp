@@ -14,11 +14,11 @@ protected:
     void SetUp() override
     {
         TarvilTest::SetUp();
-        templatePath = dataFolder(QStringLiteral("t")) + QStringLiteral("/calc.xltx");
-        Workbook::create(QStringLiteral("Лист1")).save(templatePath);
+        templatePath_ = dataFolder(QStringLiteral("t")) + QStringLiteral("/calc.xltx");
+        Workbook::create(QStringLiteral("Лист1")).save(templatePath_);
     }
 
-    QString templatePath;
+    QString templatePath_;
 };
 
 void touch(const QString& path)
@@ -34,61 +34,61 @@ TEST_F(ExcelSessionTest, ReportsTakeTheFirstNameNeitherSavedNorLocked)
     const QString folder = dataFolder(QStringLiteral("r"));
     touch(folder + QStringLiteral("/calc1.xlsx"));
     touch(folder + QStringLiteral("/.~lock.calc2.xlsx#"));
-    EXPECT_EQ(Next_Report_Path(folder, templatePath), folder + QStringLiteral("/calc3.xlsx"));
-    EXPECT_EQ(Next_Report_Path(folder, QStringLiteral("/x/menucalc.xltx")), folder + QStringLiteral("/menucalc1.xlsx"));
+    EXPECT_EQ(nextReportPath(folder, templatePath_), folder + QStringLiteral("/calc3.xlsx"));
+    EXPECT_EQ(nextReportPath(folder, QStringLiteral("/x/menucalc.xltx")), folder + QStringLiteral("/menucalc1.xlsx"));
 }
 
 TEST_F(ExcelSessionTest, ShowingSavesEachWorkbookOnceAndOpensIt)
 {
-    objExcel().Open(templatePath).setText({1, 1}, QStringLiteral("первая"));
-    ASSERT_TRUE(objExcel().Show());
-    objExcel().Open(templatePath).setText({1, 1}, QStringLiteral("вторая"));
-    ASSERT_TRUE(objExcel().Show());
-    const QString folder = dataDir.path() + QStringLiteral("/Тарвиль");
+    objExcel().Open(templatePath_).setText({1, 1}, QStringLiteral("первая"));
+    ASSERT_TRUE(objExcel().show());
+    objExcel().Open(templatePath_).setText({1, 1}, QStringLiteral("вторая"));
+    ASSERT_TRUE(objExcel().show());
+    const QString folder = dataDir_.path() + QStringLiteral("/Тарвиль");
     const QStringList files = {folder + QStringLiteral("/calc1.xlsx"), folder + QStringLiteral("/calc2.xlsx")};
-    EXPECT_EQ(objExcel().Saved(), files);
-    EXPECT_EQ(opener.opened, files);
+    EXPECT_EQ(objExcel().saved(), files);
+    EXPECT_EQ(opener_.opened_, files);
     EXPECT_EQ(Workbook::open(files[1]).cell({1, 1}).text, QStringLiteral("вторая"));
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 
     // a new command starts a new session; nothing is overwritten
     Start_Excel();
-    objExcel().Open(templatePath);
-    ASSERT_TRUE(objExcel().Show());
-    EXPECT_EQ(opener.opened.last(), folder + QStringLiteral("/calc3.xlsx"));
+    objExcel().Open(templatePath_);
+    ASSERT_TRUE(objExcel().show());
+    EXPECT_EQ(opener_.opened_.last(), folder + QStringLiteral("/calc3.xlsx"));
 }
 
 TEST_F(ExcelSessionTest, AFailedSaveStopsWithItsReasonAndAFailedOpeningWarns)
 {
-    opener.fail = true;
-    objExcel().Open(templatePath).setText({1, 1}, QStringLiteral("сохранена"));
-    ASSERT_TRUE(objExcel().Show());
-    const QString saved = dataDir.path() + QStringLiteral("/Тарвиль/calc1.xlsx");
-    ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_EQ(sink.records()[0].text, QStringLiteral("Книга сохранена:\n") + saved
+    opener_.fail_ = true;
+    objExcel().Open(templatePath_).setText({1, 1}, QStringLiteral("сохранена"));
+    ASSERT_TRUE(objExcel().show());
+    const QString saved = dataDir_.path() + QStringLiteral("/Тарвиль/calc1.xlsx");
+    ASSERT_EQ(sink_.records().size(), 1u);
+    EXPECT_EQ(sink_.records()[0].text, QStringLiteral("Книга сохранена:\n") + saved
                                           + QStringLiteral("\nОткрыть её не удалось: нет программы для таких файлов"));
-    EXPECT_EQ(sink.records()[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(sink_.records()[0].icon, MsgIcon::Warning);
     EXPECT_EQ(Workbook::open(saved).cell({1, 1}).text, QStringLiteral("сохранена"));
     // a later workbook of the command gets its own try; the first is not tried again
-    opener.fail = false;
-    objExcel().Open(templatePath);
-    ASSERT_TRUE(objExcel().Show());
-    EXPECT_EQ(opener.opened, (QStringList{saved, dataDir.path() + QStringLiteral("/Тарвиль/calc2.xlsx")}));
-    EXPECT_EQ(sink.records().size(), 1u);
+    opener_.fail_ = false;
+    objExcel().Open(templatePath_);
+    ASSERT_TRUE(objExcel().show());
+    EXPECT_EQ(opener_.opened_, (QStringList{saved, dataDir_.path() + QStringLiteral("/Тарвиль/calc2.xlsx")}));
+    EXPECT_EQ(sink_.records().size(), 1u);
 
-    sink.clear();
-    opener.fail = false;
+    sink_.clear();
+    opener_.fail_ = false;
     const QString blocked = dataFolder(QStringLiteral("blocked"));
     touch(blocked + QStringLiteral("/file"));
-    Set_Report_Folder(blocked + QStringLiteral("/file"));
-    objExcel().Open(templatePath);
-    EXPECT_FALSE(objExcel().Show());
-    ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_TRUE(sink.records()[0].text.startsWith(QStringLiteral("Не удалось сохранить файл\n") + blocked
-                                                  + QStringLiteral("/file/calc1.xlsx\n")))
-        << sink.records()[0].text.toStdString();
-    EXPECT_EQ(sink.records()[0].icon, MsgIcon::Critical);
-    EXPECT_EQ(objExcel().Saved().size(), 2);
+    setReportFolder(blocked + QStringLiteral("/file"));
+    objExcel().Open(templatePath_);
+    EXPECT_FALSE(objExcel().show());
+    ASSERT_EQ(sink_.records().size(), 1u);
+    EXPECT_TRUE(sink_.records()[0].text.startsWith(QStringLiteral("Не удалось сохранить файл\n") + blocked
+                                                   + QStringLiteral("/file/calc1.xlsx\n")))
+        << sink_.records()[0].text.toStdString();
+    EXPECT_EQ(sink_.records()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(objExcel().saved().size(), 2);
 }
 
 // The warning for saved files that did not open: a path per line, the reasons
@@ -118,19 +118,19 @@ TEST(UnopenedText, PathsThenTheReasons)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(Unopened_Text(c.books), c.text);
+        EXPECT_EQ(unopenedText(c.books), c.text);
     }
 }
 
 TEST_F(ExcelSessionTest, WorkbooksOfOneShowThatDidNotOpenAreOneWarning)
 {
-    opener.fail = true;
-    objExcel().Open(templatePath);
-    objExcel().Open(templatePath);
-    ASSERT_TRUE(objExcel().Show());
-    const QString folder = dataDir.path() + QStringLiteral("/Тарвиль");
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Книги сохранены:\n%1/calc1.xlsx\n%1/calc2.xlsx\n"
-                                                       "Открыть их не удалось: нет программы для таких файлов")
+    opener_.fail_ = true;
+    objExcel().Open(templatePath_);
+    objExcel().Open(templatePath_);
+    ASSERT_TRUE(objExcel().show());
+    const QString folder = dataDir_.path() + QStringLiteral("/Тарвиль");
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Книги сохранены:\n%1/calc1.xlsx\n%1/calc2.xlsx\n"
+                                                        "Открыть их не удалось: нет программы для таких файлов")
                                             .arg(folder)});
 }
 

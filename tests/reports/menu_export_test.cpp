@@ -21,14 +21,14 @@ protected:
         TarvilTest::SetUp();
         config().Base_Folder = dataFolder(QStringLiteral("VL_Bases"));
         config().Templates_Folder = QStringLiteral("Шаблоны");
-        Install_Test_Templates();
-        menu.Set_Variants({QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню"),
+        installTestTemplates();
+        menu_.setVariants({QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню"),
                            QStringLiteral("Банкетное меню")});
     }
 
     int add(int v, const QString& name, const QString& group, double cost, const QString& hs = QString())
     {
-        Dish_Entry e;
+        MenuDishEntry e;
         e.header.FullName = name;
         e.header.out = QStringLiteral("150/50");
         e.header.Kod = hs;
@@ -36,7 +36,7 @@ protected:
         line.ID = group;
         line.En = cost;
         e.lines.push_back(line);
-        return menu.Add_Entry(v, std::move(e));
+        return menu_.addEntry(v, std::move(e));
     }
 
     // A (base X), B (base Y), C (base X) in variant 1.
@@ -49,8 +49,8 @@ protected:
 
     QStringList exportAll()
     {
-        Preview_All_Menu(menu, Tree_Of(menu), date);
-        return objExcel().Saved();
+        Preview_All_Menu(menu_, treeOf(menu_), date_);
+        return objExcel().saved();
     }
 
     // The mark, name, output and price of a row as they read back.
@@ -62,8 +62,8 @@ protected:
         return out;
     }
 
-    WorkingMenu menu;
-    const QDate date{2005, 3, 5};
+    WorkingMenu menu_;
+    const QDate date_{2005, 3, 5};
 };
 
 QStringList cells(const char* mark, const char* name, const char* out, const char* price)
@@ -78,9 +78,9 @@ TEST_F(MenuExportTest, GroupsComeInOrderOfFirstDishWithMarksOfCountAndPosition)
     threeDishes();
     const QStringList files = exportAll();
     ASSERT_EQ(files.size(), 1);
-    EXPECT_EQ(opener.opened, files);
-    EXPECT_TRUE(sink.records().empty());
-    Workbook book = Saved_Book(files[0]);
+    EXPECT_EQ(opener_.opened_, files);
+    EXPECT_TRUE(sink_.records().empty());
+    Workbook book = savedBook(files[0]);
     EXPECT_EQ(book.cell({5, 1}).text, QStringLiteral("05.03.2005"));
     EXPECT_EQ(row(book, 10), cells("", "X", "", ""));
     EXPECT_TRUE(book.cellFormat({10, 2}).bold);
@@ -132,7 +132,7 @@ TEST_F(MenuExportTest, SettingsShapeTheRows)
         c.set();
         const QStringList files = exportAll();
         ASSERT_EQ(files.size(), 1);
-        Workbook book = Saved_Book(files[0]);
+        Workbook book = savedBook(files[0]);
         EXPECT_EQ(row(book, c.row), c.expected);
         EXPECT_EQ(book.cellFormat({10, 2}).bold, c.boldGroup);
         TearDown();
@@ -143,7 +143,7 @@ TEST_F(MenuExportTest, NutritionLinesFollowTheirDishSmallerAndItalic)
 {
     Save_Reg(Reg::Calc, QStringLiteral("bShowHSMenu"), QStringLiteral("1"));
     threeDishes(QStringLiteral("Б 5,0; Ж 3,2; У 20,1; ЭЦ 130"));
-    Workbook book = Saved_Book(exportAll().value(0));
+    Workbook book = savedBook(exportAll().value(0));
     EXPECT_EQ(row(book, 11), cells("2/1", "A", "150/50", "12,70"));
     EXPECT_EQ(book.cell({12, 2}).text, QStringLiteral("Б 5,0; Ж 3,2; У 20,1; ЭЦ 130"));
     EXPECT_TRUE(book.cellFormat({12, 2}).italic);
@@ -159,9 +159,9 @@ TEST_F(MenuExportTest, OneWorkbookPerVariantWithDishesOrOnlyTheSelectedOne)
     add(2, QStringLiteral("D"), QStringLiteral("Z"), 1);
     const QStringList all = exportAll();
     ASSERT_EQ(all.size(), 2);
-    EXPECT_EQ(Saved_Book(all[0]).cell({11, 2}).text, QStringLiteral("A"));
-    EXPECT_EQ(Saved_Book(all[1]).cell({11, 2}).text, QStringLiteral("D"));
-    EXPECT_EQ(opener.opened, all);
+    EXPECT_EQ(savedBook(all[0]).cell({11, 2}).text, QStringLiteral("A"));
+    EXPECT_EQ(savedBook(all[1]).cell({11, 2}).text, QStringLiteral("D"));
+    EXPECT_EQ(opener_.opened_, all);
 
     struct Case {
         const char* selected;
@@ -173,14 +173,14 @@ TEST_F(MenuExportTest, OneWorkbookPerVariantWithDishesOrOnlyTheSelectedOne)
     };
     for (const Case& c : cases) {
         Start_Excel();
-        Preview_Select_Menu(menu, Tree_Of(menu), QString::fromLatin1(c.selected), date);
-        const QStringList files = objExcel().Saved();
+        Preview_Select_Menu(menu_, treeOf(menu_), QString::fromLatin1(c.selected), date_);
+        const QStringList files = objExcel().saved();
         ASSERT_EQ(files.size(), c.firstDish ? 1 : 0) << c.selected;
         if (c.firstDish) {
-            EXPECT_EQ(Saved_Book(files[0]).cell({11, 2}).text, QString::fromLatin1(c.firstDish)) << c.selected;
+            EXPECT_EQ(savedBook(files[0]).cell({11, 2}).text, QString::fromLatin1(c.firstDish)) << c.selected;
         }
     }
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(MenuExportTest, APricePatternThatCannotBeReadIsToldOncePerExport)
@@ -190,16 +190,16 @@ TEST_F(MenuExportTest, APricePatternThatCannotBeReadIsToldOncePerExport)
     Save_Reg(Reg::Calc, QStringLiteral("RoundPriceMenu"), QStringLiteral("0.00;-0.00"));
     const QStringList files = exportAll();
     ASSERT_EQ(files.size(), 2);
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Неверная настройка RoundPriceMenu: «0.00;-0.00»")});
-    EXPECT_EQ(row(Saved_Book(files[0]), 12), cells("2/3", "C", "150/50", "3,46"));
-    EXPECT_EQ(row(Saved_Book(files[1]), 11), cells("1/1", "D", "150/50", "1,00"));
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Неверная настройка RoundPriceMenu: «0.00;-0.00»")});
+    EXPECT_EQ(row(savedBook(files[0]), 12), cells("2/3", "C", "150/50", "3,46"));
+    EXPECT_EQ(row(savedBook(files[1]), 11), cells("1/1", "D", "150/50", "1,00"));
 }
 
 TEST_F(MenuExportTest, AnEmptyMenuGivesNothing)
 {
     EXPECT_TRUE(exportAll().isEmpty());
-    EXPECT_TRUE(opener.opened.isEmpty());
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(opener_.opened_.isEmpty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(MenuExportTest, AMissingOrBrokenTemplateIsToldOncePerCommand)
@@ -209,16 +209,16 @@ TEST_F(MenuExportTest, AMissingOrBrokenTemplateIsToldOncePerCommand)
     const QString path = config().Base_Folder + QStringLiteral("/Шаблоны/menucalc.xltx");
     QFile::remove(path);
     EXPECT_TRUE(exportAll().isEmpty());
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Нет шаблона меню\nfrmMenu\nPreview_Menu\nКод: 0")});
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Нет шаблона меню\nfrmMenu\nPreview_Menu\nКод: 0")});
 
-    sink.clear();
+    sink_.clear();
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("PK");
     f.close();
     EXPECT_TRUE(exportAll().isEmpty());
-    ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_EQ(sink.records()[0].text,
+    ASSERT_EQ(sink_.records().size(), 1u);
+    EXPECT_EQ(sink_.records()[0].text,
               QStringLiteral("Не удалось открыть шаблон: %1: файл не является книгой (не zip-архив)\nfrmMenu\n"
                              "Preview_Menu\nКод: 0")
                   .arg(path));
@@ -241,12 +241,12 @@ TEST_F(MenuExportTest, ACellMapOutsideTheSheetStopsWithOneBox)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         SetUp();
-        sink.clear();
+        sink_.clear();
         threeDishes();
         config().Menu_Template.*c.field = c.value;
         Start_Excel();
         EXPECT_TRUE(exportAll().isEmpty());
-        EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Неверная настройка %1: «%2»")
+        EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Неверная настройка %1: «%2»")
                                                 .arg(QString::fromUtf8(c.key))
                                                 .arg(c.value)});
         TearDown();
@@ -256,7 +256,7 @@ TEST_F(MenuExportTest, ACellMapOutsideTheSheetStopsWithOneBox)
     config().Menu_Template.firstRow = 1048572;
     const QStringList files = exportAll();
     ASSERT_EQ(files.size(), 1);
-    EXPECT_EQ(row(Saved_Book(files[0]), kMaxRow), cells("1/2", "B", "150/50", "5,00"));
+    EXPECT_EQ(row(savedBook(files[0]), kMaxRow), cells("1/2", "B", "150/50", "5,00"));
 }
 
 TEST_F(MenuExportTest, AVatNoPriceCanTakeStopsWithOneBox)
@@ -266,7 +266,7 @@ TEST_F(MenuExportTest, AVatNoPriceCanTakeStopsWithOneBox)
     Save_Reg(Reg::Calc, QStringLiteral("dNDS"), QStringLiteral("1e308"));
     Start_Excel();
     EXPECT_TRUE(exportAll().isEmpty());
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Неверная настройка dNDS: «1e308»")});
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Неверная настройка dNDS: «1e308»")});
 }
 
 TEST_F(MenuExportTest, LibreOfficeShowsTheMenuAsWritten)
@@ -274,7 +274,7 @@ TEST_F(MenuExportTest, LibreOfficeShowsTheMenuAsWritten)
     threeDishes();
     const QStringList files = exportAll();
     ASSERT_EQ(files.size(), 1);
-    const auto csv = Soffice_Csv(files[0], dataFolder(QStringLiteral("csv")));
+    const auto csv = sofficeCsv(files[0], dataFolder(QStringLiteral("csv")));
     ASSERT_GE(csv.size(), 14u);
     EXPECT_EQ(csv[4].value(0), QStringLiteral("05.03.2005"));
     EXPECT_EQ(csv[9].value(1), QStringLiteral("X"));

@@ -8,21 +8,21 @@
 
 #include <gtest/gtest.h>
 
-void Install_Test_Templates()
+void installTestTemplates()
 {
     Install_Templates(config().Base_Folder + u'/' + config().Templates_Folder);
 }
 
-MenuTreeKeys Tree_Of(WorkingMenu& menu)
+MenuTreeKeys treeOf(WorkingMenu& menu)
 {
     std::vector<MenuTreeNode> nodes;
-    for (int v = 1; v <= menu.Variant_Count(); ++v) {
+    for (int v = 1; v <= menu.variantCount(); ++v) {
         const QString variant = QStringLiteral("mmn") + Str4(v);
         nodes.push_back({variant, QString()});
         QStringList groups;
-        for (const auto& item : menu.arrRation[v].colBludo()) {
-            const int k = Entry_Number(item->clsProds());
-            const QString group = menu.arrBludo[k].Item(1)->clsProds().ID;
+        for (const auto& item : menu.arrRation_[v].colBludo()) {
+            const int k = entryNumber(item->clsProds());
+            const QString group = menu.arrBludo_[k].Item(1)->clsProds().ID;
             qsizetype g = groups.indexOf(group);
             if (g < 0) {
                 groups << group;
@@ -35,8 +35,8 @@ MenuTreeKeys Tree_Of(WorkingMenu& menu)
     return MenuTreeKeys(std::move(nodes));
 }
 
-Workbook Saved_Book(const QString& path)
+Workbook savedBook(const QString& path)
 {
-    EXPECT_EQ(Check_Package(path), QStringList());
+    EXPECT_EQ(checkPackage(path), QStringList());
     return Workbook::open(path);
 }

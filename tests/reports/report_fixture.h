@@ -10,11 +10,11 @@
 class WorkingMenu;
 
 // Templates made by our code in Base_Folder/Шаблоны.
-void Install_Test_Templates();
+void installTestTemplates();
 
 // The menu tree's keys as the menu window builds them from a menu:
 // variant "mmn"v, group "smn"vG in order of first appearance, dish "blu"vk.
-MenuTreeKeys Tree_Of(WorkingMenu& menu);
+MenuTreeKeys treeOf(WorkingMenu& menu);
 
 // The saved reports, opened again.
-Workbook Saved_Book(const QString& path);
+Workbook savedBook(const QString& path);

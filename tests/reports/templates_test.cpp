@@ -10,7 +10,7 @@ namespace {
 
 class TemplatesTest : public TarvilTest {
 protected:
-    QString folder() const { return dataDir.path() + QStringLiteral("/Шаблоны"); }
+    QString folder() const { return dataDir_.path() + QStringLiteral("/Шаблоны"); }
 };
 
 QByteArray contents(const QString& path)
@@ -27,7 +27,7 @@ TEST_F(TemplatesTest, MissingTemplatesAreWrittenAndExistingOnesKept)
     const QString menu = folder() + QStringLiteral("/menucalc.xltx");
     EXPECT_EQ(Install_Templates(folder()), (QStringList{card, menu}));
     for (const QString& path : {card, menu})
-        EXPECT_EQ(Check_Package(path), QStringList()) << path.toStdString();
+        EXPECT_EQ(checkPackage(path), QStringList()) << path.toStdString();
 
     QFile::remove(menu);
     {
@@ -118,8 +118,8 @@ TEST_F(TemplatesTest, TheCardCarriesTheUnifiedForm)
 TEST_F(TemplatesTest, BothTemplatesPrintThroughLibreOffice)
 {
     Install_Templates(folder());
-    const QStringList pdfs = Soffice_Convert({folder() + QStringLiteral("/calc.xltx"), folder() + QStringLiteral("/menucalc.xltx")},
-                                             QStringLiteral("pdf"), QStringLiteral("pdf"), dataFolder(QStringLiteral("pdf")));
+    const QStringList pdfs = sofficeConvert({folder() + QStringLiteral("/calc.xltx"), folder() + QStringLiteral("/menucalc.xltx")},
+                                            QStringLiteral("pdf"), QStringLiteral("pdf"), dataFolder(QStringLiteral("pdf")));
     ASSERT_EQ(pdfs.size(), 2);
     for (const QString& pdf : pdfs)
         EXPECT_TRUE(contents(pdf).startsWith("%PDF")) << pdf.toStdString();

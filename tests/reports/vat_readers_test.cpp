@@ -31,9 +31,9 @@ TEST_F(VatReaders, TheMenuTheCardAndThePreliminaryCostingAgree)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bNDS);
         Save_Reg(Reg::Calc, QStringLiteral("bNDS"), QString::fromUtf8(c.bNDS));
-        EXPECT_DOUBLE_EQ(Dish_Price(lines, 0), c.on ? 12 : 10);
-        EXPECT_EQ(Card_Vat(), c.on ? 20 : 0);
-        EXPECT_EQ(Read_Calc_Mini_Settings().vatRate, c.on ? std::optional<double>(20) : std::nullopt);
+        EXPECT_DOUBLE_EQ(dishPrice(lines, 0), c.on ? 12 : 10);
+        EXPECT_EQ(cardVat(), c.on ? 20 : 0);
+        EXPECT_EQ(readCalcMiniSettings().vatRate, c.on ? std::optional<double>(20) : std::nullopt);
     }
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }

@@ -18,14 +18,14 @@ void EmptyBasesTest::SetUp()
     Read_Paths();
     Init_Cells();
     dataFolder(QStringLiteral("VL_Bases/DB"));
-    Build_Sample_Databases(config().Base_Folder, QJsonObject());
-    Connect_Bases();
-    sink.clear();
+    buildSampleDatabases(config().Base_Folder, QJsonObject());
+    connectBases();
+    sink_.clear();
 }
 
 void EmptyBasesTest::write(const QString& file, const QString& sql, const QVariantList& values)
 {
-    SampleDb db(Base_Path(file));
+    SampleDb db(basePath(file));
     db.exec(sql, values);
 }
 
@@ -82,14 +82,14 @@ void EmptyBasesTest::addCatalogueRow(const QString& name, const QString& table)
 
 void EmptyBasesTest::addRecipeTable(const QString& table)
 {
-    SampleDb db(Base_Path(config().Bl_Base_File));
-    Create_Recipe_Table(db, table);
+    SampleDb db(basePath(config().Bl_Base_File));
+    createRecipeTable(db, table);
 }
 
 void EmptyBasesTest::addRecipeRow(const QString& table, const StoredRecipeRow& row)
 {
-    SampleDb db(Base_Path(config().Bl_Base_File));
-    Insert_Recipe_Row(db, table, row);
+    SampleDb db(basePath(config().Bl_Base_File));
+    insertRecipeRow(db, table, row);
 }
 
 void EmptyBasesTest::addRecipeBase(const QString& name, const QString& table)

@@ -32,7 +32,7 @@ bool setOverride(bool on)
 
 } // namespace
 
-const char* Lock_Level_Name(LockLevel level)
+const char* lockLevelName(LockLevel level)
 {
     switch (level) {
     case LockLevel::Shared:
@@ -48,7 +48,7 @@ const char* Lock_Level_Name(LockLevel level)
 HeldLock::HeldLock(const QString& path, LockLevel level) : process_(std::make_unique<QProcess>())
 {
     process_->start(QStringLiteral(TARVIL_LOCK_HOLDER),
-                    {path, QString::fromLatin1(Lock_Level_Name(level))});
+                    {path, QString::fromLatin1(lockLevelName(level))});
     if (!process_->waitForStarted(kStartMs)) {
         error_ = process_->errorString();
         return;
@@ -68,7 +68,7 @@ HeldLock::~HeldLock()
     process_->waitForFinished(kStartMs);
 }
 
-bool Damage_Page(const QString& path, int page)
+bool damagePage(const QString& path, int page)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadWrite))
@@ -85,7 +85,7 @@ bool Damage_Page(const QString& path, int page)
     return f.write(QByteArray(size, '\0')) == size;
 }
 
-bool Damage_Stored_Menu(const QString& path)
+bool damageStoredMenu(const QString& path)
 {
     int page = 0;
     {
@@ -100,10 +100,10 @@ bool Damage_Stored_Menu(const QString& path)
                    .at(0)
                    .toInt();
     }
-    return Damage_Page(path, page);
+    return damagePage(path, page);
 }
 
-QByteArray File_Bytes(const QString& path)
+QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

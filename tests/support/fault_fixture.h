@@ -31,20 +31,20 @@ private:
     QString error_;
 };
 
-const char* Lock_Level_Name(LockLevel level);
+const char* lockLevelName(LockLevel level);
 
 // Overwrites page `page` (counted from 1) of an SQLite file with zeros.
 // False when the file is too short to have that page.
-bool Damage_Page(const QString& path, int page);
+bool damagePage(const QString& path, int page);
 
 // Stores 3000 product lines of "Основное меню" at point of sale 1 on
 // 01.03.2027 in the calculation database at `path`, then damages the last
 // page of the stored-menu table's rows (the index of dates stays whole).
 // False when the page cannot be damaged.
-bool Damage_Stored_Menu(const QString& path);
+bool damageStoredMenu(const QString& path);
 
 // The whole file, to compare before and after.
-QByteArray File_Bytes(const QString& path);
+QByteArray fileBytes(const QString& path);
 
 // The file (or folder) cannot be written while this object lives: its write
 // permissions are taken away and, for root, the permission override of the

@@ -30,7 +30,7 @@ std::size_t count(pugi::xml_node list, const char* name)
 
 } // namespace
 
-QStringList Check_Package(const QString& path)
+QStringList checkPackage(const QString& path)
 {
     QStringList problems;
     const auto fail = [&](const std::string& text) { problems << QString::fromStdString(text); };

@@ -9,4 +9,4 @@
 // broken files: every part typed and well-formed, relationships resolved,
 // worksheet elements in schema order, rows and cells sorted, format indices
 // in range, merges sound. Empty when the package is sound.
-QStringList Check_Package(const QString& path);
+QStringList checkPackage(const QString& path);

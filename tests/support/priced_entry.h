@@ -8,10 +8,10 @@
 
 // A dish entry of a known cost: one line per cost, every line's ID the group
 // (the base's display name), the header's output as given.
-inline Dish_Entry pricedEntry(const QString& dish, const QString& group,
+inline MenuDishEntry pricedEntry(const QString& dish, const QString& group,
                                std::initializer_list<double> costs, const QString& out = QStringLiteral("100"))
 {
-    Dish_Entry e;
+    MenuDishEntry e;
     e.header.FullName = dish;
     e.header.out = out;
     for (double cost : costs) {

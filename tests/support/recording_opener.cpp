@@ -2,8 +2,8 @@
 
 bool RecordingOpener::open(const QString& path, QString& why)
 {
-    opened << path;
-    if (fail)
+    opened_ << path;
+    if (fail_)
         why = QStringLiteral("нет программы для таких файлов");
-    return !fail;
+    return !fail_;
 }

@@ -9,6 +9,6 @@
 class RecordingOpener : public FileOpener {
 public:
     bool open(const QString& path, QString& why) override;
-    QStringList opened;
-    bool fail = false;
+    QStringList opened_;
+    bool fail_ = false;
 };

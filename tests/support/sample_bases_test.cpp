@@ -11,6 +11,6 @@ void SampleBasesTest::SetUp()
     Init_Cells();
     Config& c = config();
     c.Base_Folder = dataFolder(QStringLiteral("VL_Bases"));
-    Build_Sample_Bases(c.Base_Folder, Default_Sample_Data());
-    Connect_Bases();
+    buildSampleBases(c.Base_Folder, defaultSampleData());
+    connectBases();
 }

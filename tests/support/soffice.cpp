@@ -52,8 +52,8 @@ std::vector<QStringList> parseCsv(const QString& text)
 
 } // namespace
 
-QStringList Soffice_Convert(const QStringList& files, const QString& filter, const QString& suffix,
-                            const QString& outDir)
+QStringList sofficeConvert(const QStringList& files, const QString& filter, const QString& suffix,
+                           const QString& outDir)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty()) {
@@ -85,10 +85,10 @@ QStringList Soffice_Convert(const QStringList& files, const QString& filter, con
     return outputs;
 }
 
-std::vector<QStringList> Soffice_Csv(const QString& file, const QString& outDir)
+std::vector<QStringList> sofficeCsv(const QString& file, const QString& outDir)
 {
-    const QStringList out = Soffice_Convert({file}, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
-                                            QStringLiteral("csv"), outDir);
+    const QStringList out = sofficeConvert({file}, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
+                                           QStringLiteral("csv"), outDir);
     if (out.isEmpty())
         return {};
     QFile f(out.front());

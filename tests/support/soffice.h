@@ -12,8 +12,8 @@
 // Converts the files into `outDir` by a filter such as "pdf", "fods" or
 // "xltx:Calc MS Excel 2007 XML Template"; returns the outputs (same base
 // name, suffix `suffix`), empty when a conversion failed.
-QStringList Soffice_Convert(const QStringList& files, const QString& filter, const QString& suffix,
-                            const QString& outDir);
+QStringList sofficeConvert(const QStringList& files, const QString& filter, const QString& suffix,
+                           const QString& outDir);
 
 // A workbook's active sheet as UTF-8 comma-separated rows, as LibreOffice shows them.
-std::vector<QStringList> Soffice_Csv(const QString& file, const QString& outDir);
+std::vector<QStringList> sofficeCsv(const QString& file, const QString& outDir);

@@ -16,21 +16,21 @@
 
 void TarvilTest::SetUp()
 {
-    ASSERT_TRUE(settingsDir.isValid());
-    ASSERT_TRUE(dataDir.isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    ASSERT_TRUE(settingsDir_.isValid());
+    ASSERT_TRUE(dataDir_.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
     resetConfig();
     resetConnectionLayer();
     resetCodecOffset();
     resetBlRec();
     resetSummRec();
     resetWorkingMenu();
-    Set_Form_Loading(false);
+    setFormLoading(false);
     resetMousePos();
-    setMessageSink(&sink);
-    setPopupShower(&popups);
-    setFileOpener(&opener);
-    Set_Report_Folder(dataDir.path() + QStringLiteral("/Тарвиль"));
+    setMessageSink(&sink_);
+    setPopupShower(&popups_);
+    setFileOpener(&opener_);
+    setReportFolder(dataDir_.path() + QStringLiteral("/Тарвиль"));
     Start_Excel();
 }
 
@@ -39,14 +39,14 @@ void TarvilTest::TearDown()
     setMessageSink(nullptr);
     setPopupShower(nullptr);
     setFileOpener(nullptr);
-    Set_Report_Folder(QString());
+    setReportFolder(QString());
     resetConnectionLayer();
     resetConfig();
 }
 
 QString TarvilTest::dataFolder(const QString& name) const
 {
-    const QString path = name.isEmpty() ? dataDir.path() : dataDir.path() + u'/' + name;
+    const QString path = name.isEmpty() ? dataDir_.path() : dataDir_.path() + u'/' + name;
     QDir().mkpath(path);
     return path;
 }

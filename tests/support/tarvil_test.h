@@ -22,9 +22,9 @@ protected:
     // A folder under the test's own data folder (created).
     QString dataFolder(const QString& name = QString()) const;
 
-    RecordingSink sink;
-    RecordingPopups popups;
-    RecordingOpener opener;
-    QTemporaryDir settingsDir;
-    QTemporaryDir dataDir;
+    RecordingSink sink_;
+    RecordingPopups popups_;
+    RecordingOpener opener_;
+    QTemporaryDir settingsDir_;
+    QTemporaryDir dataDir_;
 };

@@ -41,7 +41,7 @@ void expectControlTexts(const QWidget& window, std::initializer_list<ControlText
 
 mdiMain& showMainWindow()
 {
-    mdiMain& main = New_Main_Form();
+    mdiMain& main = newMainForm();
     main.show();
     main.activateWindow();
     if (!QTest::qWaitForWindowActive(&main))
@@ -78,9 +78,9 @@ QMdiSubWindow& openByMenuItem(mdiMain& main, const QString& item)
 
 QMdiSubWindow& openByName(mdiMain& main, const QString& systemName)
 {
-    if (!Window_Factory(systemName))
+    if (!windowFactory(systemName))
         throw WindowTestFailure(QStringLiteral("%1 has no line in the window table").arg(systemName));
-    QMdiSubWindow* sub = main.Show_Window(systemName);
+    QMdiSubWindow* sub = main.showWindow(systemName);
     if (!sub)
         throw WindowTestFailure(systemName + QStringLiteral(" opened no child window"));
     return *sub;

@@ -77,7 +77,7 @@ protected:
     }
     void TearDown() override
     {
-        Close_Main_Window();
+        closeMainWindow();
         resetWindowFactories();
         Bases::TearDown();
     }

@@ -32,7 +32,7 @@ class BenchFolder : public TarvilTest {};
 TEST_F(BenchFolder, IsLeftAsItWas)
 {
     const QString base = dataFolder(QStringLiteral("VL_Bases"));
-    Build_Sample_Bases(base, Default_Sample_Data());
+    buildSampleBases(base, defaultSampleData());
     const QString work = dataFolder(QStringLiteral("work"));
     const QMap<QString, QByteArray> before = checksums(base);
     ASSERT_EQ(before.size(), 3);

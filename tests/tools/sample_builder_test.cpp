@@ -13,7 +13,7 @@ class SampleBuilder : public TarvilTest {};
 TEST_F(SampleBuilder, CreatesTheThreeDatabases)
 {
     const QString base = dataFolder(QStringLiteral("VL_Bases"));
-    Build_Sample_Bases(base, Default_Sample_Data());
+    buildSampleBases(base, defaultSampleData());
     for (const char* file : {"db101.mdb", "db011.MDB", "bl_base.mdb"}) {
         SCOPED_TRACE(file);
         QFile f(base + QStringLiteral("/DB/") + QString::fromLatin1(file));
@@ -24,7 +24,7 @@ TEST_F(SampleBuilder, CreatesTheThreeDatabases)
 
 TEST_F(SampleBuilder, MissingSampleDataIsReported)
 {
-    EXPECT_THROW(Build_Sample_Bases(dataFolder(QStringLiteral("x")), QStringLiteral("/nonexistent.json")),
+    EXPECT_THROW(buildSampleBases(dataFolder(QStringLiteral("x")), QStringLiteral("/nonexistent.json")),
                  SampleError);
 }
 
@@ -36,11 +36,11 @@ protected:
         TarvilTest::SetUp();
         config().Base_Folder = dataFolder(QStringLiteral("VL_Bases"));
         config().DB_Folder = QStringLiteral("DB");
-        Build_Sample_Bases(config().Base_Folder, Default_Sample_Data());
+        buildSampleBases(config().Base_Folder, defaultSampleData());
         Open_Base(QStringLiteral("db101.mdb"), QStringLiteral("dt104"));
         Open_Base(QStringLiteral("db011.MDB"), QStringLiteral("dt010"));
         Open_Base(QStringLiteral("bl_base.mdb"), QStringLiteral("Base_ID"));
-        ASSERT_TRUE(sink.records().empty());
+        ASSERT_TRUE(sink_.records().empty());
     }
 
     qint32 countOf(const QString& sql)

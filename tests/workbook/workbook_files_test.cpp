@@ -16,7 +16,7 @@ namespace {
 
 class WorkbookFilesTest : public ::testing::Test {
 protected:
-    QString path(const QString& name) const { return dir.path() + u'/' + name; }
+    QString path(const QString& name) const { return dir_.path() + u'/' + name; }
 
     void writeFile(const QString& name, const QByteArray& data) const
     {
@@ -92,7 +92,7 @@ protected:
     }
 
     static constexpr const char* kMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-    QTemporaryDir dir;
+    QTemporaryDir dir_;
 };
 
 } // namespace
@@ -104,7 +104,7 @@ TEST_F(WorkbookFilesTest, UntouchedPartsAreCopiedAndTheTypeFollowsTheSuffix)
     EXPECT_EQ(book.cell({1, 1}).text, QStringLiteral("шапка"));
     book.setText({3, 1}, QStringLiteral("новое"));
     book.save(path(QStringLiteral("out.xlsx")));
-    EXPECT_EQ(Check_Package(path(QStringLiteral("out.xlsx"))), QStringList());
+    EXPECT_EQ(checkPackage(path(QStringLiteral("out.xlsx"))), QStringList());
 
     const Package after = Package::read(path(QStringLiteral("out.xlsx")));
     EXPECT_EQ(after.find("xl/calcChain.xml"), nullptr);
@@ -169,7 +169,7 @@ TEST_F(WorkbookFilesTest, AFailedSaveLeavesNoFile)
     EXPECT_THROW(book.save(path(QStringLiteral("no/such/folder/out.xlsx"))), WorkbookError);
     QDir().mkpath(path(QStringLiteral("taken.xlsx")));
     EXPECT_THROW(book.save(path(QStringLiteral("taken.xlsx"))), WorkbookError);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("taken.xlsx")});
 }
 
@@ -193,7 +193,7 @@ TEST_F(WorkbookFilesTest, LibreOfficeReadsAndWritesTheSameWorkbooks)
     book.save(path(QStringLiteral("ours.xlsx")));
 
     QDir().mkpath(path(QStringLiteral("lo")));
-    const auto csv = Soffice_Csv(path(QStringLiteral("ours.xlsx")), path(QStringLiteral("lo")));
+    const auto csv = sofficeCsv(path(QStringLiteral("ours.xlsx")), path(QStringLiteral("lo")));
     ASSERT_GE(csv.size(), std::size(texts));
     row = 0;
     for (const QString& t : texts)
@@ -203,8 +203,8 @@ TEST_F(WorkbookFilesTest, LibreOfficeReadsAndWritesTheSameWorkbooks)
     EXPECT_EQ(csv[2].value(1), QStringLiteral("150/50"));
 
     // a template that LibreOffice saved opens and fills
-    const QStringList saved = Soffice_Convert({path(QStringLiteral("ours.xlsx"))}, QStringLiteral("xltx:Calc MS Excel 2007 XML Template"),
-                                              QStringLiteral("xltx"), path(QStringLiteral("lo")));
+    const QStringList saved = sofficeConvert({path(QStringLiteral("ours.xlsx"))}, QStringLiteral("xltx:Calc MS Excel 2007 XML Template"),
+                                             QStringLiteral("xltx"), path(QStringLiteral("lo")));
     ASSERT_EQ(saved.size(), 1);
     Workbook fromLo = Workbook::open(saved.front());
     EXPECT_EQ(fromLo.cell({1, 1}).text, QStringLiteral("Борщ"));
@@ -213,9 +213,9 @@ TEST_F(WorkbookFilesTest, LibreOfficeReadsAndWritesTheSameWorkbooks)
     fromLo.setNumber({8, 3}, 2.5);
     fromLo.setBold({8, 3}, true);
     fromLo.save(path(QStringLiteral("filled.xlsx")));
-    EXPECT_EQ(Check_Package(path(QStringLiteral("filled.xlsx"))), QStringList());
+    EXPECT_EQ(checkPackage(path(QStringLiteral("filled.xlsx"))), QStringList());
     QDir().mkpath(path(QStringLiteral("lo2")));
-    const auto filled = Soffice_Csv(path(QStringLiteral("filled.xlsx")), path(QStringLiteral("lo2")));
+    const auto filled = sofficeCsv(path(QStringLiteral("filled.xlsx")), path(QStringLiteral("lo2")));
     ASSERT_GE(filled.size(), 8u);
     EXPECT_EQ(filled[0].value(0), QStringLiteral("Щи"));
     EXPECT_EQ(filled[1].value(0), QStringLiteral("=1+2"));
@@ -294,7 +294,7 @@ TEST_F(WorkbookFilesTest, EveryWriteReachesTheFileWhateverTheTemplateHoldsThere)
     book.setNumber({2, 1}, 100);
     book.setText({5, 1}, QStringLiteral("Суп-пюре из овощей с гренками"));
     book.save(path(QStringLiteral("out.xlsx")));
-    EXPECT_EQ(Check_Package(path(QStringLiteral("out.xlsx"))), QStringList());
+    EXPECT_EQ(checkPackage(path(QStringLiteral("out.xlsx"))), QStringList());
 
     Workbook back = Workbook::open(path(QStringLiteral("out.xlsx")));
     EXPECT_TRUE(back.cellFormat({1, 1}).bold);
@@ -302,7 +302,7 @@ TEST_F(WorkbookFilesTest, EveryWriteReachesTheFileWhateverTheTemplateHoldsThere)
     EXPECT_EQ(back.merges(), QStringList{QStringLiteral("A5:C5")});
 
     QDir().mkpath(path(QStringLiteral("lo")));
-    const auto csv = Soffice_Csv(path(QStringLiteral("out.xlsx")), path(QStringLiteral("lo")));
+    const auto csv = sofficeCsv(path(QStringLiteral("out.xlsx")), path(QStringLiteral("lo")));
     ASSERT_GE(csv.size(), 5u);
     EXPECT_EQ(csv[0], (QStringList{QStringLiteral("в пустую"), QStringLiteral("вместо числа"), QStringLiteral("2.5"), QStringLiteral("вместо общей"), QStringLiteral("вместо формулы"), QStringLiteral("3/5")}));
     // the cells that shared the overwritten formula keep what they showed

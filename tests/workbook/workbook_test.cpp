@@ -13,17 +13,17 @@ namespace {
 
 class WorkbookTest : public ::testing::Test {
 protected:
-    QString path(const QString& name) const { return dir.path() + u'/' + name; }
+    QString path(const QString& name) const { return dir_.path() + u'/' + name; }
 
     // Saved, checked and opened again.
     Workbook reopened(Workbook& book, const QString& name = QStringLiteral("book.xlsx"))
     {
         book.save(path(name));
-        EXPECT_EQ(Check_Package(path(name)), QStringList());
+        EXPECT_EQ(checkPackage(path(name)), QStringList());
         return Workbook::open(path(name));
     }
 
-    QTemporaryDir dir;
+    QTemporaryDir dir_;
 };
 
 } // namespace
@@ -140,7 +140,7 @@ TEST_F(WorkbookTest, FormatsAreDerivedFromTheCellsOwnAndReused)
     back.setBold({6, 6}, true);
     back.setBold({1, 1}, true);
     back.save(path(QStringLiteral("again.xlsx")));
-    EXPECT_EQ(Check_Package(path(QStringLiteral("again.xlsx"))), QStringList());
+    EXPECT_EQ(checkPackage(path(QStringLiteral("again.xlsx"))), QStringList());
     Workbook third = Workbook::open(path(QStringLiteral("again.xlsx")));
     FormatChange plain;
     plain.bold = false;

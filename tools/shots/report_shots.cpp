@@ -81,11 +81,11 @@ bool picture(const QStringList& books, const QString& folder, const QString& wor
 
 } // namespace
 
-bool Shoot_Reports(mdiMain& main, const QString& folder, const QString& work)
+bool shootReports(mdiMain& main, const QString& folder, const QString& work)
 {
     KeepingOpener recorder;
     setFileOpener(&recorder);
-    Set_Report_Folder(work + QStringLiteral("/reports"));
+    setReportFolder(work + QStringLiteral("/reports"));
     saveSetting(settings::Name_Org, QStringLiteral("ООО «Пищевой комбинат»"));
     saveSetting(settings::Name_Pop, QStringLiteral("Столовая № 3"));
     saveCheckSetting(settings::bNDS, true);
@@ -97,11 +97,11 @@ bool Shoot_Reports(mdiMain& main, const QString& folder, const QString& work)
 
     // a menu window of its own: opening it starts from an empty menu
     main.mdiArea()->closeAllSubWindows();
-    QMdiSubWindow* sub = main.Show_Window(QStringLiteral("frmMenu"));
+    QMdiSubWindow* sub = main.showWindow(QStringLiteral("frmMenu"));
     auto* window = sub ? qobject_cast<frmMenu*>(sub->widget()) : nullptr;
     if (!window)
         return fail(QStringLiteral("no menu window"));
-    Menu_With_Dishes(*window);
+    menuWithDishes(*window);
     auto& tree = *window->findChild<KeyedTree*>(QStringLiteral("trvMenu"));
     const QDate date = window->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->date();
 

@@ -8,4 +8,4 @@ class mdiMain;
 // sample bases, printed by headless LibreOffice (its own profile) and saved
 // as FOLDER/report-calc.png and FOLDER/report-menucalc.png. `work` is a
 // scratch folder. False, with the reason on stderr, when a picture is missing.
-bool Shoot_Reports(mdiMain& main, const QString& folder, const QString& work);
+bool shootReports(mdiMain& main, const QString& folder, const QString& work);

@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-void Menu_With_Dishes(QWidget& w)
+void menuWithDishes(QWidget& w)
 {
     auto& bl = *w.findChild<KeyedTree*>(QStringLiteral("trvBl"));
     auto& menu = *w.findChild<KeyedTree*>(QStringLiteral("trvMenu"));
@@ -70,7 +70,7 @@ std::vector<WindowShot> shotTable()
          },
          {}},
         {QStringLiteral("frmMenu"), QStringLiteral(""), QSize(900, 560), {}, {}},
-        {QStringLiteral("frmMenu"), QStringLiteral("dishes-added"), QSize(900, 560), Menu_With_Dishes, {}},
+        {QStringLiteral("frmMenu"), QStringLiteral("dishes-added"), QSize(900, 560), menuWithDishes, {}},
         {QStringLiteral("frmAbout2"), QStringLiteral(""), {}, {}, about},
         // The first sample product, seasonal, with two price lines, at the default size.
         {QStringLiteral("frmProdNew"), QStringLiteral(""), {}, {}, {}},
@@ -93,7 +93,7 @@ std::vector<WindowShot> shotTable()
         {QStringLiteral("frmAbout2"), QStringLiteral("credits"), {},
          [](QWidget& w) {
              for (int tick = 0; tick < 80; ++tick)
-                 static_cast<frmAbout2&>(w).timText_Timer();
+                 static_cast<frmAbout2&>(w).timTextTimer();
          },
          about},
         // The pick list as "..." opens it, a search typed.

@@ -24,7 +24,7 @@ struct WindowShot {
 
 // frmMenu with dishes of two bases in two variants, the groups open and a
 // dish's products listed.
-void Menu_With_Dishes(QWidget& frmMenu);
+void menuWithDishes(QWidget& frmMenu);
 
 // The pictures beyond "every window of the window table as it opens".
 std::vector<WindowShot> shotTable();

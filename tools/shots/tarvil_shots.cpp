@@ -63,14 +63,14 @@ public:
     // A box shown while a window opens or changes state is a fault of that window.
     void reportBoxes(const QString& what)
     {
-        for (const ToolSink::Box& r : sink.boxes())
+        for (const ToolSink::Box& r : sink_.boxes())
             fail(what, QStringLiteral("box \"%1\": %2").arg(r.title, r.text));
-        sink.clear();
+        sink_.clear();
     }
 
     bool ok() const { return ok_; }
 
-    ToolSink sink;
+    ToolSink sink_;
 
 private:
     QString folder_;
@@ -97,7 +97,7 @@ void prepare(QWidget& frame, QWidget& window, const WindowShot& shot)
 void shootChildren(mdiMain& main, Shooter& shooter)
 {
     std::map<QString, std::vector<WindowShot>> shots;
-    for (const QString& name : Window_Table().keys())
+    for (const QString& name : windowTable().keys())
         shots[name];
     std::vector<WindowShot> own;
     for (WindowShot& shot : shotTable())
@@ -107,7 +107,7 @@ void shootChildren(mdiMain& main, Shooter& shooter)
         if (list.empty() || !list.front().state.isEmpty())
             list.insert(list.begin(), WindowShot{name, {}, {}, {}, {}});
         for (const WindowShot& shot : list) {
-            QMdiSubWindow* sub = main.Show_Window(name);
+            QMdiSubWindow* sub = main.showWindow(name);
             if (!sub) {
                 shooter.fail(fileName(shot), QStringLiteral("not in the window table"));
                 break;
@@ -144,10 +144,10 @@ int main(int argc, char** argv)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, work.filePath(QStringLiteral("settings")));
 
     Shooter shooter(folder);
-    setMessageSink(&shooter.sink);
+    setMessageSink(&shooter.sink_);
     const QString bases = work.filePath(QStringLiteral("VL_Bases"));
     try {
-        Build_Sample_Bases(bases, Default_Sample_Data());
+        buildSampleBases(bases, defaultSampleData());
     } catch (const SampleError& e) {
         std::fprintf(stderr, "sample bases: %s\n", e.what());
         return 1;
@@ -168,12 +168,12 @@ int main(int argc, char** argv)
         shootChildren(main, shooter);
     }
     if (only != QStringLiteral("--windows")) {
-        if (!Shoot_Reports(main, folder, work.path()))
+        if (!shootReports(main, folder, work.path()))
             shooter.fail(QStringLiteral("reports"), QStringLiteral("not pictured"));
         shooter.reportBoxes(QStringLiteral("reports"));
     }
 
-    Shut_Down();
+    shutDown();
     setMessageSink(nullptr);
     return shooter.ok() ? 0 : 1;
 }

@@ -30,7 +30,7 @@
 namespace {
 
 const QString kName = QStringLiteral("fCalcMini");
-const QRect kDesignedPlace = Twips_Rect(60, 450, 10155, 6765);
+const QRect kDesignedPlace = twipsRect(60, 450, 10155, 6765);
 
 struct GridColumn {
     const char16_t* key;
@@ -53,7 +53,7 @@ fCalcMini::fCalcMini(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Предварительная калькуляция"));
     resize(kDesignedPlace.size());
     // The font the places were designed for, the grid's too.
-    const QFont font = Design_Font();
+    const QFont font = designFont();
     setFont(font);
 
     lblReal_ = makeLabel(this, "lblReal", QStringLiteral("Калькуляция д&ля"));
@@ -72,18 +72,18 @@ fCalcMini::fCalcMini(QWidget* parent) : QWidget(parent)
 
     sCalc_ = makeGrid(this, "sCalc", font);
 
-    lblReal_->move(Twips_Point(layout_.lblReal.left, layout_.lblReal.top));
+    lblReal_->move(twipsPoint(layout_.lblReal.left, layout_.lblReal.top));
     lblReal_->adjustSize();
-    cboReal_->setGeometry(Twips_Rect(layout_.cboReal));
-    lblBl_->setGeometry(Twips_Rect(layout_.lblBl));
-    tvBases_->setGeometry(Twips_Rect(layout_.tvBases));
-    lOut_->setGeometry(Twips_Rect(layout_.lOut));
-    tOut_->setGeometry(Twips_Rect(layout_.tOut));
-    sCalc_->setGeometry(Twips_Rect(layout_.sCalc));
+    cboReal_->setGeometry(twipsRect(layout_.cboReal));
+    lblBl_->setGeometry(twipsRect(layout_.lblBl));
+    tvBases_->setGeometry(twipsRect(layout_.tvBases));
+    lOut_->setGeometry(twipsRect(layout_.lOut));
+    tOut_->setGeometry(twipsRect(layout_.tOut));
+    sCalc_->setGeometry(twipsRect(layout_.sCalc));
 
     tOut_->installEventFilter(this);
     readDecimalPoint(tOut_);
-    connectGuarded(tvBases_, &SimpleTree::nodeClick, this, &fCalcMini::tvBases_NodeClick);
+    connectGuarded(tvBases_, &SimpleTree::nodeClick, this, &fCalcMini::tvBasesNodeClick);
     connectGuarded(tvBases_, &KeyedTree::doubleClicked, this, &fCalcMini::costSelectedDish);
     connectGuarded(tvBases_, &KeyedTree::keyPress, this, [this](int& charCode) {
         if (charCode == KeyCode::Return)
@@ -98,7 +98,7 @@ fCalcMini::fCalcMini(QWidget* parent) : QWidget(parent)
 void fCalcMini::Form_Load()
 {
     trShowBases(*tvBases_);
-    tvBases_NodeClick(tvBases_->selectedNode());
+    tvBasesNodeClick(tvBases_->selectedNode());
     Form_SGR_Calc();
     Load_Real_List(*cboReal_);
 }
@@ -113,7 +113,7 @@ void fCalcMini::Form_SGR_Calc()
                     c.visible, false, QString::fromUtf16(c.format), QString());
     sCalc_->setColumnHeaders(true);
     Load_Col_Orders(*sCalc_);
-    const QString sortColumn = Get_Setting(kName, QStringLiteral("sCalc@SortCol"), QString());
+    const QString sortColumn = getSetting(kName, QStringLiteral("sCalc@SortCol"), QString());
     if (!sortColumn.isEmpty()) {
         int column = 1;
         try {
@@ -146,7 +146,7 @@ void fCalcMini::Show_Calc(const CalcMiniGrid& grid)
     }
     sCalc_->setRedraw(true);
     if (grid.overflow)
-        Show_Unhandled_Error(OverflowError().number(), OverflowError().description());
+        showUnhandledError(OverflowError().number(), OverflowError().description());
 }
 
 void fCalcMini::showEvent(QShowEvent* event)
@@ -168,13 +168,13 @@ void fCalcMini::resizeEvent(QResizeEvent* event)
 
 void fCalcMini::Form_Resize()
 {
-    const QSize outer = Outer_Size_Twips(this);
+    const QSize outer = outerSizeTwips(this);
     layOutCalcMiniWindow(layout_, outer.width(), outer.height());
-    lblBl_->setGeometry(Twips_Rect(layout_.lblBl));
-    tvBases_->setGeometry(Twips_Rect(layout_.tvBases));
-    lOut_->setGeometry(Twips_Rect(layout_.lOut));
-    tOut_->setGeometry(Twips_Rect(layout_.tOut));
-    sCalc_->setGeometry(Twips_Rect(layout_.sCalc));
+    lblBl_->setGeometry(twipsRect(layout_.lblBl));
+    tvBases_->setGeometry(twipsRect(layout_.tvBases));
+    lOut_->setGeometry(twipsRect(layout_.lOut));
+    tOut_->setGeometry(twipsRect(layout_.tOut));
+    sCalc_->setGeometry(twipsRect(layout_.sCalc));
 }
 
 bool fCalcMini::eventFilter(QObject* watched, QEvent* event)
@@ -194,7 +194,7 @@ void fCalcMini::sCalc_ColOrderChanged()
     Save_Col_Orders(*sCalc_);
 }
 
-void fCalcMini::tvBases_NodeClick(const TreeNode& node)
+void fCalcMini::tvBasesNodeClick(const TreeNode& node)
 {
     if (!node || !isLstKey(node.key()))
         return;
@@ -213,8 +213,8 @@ void fCalcMini::costSelectedDish()
     const ZeroCostScope zeroCosts; // its box comes after the grid is filled
     Hourglass hourglass;
     const TreeNode base = node.parent();
-    const auto grid = Cost_Calc_Mini(menu_, node.key(), node.text(), base ? base.key() : QString(), tOut_->text(),
-                                     [&] { return Get_ID_Real(*cboReal_, cboReal_->currentIndex() + 1); });
+    const auto grid = costCalcMini(menu_, node.key(), node.text(), base ? base.key() : QString(), tOut_->text(),
+                                   [&] { return Get_ID_Real(*cboReal_, cboReal_->currentIndex() + 1); });
     if (grid)
         Show_Calc(*grid);
 }

@@ -42,7 +42,7 @@ private:
     void Form_Resize();
     void sCalc_ColWidthChanged(int column, int width);
     void sCalc_ColOrderChanged();
-    void tvBases_NodeClick(const TreeNode& node);
+    void tvBasesNodeClick(const TreeNode& node);
     void costSelectedDish();
 
     WorkingMenu menu_;

@@ -47,7 +47,7 @@ KeyedTree* tree(QWidget* parent, const char* name)
 void readLook(const QString& key, const std::function<void(bool)>& set)
 {
     try {
-        set(toBoolean(Get_Setting(kSection, key, QStringLiteral("False"))));
+        set(toBoolean(getSetting(kSection, key, QStringLiteral("False"))));
     } catch (const ConversionError&) {
     }
 }
@@ -59,10 +59,10 @@ frmMenu::frmMenu(const ImageList& imlMainV, WorkingMenu& menu, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMenu"));
     setWindowTitle(kSection);
-    setFont(Design_Font());
+    setFont(designFont());
     buildControls();
     connectControls();
-    dtpDate->setDate(clockToday());
+    dtpDate_->setDate(clockToday());
     WindowPlacement::ofMdiChild(this, {kSection, WindowStateKey::ReadAndWritten});
 }
 
@@ -70,67 +70,67 @@ frmMenu::~frmMenu() = default;
 
 void frmMenu::buildControls()
 {
-    dtpDate = makeControl<QDateEdit>(this, "dtpDate");
-    dtpDate->setToolTip(QStringLiteral("Дата на которую составляется (составлено) меню"));
-    dtpDate->resize(100, 21);
-    dtpDate->setCalendarPopup(true);
-    dtpDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    cboReal = makeControl<QComboBox>(this, "cboReal");
-    cboReal->setToolTip(QStringLiteral("Для кого составляется меню"));
-    cboReal->resize(150, 21);
-    cmdReadMenu = makeButton(this, "cmdReadMenu", QStringLiteral("Загру&зить меню"),
-                             QStringLiteral("Загрузить выбранное меню"));
-    cmdReadMenu->resize(112, 23);
-    cboMenu = makeControl<QComboBox>(this, "cboMenu");
-    cboMenu->setToolTip(QStringLiteral("список дат на которые сохранено меню"));
-    cboMenu->resize(100, 21);
-    cboMenu->setEditable(true);
+    dtpDate_ = makeControl<QDateEdit>(this, "dtpDate");
+    dtpDate_->setToolTip(QStringLiteral("Дата на которую составляется (составлено) меню"));
+    dtpDate_->resize(100, 21);
+    dtpDate_->setCalendarPopup(true);
+    dtpDate_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    cboReal_ = makeControl<QComboBox>(this, "cboReal");
+    cboReal_->setToolTip(QStringLiteral("Для кого составляется меню"));
+    cboReal_->resize(150, 21);
+    cmdReadMenu_ = makeButton(this, "cmdReadMenu", QStringLiteral("Загру&зить меню"),
+                              QStringLiteral("Загрузить выбранное меню"));
+    cmdReadMenu_->resize(112, 23);
+    cboMenu_ = makeControl<QComboBox>(this, "cboMenu");
+    cboMenu_->setToolTip(QStringLiteral("список дат на которые сохранено меню"));
+    cboMenu_->resize(100, 21);
+    cboMenu_->setEditable(true);
     // Only stored dates are listed: Enter adds no typed text.
-    cboMenu->setInsertPolicy(QComboBox::NoInsert);
-    trvBl = tree(this, "trvBl");
-    trvMenu = tree(this, "trvMenu");
-    cmdAdd = makeButton(this, "cmdAdd", QStringLiteral(">"), QStringLiteral("добавить рецептуру в меню"));
-    cmdAdd->resize(25, 25);
-    cmdDel = makeButton(this, "cmdDel", QStringLiteral("<"), QStringLiteral("удалить рецептуру из меню"));
-    cmdDel->resize(25, 25);
-    txtOut = makeControl<QLineEdit>(this, "txtOut");
-    txtOut->setToolTip(QStringLiteral("на какой выход пересчитать рецептуру (если не заполняется, то "
-                                      "выход не пересчитывается)"));
-    txtOut->resize(80, 20);
+    cboMenu_->setInsertPolicy(QComboBox::NoInsert);
+    trvBl_ = tree(this, "trvBl");
+    trvMenu_ = tree(this, "trvMenu");
+    cmdAdd_ = makeButton(this, "cmdAdd", QStringLiteral(">"), QStringLiteral("добавить рецептуру в меню"));
+    cmdAdd_->resize(25, 25);
+    cmdDel_ = makeButton(this, "cmdDel", QStringLiteral("<"), QStringLiteral("удалить рецептуру из меню"));
+    cmdDel_->resize(25, 25);
+    txtOut_ = makeControl<QLineEdit>(this, "txtOut");
+    txtOut_->setToolTip(QStringLiteral("на какой выход пересчитать рецептуру (если не заполняется, то "
+                                       "выход не пересчитывается)"));
+    txtOut_->resize(80, 20);
 
-    lblDate = makeLabel(this, "lblDate", QStringLiteral("&Дата"), dtpDate);
-    lblReal = makeLabel(this, "lblReal", QStringLiteral("д&ля"), cboReal);
-    lblBl = makeLabel(this, "lblBl", QStringLiteral("&Блюда"), trvBl);
-    lblMenu = makeLabel(this, "lblMenu", QStringLiteral("&Меню"), trvMenu);
-    lblOut = makeLabel(this, "lblOut", QStringLiteral("Пересчет на в&ыход"), txtOut);
-    LblBuff = makeLabel(this, "LblBuff", QString());
-    for (QLabel* l : {lblDate, lblReal, lblBl, lblMenu, lblOut, LblBuff})
+    lblDate_ = makeLabel(this, "lblDate", QStringLiteral("&Дата"), dtpDate_);
+    lblReal_ = makeLabel(this, "lblReal", QStringLiteral("д&ля"), cboReal_);
+    lblBl_ = makeLabel(this, "lblBl", QStringLiteral("&Блюда"), trvBl_);
+    lblMenu_ = makeLabel(this, "lblMenu", QStringLiteral("&Меню"), trvMenu_);
+    lblOut_ = makeLabel(this, "lblOut", QStringLiteral("Пересчет на в&ыход"), txtOut_);
+    LblBuff_ = makeLabel(this, "LblBuff", QString());
+    for (QLabel* l : {lblDate_, lblReal_, lblBl_, lblMenu_, lblOut_, LblBuff_})
         l->adjustSize();
-    LblBuff->setEnabled(false);
-    LblBuff->resize(160, lblOut->height());
-    resize(Twips_To_Pixels(5655), Twips_To_Pixels(4755));
+    LblBuff_->setEnabled(false);
+    LblBuff_->resize(160, lblOut_->height());
+    resize(twipsToPixels(5655), twipsToPixels(4755));
 }
 
 void frmMenu::connectControls()
 {
-    txtOut->installEventFilter(this);
-    readDecimalPoint(txtOut);
-    connectGuarded(cmdAdd, &QPushButton::clicked, this, &frmMenu::cmdAdd_Click);
-    connectGuarded(cmdDel, &QPushButton::clicked, this, &frmMenu::cmdDel_Click);
-    connectGuarded(cmdReadMenu, &QPushButton::clicked, this, &frmMenu::cmdReadMenu_Click);
+    txtOut_->installEventFilter(this);
+    readDecimalPoint(txtOut_);
+    connectGuarded(cmdAdd_, &QPushButton::clicked, this, &frmMenu::cmdAdd_Click);
+    connectGuarded(cmdDel_, &QPushButton::clicked, this, &frmMenu::cmdDel_Click);
+    connectGuarded(cmdReadMenu_, &QPushButton::clicked, this, &frmMenu::cmdReadMenuClick);
 
-    connectGuarded(trvBl, &KeyedTree::nodeSelected, this, &frmMenu::trvBl_NodeSelected);
-    connectGuarded(trvBl, &KeyedTree::keyDown, this, &frmMenu::trvBl_KeyDown);
-    connectGuarded(trvBl, &KeyedTree::keyPress, this, &frmMenu::trvBl_KeyPress);
-    connectGuarded(trvBl, &KeyedTree::gotFocus, this, &frmMenu::trvBl_GotFocus);
+    connectGuarded(trvBl_, &KeyedTree::nodeSelected, this, &frmMenu::trvBlNodeSelected);
+    connectGuarded(trvBl_, &KeyedTree::keyDown, this, &frmMenu::trvBl_KeyDown);
+    connectGuarded(trvBl_, &KeyedTree::keyPress, this, &frmMenu::trvBlKeyPress);
+    connectGuarded(trvBl_, &KeyedTree::gotFocus, this, &frmMenu::trvBl_GotFocus);
 
-    connectGuarded(trvMenu, &KeyedTree::nodeExpanded, this, [this](TreeNode node) { trvMenu_Expand(node, true); });
-    connectGuarded(trvMenu, &KeyedTree::nodeCollapsed, this, [this](TreeNode node) { trvMenu_Expand(node, false); });
-    connectGuarded(trvMenu, &KeyedTree::doubleClicked, this, &frmMenu::CorPrice);
-    connectGuarded(trvMenu, &KeyedTree::keyDown, this, &frmMenu::trvMenu_KeyDown);
-    connectGuarded(trvMenu, &KeyedTree::mouseDown, this, &frmMenu::trvMenu_MouseDown);
+    connectGuarded(trvMenu_, &KeyedTree::nodeExpanded, this, [this](TreeNode node) { trvMenuExpand(node, true); });
+    connectGuarded(trvMenu_, &KeyedTree::nodeCollapsed, this, [this](TreeNode node) { trvMenuExpand(node, false); });
+    connectGuarded(trvMenu_, &KeyedTree::doubleClicked, this, &frmMenu::CorPrice);
+    connectGuarded(trvMenu_, &KeyedTree::keyDown, this, &frmMenu::trvMenuKeyDown);
+    connectGuarded(trvMenu_, &KeyedTree::mouseDown, this, &frmMenu::trvMenuMouseDown);
     // The popup opens from the mouse and key handlers only.
-    trvMenu->setContextMenuPolicy(Qt::PreventContextMenu);
+    trvMenu_->setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 void frmMenu::showEvent(QShowEvent* event)
@@ -147,22 +147,22 @@ void frmMenu::showEvent(QShowEvent* event)
 void frmMenu::Form_Load()
 {
     Hourglass wait;
-    Tree_Rebuilding = false;
-    cboMenu->clear();
-    menu_.Set_Variants(config().Menu_Types);
-    Stored_Variant_Names = QStringList{QString()};
+    Tree_Rebuilding_ = false;
+    cboMenu_->clear();
+    menu_.setVariants(config().Menu_Types);
+    storedVariantNames_ = QStringList{QString()};
     Load_Menu_Menu();
     Load_Menu_Dates();
-    Load_Real_List(*cboReal);
+    Load_Real_List(*cboReal_);
     Prepare_Tree_Bl();
     Clear_Menu(false);
     Prepare_Tree_Menu();
-    Expand_Memory.clear();
+    Expand_Memory_.clear();
 }
 
 void frmMenu::Form_Activate()
 {
-    Refresh_Tree = true;
+    Refresh_Tree_ = true;
 }
 
 void frmMenu::resizeEvent(QResizeEvent* event)
@@ -173,56 +173,56 @@ void frmMenu::resizeEvent(QResizeEvent* event)
 
 MenuLayout frmMenu::currentLayout() const
 {
-    return {Twips_Place(lblDate->geometry()), Twips_Place(dtpDate->geometry()), Twips_Place(lblReal->geometry()), Twips_Place(cboReal->geometry()),
-            Twips_Place(cmdReadMenu->geometry()), Twips_Place(cboMenu->geometry()), Twips_Place(lblBl->geometry()), Twips_Place(trvBl->geometry()),
-            Twips_Place(cmdAdd->geometry()), Twips_Place(cmdDel->geometry()), Twips_Place(lblMenu->geometry()), Twips_Place(trvMenu->geometry()),
-            Twips_Place(LblBuff->geometry()), Twips_Place(lblOut->geometry()), Twips_Place(txtOut->geometry())};
+    return {twipsPlace(lblDate_->geometry()), twipsPlace(dtpDate_->geometry()), twipsPlace(lblReal_->geometry()), twipsPlace(cboReal_->geometry()),
+            twipsPlace(cmdReadMenu_->geometry()), twipsPlace(cboMenu_->geometry()), twipsPlace(lblBl_->geometry()), twipsPlace(trvBl_->geometry()),
+            twipsPlace(cmdAdd_->geometry()), twipsPlace(cmdDel_->geometry()), twipsPlace(lblMenu_->geometry()), twipsPlace(trvMenu_->geometry()),
+            twipsPlace(LblBuff_->geometry()), twipsPlace(lblOut_->geometry()), twipsPlace(txtOut_->geometry())};
 }
 
 // The placement itself is saved by the window's placement helper.
 void frmMenu::Form_Resize()
 {
-    const QSize outer = Outer_Size_Twips(this);
+    const QSize outer = outerSizeTwips(this);
     MenuLayout l = currentLayout();
     layOutMenuWindow(l, outer.width(), outer.height());
-    lblDate->setGeometry(Twips_Rect(l.lblDate));
-    dtpDate->setGeometry(Twips_Rect(l.dtpDate));
-    lblReal->setGeometry(Twips_Rect(l.lblReal));
-    cboReal->setGeometry(Twips_Rect(l.cboReal));
-    cmdReadMenu->setGeometry(Twips_Rect(l.cmdReadMenu));
-    cboMenu->setGeometry(Twips_Rect(l.cboMenu));
-    lblBl->setGeometry(Twips_Rect(l.lblBl));
-    trvBl->setGeometry(Twips_Rect(l.trvBl));
-    cmdAdd->setGeometry(Twips_Rect(l.cmdAdd));
-    cmdDel->setGeometry(Twips_Rect(l.cmdDel));
-    lblMenu->setGeometry(Twips_Rect(l.lblMenu));
-    trvMenu->setGeometry(Twips_Rect(l.trvMenu));
-    LblBuff->setGeometry(Twips_Rect(l.LblBuff));
-    lblOut->setGeometry(Twips_Rect(l.lblOut));
-    txtOut->setGeometry(Twips_Rect(l.txtOut));
+    lblDate_->setGeometry(twipsRect(l.lblDate));
+    dtpDate_->setGeometry(twipsRect(l.dtpDate));
+    lblReal_->setGeometry(twipsRect(l.lblReal));
+    cboReal_->setGeometry(twipsRect(l.cboReal));
+    cmdReadMenu_->setGeometry(twipsRect(l.cmdReadMenu));
+    cboMenu_->setGeometry(twipsRect(l.cboMenu));
+    lblBl_->setGeometry(twipsRect(l.lblBl));
+    trvBl_->setGeometry(twipsRect(l.trvBl));
+    cmdAdd_->setGeometry(twipsRect(l.cmdAdd));
+    cmdDel_->setGeometry(twipsRect(l.cmdDel));
+    lblMenu_->setGeometry(twipsRect(l.lblMenu));
+    trvMenu_->setGeometry(twipsRect(l.trvMenu));
+    LblBuff_->setGeometry(twipsRect(l.LblBuff));
+    lblOut_->setGeometry(twipsRect(l.lblOut));
+    txtOut_->setGeometry(twipsRect(l.txtOut));
 }
 
 void frmMenu::Load_Menu_Menu()
 {
-    cPMenu = makeControl<PopupMenu>(this, "cPMenu");
-    cPMenu->setOwner(trvMenu);
-    connectGuarded(cPMenu, &PopupMenu::click, this, &frmMenu::cPMenu_Click);
-    cPMenu->clear();
+    cPMenu_ = makeControl<PopupMenu>(this, "cPMenu");
+    cPMenu_->setOwner(trvMenu_);
+    connectGuarded(cPMenu_, &PopupMenu::click, this, &frmMenu::cPMenuClick);
+    cPMenu_->clear();
     try {
         int number = 0;
         for (const MenuPopupItem& item : menuPopupItems()) {
             ++number;
-            const int parent = item.parentKey.isEmpty() ? item.parent : cPMenu->itemNumber(item.parentKey);
+            const int parent = item.parentKey.isEmpty() ? item.parent : cPMenu_->itemNumber(item.parentKey);
             const MenuCommand command = menuPopupCommand(number, item.key);
             const bool built = command == MenuCommand::None || bool(commandOf(command));
-            cPMenu->addItem(item.caption, item.helpText, parent, item.enabled && built, item.key);
+            cPMenu_->addItem(item.caption, item.helpText, parent, item.enabled && built, item.key);
         }
     } catch (const AppError&) {
         // The window opens with the items added so far.
     }
-    readLook(QStringLiteral("Popup_Meh_XP"), [this](bool on) { cPMenu->setOfficeXpStyle(on); });
+    readLook(QStringLiteral("Popup_Meh_XP"), [this](bool on) { cPMenu_->setOfficeXpStyle(on); });
     readLook(QStringLiteral("Popup_Meh_GradientHighlight"),
-             [this](bool on) { cPMenu->setGradientHighlight(on); });
+             [this](bool on) { cPMenu_->setGradientHighlight(on); });
 }
 
 // One line per command; the stored menus and the exports add theirs here.
@@ -237,44 +237,44 @@ std::function<void()> frmMenu::commandOf(MenuCommand command)
         return [this] { Save_All_Menu(); };
     case MenuCommand::Preview_All_Menu:
         return [this] {
-            MenuExports(menu_, *trvMenu, dtpDate->date()).Preview_All_Menu();
+            MenuExports(menu_, *trvMenu_, dtpDate_->date()).Preview_All_Menu();
             Button();
         };
     case MenuCommand::Calc_Prev:
-        return [this] { MenuExports(menu_, *trvMenu, dtpDate->date()).Calc_Prev(); };
+        return [this] { MenuExports(menu_, *trvMenu_, dtpDate_->date()).Calc_Prev(); };
     case MenuCommand::Calc_Prev_All:
-        return [this] { MenuExports(menu_, *trvMenu, dtpDate->date()).Calc_Prev_All(); };
+        return [this] { MenuExports(menu_, *trvMenu_, dtpDate_->date()).Calc_Prev_All(); };
     case MenuCommand::Preview_Select_Menu:
-        return [this] { MenuExports(menu_, *trvMenu, dtpDate->date()).Preview_Select_Menu(); };
+        return [this] { MenuExports(menu_, *trvMenu_, dtpDate_->date()).Preview_Select_Menu(); };
     case MenuCommand::None:
         break;
     }
     return {};
 }
 
-void frmMenu::cPMenu_Click(int number)
+void frmMenu::cPMenuClick(int number)
 {
-    if (const auto run = commandOf(menuPopupCommand(number, cPMenu->item(number).key)))
+    if (const auto run = commandOf(menuPopupCommand(number, cPMenu_->item(number).key)))
         run();
 }
 
 void frmMenu::Button()
 {
-    cboReal->setEnabled(trvMenu->count() == 0 || trvMenu->node(1).childCount() == 0);
+    cboReal_->setEnabled(trvMenu_->count() == 0 || trvMenu_->node(1).childCount() == 0);
 }
 
 bool frmMenu::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtOut && event->type() == QEvent::KeyPress)
-        return !txtOut_KeyPress(*static_cast<QKeyEvent*>(event));
+    if (watched == txtOut_ && event->type() == QEvent::KeyPress)
+        return !txtOutKeyPress(*static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);
 }
 
-bool frmMenu::txtOut_KeyPress(const QKeyEvent& key)
+bool frmMenu::txtOutKeyPress(const QKeyEvent& key)
 {
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
         Run_Guarded([this] { cmdAdd_Click(); });
-        trvBl->setFocus();
+        trvBl_->setFocus();
         return false;
     }
     return outputKeyPasses(key);

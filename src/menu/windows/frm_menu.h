@@ -51,15 +51,15 @@ public:
 
     // The 1-based index of the node in the order of adding; −1 when absent.
     static int GetIndexByKey(const QString& key, const KeyedTree& tree);
-    bool ShowExpandByKey(const QString& key) const { return Expand_Memory.ShowExpandByKey(key); }
+    bool ShowExpandByKey(const QString& key) const { return Expand_Memory_.ShowExpandByKey(key); }
 
     // Window members the commands share.
-    QString Search_Buffer;
-    bool Refresh_Tree = false;
-    bool Tree_Rebuilding = false;
-    QString Newest_Dish_Node; // key of the entry added last
-    ExpandMemory Expand_Memory;
-    QStringList Stored_Variant_Names;
+    QString Search_Buffer_;
+    bool Refresh_Tree_ = false;
+    bool Tree_Rebuilding_ = false;
+    QString Newest_Dish_Node_; // key of the entry added last
+    ExpandMemory Expand_Memory_;
+    QStringList storedVariantNames_;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -75,18 +75,18 @@ private:
     MenuLayout currentLayout() const;
 
     void Load_Menu_Menu();
-    void cPMenu_Click(int number);
+    void cPMenuClick(int number);
     // What an item of the popup runs; empty while the command is not built.
     std::function<void()> commandOf(MenuCommand command);
 
     // Whether the key reaches the box; Enter adds the selected dish.
-    bool txtOut_KeyPress(const QKeyEvent& key);
+    bool txtOutKeyPress(const QKeyEvent& key);
 
     // Recipe tree.
     void Prepare_Tree_Bl();
-    void trvBl_NodeSelected();
+    void trvBlNodeSelected();
     void Show_Spis_Prod(const TreeNode& dish);
-    void trvBl_KeyPress(int& charCode);
+    void trvBlKeyPress(int& charCode);
     void trvBl_KeyDown(int& keyCode, int shift);
     void trvBl_GotFocus();
     void searchFrom(const TreeNode& selected);
@@ -94,9 +94,9 @@ private:
 
     // Menu tree.
     void Prepare_Tree_Menu();
-    void trvMenu_Expand(const TreeNode& node, bool expanded);
-    void trvMenu_KeyDown(int& keyCode, int shift);
-    void trvMenu_MouseDown(int button, int shift, int x, int y);
+    void trvMenuExpand(const TreeNode& node, bool expanded);
+    void trvMenuKeyDown(int& keyCode, int shift);
+    void trvMenuMouseDown(int button, int shift, int x, int y);
     void selectMenuNode(const QString& key);
     MenuPick pickOf(const TreeNode& node) const;
 
@@ -104,7 +104,7 @@ private:
     // Fills cboMenu with the stored dates, keeping the chosen one; nothing stored leaves it as it is.
     void Load_Menu_Dates();
     void Save_All_Menu();
-    void cmdReadMenu_Click();
+    void cmdReadMenuClick();
 
     // Commands.
     void cmdAdd_Click();
@@ -115,20 +115,20 @@ private:
     WorkingMenu& menu_;
     bool loaded_ = false;
 
-    QLabel* lblDate = nullptr;
-    QDateEdit* dtpDate = nullptr;
-    QLabel* lblReal = nullptr;
-    QComboBox* cboReal = nullptr;
-    QPushButton* cmdReadMenu = nullptr;
-    QComboBox* cboMenu = nullptr;
-    QLabel* lblBl = nullptr;
-    KeyedTree* trvBl = nullptr;
-    QPushButton* cmdAdd = nullptr;
-    QPushButton* cmdDel = nullptr;
-    QLabel* lblMenu = nullptr;
-    KeyedTree* trvMenu = nullptr;
-    QLabel* LblBuff = nullptr;
-    QLabel* lblOut = nullptr;
-    QLineEdit* txtOut = nullptr;
-    PopupMenu* cPMenu = nullptr;
+    QLabel* lblDate_ = nullptr;
+    QDateEdit* dtpDate_ = nullptr;
+    QLabel* lblReal_ = nullptr;
+    QComboBox* cboReal_ = nullptr;
+    QPushButton* cmdReadMenu_ = nullptr;
+    QComboBox* cboMenu_ = nullptr;
+    QLabel* lblBl_ = nullptr;
+    KeyedTree* trvBl_ = nullptr;
+    QPushButton* cmdAdd_ = nullptr;
+    QPushButton* cmdDel_ = nullptr;
+    QLabel* lblMenu_ = nullptr;
+    KeyedTree* trvMenu_ = nullptr;
+    QLabel* LblBuff_ = nullptr;
+    QLabel* lblOut_ = nullptr;
+    QLineEdit* txtOut_ = nullptr;
+    PopupMenu* cPMenu_ = nullptr;
 };

@@ -27,7 +27,7 @@ int dishesUnder(const TreeNode& node)
     int dishes = 0;
     for (int i = 1; i <= node.childCount(); ++i) {
         const TreeNode base = node.child(i);
-        dishes += base.childCount() > 0 ? base.childCount() : Base_Dish_Count(Key_Last_Num(base.key()));
+        dishes += base.childCount() > 0 ? base.childCount() : baseDishCount(Key_Last_Num(base.key()));
     }
     return dishes;
 }
@@ -40,22 +40,22 @@ void frmMenu::cmdAdd_Click()
     // root runs this once per dish within the outermost scope.
     const ZeroCostScope zeroCosts;
     Hourglass wait;
-    const TreeNode target = trvMenu->selectedNode();
+    const TreeNode target = trvMenu_->selectedNode();
     if (!target) {
-        Msg_Box(QStringLiteral("Необходимо выделить область вставки"), MsgButtons::Ok,
-                MsgIcon::Information, QStringLiteral("Меню"));
+        msgBox(QStringLiteral("Необходимо выделить область вставки"), MsgButtons::Ok,
+               MsgIcon::Information, QStringLiteral("Меню"));
         Button();
         return;
     }
-    TreeNode dish = trvBl->selectedNode();
-    if (!dish || !checkOutput(txtOut->text()))
+    TreeNode dish = trvBl_->selectedNode();
+    if (!dish || !checkOutput(txtOut_->text()))
         return;
-    const qint64 point = Get_ID_Real(*cboReal, cboReal->currentIndex() + 1);
+    const qint64 point = Get_ID_Real(*cboReal_, cboReal_->currentIndex() + 1);
     if (point == -1)
         return;
     if (isPro(dish)) {
         dish.parent().select();
-        dish = trvBl->selectedNode();
+        dish = trvBl_->selectedNode();
     }
     if (!isBl(dish)) {
         Add_All_Rec_To_Menu();
@@ -64,16 +64,16 @@ void frmMenu::cmdAdd_Click()
     const QString before = target.key();
     const TreeNode parent = target.parent();
     const int v = selectedVariant(before, parent.key(), parent ? parent.parent().key() : QString());
-    const AddOutcome outcome = addDish(menu_, dish.key(), dish.text(), v, txtOut->text(), point);
+    const AddOutcome outcome = addDish(menu_, dish.key(), dish.text(), v, txtOut_->text(), point);
     if (outcome == AddOutcome::NoBase)
         return;
     const bool added = outcome == AddOutcome::Added;
-    if (Refresh_Tree) {
+    if (Refresh_Tree_) {
         Generate_Tree_Menu();
-        selectMenuNode(added ? Newest_Dish_Node : before);
+        selectMenuNode(added ? Newest_Dish_Node_ : before);
     }
     if (added)
-        cboReal->setEnabled(false);
+        cboReal_->setEnabled(false);
     else
         Button();
 }
@@ -82,39 +82,39 @@ void frmMenu::cmdAdd_Click()
 // the variant selected; the menu tree is rebuilt after the last one only.
 void frmMenu::Add_All_Rec_To_Menu()
 {
-    const TreeNode s = trvBl->selectedNode();
+    const TreeNode s = trvBl_->selectedNode();
     if (s.childCount() == 0)
         return;
     const QString key = s.key();
     s.setExpanded(true);
     AddAllScope progress(dishesUnder(s));
-    Refresh_Tree = false;
+    Refresh_Tree_ = false;
     const int n = s.childCount();
     for (int i = 1; i <= n; ++i) {
-        const TreeNode child = trvBl->node(key).child(i);
+        const TreeNode child = trvBl_->node(key).child(i);
         child.select();
         if (isBl(child))
-            progress.adding(Dish_Name_Of(child.text()));
+            progress.adding(dishNameOf(child.text()));
         if (i == n)
-            Refresh_Tree = true;
+            Refresh_Tree_ = true;
         cmdAdd_Click();
     }
-    trvBl->node(key).select();
-    Refresh_Tree = true;
+    trvBl_->node(key).select();
+    Refresh_Tree_ = true;
 }
 
 void frmMenu::cmdDel_Click()
 {
     Hourglass wait;
-    if (const TreeNode s = trvMenu->selectedNode()) {
+    if (const TreeNode s = trvMenu_->selectedNode()) {
         const DeleteOutcome outcome = deleteFromMenu(menu_, pickOf(s));
         // A group or a variant rebuilds once, after its last entry went.
         const bool several = !outcome.select.isEmpty();
-        if (outcome.deleted && (Refresh_Tree || several))
+        if (outcome.deleted && (Refresh_Tree_ || several))
             Generate_Tree_Menu();
         if (several) {
             selectMenuNode(outcome.select);
-            Refresh_Tree = true;
+            Refresh_Tree_ = true;
         }
     }
     Button();
@@ -124,16 +124,16 @@ void frmMenu::Clear_Menu(bool ask)
 {
     if (!::Clear_Menu(menu_, ask))
         return;
-    Stored_Variant_Names = QStringList{QString()};
+    storedVariantNames_ = QStringList{QString()};
     Generate_Tree_Menu();
-    if (trvMenu->count() > 0)
-        trvMenu->node(1).select();
+    if (trvMenu_->count() > 0)
+        trvMenu_->node(1).select();
     Button();
 }
 
 void frmMenu::CorPrice()
 {
-    const TreeNode s = trvMenu->selectedNode();
+    const TreeNode s = trvMenu_->selectedNode();
     if (!s || !isBl(s))
         return;
     const QString key = s.key();
@@ -141,5 +141,5 @@ void frmMenu::CorPrice()
         return;
     Generate_Tree_Menu();
     selectMenuNode(key);
-    trvMenu->setFocus();
+    trvMenu_->setFocus();
 }

@@ -15,30 +15,30 @@
 
 void frmMenu::Prepare_Tree_Menu()
 {
-    trvMenu->clear();
+    trvMenu_->clear();
     std::vector<NodeData> variants;
     for (const NodeData& n : menuTreeNodes(menu_).nodes)
         if (isMMenu(n.key))
             variants.push_back({n.key, {}, n.text, 0});
-    addNodes(*trvMenu, variants);
-    if (trvMenu->count() > 0)
-        trvMenu->node(1).select();
-    trvMenu->setImageList(&imlMainV_);
+    addNodes(*trvMenu_, variants);
+    if (trvMenu_->count() > 0)
+        trvMenu_->node(1).select();
+    trvMenu_->setImageList(&imlMainV_);
 }
 
 void frmMenu::Generate_Tree_Menu()
 {
-    Tree_Rebuilding = true;
-    trvMenu->clear();
+    Tree_Rebuilding_ = true;
+    trvMenu_->clear();
     const MenuTreeRebuild rebuild = menuTreeNodes(menu_);
-    addNodes(*trvMenu, rebuild.nodes);
+    addNodes(*trvMenu_, rebuild.nodes);
     if (rebuild.overflow)
-        Show_Unhandled_Error(OverflowError().number(), OverflowError().description());
+        showUnhandledError(OverflowError().number(), OverflowError().description());
     if (!rebuild.newestKey.isEmpty())
-        Newest_Dish_Node = rebuild.newestKey;
-    Tree_Rebuilding = false;
-    for (int i = 1; i <= trvMenu->count(); ++i) {
-        const TreeNode node = trvMenu->node(i);
+        Newest_Dish_Node_ = rebuild.newestKey;
+    Tree_Rebuilding_ = false;
+    for (int i = 1; i <= trvMenu_->count(); ++i) {
+        const TreeNode node = trvMenu_->node(i);
         if (node.childCount() > 0)
             node.setExpanded(ShowExpandByKey(node.key()));
     }
@@ -52,18 +52,18 @@ int frmMenu::GetIndexByKey(const QString& key, const KeyedTree& tree)
     return -1;
 }
 
-void frmMenu::trvMenu_Expand(const TreeNode& node, bool expanded)
+void frmMenu::trvMenuExpand(const TreeNode& node, bool expanded)
 {
-    if (!Tree_Rebuilding)
-        Expand_Memory.remember(node.key(), expanded);
+    if (!Tree_Rebuilding_)
+        Expand_Memory_.remember(node.key(), expanded);
 }
 
-void frmMenu::trvMenu_KeyDown(int& keyCode, int)
+void frmMenu::trvMenuKeyDown(int& keyCode, int)
 {
     switch (keyCode) {
     case KeyCode::Apps:
         keyCode = 0;
-        trvMenu_MouseDown(MouseButton::Right, 0, trvMenu->x(), trvMenu->y());
+        trvMenuMouseDown(MouseButton::Right, 0, trvMenu_->x(), trvMenu_->y());
         break;
     case KeyCode::Return:
         keyCode = 0;
@@ -75,18 +75,18 @@ void frmMenu::trvMenu_KeyDown(int& keyCode, int)
 }
 
 // The tree has selected the node under the pointer before this runs.
-void frmMenu::trvMenu_MouseDown(int button, int, int x, int y)
+void frmMenu::trvMenuMouseDown(int button, int, int x, int y)
 {
     if (button != MouseButton::Right)
         return;
-    const TreeNode s = trvMenu->selectedNode();
-    cPMenu->setEnabled(cPMenu->itemNumber(kCorPriceKey), s && isBl(s));
-    cPMenu->show(x, y);
+    const TreeNode s = trvMenu_->selectedNode();
+    cPMenu_->setEnabled(cPMenu_->itemNumber(kCorPriceKey), s && isBl(s));
+    cPMenu_->show(x, y);
 }
 
 void frmMenu::selectMenuNode(const QString& key)
 {
-    if (const TreeNode node = trvMenu->findNode(key))
+    if (const TreeNode node = trvMenu_->findNode(key))
         node.select();
 }
 

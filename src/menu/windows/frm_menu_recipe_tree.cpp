@@ -41,24 +41,24 @@ void selectCollapsed(const TreeNode& node)
 void frmMenu::Prepare_Tree_Bl()
 {
     const std::vector<NodeData> nodes = recipeBaseNodes();
-    trvBl->setImageList(&imlMainV_);
-    trvBl->clear();
-    addNodes(*trvBl, nodes);
-    const TreeNode root = trvBl->node(1);
+    trvBl_->setImageList(&imlMainV_);
+    trvBl_->clear();
+    addNodes(*trvBl_, nodes);
+    const TreeNode root = trvBl_->node(1);
     if (root.childCount() > 0) {
         root.select();
         root.setExpanded(true);
     }
 }
 
-void frmMenu::trvBl_NodeSelected()
+void frmMenu::trvBlNodeSelected()
 {
-    const TreeNode s = trvBl->selectedNode();
+    const TreeNode s = trvBl_->selectedNode();
     if (!s || s.childCount() > 0)
         return;
     Hourglass wait;
     if (isBB(s.key()))
-        addNodes(*trvBl, baseDishNodes(s.key()));
+        addNodes(*trvBl_, baseDishNodes(s.key()));
     else if (config().Show_Bl_Prods)
         Show_Spis_Prod(s);
 }
@@ -67,20 +67,20 @@ void frmMenu::trvBl_NodeSelected()
 void frmMenu::Show_Spis_Prod(const TreeNode& dish)
 {
     if (isBl(dish.key()))
-        addNodes(*trvBl, dishProductNodes(dish.key(), dish.text()));
+        addNodes(*trvBl_, dishProductNodes(dish.key(), dish.text()));
 }
 
 // The window sees the typed character before the tree; the tree itself does
 // no keyboard search of its own, so the character is dropped there.
-void frmMenu::trvBl_KeyPress(int& charCode)
+void frmMenu::trvBlKeyPress(int& charCode)
 {
     const int typed = charCode;
     charCode = 0;
-    if (!trvBl->hasFocus())
+    if (!trvBl_->hasFocus())
         return;
-    Search_Buffer = nextSearchBuffer(Search_Buffer, typed);
+    Search_Buffer_ = nextSearchBuffer(Search_Buffer_, typed);
     showSearchBuffer();
-    if (const TreeNode s = trvBl->selectedNode())
+    if (const TreeNode s = trvBl_->selectedNode())
         searchFrom(s);
 }
 
@@ -90,14 +90,14 @@ void frmMenu::searchFrom(const TreeNode& s)
         typeAheadScope(s.key(), s.childCount() > 0, s.isExpanded()) == SearchScope::Children;
     const std::vector<TreeNode> scope = children ? childrenOf(s) : siblingsOf(s);
     const int from = children ? 1 : s.index();
-    if (const int match = firstMatch(textsOf(scope), from, Search_Buffer))
+    if (const int match = firstMatch(textsOf(scope), from, Search_Buffer_))
         selectCollapsed(scope[size_t(match - 1)]);
 }
 
 void frmMenu::showSearchBuffer()
 {
-    LblBuff->setText(Search_Buffer);
-    LblBuff->adjustSize();
+    LblBuff_->setText(Search_Buffer_);
+    LblBuff_->adjustSize();
 }
 
 // With a search text, Up and Down select the node next to the nearest match
@@ -109,26 +109,26 @@ void frmMenu::trvBl_KeyDown(int& keyCode, int)
     try {
         switch (key) {
         case KeyCode::Return:
-            txtOut->setFocus();
+            txtOut_->setFocus();
             break;
         case KeyCode::Left:
         case KeyCode::Right:
-            Search_Buffer.clear();
+            Search_Buffer_.clear();
             showSearchBuffer();
             break;
         case KeyCode::Up:
         case KeyCode::Down: {
-            const TreeNode s = trvBl->selectedNode();
-            if (Search_Buffer.isEmpty() || !s)
+            const TreeNode s = trvBl_->selectedNode();
+            if (Search_Buffer_.isEmpty() || !s)
                 break;
             const std::vector<TreeNode> siblings = siblingsOf(s);
             const QStringList texts = textsOf(siblings);
             if (key == KeyCode::Up) {
-                if (const int m = previousMatch(texts, s.index(), Search_Buffer)) {
+                if (const int m = previousMatch(texts, s.index(), Search_Buffer_)) {
                     siblings[size_t(m - 1)].setExpanded(false);
                     selectCollapsed(siblings[size_t(m)]);
                 }
-            } else if (const int m = nextMatch(texts, s.index(), Search_Buffer)) {
+            } else if (const int m = nextMatch(texts, s.index(), Search_Buffer_)) {
                 selectCollapsed(siblings[size_t(m - 2)]);
             }
             break;
@@ -143,6 +143,6 @@ void frmMenu::trvBl_KeyDown(int& keyCode, int)
 
 void frmMenu::trvBl_GotFocus()
 {
-    Search_Buffer.clear();
+    Search_Buffer_.clear();
     showSearchBuffer();
 }

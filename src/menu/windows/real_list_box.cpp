@@ -7,14 +7,14 @@
 
 void Load_Real_List(QComboBox& list)
 {
-    const std::vector<Real_Point> points = Read_Real_List();
+    const std::vector<RealPoint> points = Read_Real_List();
     list.clear();
     if (points.empty()) {
-        Msg_Box(QStringLiteral("Нет точек реализации\nПеред работой необходимо их добавить"),
-                MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Точки реализации"));
+        msgBox(QStringLiteral("Нет точек реализации\nПеред работой необходимо их добавить"),
+               MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Точки реализации"));
         return;
     }
-    for (const Real_Point& p : points)
+    for (const RealPoint& p : points)
         list.addItem(p.name, p.id);
     list.setCurrentIndex(0);
 }
@@ -22,7 +22,7 @@ void Load_Real_List(QComboBox& list)
 qint64 Get_ID_Real(const QComboBox& list, qint32 position)
 {
     if (position < 1 || position > list.count()) {
-        Msg_Box(QStringLiteral("Ошибка, точка реализации отсутствует в списке"));
+        msgBox(QStringLiteral("Ошибка, точка реализации отсутствует в списке"));
         return -1;
     }
     return list.itemData(position - 1).toLongLong();

@@ -62,7 +62,7 @@ cboProd::cboProd(Choice onChoice, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_NoMouseReplay); // mousePressEvent gives the closing click itself
     setFrameShape(QFrame::Box);
-    setFont(Design_Font());
+    setFont(designFont());
 
     list_ = makeControl<QListWidget>(this, "cboProd");
     list_->setToolTip(QStringLiteral("Список продуктов, имеющихся в системе"));
@@ -71,12 +71,12 @@ cboProd::cboProd(Choice onChoice, QWidget* parent)
     list_->installEventFilter(this);
     connectGuarded(list_, &QListWidget::itemDoubleClicked, this, &cboProd::cboProd_DblClick);
 
-    lblBuff = makeLabel(this, "lblBuff", QString());
-    lblBuff->setAttribute(Qt::WA_TranslucentBackground);
+    lblBuff_ = makeLabel(this, "lblBuff", QString());
+    lblBuff_->setAttribute(Qt::WA_TranslucentBackground);
     grip_ = new QSizeGrip(this);
 
-    const PickSize size = Read_Pick_Size();
-    ownSize_ = QSize(Twips_To_Pixels(size.width), Twips_To_Pixels(size.height));
+    const PickSize size = readPickSize();
+    ownSize_ = QSize(twipsToPixels(size.width), twipsToPixels(size.height));
     resize(ownSize_);
     sizeStored_ = size.stored;
 }
@@ -86,14 +86,14 @@ void cboProd::resizeEvent(QResizeEvent* event)
     QFrame::resizeEvent(event);
     const int w = width();
     const int h = height();
-    list_->setGeometry(0, 0, w - Twips_To_Pixels(kListRight), std::max(0, h - Twips_To_Pixels(kBandHeight)));
-    lblBuff->setGeometry(0, h - Twips_To_Pixels(kBuffFromBottom), w - Twips_To_Pixels(kBuffRight),
-                         Twips_To_Pixels(kBuffHeight));
+    list_->setGeometry(0, 0, w - twipsToPixels(kListRight), std::max(0, h - twipsToPixels(kBandHeight)));
+    lblBuff_->setGeometry(0, h - twipsToPixels(kBuffFromBottom), w - twipsToPixels(kBuffRight),
+                          twipsToPixels(kBuffHeight));
     const QSize grip = grip_->sizeHint();
     grip_->setGeometry(w - grip.width(), h - grip.height(), grip.width(), grip.height());
     grip_->raise();
     if (event->size() != ownSize_)
-        Run_Guarded([&] { Save_Pick_Size(Pixels_To_Twips(w), Pixels_To_Twips(h)); });
+        Run_Guarded([&] { savePickSize(pixelsToTwips(w), pixelsToTwips(h)); });
 }
 
 // Without a stored size the list opens as wide as its longest names need, up
@@ -104,10 +104,10 @@ void cboProd::openingSize()
         return;
     const QFontMetrics metrics(list_->font());
     int widest = 0;
-    for (int item : Longest_Items(items_, kMeasured))
+    for (int item : longestItems(items_, kMeasured))
         widest = std::max(widest, metrics.horizontalAdvance(items_[size_t(item)].text));
     const int needed = widest + 2 * metrics.averageCharWidth() + list_->verticalScrollBar()->sizeHint().width()
-                       + 2 * list_->frameWidth() + Twips_To_Pixels(kListRight);
+                       + 2 * list_->frameWidth() + twipsToPixels(kListRight);
     const QScreen* on = screen();
     const int most = on ? on->availableGeometry().width() : needed;
     if (needed > width()) {
@@ -124,7 +124,7 @@ cboProd::~cboProd()
 void cboProd::Form_Load()
 {
     list_->clear();
-    items_ = Prod_Pick_Items();
+    items_ = prodPickItems();
     QStringList texts;
     texts.reserve(qsizetype(items_.size()));
     for (const PickItem& item : items_)
@@ -133,7 +133,7 @@ void cboProd::Form_Load()
     openingSize();
     list_->setCurrentRow(-1);
     search_.clear();
-    lblBuff->clear();
+    lblBuff_->clear();
     list_->setFocus();
 }
 
@@ -152,7 +152,7 @@ void cboProd::selectItem(int item)
 void cboProd::cboProd_GotFocus()
 {
     search_.clear();
-    lblBuff->clear();
+    lblBuff_->clear();
 }
 
 // True when the key is consumed.
@@ -165,7 +165,7 @@ bool cboProd::cboProd_KeyPress(QChar c)
         break;
     case PickSearch::Outcome::Kind::Select:
         selectItem(outcome.item);
-        lblBuff->setText(search_.text());
+        lblBuff_->setText(search_.text());
         break;
     case PickSearch::Outcome::Kind::PassOn:
         break;

@@ -55,7 +55,7 @@ private:
 
     Choice choose_;
     QListWidget* list_ = nullptr;
-    QLabel* lblBuff = nullptr;
+    QLabel* lblBuff_ = nullptr;
     std::vector<PickItem> items_;
     PickSearch search_{items_};
     QSizeGrip* grip_ = nullptr;

@@ -33,17 +33,17 @@ frmProdNew::frmProdNew(const ImageList& imlMain, QWidget* parent) : QWidget(pare
     setWindowTitle(kProdSection);
     setFocusPolicy(Qt::ClickFocus);
     // The font the places were designed for, the grids' too.
-    setFont(Design_Font());
-    resize(Twips_To_Pixels(9885), Twips_To_Pixels(6555));
+    setFont(designFont());
+    resize(twipsToPixels(9885), twipsToPixels(6555));
     buildControls();
     connectControls();
 
     PlacementKeys keys;
     keys.section = kProdSection;
     WindowPlacement::ofMdiChild(this, keys)->setMayStore([this] {
-        const QSize outer = Outer_Size_Twips(this);
+        const QSize outer = outerSizeTwips(this);
         ProdLayout layout;
-        layOutProdWindow(layout, outer.width(), outer.height(), Pixels_To_Twips(lblNac->height()));
+        layOutProdWindow(layout, outer.width(), outer.height(), pixelsToTwips(lblNac_->height()));
         return layout.complete;
     });
 }
@@ -60,67 +60,67 @@ cboProd* frmProdNew::pickList() const
 
 void frmProdNew::buildControls()
 {
-    cmdSpis = makeButton(this, "cmdSpis", QStringLiteral("..."), QStringLiteral("Поиск продуктов"));
-    cmdFirst = makeButton(this, "cmdFirst", QStringLiteral("<<"), QStringLiteral("к первому продукту базы"));
-    cmdBack = makeButton(this, "cmdBack", QStringLiteral("<"), QStringLiteral("к предыдущему продукту базы"));
-    cmdForw = makeButton(this, "cmdForw", QStringLiteral(">"), QStringLiteral("к следующему продукту базы"));
-    cmdEnd = makeButton(this, "cmdEnd", QStringLiteral(">>"), QStringLiteral("к последнему продукту базы"));
-    cmdAdd = makeButton(this, "cmdAdd", QStringLiteral("+"), QStringLiteral("добавить новый продукт"));
-    cmdDel = makeButton(this, "cmdDel", QStringLiteral("-"), QStringLiteral("удалить выделенный продукт из базы"));
-    cmdUpdate = makeButton(this, "cmdUpdate", QStringLiteral("#"), QStringLiteral("запомнить введенные изменения"));
+    cmdSpis_ = makeButton(this, "cmdSpis", QStringLiteral("..."), QStringLiteral("Поиск продуктов"));
+    cmdFirst_ = makeButton(this, "cmdFirst", QStringLiteral("<<"), QStringLiteral("к первому продукту базы"));
+    cmdBack_ = makeButton(this, "cmdBack", QStringLiteral("<"), QStringLiteral("к предыдущему продукту базы"));
+    cmdForw_ = makeButton(this, "cmdForw", QStringLiteral(">"), QStringLiteral("к следующему продукту базы"));
+    cmdEnd_ = makeButton(this, "cmdEnd", QStringLiteral(">>"), QStringLiteral("к последнему продукту базы"));
+    cmdAdd_ = makeButton(this, "cmdAdd", QStringLiteral("+"), QStringLiteral("добавить новый продукт"));
+    cmdDel_ = makeButton(this, "cmdDel", QStringLiteral("-"), QStringLiteral("удалить выделенный продукт из базы"));
+    cmdUpdate_ = makeButton(this, "cmdUpdate", QStringLiteral("#"), QStringLiteral("запомнить введенные изменения"));
     // Enter presses the focused button, as under Windows.
-    for (QPushButton* b : {cmdSpis, cmdFirst, cmdBack, cmdForw, cmdEnd, cmdAdd, cmdDel, cmdUpdate})
+    for (QPushButton* b : {cmdSpis_, cmdFirst_, cmdBack_, cmdForw_, cmdEnd_, cmdAdd_, cmdDel_, cmdUpdate_})
         b->setAutoDefault(true);
 
-    lblCodeActProd = makeLabel(this, "lblCodeActProd", QStringLiteral("Код текущего продукта"));
-    lblCodeActProd->hide();
-    txtFN = makeControl<QLineEdit>(this, "txtFN");
-    txtSN = makeControl<QLineEdit>(this, "txtSN");
-    lblFN = makeLabel(this, "lblFN", QStringLiteral("Продукт (&полное наименование)"), txtFN);
-    lblSN = makeLabel(this, "lblSN", QStringLiteral("Продукт (&сокращенное наименование)"), txtSN);
-    chkSez = makeControl<QCheckBox>(this, "chkSez");
-    chkSez->setText(QStringLiteral("Се&зонный продукт"));
-    const ShownCode code = [this] { return lblCodeActProd->text(); };
+    lblCodeActProd_ = makeLabel(this, "lblCodeActProd", QStringLiteral("Код текущего продукта"));
+    lblCodeActProd_->hide();
+    txtFN_ = makeControl<QLineEdit>(this, "txtFN");
+    txtSN_ = makeControl<QLineEdit>(this, "txtSN");
+    lblFN_ = makeLabel(this, "lblFN", QStringLiteral("Продукт (&полное наименование)"), txtFN_);
+    lblSN_ = makeLabel(this, "lblSN", QStringLiteral("Продукт (&сокращенное наименование)"), txtSN_);
+    chkSez_ = makeControl<QCheckBox>(this, "chkSez");
+    chkSez_->setText(QStringLiteral("Се&зонный продукт"));
+    const ShownCode code = [this] { return lblCodeActProd_->text(); };
     price_ = new PricePanel(this, code);
     meh_ = new MehPanel(this, [this] { return actRow_; });
     nac_ = new NacPanel(this, code, [this] { return price_->selectedSupplier(); });
-    lblPrice = makeLabel(this, "lblPrice", QStringLiteral("&Цены"), price_->grid());
-    lblMeh = makeLabel(this, "lblMeh", QStringLiteral("&Мех. обработка"), meh_->grid());
-    lblNac = makeLabel(this, "lblNac", QStringLiteral("Правила &наценки"), nac_->grid());
-    for (QLabel* l : {lblCodeActProd, lblFN, lblSN, lblPrice, lblMeh, lblNac})
+    lblPrice_ = makeLabel(this, "lblPrice", QStringLiteral("&Цены"), price_->grid());
+    lblMeh_ = makeLabel(this, "lblMeh", QStringLiteral("&Мех. обработка"), meh_->grid());
+    lblNac_ = makeLabel(this, "lblNac", QStringLiteral("Правила &наценки"), nac_->grid());
+    for (QLabel* l : {lblCodeActProd_, lblFN_, lblSN_, lblPrice_, lblMeh_, lblNac_})
         l->setAttribute(Qt::WA_TranslucentBackground);
 
-    for (const ProdControlPlace& p : Prod_Design_Places()) {
+    for (const ProdControlPlace& p : prodDesignPlaces()) {
         auto* w = findChild<QWidget*>(p.name.toString(), Qt::FindDirectChildrenOnly);
         if (p.width == 0) {
-            w->move(Twips_Point(p.left, p.top));
+            w->move(twipsPoint(p.left, p.top));
             w->adjustSize();
         } else {
-            w->setGeometry(Twips_Rect(p.left, p.top, p.width, p.height));
+            w->setGeometry(twipsRect(p.left, p.top, p.width, p.height));
         }
     }
     // The check box keeps its design width unless its caption needs more here.
-    chkSez->resize(std::max(chkSez->width(), chkSez->sizeHint().width()), chkSez->height());
-    setTabOrder(txtFN, txtSN);
+    chkSez_->resize(std::max(chkSez_->width(), chkSez_->sizeHint().width()), chkSez_->height());
+    setTabOrder(txtFN_, txtSN_);
 
-    cPMe = makeControl<PopupMenu>(this, "cPMe");
+    cPMe_ = makeControl<PopupMenu>(this, "cPMe");
 }
 
 void frmProdNew::connectControls()
 {
     const std::pair<QPushButton*, void (frmProdNew::*)()> clicks[] = {
-        {cmdSpis, &frmProdNew::cmdSpis_Click}, {cmdFirst, &frmProdNew::cmdFirst_Click},
-        {cmdBack, &frmProdNew::cmdBack_Click}, {cmdForw, &frmProdNew::cmdForw_Click},
-        {cmdEnd, &frmProdNew::cmdEnd_Click},   {cmdAdd, &frmProdNew::cmdAdd_Click},
-        {cmdUpdate, &frmProdNew::cmdUpdate_Click}, {cmdDel, &frmProdNew::cmdDel_Click}};
+        {cmdSpis_, &frmProdNew::cmdSpis_Click}, {cmdFirst_, &frmProdNew::cmdFirst_Click},
+        {cmdBack_, &frmProdNew::cmdBack_Click}, {cmdForw_, &frmProdNew::cmdForw_Click},
+        {cmdEnd_, &frmProdNew::cmdEnd_Click},   {cmdAdd_, &frmProdNew::cmdAdd_Click},
+        {cmdUpdate_, &frmProdNew::cmdUpdate_Click}, {cmdDel_, &frmProdNew::cmdDel_Click}};
     for (const auto& [b, click] : clicks)
         connectGuarded(b, &QPushButton::clicked, this, click);
-    connectGuarded(chkSez, &QCheckBox::clicked, this, &frmProdNew::chkSez_Click);
-    connectGuarded(txtFN, &QLineEdit::textEdited, this, &frmProdNew::txtFN_Change);
-    connectGuarded(txtSN, &QLineEdit::textEdited, this, &frmProdNew::txtSN_Change);
-    txtFN->installEventFilter(this);
-    txtSN->installEventFilter(this);
-    connectGuarded(cPMe, &PopupMenu::click, this, &frmProdNew::cPMe_Click);
+    connectGuarded(chkSez_, &QCheckBox::clicked, this, &frmProdNew::chkSez_Click);
+    connectGuarded(txtFN_, &QLineEdit::textEdited, this, &frmProdNew::txtFN_Change);
+    connectGuarded(txtSN_, &QLineEdit::textEdited, this, &frmProdNew::txtSN_Change);
+    txtFN_->installEventFilter(this);
+    txtSN_->installEventFilter(this);
+    connectGuarded(cPMe_, &PopupMenu::click, this, &frmProdNew::cPMe_Click);
     connectGuarded(price_, &PricePanel::rulesToShow, nac_, &NacPanel::Show_Nac);
 }
 
@@ -128,9 +128,9 @@ void frmProdNew::connectControls()
 bool frmProdNew::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
-        if (watched == txtFN)
+        if (watched == txtFN_)
             txtFN_GotFocus();
-        else if (watched == txtSN)
+        else if (watched == txtSN_)
             txtSN_GotFocus();
     }
     return QWidget::eventFilter(watched, event);
@@ -147,7 +147,7 @@ void frmProdNew::showEvent(QShowEvent* event)
 
 void frmProdNew::Form_Load()
 {
-    Open_Prod_Table();
+    openProdTable();
     meh_->Load_Menu_Meh();
     nac_->Load_Menu_Nac();
     Load_Menu_Form();
@@ -165,12 +165,12 @@ void frmProdNew::resizeEvent(QResizeEvent* event)
 // The placement is stored by the placement helper, which asks the layout first.
 void frmProdNew::Form_Resize()
 {
-    const QSize outer = Outer_Size_Twips(this);
+    const QSize outer = outerSizeTwips(this);
     ProdLayout layout;
-    layOutProdWindow(layout, outer.width(), outer.height(), Pixels_To_Twips(lblNac->height()));
+    layOutProdWindow(layout, outer.width(), outer.height(), pixelsToTwips(lblNac_->height()));
     for (const ProdLayoutStep& step : layout.steps) {
         auto* w = findChild<QWidget*>(step.control, Qt::FindDirectChildrenOnly);
-        const int px = Twips_To_Pixels(step.value);
+        const int px = twipsToPixels(step.value);
         switch (step.prop) {
         case ProdLayoutStep::Prop::Left:
             w->move(px, w->y());
@@ -191,7 +191,7 @@ void frmProdNew::Form_Resize()
 void frmProdNew::Form_SGR()
 {
     const std::pair<Grid*, std::vector<GridColumnSpec>> grids[] = {
-        {price_->grid(), Price_Columns()}, {meh_->grid(), Meh_Columns()}, {nac_->grid(), Nac_Columns()}};
+        {price_->grid(), priceColumns()}, {meh_->grid(), mehColumns()}, {nac_->grid(), nacColumns()}};
     for (const auto& [g, columns] : grids) {
         g->setEditable(true);
         for (const GridColumnSpec& c : columns) {
@@ -209,15 +209,15 @@ void frmProdNew::select_All_Str()
 
 void frmProdNew::sgr_Enabed(bool on)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{price_->grid(), meh_->grid(), nac_->grid(), chkSez})
+    for (QWidget* w : std::initializer_list<QWidget*>{price_->grid(), meh_->grid(), nac_->grid(), chkSez_})
         w->setEnabled(on);
 }
 
 void frmProdNew::enableCommand(QPushButton* b, int item, bool on)
 {
     b->setEnabled(on);
-    if (item <= cPMe->itemCount())
-        cPMe->setEnabled(item, on);
+    if (item <= cPMe_->itemCount())
+        cPMe_->setEnabled(item, on);
 }
 
 void frmProdNew::clearGrids()
@@ -229,18 +229,18 @@ void frmProdNew::clearGrids()
 void frmProdNew::Show_Act_Prod()
 {
     clearGrids();
-    const std::optional<ActProd> shown = Act_Prod();
+    const std::optional<ActProd> shown = actProd();
     if (!shown) {
-        Prod_Not_Found();
-        txtFN->clear();
-        txtSN->clear();
+        prodNotFound();
+        txtFN_->clear();
+        txtSN_->clear();
         return;
     }
-    enableCommand(cmdUpdate, kUpdate, false);
-    txtFN->setText(shown->fullName);
-    txtSN->setText(shown->shortName);
-    chkSez->setChecked(shown->seasonal);
-    lblCodeActProd->setText(shown->code);
+    enableCommand(cmdUpdate_, kUpdate, false);
+    txtFN_->setText(shown->fullName);
+    txtSN_->setText(shown->shortName);
+    chkSez_->setChecked(shown->seasonal);
+    lblCodeActProd_->setText(shown->code);
     actRow_ = shown->row;
     meh_->Show_Meh();
     price_->Show_Price(shown->code);
@@ -249,12 +249,12 @@ void frmProdNew::Show_Act_Prod()
 void frmProdNew::Button()
 {
     adding_ = false;
-    const ProdButtons b = Prod_Buttons(Prod_Position());
+    const ProdButtons b = prodButtons(prodPosition());
     sgr_Enabed(b.grids);
-    enableCommand(cmdFirst, kFirst, b.first);
-    enableCommand(cmdBack, kBack, b.first);
-    enableCommand(cmdForw, kForw, b.last);
-    enableCommand(cmdEnd, kEnd, b.last);
-    enableCommand(cmdUpdate, kUpdate, false);
-    enableCommand(cmdDel, kDel, b.del);
+    enableCommand(cmdFirst_, kFirst, b.first);
+    enableCommand(cmdBack_, kBack, b.first);
+    enableCommand(cmdForw_, kForw, b.last);
+    enableCommand(cmdEnd_, kEnd, b.last);
+    enableCommand(cmdUpdate_, kUpdate, false);
+    enableCommand(cmdDel_, kDel, b.del);
 }

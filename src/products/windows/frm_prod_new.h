@@ -45,7 +45,7 @@ public:
     cboProd* pickList() const;
 
     // The window's own popup menu.
-    PopupMenu* menuForm() const { return cPMe; }
+    PopupMenu* menuForm() const { return cPMe_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -98,28 +98,28 @@ private:
     bool loaded_ = false;
     bool laidOut_ = true; // the last layout ran to its end
 
-    QPushButton* cmdSpis = nullptr;
-    QPushButton* cmdFirst = nullptr;
-    QPushButton* cmdBack = nullptr;
-    QPushButton* cmdForw = nullptr;
-    QPushButton* cmdEnd = nullptr;
-    QPushButton* cmdAdd = nullptr;
-    QPushButton* cmdDel = nullptr;
-    QPushButton* cmdUpdate = nullptr;
-    QLabel* lblCodeActProd = nullptr;
-    QLabel* lblFN = nullptr;
-    QLabel* lblSN = nullptr;
-    QLineEdit* txtFN = nullptr;
-    QLineEdit* txtSN = nullptr;
-    QLabel* lblPrice = nullptr;
-    QCheckBox* chkSez = nullptr;
+    QPushButton* cmdSpis_ = nullptr;
+    QPushButton* cmdFirst_ = nullptr;
+    QPushButton* cmdBack_ = nullptr;
+    QPushButton* cmdForw_ = nullptr;
+    QPushButton* cmdEnd_ = nullptr;
+    QPushButton* cmdAdd_ = nullptr;
+    QPushButton* cmdDel_ = nullptr;
+    QPushButton* cmdUpdate_ = nullptr;
+    QLabel* lblCodeActProd_ = nullptr;
+    QLabel* lblFN_ = nullptr;
+    QLabel* lblSN_ = nullptr;
+    QLineEdit* txtFN_ = nullptr;
+    QLineEdit* txtSN_ = nullptr;
+    QLabel* lblPrice_ = nullptr;
+    QCheckBox* chkSez_ = nullptr;
     PricePanel* price_ = nullptr;
-    QLabel* lblMeh = nullptr;
+    QLabel* lblMeh_ = nullptr;
     MehPanel* meh_ = nullptr;
-    QLabel* lblNac = nullptr;
+    QLabel* lblNac_ = nullptr;
     NacPanel* nac_ = nullptr;
 
-    PopupMenu* cPMe = nullptr;
+    PopupMenu* cPMe_ = nullptr;
     QPointer<cboProd> pick_;
 
     ProdRow actRow_;      // the shown product; kept while none is shown

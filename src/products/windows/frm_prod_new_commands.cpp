@@ -17,7 +17,7 @@
 void frmProdNew::navigate(ProdMove move)
 {
     // A product gone leaves the first one current after its box: that one is shown.
-    static_cast<void>(Move_Prod(actRow_, move));
+    static_cast<void>(moveProd(actRow_, move));
     Show_Act_Prod();
     Button();
 }
@@ -51,15 +51,15 @@ void frmProdNew::cmdSpis_Click()
     pick_->Form_Load();
     pick_->show();
     const QWidget* frame = parentWidget() ? parentWidget() : this;
-    const QPoint local = Twips_Point(
-        Pixels_To_Twips(frame->x()) + Pixels_To_Twips(cmdSpis->x()) + 50,
-        Pixels_To_Twips(frame->y()) + Pixels_To_Twips(cmdSpis->y()) + 2 * Pixels_To_Twips(cmdSpis->height()) + 50);
+    const QPoint local = twipsPoint(
+        pixelsToTwips(frame->x()) + pixelsToTwips(cmdSpis_->x()) + 50,
+        pixelsToTwips(frame->y()) + pixelsToTwips(cmdSpis_->y()) + 2 * pixelsToTwips(cmdSpis_->height()) + 50);
     pick_->move(frame->parentWidget() ? frame->parentWidget()->mapToGlobal(local) : local);
 }
 
 void frmProdNew::pickChosen(int position)
 {
-    Go_To_Prod(position);
+    goToProd(position);
     Show_Act_Prod();
     Button();
 }
@@ -67,33 +67,33 @@ void frmProdNew::pickChosen(int position)
 void frmProdNew::cmdAdd_Click()
 {
     adding_ = true;
-    enableCommand(cmdDel, kDel, false);
-    enableCommand(cmdUpdate, kUpdate, true);
-    txtFN->clear();
-    txtSN->clear();
+    enableCommand(cmdDel_, kDel, false);
+    enableCommand(cmdUpdate_, kUpdate, true);
+    txtFN_->clear();
+    txtSN_->clear();
     clearGrids();
     sgr_Enabed(false);
-    txtFN->setFocus();
+    txtFN_->setFocus();
 }
 
 void frmProdNew::cmdUpdate_Click()
 {
-    const bool adding = !cmdDel->isEnabled();
+    const bool adding = !cmdDel_->isEnabled();
     if (!adding_ && adding)
         return; // no product is shown: only "+" adds one
     bool stored = false;
     if (adding) {
-        Add_Prod(txtFN->text(), txtSN->text());
+        addProd(txtFN_->text(), txtSN_->text());
         stored = true;
     } else {
-        stored = Save_Prod_Names(actRow_, txtFN->text(), txtSN->text());
+        stored = saveProdNames(actRow_, txtFN_->text(), txtSN_->text());
     }
     if (!stored)
         return;
     adding_ = false;
-    enableCommand(cmdUpdate, kUpdate, false);
+    enableCommand(cmdUpdate_, kUpdate, false);
     sgr_Enabed(true);
-    enableCommand(cmdDel, kDel, true);
+    enableCommand(cmdDel_, kDel, true);
     if (adding) {
         Show_Act_Prod();
         Button();
@@ -102,9 +102,9 @@ void frmProdNew::cmdUpdate_Click()
 
 void frmProdNew::cmdDel_Click()
 {
-    if (!Delete_Prod(actRow_))
+    if (!deleteProd(actRow_))
         return;
-    enableCommand(cmdUpdate, kUpdate, false);
+    enableCommand(cmdUpdate_, kUpdate, false);
     Show_Act_Prod();
     Button();
 }
@@ -112,16 +112,16 @@ void frmProdNew::cmdDel_Click()
 // A click stores the flag at once; one the product refuses is taken back.
 void frmProdNew::chkSez_Click()
 {
-    const bool seasonal = chkSez->isChecked();
+    const bool seasonal = chkSez_->isChecked();
     bool stored = false;
     try {
-        stored = Save_Prod_Seasonal(actRow_, seasonal);
+        stored = saveProdSeasonal(actRow_, seasonal);
     } catch (...) {
-        chkSez->setChecked(!seasonal); // a failure takes the click back too
+        chkSez_->setChecked(!seasonal); // a failure takes the click back too
         throw;
     }
     if (!stored) {
-        chkSez->setChecked(!seasonal);
+        chkSez_->setChecked(!seasonal);
         return;
     }
     meh_->Show_Meh();
@@ -130,8 +130,8 @@ void frmProdNew::chkSez_Click()
 // "#" stores names into the shown product, or a new one after "+".
 void frmProdNew::txtFN_Change()
 {
-    if (adding_ || cmdDel->isEnabled())
-        enableCommand(cmdUpdate, kUpdate, true);
+    if (adding_ || cmdDel_->isEnabled())
+        enableCommand(cmdUpdate_, kUpdate, true);
 }
 
 void frmProdNew::txtFN_GotFocus()

@@ -14,9 +14,9 @@
 
 void frmProdNew::Load_Menu_Form()
 {
-    cPMe->setOwner(nac_->grid());
-    cPMe->setImageList(&imlMain_);
-    cPMe->clear();
+    cPMe_->setOwner(nac_->grid());
+    cPMe_->setImageList(&imlMain_);
+    cPMe_->clear();
     const QString captions[] = {QStringLiteral("&Список"),   QStringLiteral("В &начало"),
                                 QStringLiteral("&Предыдущий"), QStringLiteral("С&ледующий"),
                                 QStringLiteral("В &конец"),   QStringLiteral("-"),
@@ -27,15 +27,15 @@ void frmProdNew::Load_Menu_Form()
         PopupItem item;
         item.caption = caption;
         item.itemData = ++number;
-        cPMe->addItem(item);
+        cPMe_->addItem(item);
     }
-    setProdPopupLook(*cPMe);
+    setProdPopupLook(*cPMe_);
 }
 
 void frmProdNew::showMenuForm()
 {
-    Store_Mouse_Pos();
-    cPMe->showAtScreen(Mouse_Pos());
+    storeMousePos();
+    cPMe_->showAtScreen(Mouse_Pos());
 }
 
 void frmProdNew::cPMe_Click(int number)

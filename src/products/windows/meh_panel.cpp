@@ -20,16 +20,16 @@ enum MehColumn { kName = 1, kValue };
 
 MehPanel::MehPanel(QWidget* window, ShownRow row)
     : ProdGridPanel(window), row_(std::move(row)),
-      sgrMeh(prodGrid(window, "sgrMeh", QStringLiteral("список вариантов потерь при механической обработке продукта"))),
-      txtEdit2(makeEditor<QLineEdit>(window, "txtEdit2")), cPMeh(makeControl<PopupMenu>(this, "cPMeh"))
+      sgrMeh_(prodGrid(window, "sgrMeh", QStringLiteral("список вариантов потерь при механической обработке продукта"))),
+      txtEdit2_(makeEditor<QLineEdit>(window, "txtEdit2")), cPMeh_(makeControl<PopupMenu>(this, "cPMeh"))
 {
-    sgrMeh->setEditHost(this);
-    onGotFocus(txtEdit2, [this] { txtEdit2_GotFocus(); });
-    connectGuarded(sgrMeh, &Grid::gotFocus, this, &MehPanel::sgrMeh_GotFocus);
-    connectGuarded(sgrMeh, &Grid::keyDown, this, &MehPanel::sgrMeh_KeyDown);
-    connectGuarded(sgrMeh, &Grid::mouseUp, this, [this](int button, int, int x, int y) { sgrMeh_MouseUp(button, x, y); });
-    connectGuarded(sgrMeh, &Grid::columnWidthChanging, this, &MehPanel::sgrMeh_ColWidthChanging);
-    connectGuarded(cPMeh, &PopupMenu::click, this, &MehPanel::cPMeh_Click);
+    sgrMeh_->setEditHost(this);
+    onGotFocus(txtEdit2_, [this] { txtEdit2_GotFocus(); });
+    connectGuarded(sgrMeh_, &Grid::gotFocus, this, &MehPanel::sgrMeh_GotFocus);
+    connectGuarded(sgrMeh_, &Grid::keyDown, this, &MehPanel::sgrMeh_KeyDown);
+    connectGuarded(sgrMeh_, &Grid::mouseUp, this, [this](int button, int, int x, int y) { sgrMeh_MouseUp(button, x, y); });
+    connectGuarded(sgrMeh_, &Grid::columnWidthChanging, this, &MehPanel::sgrMeh_ColWidthChanging);
+    connectGuarded(cPMeh_, &PopupMenu::click, this, &MehPanel::cPMeh_Click);
 }
 
 CellEditor MehPanel::cellEditor(int row, int column, int)
@@ -55,32 +55,32 @@ void MehPanel::editClosed()
 
 void MehPanel::Load_Menu_Meh()
 {
-    cPMeh->setOwner(sgrMeh);
-    cPMeh->clear();
-    cPMeh->addItem(QStringLiteral("&Добавить"), QStringLiteral("Добавление механической обработки"));
-    cPMeh->addItem(QStringLiteral("&Удалить"), QStringLiteral("Удаление механической обработки"));
-    cPMeh->addItem(QStringLiteral("&По-умолчанию"), QStringLiteral("Установка механической обработки по-умолчанию"));
-    setProdPopupLook(*cPMeh);
+    cPMeh_->setOwner(sgrMeh_);
+    cPMeh_->clear();
+    cPMeh_->addItem(QStringLiteral("&Добавить"), QStringLiteral("Добавление механической обработки"));
+    cPMeh_->addItem(QStringLiteral("&Удалить"), QStringLiteral("Удаление механической обработки"));
+    cPMeh_->addItem(QStringLiteral("&По-умолчанию"), QStringLiteral("Установка механической обработки по-умолчанию"));
+    setProdPopupLook(*cPMeh_);
 }
 
 void MehPanel::Show_Meh()
 {
-    sgrMeh->clear();
+    sgrMeh_->clear();
     std::optional<MehView> view;
-    view = Meh_View(row_());
+    view = mehView(row_());
     meh_ = view ? *view : MehView{};
     if (!view)
         meh_.rows.clear();
     for (const MehRow& r : meh_.rows) {
-        const int row = sgrMeh->addRow();
-        sgrMeh->setCellValue(row, kName, r.name);
-        sgrMeh->setCellValue(row, kValue, r.value);
+        const int row = sgrMeh_->addRow();
+        sgrMeh_->setCellValue(row, kName, r.name);
+        sgrMeh_->setCellValue(row, kValue, r.value);
     }
 }
 
 int MehPanel::selectedSlot() const
 {
-    const int row = sgrMeh->selectedRow();
+    const int row = sgrMeh_->selectedRow();
     return row >= 1 && row <= int(meh_.rows.size()) ? meh_.rows[size_t(row - 1)].slot : -1;
 }
 
@@ -103,7 +103,7 @@ void MehPanel::cPMeh_Click(int number)
     }
     if (number != kMehDefault)
         Show_Meh();
-    sgrMeh->setFocus();
+    sgrMeh_->setFocus();
 }
 
 // The month names and the standard row's name are not edited; a name takes
@@ -112,31 +112,31 @@ CellEditor MehPanel::sgrMeh_BeginEdit(int row, int column)
 {
     if (column == kName && meh_.kind != MehView::Kind::Variants)
         return {};
-    beforeEdit_ = sgrMeh->cellText(row, column);
-    txtEdit2->setText(beforeEdit_);
-    return {txtEdit2, column == kValue};
+    beforeEdit_ = sgrMeh_->cellText(row, column);
+    txtEdit2_->setText(beforeEdit_);
+    return {txtEdit2_, column == kValue};
 }
 
 // A value left as shown stores nothing: the shown value is rounded.
 void MehPanel::sgrMeh_EndEdit(int row, int column)
 {
-    const QString typed = txtEdit2->text();
+    const QString typed = txtEdit2_->text();
     if (!typed.isEmpty() && typed == beforeEdit_)
         return;
     const int slot = meh_.rows[size_t(row - 1)].slot;
-    sgrMeh->setCellValue(row, column, typed);
+    sgrMeh_->setCellValue(row, column, typed);
     bool stored = false;
-    storeOrRestore(*sgrMeh, row, column, beforeEdit_, [&] {
-        stored = column == kName ? Meh_Set_Name(row_(), slot, typed) : Meh_Set_Value(row_(), slot, typed);
+    storeOrRestore(*sgrMeh_, row, column, beforeEdit_, [&] {
+        stored = column == kName ? mehSetName(row_(), slot, typed) : mehSetValue(row_(), slot, typed);
     });
     if (!stored)
-        sgrMeh->setCellValue(row, column, beforeEdit_);
+        sgrMeh_->setCellValue(row, column, beforeEdit_);
 }
 
 // Every edit ends here, committed or cancelled.
 void MehPanel::sgrMeh_CancelEdit()
 {
-    txtEdit2->hide();
+    txtEdit2_->hide();
 }
 
 // The context-menu key opens the menu at the grid's place in the window.
@@ -146,7 +146,7 @@ void MehPanel::sgrMeh_KeyDown(int keyCode)
         if (meh_.kind != MehView::Kind::Seasonal)
             cPMeh_Click(kMehDelete);
     } else if (keyCode == KeyCode::Apps) {
-        sgrMeh_MouseUp(MouseButton::Right, sgrMeh->x(), sgrMeh->y());
+        sgrMeh_MouseUp(MouseButton::Right, sgrMeh_->x(), sgrMeh_->y());
     }
 }
 
@@ -156,19 +156,19 @@ void MehPanel::sgrMeh_MouseUp(int button, int x, int y)
     if (button != MouseButton::Right || meh_.kind == MehView::Kind::Seasonal)
         return;
     const bool variant = meh_.kind == MehView::Kind::Variants && selectedSlot() > 0;
-    cPMeh->setEnabled(kMehDelete, variant);
-    cPMeh->setEnabled(kMehDefault, variant);
-    cPMeh->show(x, y);
+    cPMeh_->setEnabled(kMehDelete, variant);
+    cPMeh_->setEnabled(kMehDefault, variant);
+    cPMeh_->show(x, y);
 }
 
 void MehPanel::sgrMeh_GotFocus()
 {
-    selectFirstCell(*sgrMeh);
+    selectFirstCell(*sgrMeh_);
 }
 
 void MehPanel::sgrMeh_ColWidthChanging(int column, int width)
 {
-    Save_Prod_Col_Width(kMehWidthKey, column, width);
+    saveProdColWidth(kMehWidthKey, column, width);
 }
 
 void MehPanel::txtEdit2_GotFocus()
@@ -176,7 +176,7 @@ void MehPanel::txtEdit2_GotFocus()
     Select_All_Text();
 }
 
-bool MehPanel::txtEdit2_KeyPress(int column, int KeyAscii)
+bool MehPanel::txtEdit2_KeyPress(int column, int keyAscii)
 {
-    return column == kName || Key_Num(KeyAscii, false);
+    return column == kName || Key_Num(keyAscii, false);
 }

@@ -14,8 +14,8 @@ class MehPanel : public ProdGridPanel {
 public:
     MehPanel(QWidget* window, ShownRow row);
 
-    Grid* grid() const { return sgrMeh; }
-    PopupMenu* menu() const { return cPMeh; }
+    Grid* grid() const { return sgrMeh_; }
+    PopupMenu* menu() const { return cPMeh_; }
     void Load_Menu_Meh();
     // Fills the grid from the shown product: months, variants or the standard row.
     void Show_Meh();
@@ -35,14 +35,14 @@ private:
     void sgrMeh_ColWidthChanging(int column, int width);
     void cPMeh_Click(int number);
     void txtEdit2_GotFocus();
-    bool txtEdit2_KeyPress(int column, int KeyAscii);
+    bool txtEdit2_KeyPress(int column, int keyAscii);
     // The slot of the selected row; −1 without one.
     int selectedSlot() const;
 
     ShownRow row_;
-    Grid* sgrMeh;
-    QLineEdit* txtEdit2;
-    PopupMenu* cPMeh;
+    Grid* sgrMeh_;
+    QLineEdit* txtEdit2_;
+    PopupMenu* cPMeh_;
     MehView meh_;        // what the grid shows
     QString beforeEdit_; // the edited cell's text when the edit began
 };

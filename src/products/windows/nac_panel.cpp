@@ -23,18 +23,18 @@ enum NacColumn { kPoint = 1, kMarkup, kPointPrice };
 
 NacPanel::NacPanel(QWidget* window, ShownCode code, std::function<qint64()> selectedSupplier)
     : ProdGridPanel(window), code_(std::move(code)), selectedSupplier_(std::move(selectedSupplier)),
-      sgrNac(prodGrid(window, "sgrNac", QStringLiteral("список правил наценки для разных мест реализации"))),
-      txtEdit(makeEditor<QLineEdit>(window, "txtEdit")), cboEdit(makeEditor<QComboBox>(window, "cboEdit")),
-      cPNac(makeControl<PopupMenu>(this, "cPNac"))
+      sgrNac_(prodGrid(window, "sgrNac", QStringLiteral("список правил наценки для разных мест реализации"))),
+      txtEdit_(makeEditor<QLineEdit>(window, "txtEdit")), cboEdit_(makeEditor<QComboBox>(window, "cboEdit")),
+      cPNac_(makeControl<PopupMenu>(this, "cPNac"))
 {
-    sgrNac->setEditHost(this);
-    onGotFocus(txtEdit, [this] { txtEdit_GotFocus(); });
-    connectGuarded(sgrNac, &Grid::gotFocus, this, &NacPanel::sgrNac_GotFocus);
-    connectGuarded(sgrNac, &Grid::keyDown, this, &NacPanel::sgrNac_KeyDown);
-    connectGuarded(sgrNac, &Grid::mouseUp, this, [this](int button, int, int x, int y) { sgrNac_MouseUp(button, x, y); });
-    connectGuarded(sgrNac, &Grid::columnWidthChanged, this, &NacPanel::sgrNac_ColWidthChanged);
-    connectGuarded(sgrNac, &Grid::columnOrderChanged, this, &NacPanel::sgrNac_ColOrderChanged);
-    connectGuarded(cPNac, &PopupMenu::click, this, &NacPanel::cPNac_Click);
+    sgrNac_->setEditHost(this);
+    onGotFocus(txtEdit_, [this] { txtEdit_GotFocus(); });
+    connectGuarded(sgrNac_, &Grid::gotFocus, this, &NacPanel::sgrNac_GotFocus);
+    connectGuarded(sgrNac_, &Grid::keyDown, this, &NacPanel::sgrNac_KeyDown);
+    connectGuarded(sgrNac_, &Grid::mouseUp, this, [this](int button, int, int x, int y) { sgrNac_MouseUp(button, x, y); });
+    connectGuarded(sgrNac_, &Grid::columnWidthChanged, this, &NacPanel::sgrNac_ColWidthChanged);
+    connectGuarded(sgrNac_, &Grid::columnOrderChanged, this, &NacPanel::sgrNac_ColOrderChanged);
+    connectGuarded(cPNac_, &PopupMenu::click, this, &NacPanel::cPNac_Click);
 }
 
 CellEditor NacPanel::cellEditor(int row, int column, int)
@@ -59,83 +59,83 @@ void NacPanel::editClosed()
 
 void NacPanel::Load_Menu_Nac()
 {
-    cPNac->setOwner(sgrNac);
-    cPNac->clear();
-    cPNac->addItem(QStringLiteral("&Добавить"));
-    cPNac->addItem(QStringLiteral("&Удалить"));
-    setProdPopupLook(*cPNac);
+    cPNac_->setOwner(sgrNac_);
+    cPNac_->clear();
+    cPNac_->addItem(QStringLiteral("&Добавить"));
+    cPNac_->addItem(QStringLiteral("&Удалить"));
+    setProdPopupLook(*cPNac_);
 }
 
 void NacPanel::Show_Nac()
 {
     const QString code = code_();
     const qint64 supplier = selectedSupplier_();
-    const int row = sgrNac->selectedRow();
-    const int column = sgrNac->selectedColumn();
-    sgrNac->clear();
+    const int row = sgrNac_->selectedRow();
+    const int column = sgrNac_->selectedColumn();
+    sgrNac_->clear();
     rules_.clear();
-    rules_ = Nac_Rules(code, Base_Price(supplier, code));
+    rules_ = nacRules(code, basePrice(supplier, code));
     for (const NacRule& r : rules_) {
-        const int added = sgrNac->addRow();
-        sgrNac->setCellValue(added, kPoint, r.pointName);
-        sgrNac->setCellValue(added, kMarkup, r.nac);
-        sgrNac->setCellValue(added, kPointPrice, r.price);
+        const int added = sgrNac_->addRow();
+        sgrNac_->setCellValue(added, kPoint, r.pointName);
+        sgrNac_->setCellValue(added, kMarkup, r.nac);
+        sgrNac_->setCellValue(added, kPointPrice, r.price);
     }
-    if (row > 0 && column > 0 && sgrNac->rowCount() >= row)
-        sgrNac->selectCell(row, column);
+    if (row > 0 && column > 0 && sgrNac_->rowCount() >= row)
+        sgrNac_->selectCell(row, column);
 }
 
 void NacPanel::Nac_Add()
 {
     qint64 points = 0;
-    points = Point_Count();
-    if (sgrNac->rowCount() >= points) {
-        Msg_Box(QStringLiteral("Все точки реализации уже использованы"));
+    points = pointCount();
+    if (sgrNac_->rowCount() >= points) {
+        msgBox(QStringLiteral("Все точки реализации уже использованы"));
         return;
     }
-    const int row = sgrNac->addRow();
+    const int row = sgrNac_->addRow();
     rules_.push_back({});
-    sgrNac->selectCell(row, kPoint);
+    sgrNac_->selectCell(row, kPoint);
 }
 
 void NacPanel::Nac_Del()
 {
-    const int row = sgrNac->selectedRow();
-    if (sgrNac->rowCount() == 0 || row < 1)
+    const int row = sgrNac_->selectedRow();
+    if (sgrNac_->rowCount() == 0 || row < 1)
         return;
     const qint64 rule = rules_[size_t(row - 1)].id;
     if (rule == 0)
         return;
-    Nac_Rule_Delete(code_(), rule);
+    nacRuleDelete(code_(), rule);
     Show_Nac();
 }
 
 CellEditor NacPanel::sgrNac_BeginEdit(int row, int column)
 {
-    beforeEdit_ = sgrNac->cellText(row, column);
+    beforeEdit_ = sgrNac_->cellText(row, column);
     if (column != kPoint) {
-        txtEdit->setText(beforeEdit_);
-        return {txtEdit, true};
+        txtEdit_->setText(beforeEdit_);
+        return {txtEdit_, true};
     }
     points_.clear();
-    points_ = Free_Points(code_());
+    points_ = freePoints(code_());
     if (points_.empty())
         return {};
-    cboEdit->clear();
+    cboEdit_->clear();
     for (const PointItem& p : points_)
-        cboEdit->addItem(p.name);
+        cboEdit_->addItem(p.name);
     const NacRule& rule = rules_[size_t(row - 1)];
     bool own = false;
     if (rule.id != 0)
-        own = Point_Exists(rule.point);
+        own = pointExists(rule.point);
     if (own) {
         points_.push_back({rule.point, rule.pointName});
-        cboEdit->addItem(rule.pointName);
+        cboEdit_->addItem(rule.pointName);
     } else if (!rule.pointName.isEmpty()) {
-        Msg_Box(QStringLiteral("Не обнаружена текущая точка реализации"));
+        msgBox(QStringLiteral("Не обнаружена текущая точка реализации"));
     }
-    cboEdit->setCurrentIndex(own ? cboEdit->count() - 1 : -1);
-    return {cboEdit};
+    cboEdit_->setCurrentIndex(own ? cboEdit_->count() - 1 : -1);
+    return {cboEdit_};
 }
 
 // Every store fills the grid again, also one that found its rule gone. A markup
@@ -146,35 +146,35 @@ bool NacPanel::sgrNac_EndEdit(int row, int column)
     const QString code = code_();
     const NacRule rule = rules_[size_t(row - 1)];
     if (column == kPoint) {
-        const int chosen = cboEdit->currentIndex();
+        const int chosen = cboEdit_->currentIndex();
         if (chosen < 0)
             return false;
-        sgrNac->setCellValue(row, column, cboEdit->currentText());
+        sgrNac_->setCellValue(row, column, cboEdit_->currentText());
         // Stored, or refused after its box: the grid shows the rules as they now are.
-        storeOrRestore(*sgrNac, row, column, beforeEdit_, [&] {
+        storeOrRestore(*sgrNac_, row, column, beforeEdit_, [&] {
             static_cast<void>(Nac_Name_Rec(code, rule.id, points_[size_t(chosen)].id, std::nullopt));
         });
         Show_Nac();
         return true;
     }
-    const QString typed = txtEdit->text();
+    const QString typed = txtEdit_->text();
     if (!typed.isEmpty() && typed == beforeEdit_)
         return true;
-    sgrNac->setCellValue(row, column, typed);
+    sgrNac_->setCellValue(row, column, typed);
     std::optional<double> markup;
-    storeOrRestore(*sgrNac, row, column, beforeEdit_, [&] {
+    storeOrRestore(*sgrNac_, row, column, beforeEdit_, [&] {
         if (column == kPointPrice) {
-            if (const std::optional<double> base = Base_Price(selectedSupplier_(), code))
-                markup = Markup_For_Price(typed, *base);
+            if (const std::optional<double> base = basePrice(selectedSupplier_(), code))
+                markup = markupForPrice(typed, *base);
         } else {
-            markup = Typed_Number(typed, true);
+            markup = typedNumber(typed, true);
         }
     });
     if (!markup) {
-        sgrNac->setCellValue(row, column, beforeEdit_);
+        sgrNac_->setCellValue(row, column, beforeEdit_);
         return true;
     }
-    storeOrRestore(*sgrNac, row, column, beforeEdit_,
+    storeOrRestore(*sgrNac_, row, column, beforeEdit_,
                    [&] { static_cast<void>(Nac_Name_Rec(code, rule.id, rule.point, markup)); });
     Show_Nac();
     return true;
@@ -183,8 +183,8 @@ bool NacPanel::sgrNac_EndEdit(int row, int column)
 // Every edit ends here, committed or cancelled.
 void NacPanel::sgrNac_CancelEdit()
 {
-    txtEdit->hide();
-    cboEdit->hide();
+    txtEdit_->hide();
+    cboEdit_->hide();
 }
 
 // The context-menu key opens the menu at the grid's place in the window.
@@ -193,30 +193,30 @@ void NacPanel::sgrNac_KeyDown(int keyCode)
     if (keyCode == KeyCode::Delete || keyCode == KeyCode::Back)
         Nac_Del();
     else if (keyCode == KeyCode::Apps)
-        sgrNac_MouseUp(MouseButton::Right, sgrNac->x(), sgrNac->y());
+        sgrNac_MouseUp(MouseButton::Right, sgrNac_->x(), sgrNac_->y());
 }
 
 void NacPanel::sgrNac_MouseUp(int button, int x, int y)
 {
     if (button != MouseButton::Right)
         return;
-    cPNac->setEnabled(2, sgrNac->rowCount() > 0 && sgrNac->selectedRow() > 0);
-    cPNac->show(x, y);
+    cPNac_->setEnabled(2, sgrNac_->rowCount() > 0 && sgrNac_->selectedRow() > 0);
+    cPNac_->show(x, y);
 }
 
 void NacPanel::sgrNac_GotFocus()
 {
-    selectFirstCell(*sgrNac);
+    selectFirstCell(*sgrNac_);
 }
 
 void NacPanel::sgrNac_ColWidthChanged(int column, int width)
 {
-    Save_Prod_Col_Width(kNacWidthKey, column, width);
+    saveProdColWidth(kNacWidthKey, column, width);
 }
 
 void NacPanel::sgrNac_ColOrderChanged()
 {
-    Save_Col_Order(*sgrNac);
+    Save_Col_Order(*sgrNac_);
 }
 
 void NacPanel::cPNac_Click(int number)
@@ -224,9 +224,9 @@ void NacPanel::cPNac_Click(int number)
     if (number == 1) {
         Nac_Add();
     } else if (number == 2) {
-        const QString name = sgrNac->cellText(sgrNac->selectedRow(), kPoint);
-        if (Msg_Box(QStringLiteral("Удалить правило реализации для '") + name + QStringLiteral("' ?"),
-                    MsgButtons::YesNo, MsgIcon::Question)
+        const QString name = sgrNac_->cellText(sgrNac_->selectedRow(), kPoint);
+        if (msgBox(QStringLiteral("Удалить правило реализации для '") + name + QStringLiteral("' ?"),
+                   MsgButtons::YesNo, MsgIcon::Question)
             == MsgAnswer::Yes)
             Nac_Del();
     }
@@ -238,7 +238,7 @@ void NacPanel::txtEdit_GotFocus()
 }
 
 // A markup or price takes digits, the comma and the minus sign.
-bool NacPanel::txtEdit_KeyPress(int KeyAscii)
+bool NacPanel::txtEdit_KeyPress(int keyAscii)
 {
-    return Key_Num(KeyAscii, false) || KeyAscii == '-';
+    return Key_Num(keyAscii, false) || keyAscii == '-';
 }

@@ -20,8 +20,8 @@ class NacPanel : public ProdGridPanel {
 public:
     NacPanel(QWidget* window, ShownCode code, std::function<qint64()> selectedSupplier);
 
-    Grid* grid() const { return sgrNac; }
-    PopupMenu* menu() const { return cPNac; }
+    Grid* grid() const { return sgrNac_; }
+    PopupMenu* menu() const { return cPNac_; }
     void Load_Menu_Nac();
     // Fills the grid with the product's rules, keeping the selected cell.
     void Show_Nac();
@@ -42,16 +42,16 @@ private:
     void sgrNac_ColOrderChanged();
     void cPNac_Click(int number);
     void txtEdit_GotFocus();
-    bool txtEdit_KeyPress(int KeyAscii);
+    bool txtEdit_KeyPress(int keyAscii);
     void Nac_Add();
     void Nac_Del();
 
     ShownCode code_;
     std::function<qint64()> selectedSupplier_;
-    Grid* sgrNac;
-    QLineEdit* txtEdit;
-    QComboBox* cboEdit;
-    PopupMenu* cPNac;
+    Grid* sgrNac_;
+    QLineEdit* txtEdit_;
+    QComboBox* cboEdit_;
+    PopupMenu* cPNac_;
     std::vector<NacRule> rules_;    // one per row; an added row has ID 0
     std::vector<PointItem> points_; // the items of cboEdit
     QString beforeEdit_;            // the edited cell's text when the edit began

@@ -17,15 +17,15 @@ enum PriceColumn { kSupplier = 1, kKol, kPrice, kNac, kDate, kIdSel, kLineId, kU
 } // namespace
 
 PricePanel::PricePanel(QWidget* window, ShownCode code)
-    : ProdGridPanel(window), code_(std::move(code)), sgrPrice(prodGrid(window, "sgrPrice", QString())),
-      cboEDI(makeEditor<QComboBox>(window, "cboEDI")),
-      txtEditPrice(makeEditor<QLineEdit>(window, "txtEditPrice"))
+    : ProdGridPanel(window), code_(std::move(code)), sgrPrice_(prodGrid(window, "sgrPrice", QString())),
+      cboEDI_(makeEditor<QComboBox>(window, "cboEDI")),
+      txtEditPrice_(makeEditor<QLineEdit>(window, "txtEditPrice"))
 {
-    sgrPrice->setEditHost(this);
-    onGotFocus(txtEditPrice, [this] { txtEditPrice_GotFocus(); });
-    connectGuarded(sgrPrice, &Grid::selectionChanged, this, &PricePanel::sgrPrice_SelectionChange);
-    connectGuarded(sgrPrice, &Grid::gotFocus, this, &PricePanel::sgrPrice_GotFocus);
-    connectGuarded(sgrPrice, &Grid::columnWidthChanged, this, &PricePanel::sgrPrice_ColWidthChanged);
+    sgrPrice_->setEditHost(this);
+    onGotFocus(txtEditPrice_, [this] { txtEditPrice_GotFocus(); });
+    connectGuarded(sgrPrice_, &Grid::selectionChanged, this, &PricePanel::sgrPrice_SelectionChange);
+    connectGuarded(sgrPrice_, &Grid::gotFocus, this, &PricePanel::sgrPrice_GotFocus);
+    connectGuarded(sgrPrice_, &Grid::columnWidthChanged, this, &PricePanel::sgrPrice_ColWidthChanged);
 }
 
 CellEditor PricePanel::cellEditor(int row, int column, int)
@@ -51,25 +51,25 @@ void PricePanel::editClosed()
 
 qint64 PricePanel::selectedSupplier() const
 {
-    const int row = sgrPrice->selectedRow();
+    const int row = sgrPrice_->selectedRow();
     return row >= 1 && row <= int(priceLines_.size()) ? priceLines_[size_t(row - 1)].supplier : 0;
 }
 
 void PricePanel::Show_Price(const QString& code)
 {
     filling_ = true;
-    sgrPrice->clear();
+    sgrPrice_->clear();
     priceLines_.clear();
-    priceLines_ = Price_Lines(code);
+    priceLines_ = priceLines(code);
     for (const PriceLine& l : priceLines_) {
-        const int row = sgrPrice->addRow();
+        const int row = sgrPrice_->addRow();
         const QString cells[] = {l.supplierName, l.kol, l.price, l.nac, l.date,
                                  QString::number(l.supplier), QString::number(l.id), l.pref};
         for (int column = kSupplier; column <= kUnit; ++column)
-            sgrPrice->setCellValue(row, column, cells[column - 1]);
+            sgrPrice_->setCellValue(row, column, cells[column - 1]);
     }
     if (!priceLines_.empty())
-        sgrPrice->selectCell(1, 1);
+        sgrPrice_->selectCell(1, 1);
     filling_ = false;
     if (!priceLines_.empty())
         Q_EMIT rulesToShow();
@@ -77,7 +77,7 @@ void PricePanel::Show_Price(const QString& code)
 
 void PricePanel::sgrPrice_GotFocus()
 {
-    selectFirstCell(*sgrPrice);
+    selectFirstCell(*sgrPrice_);
 }
 
 // The rules' prices follow the line now selected.
@@ -89,36 +89,36 @@ void PricePanel::sgrPrice_SelectionChange()
 
 void PricePanel::sgrPrice_ColWidthChanged(int column, int width)
 {
-    Save_Prod_Col_Width(kPriceWidthKey, column, width);
+    saveProdColWidth(kPriceWidthKey, column, width);
 }
 
 // Every edit ends here, committed or cancelled.
 void PricePanel::sgrPrice_CancelEdit()
 {
-    txtEditPrice->hide();
-    cboEDI->hide();
+    txtEditPrice_->hide();
+    cboEDI_->hide();
 }
 
 CellEditor PricePanel::sgrPrice_BeginEdit(int row, int column)
 {
-    beforeEdit_ = sgrPrice->cellText(row, column);
+    beforeEdit_ = sgrPrice_->cellText(row, column);
     if (column == kPrice || column == kNac) {
-        txtEditPrice->setText(beforeEdit_);
-        return {txtEditPrice, true};
+        txtEditPrice_->setText(beforeEdit_);
+        return {txtEditPrice_, true};
     }
     if (column != kUnit)
         return {};
-    cboEDI->clear();
+    cboEDI_->clear();
     units_.clear();
-    units_ = Read_Units();
+    units_ = readUnits();
     int own = -1;
     for (const Unit& u : units_) {
-        cboEDI->addItem(u.pref);
+        cboEDI_->addItem(u.pref);
         if (u.id == priceLines_[size_t(row - 1)].unit)
-            own = cboEDI->count() - 1;
+            own = cboEDI_->count() - 1;
     }
-    cboEDI->setCurrentIndex(own);
-    return {cboEDI};
+    cboEDI_->setCurrentIndex(own);
+    return {cboEDI_};
 }
 
 // The unit list ends its edit also with no unit chosen.
@@ -128,25 +128,25 @@ void PricePanel::sgrPrice_EndEdit(int row, int column)
     Postav result = Postav::NotFound;
     if (column == kPrice || column == kNac) {
         // A value left as shown stores nothing: the shown value is rounded.
-        const QString typed = txtEditPrice->text();
+        const QString typed = txtEditPrice_->text();
         if (!typed.isEmpty() && typed == beforeEdit_)
             return;
-        sgrPrice->setCellValue(row, column, typed);
-        storeOrRestore(*sgrPrice, row, column, beforeEdit_, [&] {
+        sgrPrice_->setCellValue(row, column, typed);
+        storeOrRestore(*sgrPrice_, row, column, beforeEdit_, [&] {
             result = Rec_Postav(line.id, column == kPrice ? PriceField::Price : PriceField::Nac, typed);
         });
     } else if (column == kUnit) {
-        const int chosen = cboEDI->currentIndex();
-        sgrPrice->setCellValue(row, column, cboEDI->currentText());
+        const int chosen = cboEDI_->currentIndex();
+        sgrPrice_->setCellValue(row, column, cboEDI_->currentText());
         const std::optional<qint64> unit = chosen >= 0 ? std::optional(units_[size_t(chosen)].id) : std::nullopt;
-        storeOrRestore(*sgrPrice, row, column, beforeEdit_, [&] { result = Rec_Postav(line.id, PriceField::Unit, QString(), unit); });
+        storeOrRestore(*sgrPrice_, row, column, beforeEdit_, [&] { result = Rec_Postav(line.id, PriceField::Unit, QString(), unit); });
         if (result == Postav::Stored)
             line.unit = *unit;
     } else {
         return;
     }
     if (result == Postav::BadValue)
-        sgrPrice->setCellValue(row, column, beforeEdit_);
+        sgrPrice_->setCellValue(row, column, beforeEdit_);
     Q_EMIT rulesToShow();
 }
 
@@ -156,7 +156,7 @@ void PricePanel::txtEditPrice_GotFocus()
 }
 
 // A price or markup takes digits and the comma.
-bool PricePanel::txtEditPrice_KeyPress(int KeyAscii)
+bool PricePanel::txtEditPrice_KeyPress(int keyAscii)
 {
-    return Key_Num(KeyAscii, false);
+    return Key_Num(keyAscii, false);
 }

@@ -18,7 +18,7 @@ class PricePanel : public ProdGridPanel {
 public:
     PricePanel(QWidget* window, ShownCode code);
 
-    Grid* grid() const { return sgrPrice; }
+    Grid* grid() const { return sgrPrice_; }
     // Fills the grid with the product's lines and selects the first.
     void Show_Price(const QString& code);
     // ID_Sel of the selected line; 0 without one.
@@ -40,12 +40,12 @@ private:
     void sgrPrice_SelectionChange();
     void sgrPrice_ColWidthChanged(int column, int width);
     void txtEditPrice_GotFocus();
-    bool txtEditPrice_KeyPress(int KeyAscii);
+    bool txtEditPrice_KeyPress(int keyAscii);
 
     ShownCode code_;
-    Grid* sgrPrice;
-    QComboBox* cboEDI;
-    QLineEdit* txtEditPrice;
+    Grid* sgrPrice_;
+    QComboBox* cboEDI_;
+    QLineEdit* txtEditPrice_;
     std::vector<PriceLine> priceLines_; // one per row
     std::vector<Unit> units_;           // the items of cboEDI
     QString beforeEdit_;                // the edited cell's text when the edit began

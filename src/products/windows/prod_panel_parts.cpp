@@ -27,7 +27,7 @@ void storeOrRestore(Grid& grid, int row, int column, const QString& before, cons
 
 void setProdPopupLook(PopupMenu& menu)
 {
-    const ProdPopupLook look = Prod_Popup_Look();
+    const ProdPopupLook look = prodPopupLook();
     menu.setOfficeXpStyle(look.officeXpStyle);
     menu.setGradientHighlight(look.gradientHighlight);
 }

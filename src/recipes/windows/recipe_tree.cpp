@@ -8,11 +8,11 @@
 
 void trShowBases(SimpleTree& tree)
 {
-    const QStringList names = Base_Names();
+    const QStringList names = baseNames();
     tree.setHideSelection(false);
     tree.clear();
     for (int i = 1; i <= names.size(); ++i)
-        tree.addNode(Base_Node_Key(i), names.at(i - 1));
+        tree.addNode(baseNodeKey(i), names.at(i - 1));
     if (tree.count() > 0)
         tree.node(1).select();
 }
@@ -22,11 +22,11 @@ void trShowDishes(SimpleTree& tree, const QString& baseKey)
     try {
         const TreeNode base = tree.node(baseKey);
         const int n = Key_Last_Num(base.key());
-        const std::vector<DishEntry> dishes = Base_Dishes(Base_Table(n));
+        const std::vector<DishEntry> dishes = Base_Dishes(baseTable(n));
         if (int(dishes.size()) == base.childCount())
             return;
         for (int i = 1; i <= int(dishes.size()); ++i)
-            base.addChild(Dish_Node_Key(n, i), Dish_Node_Text(dishes[size_t(i - 1)]));
+            base.addChild(dishNodeKey(n, i), dishNodeText(dishes[size_t(i - 1)]));
     } catch (const OperationCancelled&) {
         // The user stopped at a broken name: the nodes added so far stay.
     } catch (const AppError& e) {

@@ -28,54 +28,54 @@ fReal::fReal(QWidget* parent)
     : NameListWindow(parent, QStringLiteral("Точки реализации"), {7515, 4965}, QStringLiteral("lReal"),
                      QPoint(0, 0), 480)
 {
-    Run_Guarded([&] { Load_List(); });
+    Run_Guarded([&] { loadList(); });
 }
 
-void fReal::Load_List()
+void fReal::loadList()
 {
     QListWidget* list = panel_->list();
     list->clear();
-    for (const Real_Point& p : Read_Real_List())
+    for (const RealPoint& p : Read_Real_List())
         newLine(list, p.name, p.id);
     if (list->count() > 0)
         list->setCurrentRow(0);
 }
 
-void fReal::Point_Gone()
+void fReal::pointGone()
 {
-    Msg_Box(QStringLiteral("Точка реализации не найдена в базе, список перечитан"));
-    Load_List();
+    msgBox(QStringLiteral("Точка реализации не найдена в базе, список перечитан"));
+    loadList();
 }
 
-void fReal::Rename(int row)
+void fReal::renameRow(int row)
 {
     QListWidgetItem* item = panel_->list()->item(row);
     const auto answer = messages().input(QStringLiteral("Точки реализации"),
                                          QStringLiteral("Введите новое название:"), item->text());
     if (!answer || answer->isEmpty())
         return;
-    if (!Rename_Real_Point(idOf(item), *answer))
-        return Point_Gone();
+    if (!renameRealPoint(idOf(item), *answer))
+        return pointGone();
     item->setText(*answer);
 }
 
-void fReal::Delete(int row)
+void fReal::deleteRow(int row)
 {
-    if (!Confirm_Delete(row))
+    if (!confirmDelete(row))
         return;
     QListWidgetItem* item = panel_->list()->item(row);
-    if (!Delete_Real_Point(idOf(item)))
-        return Point_Gone();
+    if (!deleteRealPoint(idOf(item)))
+        return pointGone();
     delete item;
 }
 
-void fReal::Add()
+void fReal::addName()
 {
     const auto answer = messages().input(QStringLiteral("Меню"), QStringLiteral("Введите наименование:"),
                                          QStringLiteral("точка реализации"));
     if (!answer || answer->isEmpty())
         return;
-    const qint64 id = Add_Real_Point(*answer);
+    const qint64 id = addRealPoint(*answer);
     QListWidget* list = panel_->list();
     list->setCurrentItem(newLine(list, *answer, id));
 }

@@ -12,9 +12,9 @@ public:
     explicit fReal(QWidget* parent = nullptr);
 
 private:
-    void Load_List();
-    void Rename(int row) override;
-    void Delete(int row) override;
-    void Add() override;
-    void Point_Gone();
+    void loadList();
+    void renameRow(int row) override;
+    void deleteRow(int row) override;
+    void addName() override;
+    void pointGone();
 };

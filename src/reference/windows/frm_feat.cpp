@@ -54,7 +54,7 @@ QLabel* label(QWidget* parent, const char* name, QStringView text, const TwipsPl
               QWidget* buddy = nullptr)
 {
     QLabel* l = makeLabel(parent, name, text.toString());
-    l->setGeometry(Twips_Rect(place));
+    l->setGeometry(twipsRect(place));
     fitted(l); // to the caption as shown without its buddy
     l->setBuddy(buddy);
     return l;
@@ -108,7 +108,7 @@ const QString kNotANumber = QStringLiteral("Укажите числовое зн
 frmFeat::frmFeat(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Настройки"));
-    setFont(Design_Font());
+    setFont(designFont());
     buildControls();
     connectControls();
     Run_Guarded([&] { Form_Load(); });
@@ -116,7 +116,7 @@ frmFeat::frmFeat(QWidget* parent) : QWidget(parent)
 
 QSize frmFeat::sizeHint() const
 {
-    return Twips_Rect(0, 0, 5955, 7455).size();
+    return twipsRect(0, 0, 5955, 7455).size();
 }
 
 void frmFeat::buildControls()
@@ -172,19 +172,19 @@ void frmFeat::connectControls()
         connectGuarded(box, &QCheckBox::toggled, this, [this, box] { SaveParam(box); });
     for (QPlainTextEdit* box : captions_)
         connectGuarded(box, &QPlainTextEdit::textChanged, this, [this, box] { SaveParam(box); });
-    connectGuarded(GlobalNac_, &QLineEdit::textChanged, this, [this] { GlobalNac_Change(); });
+    connectGuarded(GlobalNac_, &QLineEdit::textChanged, this, [this] { globalNacChange(); });
     connectGuarded(dNDS_, &QLineEdit::textChanged, this, [this] { SaveParam(dNDS_); });
     connectGuarded(GlobalNac_, &NumberBox::gotFocus, this, [this] { GlobalNac_GotFocus(); });
     connectGuarded(dNDS_, &NumberBox::gotFocus, this, [this] { dNDS_GotFocus(); });
-    GlobalNac_->setKeyFilter([this](int KeyAscii) { return GlobalNac_KeyPress(KeyAscii); });
-    dNDS_->setKeyFilter([this](int KeyAscii) { return dNDS_KeyPress(KeyAscii); });
+    GlobalNac_->setKeyFilter([this](int keyAscii) { return GlobalNac_KeyPress(keyAscii); });
+    dNDS_->setKeyFilter([this](int keyAscii) { return dNDS_KeyPress(keyAscii); });
     connectGuarded(GlobalNac_, &NumberBox::left, this, [this] { GlobalNac_Validate(); });
     connectGuarded(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (old == GlobalNac_)
-            GlobalNac_LostFocus(now);
+            globalNacLostFocus(now);
     });
     connectGuarded(dNDS_, &NumberBox::left, this, [this] { dNDS_Validate(); });
-    UpDown1_->setStartFrom([this] { return Up_Down_Start(GlobalNac_->text()); });
+    UpDown1_->setStartFrom([this] { return upDownStart(GlobalNac_->text()); });
     connectGuarded(UpDown1_, &UpDown::changed, this, [this] { UpDown1_Change(); });
     connectGuarded(tOrgName_, &QLineEdit::textChanged, this, [this] { tOrgName_Change(); });
     connectGuarded(txtName_Pop_, &QLineEdit::textChanged, this, [this] { txtName_Pop_Change(); });
@@ -193,7 +193,7 @@ void frmFeat::connectControls()
 void frmFeat::Form_Load()
 {
     FlagScope loading(loading_);
-    const FeatTexts t = Read_Feat_Texts();
+    const FeatTexts t = readFeatTexts();
     chkBrutto_->setChecked(t.brutto);
     const QString* texts[] = {&t.summ100bl, &t.sale1bl, &t.out, &t.ZavTit, &t.EconTit, &t.DirTit};
     for (size_t i = 0; i < std::size(captions_); ++i)
@@ -225,20 +225,20 @@ void frmFeat::Form_Activate()
     step([this] {
         auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
         if (sub && !sub->isMaximized() && !sub->isMinimized())
-            sub->resize(Twips_To_Pixels(6075), Twips_To_Pixels(7965));
+            sub->resize(twipsToPixels(6075), twipsToPixels(7965));
     });
     step([this] {
-        if (const auto on = Stored_Check(settings::bReCalcPrice))
+        if (const auto on = storedCheck(settings::bReCalcPrice))
             chkReCalc_->setChecked(*on);
     });
     step([this] {
-        cNDS_->setChecked(Vat_Switch_On()); // as the prices read it
+        cNDS_->setChecked(vatSwitchOn()); // as the prices read it
         cNDS_Click();
     });
     step([this] {
         FlagScope loading(loading_);
         for (size_t i = 0; i < std::size(showBoxes_); ++i) {
-            if (const auto on = Stored_Check(*kShowBoxes[i].setting))
+            if (const auto on = storedCheck(*kShowBoxes[i].setting))
                 showBoxes_[i]->setChecked(*on);
         }
     });
@@ -264,7 +264,7 @@ void frmFeat::SaveParam(QWidget* control)
 
 void frmFeat::chkBrutto_Click()
 {
-    Save_Brutto(chkBrutto_->isChecked());
+    saveBrutto(chkBrutto_->isChecked());
 }
 
 void frmFeat::cNDS_Click()
@@ -289,7 +289,7 @@ void frmFeat::chkReCalc_Click()
 
 void frmFeat::Show_EDI(bool preselect)
 {
-    const std::vector<Unit> units = Read_Units();
+    const std::vector<Unit> units = readUnits();
     FlagScope loading(loading_);
     cEDI_->clear();
     for (const Unit& u : units)
@@ -302,7 +302,7 @@ void frmFeat::cEDI_Click(int index)
     if (loading_ || index < 0)
         return;
     const qint64 id = cEDI_->itemData(index).toLongLong();
-    switch (Pick_Unit(id, cEDI_->count())) {
+    switch (pickUnit(id, cEDI_->count())) {
     case UnitPick::Stored:
         ediTag_ = id; // a reload shows the unit now stored
         break;
@@ -317,9 +317,9 @@ void frmFeat::cEDI_Click(int index)
 namespace {
 
 // Control characters, digits and the comma pass; any other key is dropped.
-bool Number_Key_Passes(int KeyAscii)
+bool numberKeyPasses(int keyAscii)
 {
-    return Key_Num(KeyAscii, false);
+    return Key_Num(keyAscii, false);
 }
 
 } // namespace
@@ -341,9 +341,9 @@ void frmFeat::GlobalNac_GotFocus()
     Select_All_Text();
 }
 
-bool frmFeat::GlobalNac_KeyPress(int KeyAscii)
+bool frmFeat::GlobalNac_KeyPress(int keyAscii)
 {
-    return Number_Key_Passes(KeyAscii);
+    return numberKeyPasses(keyAscii);
 }
 
 void frmFeat::dNDS_GotFocus()
@@ -351,18 +351,18 @@ void frmFeat::dNDS_GotFocus()
     Select_All_Text();
 }
 
-bool frmFeat::dNDS_KeyPress(int KeyAscii)
+bool frmFeat::dNDS_KeyPress(int keyAscii)
 {
-    return Number_Key_Passes(KeyAscii);
+    return numberKeyPasses(keyAscii);
 }
 
-void frmFeat::GlobalNac_Change()
+void frmFeat::globalNacChange()
 {
-    if (Global_Nac_Storable(GlobalNac_->text()))
+    if (globalNacStorable(GlobalNac_->text()))
         SaveParam(GlobalNac_);
 }
 
-void frmFeat::Focus_Back(NumberBox* box)
+void frmFeat::focusBack(NumberBox* box)
 {
     // Until the box has the focus again, the focus going to the message box or
     // to the control the user went to is no leaving of it.
@@ -378,17 +378,17 @@ void frmFeat::GlobalNac_Validate()
 {
     if (refocusing_)
         return;
-    if (!Global_Nac_Storable(GlobalNac_->text()))
-        return Focus_Back(GlobalNac_);
-    GlobalNac_->setText(Feat_Number_Text(GlobalNac_->text()));
+    if (!globalNacStorable(GlobalNac_->text()))
+        return focusBack(GlobalNac_);
+    GlobalNac_->setText(featNumberText(GlobalNac_->text()));
 }
 
-void frmFeat::GlobalNac_LostFocus(const QWidget* now)
+void frmFeat::globalNacLostFocus(const QWidget* now)
 {
-    if (refocusing_ || (now && isAncestorOf(now)) || Global_Nac_Storable(GlobalNac_->text()))
+    if (refocusing_ || (now && isAncestorOf(now)) || globalNacStorable(GlobalNac_->text()))
         return;
     FlagScope shown(loading_);
-    GlobalNac_->setText(Global_Nac_Text());
+    GlobalNac_->setText(globalNacText());
 }
 
 void frmFeat::dNDS_Validate()
@@ -396,8 +396,8 @@ void frmFeat::dNDS_Validate()
     if (refocusing_)
         return;
     if (!parseNumber(dNDS_->text()))
-        Focus_Back(dNDS_);
-    dNDS_->setText(Feat_Number_Text(dNDS_->text()));
+        focusBack(dNDS_);
+    dNDS_->setText(featNumberText(dNDS_->text()));
 }
 
 void frmFeat::UpDown1_Change()

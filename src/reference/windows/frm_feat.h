@@ -42,17 +42,17 @@ private:
     void txtName_Pop_Change();
     // The whole text is selected; a typed key passes only when Key_Num lets it.
     void GlobalNac_GotFocus();
-    bool GlobalNac_KeyPress(int KeyAscii);
+    bool GlobalNac_KeyPress(int keyAscii);
     void dNDS_GotFocus();
-    bool dNDS_KeyPress(int KeyAscii);
-    void GlobalNac_Change();
+    bool dNDS_KeyPress(int keyAscii);
+    void globalNacChange();
     void GlobalNac_Validate();
     // The focus gone to another window: a text that is no number gives way to
     // the markup stored, which prices use.
-    void GlobalNac_LostFocus(const QWidget* now);
+    void globalNacLostFocus(const QWidget* now);
     void dNDS_Validate();
     // "Укажите числовое значение!", then the focus back to the box.
-    void Focus_Back(NumberBox* box);
+    void focusBack(NumberBox* box);
     void UpDown1_Change();
 
     bool loading_ = false;

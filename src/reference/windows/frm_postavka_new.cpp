@@ -43,8 +43,8 @@ QString widthKey(int column)
 // The stored width of a column, or its default for one that is no whole number above 0.
 int storedWidth(int column, int defaultWidth)
 {
-    const auto stored = parseNumber(Get_Setting(frmPostavkaNew::kSection, widthKey(column),
-                                                QString::number(defaultWidth)));
+    const auto stored = parseNumber(getSetting(frmPostavkaNew::kSection, widthKey(column),
+                                               QString::number(defaultWidth)));
     if (!stored || !(*stored >= 0.5 && *stored < 2147483647.5))
         return defaultWidth;
     return toWhole(*stored);
@@ -56,7 +56,7 @@ frmPostavkaNew::frmPostavkaNew(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmPostavkaNew"));
     setWindowTitle(kSection);
-    setFont(Design_Font());
+    setFont(designFont());
     buildControls();
 
     FormLoadingScope loading;
@@ -109,5 +109,5 @@ void frmPostavkaNew::Form_SGR()
 
 void frmPostavkaNew::sgrNakl_ColWidthChanged(int column, int width)
 {
-    Save_Setting(kSection, widthKey(column), QString::number(width));
+    saveSettingByName(kSection, widthKey(column), QString::number(width));
 }

@@ -36,7 +36,7 @@ GridColumnSpec column(QStringView key, QStringView caption, int width, int align
 frmPostavshiki::frmPostavshiki(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Поставщики"));
-    setFont(Design_Font());
+    setFont(designFont());
     sgrPostav_ = makeControl<Grid>(this, "sgrPostav");
     txtEdit_ = makeEditor<QLineEdit>(this, "txtEdit");
     cPPostav_ = makeControl<PopupMenu>(this, "cPPostav");
@@ -56,12 +56,12 @@ frmPostavshiki::frmPostavshiki(QWidget* parent) : QWidget(parent)
 
 QSize frmPostavshiki::sizeHint() const
 {
-    return Twips_Rect(0, 0, 4680, 3195).size();
+    return twipsRect(0, 0, 4680, 3195).size();
 }
 
 void frmPostavshiki::Form_SGR_Postav()
 {
-    const SupplierGridSettings s = Read_Supplier_Grid_Settings();
+    const SupplierGridSettings s = readSupplierGridSettings();
     sgrPostav_->setRedraw(false);
     sgrPostav_->addColumn(column(u"colName", u"Название", s.col1, 0, true));
     sgrPostav_->addColumn(column(u"colComm", u"Комментарий", s.col2, 0, true));
@@ -81,7 +81,7 @@ void frmPostavshiki::Load_Menu_Poastav()
     cPPostav_->clear();
     cPPostav_->addItem(QStringLiteral("&Добавить"));
     cPPostav_->addItem(QStringLiteral("&Удалить"));
-    const PopupLook look = Read_Popup_Look();
+    const PopupLook look = readPopupLook();
     cPPostav_->setOfficeXpStyle(look.officeXpStyle);
     cPPostav_->setGradientHighlight(look.gradientHighlight);
     cPPostav_->setButtonHighlight(look.buttonHighlight);
@@ -90,7 +90,7 @@ void frmPostavshiki::Load_Menu_Poastav()
 
 void frmPostavshiki::Load_Data()
 {
-    const std::vector<Supplier> suppliers = Read_Suppliers();
+    const std::vector<Supplier> suppliers = readSuppliers();
     if (suppliers.empty())
         return;
     sgrPostav_->clear();
@@ -105,14 +105,14 @@ void frmPostavshiki::Load_Data()
 void frmPostavshiki::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const QSize outer = Outer_Size_Twips(this);
-    sgrPostav_->move(Twips_Point(100, 100));
+    const QSize outer = outerSizeTwips(this);
+    sgrPostav_->move(twipsPoint(100, 100));
     const int width = outer.width() - 300;
     const int height = outer.height() - 600;
     if (width > 0)
-        sgrPostav_->resize(Twips_To_Pixels(width), sgrPostav_->height());
+        sgrPostav_->resize(twipsToPixels(width), sgrPostav_->height());
     if (height > 0)
-        sgrPostav_->resize(sgrPostav_->width(), Twips_To_Pixels(height));
+        sgrPostav_->resize(sgrPostav_->width(), twipsToPixels(height));
 }
 
 void frmPostavshiki::sgrPostav_MouseUp(int button, int x, int y)
@@ -134,9 +134,9 @@ void frmPostavshiki::sgrPostav_KeyDown(int keyCode)
 void frmPostavshiki::cPPostav_Click(int item)
 {
     if (item == 1)
-        Add_Postav();
+        addPostav();
     else if (item == 2)
-        Del_Postav();
+        delPostav();
 }
 
 qint64 frmPostavshiki::rowId(int row) const
@@ -144,24 +144,24 @@ qint64 frmPostavshiki::rowId(int row) const
     return sgrPostav_->cellValue(row, kId).toLongLong();
 }
 
-void frmPostavshiki::Add_Postav()
+void frmPostavshiki::addPostav()
 {
-    const qint64 id = Add_Supplier();
+    const qint64 id = addSupplier();
     const int row = sgrPostav_->addRow();
     sgrPostav_->setCellValue(row, kId, id);
     sgrPostav_->setSelectedRow(row);
 }
 
-void frmPostavshiki::Del_Postav()
+void frmPostavshiki::delPostav()
 {
     const int row = sgrPostav_->selectedRow();
     if (row <= 0)
         return;
     const QString question =
-        Delete_Supplier_Question(sgrPostav_->cellText(row, kName), Supplier_Price_Lines(rowId(row)));
-    if (Msg_Box(question, MsgButtons::YesNo, MsgIcon::Question, windowTitle()) != MsgAnswer::Yes)
+        deleteSupplierQuestion(sgrPostav_->cellText(row, kName), supplierPriceLines(rowId(row)));
+    if (msgBox(question, MsgButtons::YesNo, MsgIcon::Question, windowTitle()) != MsgAnswer::Yes)
         return;
-    Delete_Supplier(rowId(row));
+    deleteSupplier(rowId(row));
     sgrPostav_->removeRow(row);
 }
 
@@ -177,14 +177,14 @@ CellEditor frmPostavshiki::cellEditor(int row, int column, int charCode)
 
 bool frmPostavshiki::endEdit(int row, int column)
 {
-    End_Edit(row, column);
+    storeEdit(row, column);
     return true;
 }
 
-void frmPostavshiki::End_Edit(int row, int column)
+void frmPostavshiki::storeEdit(int row, int column)
 {
     const QString text = txtEdit_->text();
     const auto which = column == kName ? SupplierText::Name : SupplierText::Comment;
-    if (Set_Supplier_Text(rowId(row), which, text))
+    if (setSupplierText(rowId(row), which, text))
         sgrPostav_->setCellValue(row, column, text);
 }

@@ -31,11 +31,11 @@ private:
     void sgrPostav_MouseUp(int button, int x, int y);
     void sgrPostav_KeyDown(int keyCode);
     void cPPostav_Click(int item);
-    void Add_Postav();
-    void Del_Postav();
+    void addPostav();
+    void delPostav();
     CellEditor cellEditor(int row, int column, int charCode) override;
     bool endEdit(int row, int column) override;
-    void End_Edit(int row, int column);
+    void storeEdit(int row, int column);
     qint64 rowId(int row) const;
 
     Grid* sgrPostav_;

@@ -15,7 +15,7 @@ frmRenameMenu::frmRenameMenu(QWidget* parent)
     : NameListWindow(parent, QStringLiteral("Варианты меню"), {6255, 4290}, QStringLiteral("lMenu"),
                      QPoint(120, 120), 600)
 {
-    Run_Guarded([&] { Load_List(); });
+    Run_Guarded([&] { loadList(); });
 }
 
 QStringList frmRenameMenu::names() const
@@ -26,16 +26,16 @@ QStringList frmRenameMenu::names() const
     return out;
 }
 
-void frmRenameMenu::Load_List()
+void frmRenameMenu::loadList()
 {
     QListWidget* list = panel_->list();
     list->clear();
-    list->addItems(Read_Menu_Variants());
+    list->addItems(readMenuVariants());
     if (list->count() > 0)
         list->setCurrentRow(0);
 }
 
-void frmRenameMenu::Rename(int row)
+void frmRenameMenu::renameRow(int row)
 {
     QListWidgetItem* item = panel_->list()->item(row);
     const auto answer =
@@ -48,9 +48,9 @@ void frmRenameMenu::Rename(int row)
     item->setText(*answer);
 }
 
-void frmRenameMenu::Delete(int row)
+void frmRenameMenu::deleteRow(int row)
 {
-    if (!Confirm_Delete(row))
+    if (!confirmDelete(row))
         return;
     QListWidgetItem* item = panel_->list()->item(row);
     QStringList kept = names();
@@ -59,10 +59,10 @@ void frmRenameMenu::Delete(int row)
     delete item;
 }
 
-void frmRenameMenu::Add()
+void frmRenameMenu::addName()
 {
     if (panel_->list()->count() >= kMaxMenuVariants) {
-        Msg_Box(QStringLiteral("Можно задать не более 100 вариантов меню"));
+        msgBox(QStringLiteral("Можно задать не более 100 вариантов меню"));
         return;
     }
     const auto answer = messages().input(kTitle, QStringLiteral("Введите наименование:"),

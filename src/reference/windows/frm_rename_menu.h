@@ -11,9 +11,9 @@ public:
     explicit frmRenameMenu(QWidget* parent = nullptr);
 
 private:
-    void Load_List();
-    void Rename(int row) override;
-    void Delete(int row) override;
-    void Add() override;
+    void loadList();
+    void renameRow(int row) override;
+    void deleteRow(int row) override;
+    void addName() override;
     QStringList names() const;
 };

@@ -14,7 +14,7 @@ QPushButton* button(QWidget* window, const char* name, QStringView caption, QStr
                     QPoint at)
 {
     QPushButton* b = makeButton(window, name, caption.toString(), tip.toString());
-    b->setGeometry(Twips_Rect(at.x(), at.y(), 375, 375));
+    b->setGeometry(twipsRect(at.x(), at.y(), 375, 375));
     return b;
 }
 
@@ -28,7 +28,7 @@ NameListPanel::NameListPanel(QWidget* window, const QString& listName, QPoint bu
     del_ = button(window, "cDel", u"-", u"Удалить выделенное", buttonsAt + QPoint(480, 0));
     list_ = new QListWidget(window);
     list_->setObjectName(listName);
-    list_->setGeometry(Twips_Rect(buttonsAt.x(), listTop, 6015, 3375));
+    list_->setGeometry(twipsRect(buttonsAt.x(), listTop, 6015, 3375));
     list_->installEventFilter(this);
     list_->viewport()->installEventFilter(this);
 
@@ -50,13 +50,13 @@ void NameListPanel::deleteSelected()
 
 void NameListPanel::layout()
 {
-    const QSize outer = Outer_Size_Twips(window_);
+    const QSize outer = outerSizeTwips(window_);
     const int width = outer.width() - 300;
     const int height = outer.height() - listTop_ - 500;
     if (width > 0)
-        list_->resize(Twips_To_Pixels(width), list_->height());
+        list_->resize(twipsToPixels(width), list_->height());
     if (height > 0)
-        list_->resize(list_->width(), Twips_To_Pixels(height));
+        list_->resize(list_->width(), twipsToPixels(height));
 }
 
 bool NameListPanel::eventFilter(QObject* watched, QEvent* event)

@@ -11,15 +11,15 @@ NameListWindow::NameListWindow(QWidget* parent, const QString& caption, QSize de
     : QWidget(parent), panel_(new NameListPanel(this, listName, buttonsAt, listTop)), designTwips_(designTwips)
 {
     setWindowTitle(caption);
-    setFont(Design_Font());
-    connectGuarded(panel_, &NameListPanel::renameAsked, this, [this](int row) { Rename(row); });
-    connectGuarded(panel_, &NameListPanel::deleteAsked, this, [this](int row) { Delete(row); });
-    connectGuarded(panel_, &NameListPanel::addAsked, this, [this] { Add(); });
+    setFont(designFont());
+    connectGuarded(panel_, &NameListPanel::renameAsked, this, [this](int row) { renameRow(row); });
+    connectGuarded(panel_, &NameListPanel::deleteAsked, this, [this](int row) { deleteRow(row); });
+    connectGuarded(panel_, &NameListPanel::addAsked, this, [this] { addName(); });
 }
 
 QSize NameListWindow::sizeHint() const
 {
-    return Twips_Rect(0, 0, designTwips_.width(), designTwips_.height()).size();
+    return twipsRect(0, 0, designTwips_.width(), designTwips_.height()).size();
 }
 
 void NameListWindow::resizeEvent(QResizeEvent* event)
@@ -28,9 +28,9 @@ void NameListWindow::resizeEvent(QResizeEvent* event)
     panel_->layout();
 }
 
-bool NameListWindow::Confirm_Delete(int row) const
+bool NameListWindow::confirmDelete(int row) const
 {
-    return Msg_Box(QStringLiteral("Удалить - '") + panel_->list()->item(row)->text() + QStringLiteral("' ?"),
-                   MsgButtons::YesNo, MsgIcon::Question)
+    return msgBox(QStringLiteral("Удалить - '") + panel_->list()->item(row)->text() + QStringLiteral("' ?"),
+                  MsgButtons::YesNo, MsgIcon::Question)
            == MsgAnswer::Yes;
 }

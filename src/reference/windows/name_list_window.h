@@ -19,12 +19,12 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override;
 
-    virtual void Rename(int row) = 0;
-    virtual void Delete(int row) = 0;
-    virtual void Add() = 0;
+    virtual void renameRow(int row) = 0;
+    virtual void deleteRow(int row) = 0;
+    virtual void addName() = 0;
 
     // "Удалить - '<the line>' ?" with Yes and No and the question icon; true on Yes.
-    bool Confirm_Delete(int row) const;
+    bool confirmDelete(int row) const;
 
     NameListPanel* panel_;
 

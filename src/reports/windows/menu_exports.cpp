@@ -19,13 +19,13 @@ QString selectedKey(const KeyedTree& tree)
 void MenuExports::Preview_All_Menu()
 {
     Hourglass wait;
-    ::Preview_All_Menu(menu_, Menu_Tree_Keys(tree_), date_);
+    ::Preview_All_Menu(menu_, menuTreeKeys(tree_), date_);
 }
 
 void MenuExports::Preview_Select_Menu()
 {
     Hourglass wait;
-    ::Preview_Select_Menu(menu_, Menu_Tree_Keys(tree_), selectedKey(tree_), date_);
+    ::Preview_Select_Menu(menu_, menuTreeKeys(tree_), selectedKey(tree_), date_);
 }
 
 void MenuExports::Calc_Prev()
@@ -37,5 +37,5 @@ void MenuExports::Calc_Prev()
 void MenuExports::Calc_Prev_All()
 {
     Hourglass wait;
-    ::Calc_Prev_All(menu_, Menu_Tree_Keys(tree_), date_);
+    ::Calc_Prev_All(menu_, menuTreeKeys(tree_), date_);
 }

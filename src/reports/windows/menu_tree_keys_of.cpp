@@ -2,7 +2,7 @@
 
 #include "platform/keyed_tree.h"
 
-MenuTreeKeys Menu_Tree_Keys(const KeyedTree& tree)
+MenuTreeKeys menuTreeKeys(const KeyedTree& tree)
 {
     std::vector<MenuTreeNode> nodes;
     nodes.reserve(std::size_t(tree.count()));

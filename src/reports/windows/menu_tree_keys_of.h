@@ -5,4 +5,4 @@
 class KeyedTree;
 
 // The keys of a tree's nodes in the order of adding, with their parents' keys.
-MenuTreeKeys Menu_Tree_Keys(const KeyedTree& tree);
+MenuTreeKeys menuTreeKeys(const KeyedTree& tree);

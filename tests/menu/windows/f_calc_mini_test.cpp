@@ -83,7 +83,7 @@ TEST_F(CalcMiniWindow, OpensWithTheFirstBasesDishesThePointsAndAnEmptyGrid)
     fCalcMini& w = open();
     CalcMiniControls c(w);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Предварительная калькуляция"));
-    EXPECT_EQ(w.parentWidget()->geometry(), Twips_Rect(60, 450, 10155, 6765));
+    EXPECT_EQ(w.parentWidget()->geometry(), twipsRect(60, 450, 10155, 6765));
     EXPECT_EQ(control<QLabel>(w, QStringLiteral("lblReal")).text(), QStringLiteral("Калькуляция д&ля"));
     EXPECT_EQ(control<QLabel>(w, QStringLiteral("lblReal")).buddy(), &c.points);
     EXPECT_EQ(control<QLabel>(w, QStringLiteral("lblBl")).text(), QStringLiteral("&База изделий (блюд) \"Велунта...\""));
@@ -111,7 +111,7 @@ TEST_F(CalcMiniWindow, OpensWithTheFirstBasesDishesThePointsAndAnEmptyGrid)
     EXPECT_EQ(c.grid.font().family(), QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(c.grid.font().pointSizeF(), 8.25);
     EXPECT_EQ(c.grid.rowCount(), 0);
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(CalcMiniWindow, DoubleClickAndEnterCostTheDishAndRegisterEachCosting)
@@ -121,7 +121,7 @@ TEST_F(CalcMiniWindow, DoubleClickAndEnterCostTheDishAndRegisterEachCosting)
     const int before = registerRows();
 
     c.doubleClick(dish);
-    const int products = c.window.menu().arrBludo[1].Count();
+    const int products = c.window.menu().arrBludo_[1].Count();
     ASSERT_GT(products, 0);
     ASSERT_EQ(c.grid.rowCount(), products + 3);
     const QStringList names = c.column("сыр");
@@ -129,22 +129,22 @@ TEST_F(CalcMiniWindow, DoubleClickAndEnterCostTheDishAndRegisterEachCosting)
                                                 QStringLiteral("Продажная цена одного блюда"), QStringLiteral("Выход в готовом виде")}));
     EXPECT_TRUE(c.grid.cellBold(products + 1, 2));
     EXPECT_FALSE(c.grid.cellBold(1, 2));
-    EXPECT_EQ(c.column("сум").last(), Dish_Output_Of(dish.text()));
+    EXPECT_EQ(c.column("сум").last(), dishOutputOf(dish.text()));
     EXPECT_EQ(c.column("нор").first().section(u',', 1).size(), 3); // three decimals
     EXPECT_EQ(registerRows(), before + 1);
-    const QString firstCosting = c.window.menu().arrBludo[1].Item(1)->clsProds().Num_In_Base;
+    const QString firstCosting = c.window.menu().arrBludo_[1].Item(1)->clsProds().Num_In_Base;
 
     c.pressEnter(dish);
     EXPECT_EQ(c.grid.rowCount(), products + 3);
     EXPECT_EQ(registerRows(), before + 2);
-    EXPECT_EQ(c.window.menu().arrBludo[1].Item(1)->clsProds().Num_In_Base.toInt(), firstCosting.toInt() + 1);
+    EXPECT_EQ(c.window.menu().arrBludo_[1].Item(1)->clsProds().Num_In_Base.toInt(), firstCosting.toInt() + 1);
 
     // A base node costs nothing: the grid keeps the dish.
     c.doubleClick(c.tree.node(1));
     c.pressEnter(c.tree.node(1));
     EXPECT_EQ(c.grid.rowCount(), products + 3);
     EXPECT_EQ(registerRows(), before + 2);
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(CalcMiniWindow, TheTypedOutputRescalesNormsAndSums)
@@ -152,10 +152,10 @@ TEST_F(CalcMiniWindow, TheTypedOutputRescalesNormsAndSums)
     CalcMiniControls c(open());
     const TreeNode dish = c.tree.node(1).child(1);
     c.pressEnter(dish);
-    const auto& own = c.window.menu().arrBludo[1];
+    const auto& own = c.window.menu().arrBludo_[1];
     const double baseGross = own.Item(1)->clsProds().Brutto;
     const double baseCost = own.Item(1)->clsProds().En;
-    const double baseOutput = Sum_Parts(Dish_Output_Of(dish.text()));
+    const double baseOutput = Sum_Parts(dishOutputOf(dish.text()));
 
     QTest::keyClicks(&c.output, QStringLiteral("1a5"));
     QTest::sendKeyEvent(QTest::Click, &c.output, Qt::Key_unknown, QStringLiteral("б"), Qt::NoModifier);
@@ -186,8 +186,8 @@ TEST_F(CalcMiniWindow, ARefusedDishEmptiesTheGrid)
 
     c.output.setText(QStringLiteral(",,"));
     c.pressEnter(dish);
-    ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_TRUE(sink.records()[0].text.startsWith(QStringLiteral("Выход указан неверно: ',,'"))) << sink.texts().join(u'\n').toStdString();
+    ASSERT_EQ(sink_.records().size(), 1u);
+    EXPECT_TRUE(sink_.records()[0].text.startsWith(QStringLiteral("Выход указан неверно: ',,'"))) << sink_.texts().join(u'\n').toStdString();
     EXPECT_EQ(c.grid.rowCount(), 0);
     EXPECT_EQ(registerRows(), before);
 }
@@ -211,13 +211,13 @@ TEST_F(CalcMiniWindow, ProductsCostedAtZeroAreToldAfterTheGridIsFilled)
     setMessageSink(&boxes);
     TreeNode soup;
     for (int i = 1; i <= c.tree.node(1).childCount(); ++i) {
-        if (Dish_Name_Of(c.tree.node(1).child(i).text()) == QStringLiteral("Суп картофельный с горохом"))
+        if (dishNameOf(c.tree.node(1).child(i).text()) == QStringLiteral("Суп картофельный с горохом"))
             soup = c.tree.node(1).child(i);
     }
     ASSERT_TRUE(soup);
     c.doubleClick(soup);
-    setMessageSink(&sink);
-    const int products = c.window.menu().arrBludo[1].Count();
+    setMessageSink(&sink_);
+    const int products = c.window.menu().arrBludo_[1].Count();
     ASSERT_EQ(boxes.texts(), QStringList{QStringLiteral("Стоимость продуктов принята равной 0:\n"
                                          "Картофель свежий — Суп картофельный с горохом: несколько строк цены")});
     EXPECT_EQ(boxes.records()[0].icon, MsgIcon::Information);
@@ -234,7 +234,7 @@ TEST_F(CalcMiniWindow, AnOverflowingPriceWithVatIsOneBoxAndTheOtherCellsStillSho
     CalcMiniControls c(open());
     const TreeNode dish = c.tree.node(1).child(1);
     c.pressEnter(dish);
-    const int products = c.window.menu().arrBludo[1].Count();
+    const int products = c.window.menu().arrBludo_[1].Count();
     const QStringList sums = c.column("сум");
     ASSERT_EQ(sums.size(), products + 3);
 
@@ -243,7 +243,7 @@ TEST_F(CalcMiniWindow, AnOverflowingPriceWithVatIsOneBoxAndTheOtherCellsStillSho
     GridAtBox boxes(c.grid);
     setMessageSink(&boxes);
     c.pressEnter(dish);
-    setMessageSink(&sink);
+    setMessageSink(&sink_);
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Ошибка выполнения 6:\nПереполнение")});
     EXPECT_EQ(boxes.rows, QList<int>{products + 4});
     ASSERT_EQ(c.grid.rowCount(), products + 4);
@@ -259,9 +259,9 @@ TEST_F(CalcMiniWindow, ColumnWidthAndOrderAreRememberedForTheNextOpening)
         CalcMiniControls c(open());
         QHeaderView* header = c.grid.table()->horizontalHeader();
         header->resizeSection(1, 345); // "сыр", as the user drags it
-        EXPECT_EQ(Get_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@сыр@Width"), QStringLiteral("")), QStringLiteral("345"));
+        EXPECT_EQ(getSetting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@сыр@Width"), QStringLiteral("")), QStringLiteral("345"));
         header->moveSection(header->visualIndex(4), header->visualIndex(1)); // "сум" before "сыр"
-        EXPECT_EQ(Get_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@сум@Order"), QStringLiteral("")), QStringLiteral("2"));
+        EXPECT_EQ(getSetting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@сум@Order"), QStringLiteral("")), QStringLiteral("2"));
         c.window.parentWidget()->close();
         QCoreApplication::processEvents();
     }
@@ -271,7 +271,7 @@ TEST_F(CalcMiniWindow, ColumnWidthAndOrderAreRememberedForTheNextOpening)
     EXPECT_EQ(again.grid.columnPosition(QStringLiteral("сыр")), 3);
 
     // A remembered sort column leaves the costing rows in their order.
-    Save_Setting(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@SortCol"), QStringLiteral("2"));
+    saveSettingByName(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@SortCol"), QStringLiteral("2"));
     again.window.Form_SGR_Calc();
     again.pressEnter(again.tree.node(1).child(1));
     EXPECT_EQ(again.column("сыр").mid(again.grid.rowCount() - 3, 1),
@@ -306,7 +306,7 @@ TEST_F(CalcMiniWindow, OpenedWhileAnotherWindowIsMaximisedItIsMaximisedToo)
     EXPECT_TRUE(sub->isMaximized());
     EXPECT_EQ(sub->geometry(), sub->mdiArea()->viewport()->rect());
     sub->showNormal();
-    EXPECT_EQ(sub->geometry(), Twips_Rect(60, 450, 10155, 6765));
+    EXPECT_EQ(sub->geometry(), twipsRect(60, 450, 10155, 6765));
 }
 
 TEST_F(CalcMiniWindow, ATinyWindowSkipsTheStepsThatDoNotFit)
@@ -315,23 +315,23 @@ TEST_F(CalcMiniWindow, ATinyWindowSkipsTheStepsThatDoNotFit)
     QWidget* sub = c.window.parentWidget();
     sub->resize(800, 600);
     const QRect tree = c.tree.geometry();
-    EXPECT_EQ(tree.width(), Twips_To_Pixels((Pixels_To_Twips(800) - 200) * 2 / 5.0));
+    EXPECT_EQ(tree.width(), twipsToPixels((pixelsToTwips(800) - 200) * 2 / 5.0));
     sub->resize(40, 30);
     QCoreApplication::processEvents();
     EXPECT_EQ(c.tree.geometry().size(), tree.size());
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 // Without points of sale: the list's boxes, and the dish is costed without a point.
 TEST_F(CalcMiniWindow, WithoutPointsOfSaleTheDishIsStillCosted)
 {
-    SampleDb(Base_Path(config().Calc_Base_File)).exec(QStringLiteral("DELETE FROM dt103"));
+    SampleDb(basePath(config().Calc_Base_File)).exec(QStringLiteral("DELETE FROM dt103"));
     CalcMiniControls c(open());
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Нет точек реализации\nПеред работой необходимо их добавить")});
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Нет точек реализации\nПеред работой необходимо их добавить")});
     EXPECT_EQ(c.points.count(), 0);
-    sink.clear();
+    sink_.clear();
     c.pressEnter(c.tree.node(1).child(1));
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Ошибка, точка реализации отсутствует в списке")});
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Ошибка, точка реализации отсутствует в списке")});
     EXPECT_GT(c.grid.rowCount(), 3);
 }
 
@@ -349,7 +349,7 @@ TEST_F(CalcMiniRefusal, ADishWithoutProductsGivesItsBoxAndNoRows)
     CalcMiniControls c(openWindow<fCalcMini>(QStringLiteral("mnuCalcMini")));
     ASSERT_EQ(c.tree.node(1).childCount(), 1);
     c.pressEnter(c.tree.node(1).child(1));
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("В блюде нет продуктов!\nДобавление невозможно")});
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("В блюде нет продуктов!\nДобавление невозможно")});
     EXPECT_EQ(c.grid.rowCount(), 0);
     EXPECT_EQ(registerRows(), 0);
 }

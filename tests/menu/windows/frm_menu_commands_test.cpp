@@ -30,11 +30,11 @@ protected:
     QStringList entries(int v)
     {
         QStringList out;
-        for (const auto& item : w().menu().arrRation[v].colBludo())
+        for (const auto& item : w().menu().arrRation_[v].colBludo())
             out << item->clsProds().FullName + u':' + item->clsProds().ID;
         return out;
     }
-    QString dishName(const QString& key) { return Dish_Name_Of(bl().node(key).text()); }
+    QString dishName(const QString& key) { return dishNameOf(bl().node(key).text()); }
     QComboBox& points() { return control<QComboBox>(w(), QStringLiteral("cboReal")); }
     void del() { QTest::mouseClick(&control<QPushButton>(w(), QStringLiteral("cmdDel")), Qt::LeftButton); }
 };
@@ -45,9 +45,9 @@ TEST_F(FrmMenuAddTest, ADishGoesIntoTheSelectedVariantAndIsSelectedThere)
 {
     add(QStringLiteral("blu00020001"), QStringLiteral("mmn0002"));
     const QString name = dishName(QStringLiteral("blu00020001"));
-    ASSERT_EQ(entries(2), QStringList{name + QStringLiteral(":1")}) << sink.texts().join(u'|').toStdString();
-    const clsProds& header = w().menu().arrRation[2].colBludo().Item(1)->clsProds();
-    EXPECT_EQ(header.out, Dish_Output_Of(bl().node(QStringLiteral("blu00020001")).text()));
+    ASSERT_EQ(entries(2), QStringList{name + QStringLiteral(":1")}) << sink_.texts().join(u'|').toStdString();
+    const clsProds& header = w().menu().arrRation_[2].colBludo().Item(1)->clsProds();
+    EXPECT_EQ(header.out, dishOutputOf(bl().node(QStringLiteral("blu00020001")).text()));
     const TreeNode entry = tree().node(QStringLiteral("blu00020001"));
     EXPECT_EQ(entry.parent().key(), QStringLiteral("smn00020001"));
     EXPECT_EQ(entry.parent().text(), QStringLiteral("Диетическое питание"));
@@ -56,14 +56,14 @@ TEST_F(FrmMenuAddTest, ADishGoesIntoTheSelectedVariantAndIsSelectedThere)
     EXPECT_EQ(selected(tree()), QStringLiteral("blu00020001"));
     EXPECT_EQ(tree().node(QStringLiteral("mmn0001")).image(), MainImage::Product);
     EXPECT_EQ(registered(), 1);
-    EXPECT_EQ(&w().menu(), &Working_Menu());
+    EXPECT_EQ(&w().menu(), &workingMenu());
 
     // Into the second variant the point of sale stays locked; the first variant
     // empty, a deletion unlocks it.
     EXPECT_FALSE(points().isEnabled());
     del();
     EXPECT_TRUE(points().isEnabled());
-    EXPECT_TRUE(w().menu().Is_Empty());
+    EXPECT_TRUE(w().menu().isEmpty());
 
     // A product stands for its dish; a group and a dish entry for their variant;
     // the same dish twice gives two entries.
@@ -74,22 +74,22 @@ TEST_F(FrmMenuAddTest, ADishGoesIntoTheSelectedVariantAndIsSelectedThere)
     EXPECT_EQ(selected(tree()), QStringLiteral("blu00010003"));
     EXPECT_FALSE(points().isEnabled());
     EXPECT_EQ(registered(), 4);
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 TEST_F(FrmMenuAddTest, TheTypedOutputScalesTheDishAndEnterAddsIt)
 {
     add(QStringLiteral("blu00020001"), QStringLiteral("mmn0001"));
-    const double gross = w().menu().arrBludo[1].Item(1)->clsProds().Brutto;
-    const double base = Sum_Parts(w().menu().arrRation[1].colBludo().Item(1)->clsProds().out);
+    const double gross = w().menu().arrBludo_[1].Item(1)->clsProds().Brutto;
+    const double base = Sum_Parts(w().menu().arrRation_[1].colBludo().Item(1)->clsProds().out);
 
     click(bl(), QStringLiteral("blu00020001"));
     out().setFocus();
     QTest::keyClicks(&out(), QString::number(base * 2).replace(u'.', u','));
     key(out(), Qt::Key_Return);
     EXPECT_TRUE(bl().hasFocus());
-    ASSERT_EQ(w().menu().arrBludo.upper(), 2);
-    EXPECT_DOUBLE_EQ(w().menu().arrBludo[2].Item(1)->clsProds().Brutto, gross * 2);
+    ASSERT_EQ(w().menu().arrBludo_.upper(), 2);
+    EXPECT_DOUBLE_EQ(w().menu().arrBludo_[2].Item(1)->clsProds().Brutto, gross * 2);
     EXPECT_EQ(selected(tree()), QStringLiteral("blu00010002"));
 
     // A typed "." is the decimal comma: "1.5" is an output of 1,5, not 15.
@@ -99,8 +99,8 @@ TEST_F(FrmMenuAddTest, TheTypedOutputScalesTheDishAndEnterAddsIt)
     QTest::keyClicks(&out(), QStringLiteral("1.5"));
     EXPECT_EQ(out().text(), QStringLiteral("1,5"));
     key(out(), Qt::Key_Return);
-    ASSERT_EQ(w().menu().arrBludo.upper(), 3);
-    EXPECT_DOUBLE_EQ(w().menu().arrBludo[3].Item(1)->clsProds().Brutto, gross * 1.5 / base);
+    ASSERT_EQ(w().menu().arrBludo_.upper(), 3);
+    EXPECT_DOUBLE_EQ(w().menu().arrBludo_[3].Item(1)->clsProds().Brutto, gross * 1.5 / base);
 }
 
 TEST_F(FrmMenuAddTest, ABaseAddsItsDishesInOrderIntoOneVariantAndTheRootEveryBase)
@@ -109,7 +109,7 @@ TEST_F(FrmMenuAddTest, ABaseAddsItsDishesInOrderIntoOneVariantAndTheRootEveryBas
     const TreeNode base = bl().node(QStringLiteral("bbl00010003"));
     QStringList names;
     for (int i = 1; i <= base.childCount(); ++i)
-        names << Dish_Name_Of(base.child(i).text()) + u':' + QString::number(i);
+        names << dishNameOf(base.child(i).text()) + u':' + QString::number(i);
     int rebuilds = 0;
     // The counting ends with the test: the window's teardown resets the model again.
     QObject counting;
@@ -121,9 +121,9 @@ TEST_F(FrmMenuAddTest, ABaseAddsItsDishesInOrderIntoOneVariantAndTheRootEveryBas
     EXPECT_EQ(selected(bl()), QStringLiteral("bbl00010003"));
     EXPECT_TRUE(base.isExpanded());
     // Only the box of the lines costed at 0 (see the test below).
-    ASSERT_EQ(sink.records().size(), 1u) << sink.texts().join(u'|').toStdString();
-    EXPECT_EQ(sink.records()[0].icon, MsgIcon::Information);
-    sink.clear();
+    ASSERT_EQ(sink_.records().size(), 1u) << sink_.texts().join(u'|').toStdString();
+    EXPECT_EQ(sink_.records()[0].icon, MsgIcon::Information);
+    sink_.clear();
 
     // The root: every dish of every base, all into the variant selected.
     w().Clear_Menu(false);
@@ -143,7 +143,7 @@ TEST_F(FrmMenuAddTest, ABaseAddsItsDishesInOrderIntoOneVariantAndTheRootEveryBas
 // rebuilt; the costs stay 0.
 TEST_F(FrmMenuAddTest, LinesCostedAtZeroAreToldOnceAfterEachCommand)
 {
-    SampleDb(Base_Path(config().Calc_Base_File))
+    SampleDb(basePath(config().Calc_Base_File))
         .exec(QStringLiteral(R"(DELETE FROM dt102 WHERE "KodProd" = 63 AND "ID_Sel" > 0)"));
     const QString heading = QStringLiteral("Стоимость продуктов принята равной 0:");
     const QString soup = QStringLiteral("Суп картофельный с горохом");
@@ -157,13 +157,13 @@ TEST_F(FrmMenuAddTest, LinesCostedAtZeroAreToldOnceAfterEachCommand)
     ASSERT_FALSE(soupKey.isEmpty());
 
     add(soupKey, QStringLiteral("mmn0001"));
-    ASSERT_EQ(sink.records().size(), 1u) << sink.texts().join(u'|').toStdString();
-    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Тарвиль"));
-    EXPECT_EQ(sink.records()[0].icon, MsgIcon::Information);
-    EXPECT_EQ(sink.texts()[0], heading + QStringLiteral("\nГорох шлифованный колотый — ") + soup + QStringLiteral(": нет строки цены")
+    ASSERT_EQ(sink_.records().size(), 1u) << sink_.texts().join(u'|').toStdString();
+    EXPECT_EQ(sink_.records()[0].title, QStringLiteral("Тарвиль"));
+    EXPECT_EQ(sink_.records()[0].icon, MsgIcon::Information);
+    EXPECT_EQ(sink_.texts()[0], heading + QStringLiteral("\nГорох шлифованный колотый — ") + soup + QStringLiteral(": нет строки цены")
                                    + QStringLiteral("\nКартофель свежий — ") + soup + QStringLiteral(": несколько строк цены"));
     EXPECT_EQ(selected(tree()), QStringLiteral("blu00010001")); // the box came after the rebuild
-    for (const auto& line : w().menu().arrBludo[1]) {
+    for (const auto& line : w().menu().arrBludo_[1]) {
         const clsProds& p = line->clsProds();
         if (p.FullName == QStringLiteral("Картофель свежий") || p.FullName == QStringLiteral("Горох шлифованный колотый"))
             EXPECT_EQ(p.En, 0) << p.FullName.toStdString();
@@ -172,12 +172,12 @@ TEST_F(FrmMenuAddTest, LinesCostedAtZeroAreToldOnceAfterEachCommand)
     }
 
     // A base: one box for all its dishes, each product of a dish once.
-    sink.clear();
+    sink_.clear();
     const QString base = QStringLiteral("bbl0001") + soupKey.mid(3, 4);
     add(base, QStringLiteral("mmn0003"));
     QStringList expected;
-    for (int k = 2; k <= w().menu().arrBludo.upper(); ++k) {
-        for (const auto& line : w().menu().arrBludo[k]) {
+    for (int k = 2; k <= w().menu().arrBludo_.upper(); ++k) {
+        for (const auto& line : w().menu().arrBludo_[k]) {
             const clsProds& p = line->clsProds();
             QString told = p.FullName + QStringLiteral(" — ") + p.NameND + QStringLiteral(": ");
             if (p.FullName == QStringLiteral("Картофель свежий") || p.FullName == QStringLiteral("Яйца куриные столовые"))
@@ -191,16 +191,16 @@ TEST_F(FrmMenuAddTest, LinesCostedAtZeroAreToldOnceAfterEachCommand)
         }
     }
     ASSERT_GT(expected.size(), 1);
-    EXPECT_EQ(sink.texts(), QStringList{heading + u'\n' + expected.join(u'\n')});
+    EXPECT_EQ(sink_.texts(), QStringList{heading + u'\n' + expected.join(u'\n')});
 
     // The root: one box, not one per base; a dish without such lines: none.
-    sink.clear();
+    sink_.clear();
     add(QStringLiteral("mbl0001"), QStringLiteral("mmn0002"));
-    ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_TRUE(sink.texts()[0].startsWith(heading));
-    sink.clear();
+    ASSERT_EQ(sink_.records().size(), 1u);
+    EXPECT_TRUE(sink_.texts()[0].startsWith(heading));
+    sink_.clear();
     add(QStringLiteral("blu00020004"), QStringLiteral("mmn0002"));
-    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    EXPECT_TRUE(sink_.texts().isEmpty()) << sink_.texts().join(u'|').toStdString();
 }
 
 // "dish i/n" per dish told, "end" for the end.
@@ -216,9 +216,9 @@ struct RecordingProgress : AddProgress {
 TEST_F(FrmMenuAddTest, ABaseOrTheRootTellsEachDishWithItsNumberAmongAll)
 {
     w();
-    AddProgress* strip = Add_Progress();
+    AddProgress* strip = addProgress();
     RecordingProgress progress;
-    Set_Add_Progress(&progress);
+    setAddProgress(&progress);
     // The root first, its bases not listed yet: they are counted.
     add(QStringLiteral("mbl0001"), QStringLiteral("mmn0002"));
     QStringList expected;
@@ -228,7 +228,7 @@ TEST_F(FrmMenuAddTest, ABaseOrTheRootTellsEachDishWithItsNumberAmongAll)
     for (int n = 1, i = 0; n <= 3; ++n) {
         const TreeNode base = bl().node(QStringLiteral("bbl0001000") + QString::number(n));
         for (int d = 1; d <= base.childCount(); ++d)
-            expected << QStringLiteral("%1 %2/%3").arg(Dish_Name_Of(base.child(d).text())).arg(++i).arg(total);
+            expected << QStringLiteral("%1 %2/%3").arg(dishNameOf(base.child(d).text())).arg(++i).arg(total);
     }
     expected << QStringLiteral("end");
     EXPECT_EQ(progress.told, expected);
@@ -240,18 +240,18 @@ TEST_F(FrmMenuAddTest, ABaseOrTheRootTellsEachDishWithItsNumberAmongAll)
     ASSERT_GT(base.childCount(), 1);
     EXPECT_EQ(progress.told.size(), base.childCount() + 1);
     EXPECT_EQ(progress.told.first(),
-              QStringLiteral("%1 1/%2").arg(Dish_Name_Of(base.child(1).text())).arg(base.childCount()));
+              QStringLiteral("%1 1/%2").arg(dishNameOf(base.child(1).text())).arg(base.childCount()));
     EXPECT_EQ(progress.told.last(), QStringLiteral("end"));
     progress.told.clear();
     add(QStringLiteral("blu00020001"), QStringLiteral("mmn0001"));
     EXPECT_TRUE(progress.told.isEmpty());
-    Set_Add_Progress(strip);
+    setAddProgress(strip);
 }
 
 TEST_F(FrmMenuAddTest, AnAddThatCannotBeDoneChangesNothingAndKeepsTheSelection)
 {
     add(QStringLiteral("blu00020001"), QStringLiteral("mmn0002"));
-    ASSERT_EQ(w().menu().arrBludo.upper(), 1);
+    ASSERT_EQ(w().menu().arrBludo_.upper(), 1);
     const qint32 rows = registered();
     struct Case {
         const char* name;
@@ -267,7 +267,7 @@ TEST_F(FrmMenuAddTest, AnAddThatCannotBeDoneChangesNothingAndKeepsTheSelection)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        sink.clear();
+        sink_.clear();
         click(bl(), QStringLiteral("blu00020001"));
         if (c.menuKey.isEmpty())
             tree().setCurrentItem(nullptr);
@@ -275,54 +275,54 @@ TEST_F(FrmMenuAddTest, AnAddThatCannotBeDoneChangesNothingAndKeepsTheSelection)
             click(tree(), c.menuKey);
         out().setText(c.output);
         QTest::mouseClick(&control<QPushButton>(w(), QStringLiteral("cmdAdd")), Qt::LeftButton);
-        EXPECT_EQ(sink.texts(), c.boxes);
-        EXPECT_EQ(w().menu().arrBludo.upper(), 1);
+        EXPECT_EQ(sink_.texts(), c.boxes);
+        EXPECT_EQ(w().menu().arrBludo_.upper(), 1);
         EXPECT_EQ(registered(), rows);
         EXPECT_EQ(selected(tree()), c.menuKey);
         if (c.menuKey.isEmpty()) {
-            EXPECT_EQ(sink.records().at(0).title, QStringLiteral("Меню"));
+            EXPECT_EQ(sink_.records().at(0).title, QStringLiteral("Меню"));
         }
     }
 
     // A base checks the output once, not once per dish.
-    sink.clear();
+    sink_.clear();
     out().setText(QStringLiteral("1,2,3"));
     add(QStringLiteral("bbl00010003"), QStringLiteral("mmn0001"));
-    EXPECT_EQ(sink.texts(), QStringList{badOutput.arg(QStringLiteral("1,2,3"))});
+    EXPECT_EQ(sink_.texts(), QStringList{badOutput.arg(QStringLiteral("1,2,3"))});
 
     // A dish that cannot be costed: the variant selected before stays selected and
     // the point of sale follows the first variant.
     out().clear();
     w().Clear_Menu(false);
-    SampleDb(Base_Path(config().Calc_Base_File)).exec(QStringLiteral(R"(DROP TABLE "Реестр_Калькуляций")"));
-    sink.clear();
+    SampleDb(basePath(config().Calc_Base_File)).exec(QStringLiteral(R"(DROP TABLE "Реестр_Калькуляций")"));
+    sink_.clear();
     add(QStringLiteral("blu00020001"), QStringLiteral("mmn0002"));
-    EXPECT_EQ(sink.texts().size(), 1);
-    EXPECT_TRUE(w().menu().Is_Empty());
+    EXPECT_EQ(sink_.texts().size(), 1);
+    EXPECT_TRUE(w().menu().isEmpty());
     EXPECT_EQ(selected(tree()), QStringLiteral("mmn0002"));
     EXPECT_TRUE(points().isEnabled());
 
     // No selection in the recipe tree: ">" does nothing.
-    sink.clear();
+    sink_.clear();
     bl().setCurrentItem(nullptr);
     QTest::mouseClick(&control<QPushButton>(w(), QStringLiteral("cmdAdd")), Qt::LeftButton);
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 TEST_F(FrmMenuAddTest, DeletingAVariantEmptiesItAndWithoutASelectionOnlyButtonRuns)
 {
     WorkingMenu& menu = w().menu();
-    menu.Add_Entry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {1}));
-    menu.Add_Entry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {1}));
-    menu.Add_Entry(1, pricedEntry(QStringLiteral("Оливье"), QStringLiteral("Салаты"), {1}));
-    menu.Add_Entry(1, pricedEntry(QStringLiteral("Уха"), QStringLiteral("Супы"), {1}));
+    menu.addEntry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {1}));
+    menu.addEntry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {1}));
+    menu.addEntry(1, pricedEntry(QStringLiteral("Оливье"), QStringLiteral("Салаты"), {1}));
+    menu.addEntry(1, pricedEntry(QStringLiteral("Уха"), QStringLiteral("Супы"), {1}));
     w().Generate_Tree_Menu();
     w().Button();
     EXPECT_FALSE(points().isEnabled());
 
     tree().setCurrentItem(nullptr);
     del();
-    EXPECT_EQ(menu.Entry_Count(), 4);
+    EXPECT_EQ(menu.entryCount(), 4);
 
     click(tree(), QStringLiteral("mmn0001"));
     del();
@@ -334,8 +334,8 @@ TEST_F(FrmMenuAddTest, DeletingAVariantEmptiesItAndWithoutASelectionOnlyButtonRu
 
     click(tree(), QStringLiteral("blu00020001"));
     del();
-    EXPECT_TRUE(menu.Is_Empty());
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(menu.isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 namespace {
@@ -350,11 +350,11 @@ TEST_F(FrmMenuNoPointTest, WithoutAPointOfSaleTheWindowOpensAndAddsNothing)
     addRecipeRow(QStringLiteral("bl01"), row({{1, QStringLiteral("Уха")}, {2, QStringLiteral("250")}, {13, QStringLiteral("0")}, {15, QStringLiteral("bld1")}, {21, QStringLiteral("Уха")}}));
     addRecipeRow(QStringLiteral("bl01"), row({{1, QStringLiteral("Уха")}, {13, QStringLiteral("bld1")}, {14, QStringLiteral("1")}, {15, QStringLiteral("pro1")}, {17, QStringLiteral("10")}, {21, QStringLiteral("Рыба")}}));
     open();
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Нет точек реализации\nПеред работой необходимо их добавить")});
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Нет точек реализации\nПеред работой необходимо их добавить")});
     EXPECT_EQ(control<QComboBox>(w(), QStringLiteral("cboReal")).count(), 0);
 
-    sink.clear();
+    sink_.clear();
     add(QStringLiteral("blu00010001"), QStringLiteral("mmn0001"));
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Ошибка, точка реализации отсутствует в списке")});
-    EXPECT_TRUE(w().menu().Is_Empty());
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Ошибка, точка реализации отсутствует в списке")});
+    EXPECT_TRUE(w().menu().isEmpty());
 }

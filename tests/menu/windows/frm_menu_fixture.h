@@ -24,7 +24,7 @@ protected:
         WindowTest<Bases>::SetUp();
         Load_Menu_Types();
         config().Show_Bl_Prods = true; // as the start-up sets it
-        this->sink.clear();
+        this->sink_.clear();
     }
 
     frmMenu& open()

@@ -23,9 +23,9 @@ protected:
     {
         FrmMenuTest::SetUp();
         WorkingMenu stored;
-        stored.Set_Variants({QStringLiteral("Обед"), QStringLiteral("Ужин")});
+        stored.setVariants({QStringLiteral("Обед"), QStringLiteral("Ужин")});
         for (int v = 1; v <= 2; ++v) {
-            Dish_Entry e;
+            MenuDishEntry e;
             e.header.FullName = v == 1 ? QStringLiteral("Борщ") : QStringLiteral("Каша");
             e.header.out = QStringLiteral("250");
             clsProds line;
@@ -35,11 +35,11 @@ protected:
             line.Brutto = 50;
             line.ID = QStringLiteral("Сборник рецептур блюд");
             e.lines.push_back(line);
-            stored.Add_Entry(v, e);
+            stored.addEntry(v, e);
         }
         Save_All_Menu(stored, QDate(2027, 2, 1), [] { return 1; });
         Save_All_Menu(stored, QDate(2027, 1, 15), [] { return 2; });
-        ASSERT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
+        ASSERT_TRUE(sink_.records().empty()) << sink_.texts().join(u'|').toStdString();
     }
 
     QComboBox& dates() { return control<QComboBox>(w(), QStringLiteral("cboMenu")); }
@@ -69,16 +69,16 @@ TEST_F(FrmMenuStoredTest, SavedFromThePopupAndLoadedByTheButton)
 
     // Nothing chosen: the button does nothing.
     QTest::mouseClick(&control<QPushButton>(w(), QStringLiteral("cmdReadMenu")), Qt::LeftButton);
-    EXPECT_EQ(w().menu().Variant_Count(), 3);
+    EXPECT_EQ(w().menu().variantCount(), 3);
 
     // "&Сохранить" stores the variants that hold dishes for the window's date.
     add(QStringLiteral("blu00020001"), QStringLiteral("mmn0002"));
     date().setDate(QDate(2027, 3, 20));
-    popups.choose(1);
+    popups_.choose(1);
     click(tree(), QStringLiteral("mmn0001"), Qt::RightButton);
-    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("В меню: Основное меню\nнет рецептур"),
-                                         QStringLiteral("В меню: Банкетное меню\nнет рецептур")}));
-    EXPECT_EQ(rowsOn(QStringLiteral("20.03.2027")), w().menu().arrBludo[1].Count());
+    EXPECT_EQ(sink_.texts(), QStringList({QStringLiteral("В меню: Основное меню\nнет рецептур"),
+                                          QStringLiteral("В меню: Банкетное меню\nнет рецептур")}));
+    EXPECT_EQ(rowsOn(QStringLiteral("20.03.2027")), w().menu().arrBludo_[1].Count());
     EXPECT_GT(rowsOn(QStringLiteral("20.03.2027")), 0);
     EXPECT_EQ(dates().count(), 3) << "the list shows the date just stored";
     EXPECT_EQ(dates().itemText(2), QStringLiteral("20.03.2027"));
@@ -87,23 +87,23 @@ TEST_F(FrmMenuStoredTest, SavedFromThePopupAndLoadedByTheButton)
     EXPECT_TRUE(control<QComboBox>(w(), QStringLiteral("cboReal")).isEnabled());
 
     // The first point's date: its two variants replace the menu.
-    sink.clear();
+    sink_.clear();
     tree().node(QStringLiteral("mmn0002")).select();
     load(QStringLiteral("01.02.2027"));
-    EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
+    EXPECT_TRUE(sink_.records().empty()) << sink_.texts().join(u'|').toStdString();
     EXPECT_EQ(keys(tree()), QStringList({QStringLiteral("mmn0001"), QStringLiteral("smn00010001"), QStringLiteral("blu00010001"), QStringLiteral("mmn0002"), QStringLiteral("smn00020001"),
                                          QStringLiteral("blu00020002")}));
     EXPECT_EQ(tree().node(QStringLiteral("mmn0001")).text(), QStringLiteral("Обед"));
     EXPECT_EQ(selected(tree()), QStringLiteral("mmn0001"));
     EXPECT_EQ(date().date(), QDate(2027, 2, 1));
     EXPECT_EQ(control<QComboBox>(w(), QStringLiteral("cboReal")).currentIndex(), 0);
-    EXPECT_EQ(w().Stored_Variant_Names, QStringList({QStringLiteral("Обед"), QStringLiteral("Ужин")}));
-    EXPECT_EQ(w().menu().arrBludo[2].Item(1)->clsProds().En, 12.5);
+    EXPECT_EQ(w().storedVariantNames_, QStringList({QStringLiteral("Обед"), QStringLiteral("Ужин")}));
+    EXPECT_EQ(w().menu().arrBludo_[2].Item(1)->clsProds().En, 12.5);
 
     // A date stored for another point of sale loads nothing.
     load(QStringLiteral("15.01.2027"));
-    EXPECT_TRUE(sink.records().empty());
-    EXPECT_EQ(w().menu().Entry_Count(), 2);
+    EXPECT_TRUE(sink_.records().empty());
+    EXPECT_EQ(w().menu().entryCount(), 2);
     EXPECT_EQ(date().date(), QDate(2027, 2, 1));
 }
 
@@ -111,27 +111,27 @@ TEST_F(FrmMenuStoredTest, SavedFromThePopupAndLoadedByTheButton)
 // with one box, and the window keeps its menu and tree.
 TEST_F(FrmMenuStoredTest, ADamagedStoredMenuIsOneBoxAndChangesNothing)
 {
-    const QString path = Base_Path(config().Calc_Base_File);
-    ASSERT_TRUE(Damage_Stored_Menu(path));
+    const QString path = basePath(config().Calc_Base_File);
+    ASSERT_TRUE(damageStoredMenu(path));
     open();
-    ASSERT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
+    ASSERT_TRUE(sink_.records().empty()) << sink_.texts().join(u'|').toStdString();
     add(QStringLiteral("blu00020001"), QStringLiteral("mmn0002"));
     const QStringList before = keys(tree());
-    const int entries = w().menu().Entry_Count();
+    const int entries = w().menu().entryCount();
 
     load(QStringLiteral("01.03.2027"));
-    ASSERT_EQ(sink.records().size(), 1u) << sink.texts().join(u'|').toStdString();
-    EXPECT_TRUE(sink.records()[0].text.startsWith(QStringLiteral("Строка "))) << sink.texts()[0].toStdString();
-    EXPECT_TRUE(sink.records()[0].text.contains(
+    ASSERT_EQ(sink_.records().size(), 1u) << sink_.texts().join(u'|').toStdString();
+    EXPECT_TRUE(sink_.records()[0].text.startsWith(QStringLiteral("Строка "))) << sink_.texts()[0].toStdString();
+    EXPECT_TRUE(sink_.records()[0].text.contains(
         QStringLiteral("База данных '%1' повреждена: database disk image is malformed").arg(path)));
     EXPECT_EQ(keys(tree()), before);
-    EXPECT_EQ(w().menu().Entry_Count(), entries);
-    EXPECT_EQ(w().Stored_Variant_Names, QStringList{QString()});
+    EXPECT_EQ(w().menu().entryCount(), entries);
+    EXPECT_EQ(w().storedVariantNames_, QStringList{QString()});
 
     // The next load is an event of its own: its box shows again.
-    sink.clear();
+    sink_.clear();
     load(QStringLiteral("01.03.2027"));
-    EXPECT_EQ(sink.records().size(), 1u) << sink.texts().join(u'|').toStdString();
+    EXPECT_EQ(sink_.records().size(), 1u) << sink_.texts().join(u'|').toStdString();
 }
 
 // Enter in the date box adds nothing to the list of stored dates, so a typed
@@ -154,8 +154,8 @@ TEST_F(FrmMenuStoredTest, ATypedDateIsNotAddedToTheListOfStoredDates)
         dates().setCurrentIndex(-1);
         dates().lineEdit()->setText(QString::fromUtf8(typed));
         QTest::mouseClick(&control<QPushButton>(w(), QStringLiteral("cmdReadMenu")), Qt::LeftButton);
-        EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
-        EXPECT_EQ(w().menu().Variant_Count(), 3) << typed;
+        EXPECT_TRUE(sink_.records().empty()) << sink_.texts().join(u'|').toStdString();
+        EXPECT_EQ(w().menu().variantCount(), 3) << typed;
     }
 }
 
@@ -174,7 +174,7 @@ TEST_F(FrmMenuStoredTest, QuittingAsksOnlyWhileTheMenuHoldsChangesNotStored)
         {"added and stored",
          [&] {
              add(QStringLiteral("blu00020001"), QStringLiteral("mmn0001"));
-             popups.choose(1);
+             popups_.choose(1);
              click(tree(), QStringLiteral("mmn0001"), Qt::RightButton);
          },
          false},
@@ -191,21 +191,21 @@ TEST_F(FrmMenuStoredTest, QuittingAsksOnlyWhileTheMenuHoldsChangesNotStored)
         SCOPED_TRACE(c.name);
         open();
         c.steps();
-        sink.clear();
+        sink_.clear();
         if (c.asks) {
-            sink.answer(MsgAnswer::No);
+            sink_.answer(MsgAnswer::No);
             EXPECT_FALSE(mainWindow().close());
             EXPECT_TRUE(mainWindow().isVisible());
-            EXPECT_FALSE(w().menu().Is_Empty());
-            ASSERT_EQ(sink.records().size(), 1u);
-            EXPECT_EQ(sink.records()[0].text, question);
-            EXPECT_EQ(sink.records()[0].buttons, MsgButtons::YesNo);
-            EXPECT_EQ(sink.records()[0].title, QStringLiteral("Тарвиль"));
-            sink.clear();
-            sink.answer(MsgAnswer::Yes);
+            EXPECT_FALSE(w().menu().isEmpty());
+            ASSERT_EQ(sink_.records().size(), 1u);
+            EXPECT_EQ(sink_.records()[0].text, question);
+            EXPECT_EQ(sink_.records()[0].buttons, MsgButtons::YesNo);
+            EXPECT_EQ(sink_.records()[0].title, QStringLiteral("Тарвиль"));
+            sink_.clear();
+            sink_.answer(MsgAnswer::Yes);
         }
         EXPECT_TRUE(mainWindow().close());
-        EXPECT_EQ(sink.texts(), c.asks ? QStringList{question} : QStringList{});
-        Close_Main_Window();
+        EXPECT_EQ(sink_.texts(), c.asks ? QStringList{question} : QStringList{});
+        closeMainWindow();
     }
 }

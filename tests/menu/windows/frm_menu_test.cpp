@@ -30,7 +30,7 @@ TEST_F(FrmMenuTest, OpensWithTheDatePointsBasesAndEmptyVariants)
     const FixedClock clock(day);
     frmMenu& win = open();
     EXPECT_EQ(subOf(win).windowTitle(), QStringLiteral("Меню"));
-    EXPECT_TRUE(win.Refresh_Tree);
+    EXPECT_TRUE(win.Refresh_Tree_);
     EXPECT_EQ(control<QDateEdit>(win, QStringLiteral("dtpDate")).date(), day);
 
     const auto& points = control<QComboBox>(win, QStringLiteral("cboReal"));
@@ -55,9 +55,9 @@ TEST_F(FrmMenuTest, OpensWithTheDatePointsBasesAndEmptyVariants)
                                           QStringLiteral("mmn0003|Банкетное меню")}));
     EXPECT_EQ(tree().node(1).image(), 0);
     EXPECT_EQ(selected(tree()), QStringLiteral("mmn0001"));
-    EXPECT_EQ(w().menu().Variant_Count(), 3);
-    EXPECT_TRUE(Working_Menu().Is_Empty());
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_EQ(w().menu().variantCount(), 3);
+    EXPECT_TRUE(workingMenu().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 // The tests run under LANG=C.UTF-8: the date picker's calendar names its months
@@ -135,10 +135,10 @@ TEST_F(FrmMenuTest, ThePlacementComesFromTheStoredStateAndOpeningWritesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const QString& key : placementKeys)
-            if (Has_Setting(QStringLiteral("Меню"), key))
-                Del_Setting(QStringLiteral("Меню"), key);
+            if (hasSetting(QStringLiteral("Меню"), key))
+                delSetting(QStringLiteral("Меню"), key);
         for (const auto& [key, value] : c.stored)
-            Save_Setting(QStringLiteral("Меню"), key, value);
+            saveSettingByName(QStringLiteral("Меню"), key, value);
         frmMenu& win = open();
         QMdiSubWindow& sub = subOf(win);
         EXPECT_EQ(sub.isMaximized(), c.maximised);
@@ -148,7 +148,7 @@ TEST_F(FrmMenuTest, ThePlacementComesFromTheStoredStateAndOpeningWritesNothing)
         for (const QString& key : placementKeys) {
             const bool given = std::any_of(c.stored.begin(), c.stored.end(),
                                            [&](const auto& kv) { return kv.first == key; });
-            EXPECT_EQ(Has_Setting(QStringLiteral("Меню"), key), given) << key.toStdString();
+            EXPECT_EQ(hasSetting(QStringLiteral("Меню"), key), given) << key.toStdString();
         }
         sub.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -161,11 +161,11 @@ TEST_F(FrmMenuTest, AResizeLaysOutTheTreesSideBySideAndSavesThePlacement)
     QTest::qWait(50);
     sub.setGeometry(10, 20, 700, 500);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Get_Setting(QStringLiteral("Меню"), QStringLiteral("Width"), QStringLiteral("")), QStringLiteral("10500"));
-    EXPECT_EQ(Get_Setting(QStringLiteral("Меню"), QStringLiteral("Height"), QStringLiteral("")), QStringLiteral("7500"));
-    EXPECT_EQ(Get_Setting(QStringLiteral("Меню"), QStringLiteral("Top"), QStringLiteral("")), QStringLiteral("300"));
-    EXPECT_EQ(Get_Setting(QStringLiteral("Меню"), QStringLiteral("Left"), QStringLiteral("")), QStringLiteral("150"));
-    EXPECT_EQ(Get_Setting(QStringLiteral("Меню"), QStringLiteral("WindowState"), QStringLiteral("")), QStringLiteral("0"));
+    EXPECT_EQ(getSetting(QStringLiteral("Меню"), QStringLiteral("Width"), QStringLiteral("")), QStringLiteral("10500"));
+    EXPECT_EQ(getSetting(QStringLiteral("Меню"), QStringLiteral("Height"), QStringLiteral("")), QStringLiteral("7500"));
+    EXPECT_EQ(getSetting(QStringLiteral("Меню"), QStringLiteral("Top"), QStringLiteral("")), QStringLiteral("300"));
+    EXPECT_EQ(getSetting(QStringLiteral("Меню"), QStringLiteral("Left"), QStringLiteral("")), QStringLiteral("150"));
+    EXPECT_EQ(getSetting(QStringLiteral("Меню"), QStringLiteral("WindowState"), QStringLiteral("")), QStringLiteral("0"));
 
     const QRect left = bl().geometry(), right = tree().geometry();
     EXPECT_EQ(left.width(), right.width());
@@ -181,8 +181,8 @@ TEST_F(FrmMenuTest, AResizeLaysOutTheTreesSideBySideAndSavesThePlacement)
     sub.showMinimized();
     QCoreApplication::processEvents();
     EXPECT_EQ(bl().height(), left.height());
-    EXPECT_EQ(Get_Setting(QStringLiteral("Меню"), QStringLiteral("WindowState"), QStringLiteral("")), QStringLiteral("1"));
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_EQ(getSetting(QStringLiteral("Меню"), QStringLiteral("WindowState"), QStringLiteral("")), QStringLiteral("1"));
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 TEST_F(FrmMenuTest, TheOutputBoxTakesDigitsCommasAndSlashesOnlyAndThePointAsTheComma)
@@ -242,5 +242,5 @@ TEST_F(FrmMenuTest, BasesLoadTheirDishesOnceAndDishesTheirProducts)
     click(bl(), QStringLiteral("pro000200010001"));
     click(bl(), QStringLiteral("blu00020001"));
     EXPECT_EQ(dish.childCount(), products);
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }

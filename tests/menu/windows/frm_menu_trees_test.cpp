@@ -31,7 +31,7 @@ protected:
                           raw(QStringLiteral("Рассольник"), QStringLiteral("pro1"), QStringLiteral("Огурцы")), dish(QStringLiteral("Суп с капустой")), dish(QStringLiteral("Уха")),
                           dish(QStringLiteral("Щи")), raw(QStringLiteral("Щи"), QStringLiteral("pro1"), QStringLiteral("Капуста"))}},
                         {QStringLiteral("bl02"), {dish(QStringLiteral("Гуляш")), dish(QStringLiteral("Котлеты"))}}});
-        sink.clear();
+        sink_.clear();
     }
 
     QString buffer() { return control<QLabel>(w(), QStringLiteral("LblBuff")).text(); }
@@ -108,7 +108,7 @@ TEST_F(FrmMenuSearchTest, BackspaceEscapeArrowsAndFocusEditTheSearchText)
     key(bl(), Qt::Key_Return);
     EXPECT_TRUE(out().hasFocus());
     EXPECT_EQ(buffer(), QStringLiteral("у"));
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 TEST_F(FrmMenuSearchTest, UpAndDownJumpBetweenTheSiblingsThatMatch)
@@ -138,7 +138,7 @@ TEST_F(FrmMenuSearchTest, UpAndDownJumpBetweenTheSiblingsThatMatch)
     bl().setFocus();
     type(bl(), QStringLiteral("мяс"));
     key(bl(), Qt::Key_Down);
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 namespace {
@@ -150,18 +150,18 @@ protected:
     {
         FrmMenuTest::SetUp();
         WorkingMenu& menu = w().menu();
-        menu.Add_Entry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {40}));
-        menu.Add_Entry(1, pricedEntry(QStringLiteral("Оливье"), QStringLiteral("Салаты"), {30}));
-        menu.Add_Entry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {20}));
-        menu.Add_Entry(1, pricedEntry(QStringLiteral("Уха"), QStringLiteral("Супы"), {10}));
+        menu.addEntry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {40}));
+        menu.addEntry(1, pricedEntry(QStringLiteral("Оливье"), QStringLiteral("Салаты"), {30}));
+        menu.addEntry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {20}));
+        menu.addEntry(1, pricedEntry(QStringLiteral("Уха"), QStringLiteral("Супы"), {10}));
         w().Generate_Tree_Menu();
-        sink.clear();
+        sink_.clear();
     }
 
     const PopupShowing& rightClick(const QString& nodeKey)
     {
         click(tree(), nodeKey, Qt::RightButton);
-        return popups.last();
+        return popups_.last();
     }
 };
 
@@ -181,7 +181,7 @@ TEST_F(FrmMenuTreeTest, ARebuildShowsEveryEntryAndKeepsTheExpandedGroups)
                                  QStringLiteral("blu00020003|Щи [20,00] [100]"),
                                  QStringLiteral("mmn0003|Банкетное меню"),
                              }));
-    EXPECT_EQ(w().Newest_Dish_Node, QStringLiteral("blu00010004"));
+    EXPECT_EQ(w().Newest_Dish_Node_, QStringLiteral("blu00010004"));
     EXPECT_EQ(tree().node(1).image(), MainImage::Product);
     EXPECT_EQ(tree().node(2).image(), MainImage::Group);
     EXPECT_EQ(tree().node(3).image(), MainImage::Dish);
@@ -193,9 +193,9 @@ TEST_F(FrmMenuTreeTest, ARebuildShowsEveryEntryAndKeepsTheExpandedGroups)
     tree().expandItem(tree().node(QStringLiteral("smn00010001")).item());
     tree().expandItem(tree().node(QStringLiteral("smn00010002")).item());
     tree().collapseItem(tree().node(QStringLiteral("smn00010002")).item());
-    const size_t remembered = w().Expand_Memory.pairs().size();
+    const size_t remembered = w().Expand_Memory_.pairs().size();
     w().Generate_Tree_Menu();
-    EXPECT_EQ(w().Expand_Memory.pairs().size(), remembered);
+    EXPECT_EQ(w().Expand_Memory_.pairs().size(), remembered);
     EXPECT_TRUE(tree().node(QStringLiteral("mmn0001")).isExpanded());
     EXPECT_TRUE(tree().node(QStringLiteral("smn00010001")).isExpanded());
     EXPECT_FALSE(tree().node(QStringLiteral("smn00010002")).isExpanded());
@@ -236,54 +236,54 @@ TEST_F(FrmMenuTreeTest, ThePopupHoldsItsItemsWithPriceCorrectionOnADishEntryOnly
     EXPECT_TRUE(rightClick(QStringLiteral("blu00010004")).items.item(14).enabled);
     EXPECT_EQ(selected(tree()), QStringLiteral("blu00010004"));
     EXPECT_FALSE(rightClick(QStringLiteral("mmn0001")).items.item(14).enabled);
-    EXPECT_EQ(popups.shown().size(), 3u);
+    EXPECT_EQ(popups_.shown().size(), 3u);
 }
 
 TEST_F(FrmMenuSearchTest, ThePopupsLookComesFromTheSettingsAndAnyOtherTextIsIgnored)
 {
-    Save_Setting(QStringLiteral("Меню"), QStringLiteral("Popup_Meh_XP"), QStringLiteral("True"));
-    Save_Setting(QStringLiteral("Меню"), QStringLiteral("Popup_Meh_GradientHighlight"), QStringLiteral("да"));
+    saveSettingByName(QStringLiteral("Меню"), QStringLiteral("Popup_Meh_XP"), QStringLiteral("True"));
+    saveSettingByName(QStringLiteral("Меню"), QStringLiteral("Popup_Meh_GradientHighlight"), QStringLiteral("да"));
     const PopupMenu& popup = *w().findChild<PopupMenu*>(QStringLiteral("cPMenu"));
     EXPECT_TRUE(popup.officeXpStyle());
     EXPECT_FALSE(popup.gradientHighlight());
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 TEST_F(FrmMenuTreeTest, TheContextMenuKeyOpensThePopupOnceAtTheTreesCorner)
 {
     click(tree(), QStringLiteral("blu00010001"));
     key(tree(), Qt::Key_Menu);
-    ASSERT_EQ(popups.shown().size(), 1u);
-    EXPECT_EQ(popups.last().ownerPoint, tree().pos());
-    EXPECT_TRUE(popups.last().items.item(14).enabled);
+    ASSERT_EQ(popups_.shown().size(), 1u);
+    EXPECT_EQ(popups_.last().ownerPoint, tree().pos());
+    EXPECT_TRUE(popups_.last().items.item(14).enabled);
 }
 
 TEST_F(FrmMenuTreeTest, ChoicesRunTheirCommandsByNumberAndKey)
 {
     // "&Очистить", answered No: nothing changes.
-    popups.choose(5);
-    sink.answer(MsgAnswer::No);
+    popups_.choose(5);
+    sink_.answer(MsgAnswer::No);
     rightClick(QStringLiteral("mmn0002"));
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Активное меню удалится,\nпродолжить?")});
-    EXPECT_EQ(w().menu().Entry_Count(), 4);
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Активное меню удалится,\nпродолжить?")});
+    EXPECT_EQ(w().menu().entryCount(), 4);
 
     // Word: nothing at all.
-    popups.choose(4);
+    popups_.choose(4);
     rightClick(QStringLiteral("blu00010001"));
-    EXPECT_EQ(sink.texts().size(), 1);
+    EXPECT_EQ(sink_.texts().size(), 1);
 
     // "Корректировка цены" by its key.
-    popups.choose(QStringLiteral("CorPrice"));
-    sink.answerInput(QStringLiteral("50"));
+    popups_.choose(QStringLiteral("CorPrice"));
+    sink_.answerInput(QStringLiteral("50"));
     rightClick(QStringLiteral("blu00010001"));
     EXPECT_EQ(tree().node(QStringLiteral("blu00010001")).text(), QStringLiteral("Борщ [50,00] [100]"));
     EXPECT_EQ(selected(tree()), QStringLiteral("blu00010001"));
 
     // "&Очистить", answered Yes: the settings' variants, empty, the first selected.
-    popups.choose(5);
-    sink.answer(MsgAnswer::Yes);
+    popups_.choose(5);
+    sink_.answer(MsgAnswer::Yes);
     rightClick(QStringLiteral("blu00010001"));
-    EXPECT_TRUE(w().menu().Is_Empty());
+    EXPECT_TRUE(w().menu().isEmpty());
     EXPECT_EQ(nodes(tree()), QStringList({QStringLiteral("mmn0001|Основное меню"), QStringLiteral("mmn0002|Диетическое меню"),
                                           QStringLiteral("mmn0003|Банкетное меню")}));
     EXPECT_EQ(selected(tree()), QStringLiteral("mmn0001"));
@@ -297,19 +297,19 @@ TEST_F(FrmMenuTreeTest, EnterAndDoubleClickCorrectTheSelectedEntrysPrice)
     key(tree(), Qt::Key_Return);
     click(tree(), QStringLiteral("mmn0001"));
     key(tree(), Qt::Key_Return);
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 
-    sink.answerInput(QStringLiteral("44"));
+    sink_.answerInput(QStringLiteral("44"));
     click(tree(), QStringLiteral("blu00010004"));
     key(tree(), Qt::Key_Return);
-    ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Корректировка цены"));
+    ASSERT_EQ(sink_.records().size(), 1u);
+    EXPECT_EQ(sink_.records()[0].title, QStringLiteral("Корректировка цены"));
     EXPECT_EQ(tree().node(QStringLiteral("blu00010004")).text(), QStringLiteral("Уха [44,00] [100]"));
     EXPECT_TRUE(tree().hasFocus());
-    EXPECT_DOUBLE_EQ(w().menu().Header(1, 4)->SV, 340);
+    EXPECT_DOUBLE_EQ(w().menu().header(1, 4)->SV, 340);
 
-    sink.answerInput(QStringLiteral("20"));
+    sink_.answerInput(QStringLiteral("20"));
     doubleClick(tree(), QStringLiteral("blu00010002"));
     EXPECT_EQ(tree().node(QStringLiteral("blu00010002")).text(), QStringLiteral("Оливье [20,00] [100]"));
-    EXPECT_EQ(sink.records().size(), 2u);
+    EXPECT_EQ(sink_.records().size(), 2u);
 }

@@ -28,7 +28,7 @@ TEST_F(RealListTest, ListsThePointsInRecordOrderWithTheirIds)
     EXPECT_EQ(Get_ID_Real(list, 1), 3);
     EXPECT_EQ(Get_ID_Real(list, 2), 7);
     EXPECT_EQ(Get_ID_Real(list, 3), 12);
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 
     // The IDs are those of the loading, whatever the table holds now.
     write(config().Calc_Base_File, QStringLiteral("DELETE FROM dt103 WHERE ID = 3"));
@@ -41,12 +41,12 @@ TEST_F(RealListTest, APositionOutsideTheListGivesMinusOne)
     QComboBox list;
     Load_Real_List(list);
     for (qint32 position : {0, 2, -1}) {
-        sink.clear();
+        sink_.clear();
         EXPECT_EQ(Get_ID_Real(list, position), -1);
-        ASSERT_EQ(sink.records().size(), 1u);
-        EXPECT_EQ(sink.records()[0].text, QStringLiteral("Ошибка, точка реализации отсутствует в списке"));
-        EXPECT_EQ(sink.records()[0].title, QStringLiteral("Тарвиль"));
-        EXPECT_EQ(sink.records()[0].icon, MsgIcon::None);
+        ASSERT_EQ(sink_.records().size(), 1u);
+        EXPECT_EQ(sink_.records()[0].text, QStringLiteral("Ошибка, точка реализации отсутствует в списке"));
+        EXPECT_EQ(sink_.records()[0].title, QStringLiteral("Тарвиль"));
+        EXPECT_EQ(sink_.records()[0].icon, MsgIcon::None);
     }
 }
 
@@ -56,9 +56,9 @@ TEST_F(RealListTest, AnEmptyTableIsReportedAndLeavesTheListEmpty)
     list.addItem(QStringLiteral("старое"));
     Load_Real_List(list);
     EXPECT_EQ(list.count(), 0);
-    ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_EQ(sink.records()[0].text,
+    ASSERT_EQ(sink_.records().size(), 1u);
+    EXPECT_EQ(sink_.records()[0].text,
               QStringLiteral("Нет точек реализации\nПеред работой необходимо их добавить"));
-    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Точки реализации"));
-    EXPECT_EQ(sink.records()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(sink_.records()[0].title, QStringLiteral("Точки реализации"));
+    EXPECT_EQ(sink_.records()[0].icon, MsgIcon::Critical);
 }

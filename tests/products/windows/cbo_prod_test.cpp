@@ -99,7 +99,7 @@ TEST_F(CboProdTest, TypedKeysSearchAndChoose)
             EXPECT_EQ(control<QLabel>(pick, QStringLiteral("lblBuff")).text(), QString::fromUtf8(c.buffer));
             EXPECT_EQ(shownCode(w), QStringLiteral("40"));
         }
-        Close_Main_Window();
+        closeMainWindow();
     }
 }
 
@@ -114,7 +114,7 @@ TEST_F(CboProdTest, ListsEveryProductUnderTheSearchButton)
     EXPECT_EQ(list(pick).toolTip(), QStringLiteral("Список продуктов, имеющихся в системе"));
     EXPECT_EQ(pick.size(), QSize(206, 103));
     auto* area = qobject_cast<QMdiSubWindow*>(w.parentWidget())->parentWidget();
-    EXPECT_EQ(pick.pos(), area->mapToGlobal(Twips_Point(120 + 50, 120 + 2 * 375 + 50)));
+    EXPECT_EQ(pick.pos(), area->mapToGlobal(twipsPoint(120 + 50, 120 + 2 * 375 + 50)));
     EXPECT_EQ(selected(pick), QStringLiteral("none"));
 }
 
@@ -133,7 +133,7 @@ TEST_F(CboProdTest, TheGripSizesTheListWhichOpensAtTheSizeItWasLastGiven)
         EXPECT_GE(names.viewport()->width(), QFontMetrics(names.font()).horizontalAdvance(longName))
             << "the longest name is not cut";
         EXPECT_EQ(names.horizontalScrollBar()->maximum(), 0);
-        EXPECT_FALSE(Has_Setting(QStringLiteral("cboProd"), QStringLiteral("Width"))) << "opening stores nothing";
+        EXPECT_FALSE(hasSetting(QStringLiteral("cboProd"), QStringLiteral("Width"))) << "opening stores nothing";
 
         auto* grip = pick.findChild<QSizeGrip*>();
         ASSERT_NE(grip, nullptr);
@@ -147,17 +147,17 @@ TEST_F(CboProdTest, TheGripSizesTheListWhichOpensAtTheSizeItWasLastGiven)
         QMouseEvent release(QEvent::MouseButtonRelease, to, grip->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, {});
         QApplication::sendEvent(grip, &release);
         EXPECT_EQ(pick.size(), before + QSize(-60, 45));
-        EXPECT_EQ(names.width(), pick.width() - Twips_To_Pixels(5)) << "the list follows";
-        EXPECT_EQ(names.height(), pick.height() - Twips_To_Pixels(315));
-        EXPECT_EQ(Get_Setting(QStringLiteral("cboProd"), QStringLiteral("Width"), QString()),
-                  QString::number(Pixels_To_Twips(pick.width())));
-        EXPECT_EQ(Get_Setting(QStringLiteral("cboProd"), QStringLiteral("Height"), QString()),
-                  QString::number(Pixels_To_Twips(pick.height())));
+        EXPECT_EQ(names.width(), pick.width() - twipsToPixels(5)) << "the list follows";
+        EXPECT_EQ(names.height(), pick.height() - twipsToPixels(315));
+        EXPECT_EQ(getSetting(QStringLiteral("cboProd"), QStringLiteral("Width"), QString()),
+                  QString::number(pixelsToTwips(pick.width())));
+        EXPECT_EQ(getSetting(QStringLiteral("cboProd"), QStringLiteral("Height"), QString()),
+                  QString::number(pixelsToTwips(pick.height())));
         QTest::keyClick(&names, Qt::Key_Escape);
     }
     ASSERT_FALSE(w.pickList());
-    const QSize sized(Twips_To_Pixels(Get_Setting(QStringLiteral("cboProd"), QStringLiteral("Width"), QString()).toInt()),
-                      Twips_To_Pixels(Get_Setting(QStringLiteral("cboProd"), QStringLiteral("Height"), QString()).toInt()));
+    const QSize sized(twipsToPixels(getSetting(QStringLiteral("cboProd"), QStringLiteral("Width"), QString()).toInt()),
+                      twipsToPixels(getSetting(QStringLiteral("cboProd"), QStringLiteral("Height"), QString()).toInt()));
     EXPECT_EQ(openPick(w).size(), sized);
 }
 
@@ -171,7 +171,7 @@ TEST_F(CboProdTest, LosingTheFocusChoosesTheSelectedOrTheFirstProduct)
         EXPECT_FALSE(w.pickList());
         EXPECT_EQ(shownCode(w), *typed ? QStringLiteral("30") : QStringLiteral("10")) << typed;
         EXPECT_TRUE(enabled(w, QStringLiteral("cmdFirst")) == (*typed != 0));
-        Close_Main_Window();
+        closeMainWindow();
     }
 }
 
@@ -198,7 +198,7 @@ TEST_F(CboProdTest, AClickOnAControlChoosesAndThenActs)
         QTest::mouseRelease(&target, Qt::LeftButton, {}, target.rect().center());
         EXPECT_EQ(shownCode(w), QString::fromLatin1(c.shown)) << "Сухое молоко (30) chosen";
         EXPECT_EQ(target.window()->focusWidget(), &target);
-        Close_Main_Window();
+        closeMainWindow();
     }
 }
 
@@ -235,7 +235,7 @@ TEST_F(CboProdTest, DoubleClickChoosesAndEndsAdding)
 TEST_F(CboProdTest, WithoutProductsNothingIsChosenButTheListCloses)
 {
     frmProdNew& w = openProducts({});
-    sink.clear();
+    sink_.clear();
     cboProd& pick = openPick(w);
     EXPECT_EQ(list(pick).count(), 0);
     QTest::keyClick(&list(pick), Qt::Key_Return);
@@ -243,7 +243,7 @@ TEST_F(CboProdTest, WithoutProductsNothingIsChosenButTheListCloses)
     QTest::keyClick(&list(pick), Qt::Key_Backspace);
     QTest::keyClick(&list(pick), Qt::Key_Escape);
     EXPECT_FALSE(w.pickList());
-    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Продукт не обнаружен")}));
+    EXPECT_EQ(sink_.texts(), QStringList({QStringLiteral("Продукт не обнаружен")}));
 }
 
 } // namespace

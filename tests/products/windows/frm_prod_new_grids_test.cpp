@@ -92,14 +92,14 @@ TEST_F(FrmProdNewGridsTest, PriceEditsChangeTheMarkupPricesAtOnce)
     EXPECT_EQ(price.cellText(2, 8), QStringLiteral("кг"));
     EXPECT_EQ(rows(config().Calc_Base_File, QStringLiteral(R"(SELECT "EdI" FROM dt102 WHERE "ID_Sel" = 2)")),
               QList<QStringList>({{QStringLiteral("1")}}));
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 
     // No unit chosen: the cell empties and nothing is stored.
     ASSERT_TRUE(edit(price, 2, 8));
     units.setCurrentIndex(-1);
     enter(units);
     EXPECT_EQ(price.cellText(2, 8), QStringLiteral(""));
-    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Ошибка поиска ключа системы коэффициентов\nfrmProdNew\nRec_Postav\nКод: 0")}));
+    EXPECT_EQ(sink_.texts(), QStringList({QStringLiteral("Ошибка поиска ключа системы коэффициентов\nfrmProdNew\nRec_Postav\nКод: 0")}));
     EXPECT_EQ(rows(config().Calc_Base_File, QStringLiteral(R"(SELECT "EdI" FROM dt102 WHERE "ID_Sel" = 2)")),
               QList<QStringList>({{QStringLiteral("1")}}));
 }
@@ -108,7 +108,7 @@ TEST_F(FrmProdNewGridsTest, PriceEditsChangeTheMarkupPricesAtOnce)
 TEST_F(FrmProdNewGridsTest, EditorsFilterTypedCharacters)
 {
     frmProdNew& w = openGoods();
-    popups.choose(1);
+    popups_.choose(1);
     QTest::mouseClick(grid(w, "sgrMeh").table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     const struct {
         const char* grid;
@@ -133,7 +133,7 @@ TEST_F(FrmProdNewGridsTest, EditorsFilterTypedCharacters)
         QTest::keyClick(&editor, Qt::Key_Escape);
         EXPECT_FALSE(editor.isVisible());
     }
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 
 }
 
@@ -156,7 +156,7 @@ TEST_F(FrmProdNewGridsTest, APointTypedOrPastedInANumberCellIsTheDecimalComma)
     enter(editor);
     EXPECT_EQ(rows(config().Calc_Base_File, QStringLiteral(R"(SELECT "Price", "Nac" FROM dt102 WHERE "ID_Sel" = 1)")),
               QList<QStringList>({{QStringLiteral("120.75"), QStringLiteral("2.5")}}));
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 // Leaving an editor in any way but Esc stores what was typed, with the checks of
@@ -190,7 +190,7 @@ TEST_F(FrmProdNewGridsTest, LeavingAnEditorStoresTheTypedValueAndEscDoesNot)
         c.leave(w);
         EXPECT_EQ(rows(calc, QStringLiteral(R"(SELECT "Price" FROM dt102 WHERE "ID_Sel" = 1)")),
                   QList<QStringList>({{QString::fromLatin1(c.stored)}}));
-        EXPECT_TRUE(sink.texts().isEmpty());
+        EXPECT_TRUE(sink_.texts().isEmpty());
         write(calc, QStringLiteral(R"(UPDATE dt102 SET "Price" = 100 WHERE "ID_Sel" = 1)"));
         if (!c.closes)
             closeWindow(w);
@@ -238,7 +238,7 @@ TEST_F(FrmProdNewGridsTest, EditorKeysEndCancelAndEdit)
         EXPECT_FALSE(g.inEdit());
         EXPECT_EQ(QApplication::focusWidget(), g.table());
     }
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 // A list editor's own drop-down takes the focus without ending the edit, so that a
@@ -268,7 +268,7 @@ TEST_F(FrmProdNewGridsTest, OpeningAListEditorKeepsTheEdit)
         enter(list);
         EXPECT_EQ(g.cellText(1, c.column), QString::fromUtf8(c.chosen));
     }
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 // Getting the focus selects a name box's whole text, and a grid's first cell
@@ -309,7 +309,7 @@ TEST_F(FrmProdNewGridsTest, GettingTheFocusSelects)
     other.setFocus();
     price.table()->setFocus();
     EXPECT_EQ(price.selectedRow(), 0);
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 TEST_F(FrmProdNewGridsTest, MarkupRulesAreAddedPricedAndDeleted)
@@ -317,7 +317,7 @@ TEST_F(FrmProdNewGridsTest, MarkupRulesAreAddedPricedAndDeleted)
     frmProdNew& w = openGoods();
     Grid& nac = grid(w, "sgrNac");
     // The menu adds a row; its point list offers only the free point.
-    popups.choose(1);
+    popups_.choose(1);
     QTest::mouseClick(nac.table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     ASSERT_EQ(nac.rowCount(), 2);
     QComboBox& points = control<QComboBox>(w, QStringLiteral("cboEdit"));
@@ -341,21 +341,21 @@ TEST_F(FrmProdNewGridsTest, MarkupRulesAreAddedPricedAndDeleted)
     EXPECT_EQ(cells(nac, 3), QStringList({QStringLiteral("110,00"), QStringLiteral("90,00")}));
 
     // All points used.
-    popups.choose(1);
+    popups_.choose(1);
     QTest::mouseClick(nac.table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Все точки реализации уже использованы")}));
+    EXPECT_EQ(sink_.texts(), QStringList({QStringLiteral("Все точки реализации уже использованы")}));
 
     // The menu asks, the key does not.
     nac.selectCell(1, 1);
-    sink.answer(MsgAnswer::No);
-    popups.choose(2);
+    sink_.answer(MsgAnswer::No);
+    popups_.choose(2);
     QTest::mouseClick(nac.table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_EQ(sink.texts().last(), QStringLiteral("Удалить правило реализации для 'Буфет' ?"));
+    EXPECT_EQ(sink_.texts().last(), QStringLiteral("Удалить правило реализации для 'Буфет' ?"));
     EXPECT_EQ(nac.rowCount(), 2);
-    popups.chooseNothing();
+    popups_.chooseNothing();
     QTest::keyClick(nac.table(), Qt::Key_Menu);
-    EXPECT_EQ(popups.last().ownerName, QStringLiteral("sgrNac"));
-    EXPECT_EQ(popups.last().ownerPoint, nac.pos()) << "the grid's left and top";
+    EXPECT_EQ(popups_.last().ownerName, QStringLiteral("sgrNac"));
+    EXPECT_EQ(popups_.last().ownerPoint, nac.pos()) << "the grid's left and top";
     nac.selectCell(1, 1);
     QTest::keyClick(nac.table(), Qt::Key_Delete);
     EXPECT_EQ(cells(nac, 1), QStringList({QStringLiteral("Столовая")}));
@@ -371,7 +371,7 @@ TEST_F(FrmProdNewGridsTest, ARowWhosePointHasGoneSaysSoAndOffersTheFreePointsOnl
     write(config().Calc_Base_File, QStringLiteral(R"(DELETE FROM dt103 WHERE "ID" = 2)"));
     QComboBox& points = control<QComboBox>(w, QStringLiteral("cboEdit"));
     ASSERT_TRUE(edit(nac, 1, 1));
-    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Не обнаружена текущая точка реализации")}));
+    EXPECT_EQ(sink_.texts(), QStringList({QStringLiteral("Не обнаружена текущая точка реализации")}));
     ASSERT_EQ(points.count(), 1);
     EXPECT_EQ(points.itemText(0), QStringLiteral("Столовая"));
     EXPECT_EQ(points.currentIndex(), -1);
@@ -383,19 +383,19 @@ TEST_F(FrmProdNewGridsTest, ProcessingVariantsAndMonths)
     Grid& meh = grid(w, "sgrMeh");
     EXPECT_EQ(cells(meh, 1), QStringList({QStringLiteral("(стандартн.)")}));
     EXPECT_FALSE(edit(meh, 1, 1));
-    popups.chooseNothing();
+    popups_.chooseNothing();
     QTest::mouseClick(meh.table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_EQ(popups.last().items.captions(), QStringList({QStringLiteral("&Добавить"), QStringLiteral("&Удалить"), QStringLiteral("&По-умолчанию")}));
-    EXPECT_EQ(popups.last().items.item(1).helpText, QStringLiteral("Добавление механической обработки"));
-    EXPECT_EQ(popups.last().items.item(2).helpText, QStringLiteral("Удаление механической обработки"));
-    EXPECT_EQ(popups.last().items.item(3).helpText, QStringLiteral("Установка механической обработки по-умолчанию"));
-    EXPECT_EQ(popups.last().items.enabledNumbers(), std::vector<int>{1});
+    EXPECT_EQ(popups_.last().items.captions(), QStringList({QStringLiteral("&Добавить"), QStringLiteral("&Удалить"), QStringLiteral("&По-умолчанию")}));
+    EXPECT_EQ(popups_.last().items.item(1).helpText, QStringLiteral("Добавление механической обработки"));
+    EXPECT_EQ(popups_.last().items.item(2).helpText, QStringLiteral("Удаление механической обработки"));
+    EXPECT_EQ(popups_.last().items.item(3).helpText, QStringLiteral("Установка механической обработки по-умолчанию"));
+    EXPECT_EQ(popups_.last().items.enabledNumbers(), std::vector<int>{1});
     meh.table()->setFocus();
     QTest::keyClick(meh.table(), Qt::Key_Menu);
-    EXPECT_EQ(popups.last().ownerName, QStringLiteral("sgrMeh"));
-    EXPECT_EQ(popups.last().ownerPoint, meh.pos()) << "the grid's left and top";
+    EXPECT_EQ(popups_.last().ownerName, QStringLiteral("sgrMeh"));
+    EXPECT_EQ(popups_.last().ownerPoint, meh.pos()) << "the grid's left and top";
 
-    popups.choose(1);
+    popups_.choose(1);
     QTest::mouseClick(meh.table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(cells(meh, 1), QStringList({QStringLiteral("потери"), QStringLiteral("очистка")}));
 
@@ -418,9 +418,9 @@ TEST_F(FrmProdNewGridsTest, ProcessingVariantsAndMonths)
     click(w, QStringLiteral("cmdForw"));
     EXPECT_EQ(meh.rowCount(), 12);
     EXPECT_EQ(meh.cellText(3, 1), QStringLiteral("март"));
-    const size_t shown = popups.shown().size();
+    const size_t shown = popups_.shown().size();
     QTest::mouseClick(meh.table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_EQ(popups.shown().size(), shown);
+    EXPECT_EQ(popups_.shown().size(), shown);
     meh.selectCell(1, 2);
     QTest::keyClick(meh.table(), Qt::Key_Delete);
     EXPECT_EQ(meh.rowCount(), 12);
@@ -429,7 +429,7 @@ TEST_F(FrmProdNewGridsTest, ProcessingVariantsAndMonths)
     click(w, QStringLiteral("cmdBack"));
     QTest::mouseClick(&control<QCheckBox>(w, QStringLiteral("chkSez")), Qt::LeftButton);
     EXPECT_EQ(meh.rowCount(), 12);
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 // A price or markup shown rounded and left with Enter unchanged keeps what is stored.
@@ -459,7 +459,7 @@ TEST_F(FrmProdNewGridsTest, AnUnchangedPriceOrMarkupStaysAsStored)
     EXPECT_EQ(rows(calc, QStringLiteral(R"(SELECT "Price", "Nac" FROM dt102 WHERE "ID_Sel" = 1 OR "ID_Real" = 2 ORDER BY "ID")")),
               QList<QStringList>({{QStringLiteral("12.345"), QStringLiteral("")}, {QStringLiteral(""), QStringLiteral("12.345")}}));
     EXPECT_EQ(nac.cellText(1, 3), QStringLiteral("13,87"));
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 // In gross-mass mode a month's value is shown rounded; leaving its cell with Enter
@@ -479,7 +479,7 @@ TEST_F(FrmProdNewGridsTest, AnUnchangedProcessingValueStaysAsStored)
     enter(editor);
     EXPECT_EQ(rows(config().Prod_Base_File, QStringLiteral(R"(SELECT "Потери1", "Потери2" FROM dt010 WHERE "Код" = 20)")),
               QList<QStringList>({{QStringLiteral("71"), QStringLiteral("50")}}));
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 } // namespace

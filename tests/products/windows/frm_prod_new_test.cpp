@@ -24,7 +24,7 @@ protected:
     {
         QStringList values;
         for (const char* key : {"Height", "Width", "Top", "Left"})
-            values << Get_Setting(kProdSection, QString::fromLatin1(key), QStringLiteral("-"));
+            values << getSetting(kProdSection, QString::fromLatin1(key), QStringLiteral("-"));
         return values.join(u' ');
     }
     static Grid& grid(const QWidget& w, const char* name) { return control<Grid>(w, QString::fromLatin1(name)); }
@@ -51,7 +51,7 @@ TEST_F(FrmProdNewTest, OpensOnTheFirstProductAtTheDefaultPlace)
     for (const char* hidden : {"cboEDI", "txtEditPrice", "txtEdit2", "txtEdit", "cboEdit"})
         EXPECT_FALSE(control<QWidget>(w, QString::fromLatin1(hidden)).isVisible()) << hidden;
     EXPECT_EQ(placement(), QStringLiteral("- - - -"));
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 
     // Opening again brings the one window forward.
     EXPECT_EQ(&openWindow<frmProdNew>(QStringLiteral("base_prod")), &w);
@@ -143,14 +143,14 @@ TEST_F(FrmProdNewTest, ButtonsAndMenuItemsFollowThePosition)
         }
         for (const char* g : {"sgrPrice", "sgrMeh", "sgrNac", "chkSez"})
             EXPECT_EQ(enabled(w, QString::fromLatin1(g)), c.del) << g;
-        EXPECT_EQ(sink.texts(), c.products == 0 ? QStringList{kNotFound} : QStringList{});
+        EXPECT_EQ(sink_.texts(), c.products == 0 ? QStringList{kNotFound} : QStringList{});
         // A typed name enables "#" for a shown product only; with none, "+" comes first.
         QLineEdit& txtFN = control<QLineEdit>(w, QStringLiteral("txtFN"));
         txtFN.setFocus();
         type(txtFN, QStringLiteral("Соль"));
         EXPECT_EQ(enabled(w, QStringLiteral("cmdUpdate")), c.del);
         EXPECT_EQ(menu.enabled(10), c.del);
-        Close_Main_Window();
+        closeMainWindow();
     }
 }
 
@@ -176,9 +176,9 @@ TEST_F(FrmProdNewTest, AddingStoresANewLastProduct)
     EXPECT_TRUE(enabled(w, QStringLiteral("cmdDel")));
     EXPECT_FALSE(enabled(w, QStringLiteral("cmdUpdate")));
 
-    sink.answer(MsgAnswer::Yes);
+    sink_.answer(MsgAnswer::Yes);
     click(w, QStringLiteral("cmdDel"));
-    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Удалить продукт - 'Перец 'Чили'' ?")}));
+    EXPECT_EQ(sink_.texts(), QStringList({QStringLiteral("Удалить продукт - 'Перец 'Чили'' ?")}));
     EXPECT_EQ(storedProducts(), QStringList({QStringLiteral("3 Соль"), QStringLiteral("57 Сахар")}));
     EXPECT_EQ(shownCode(w), QStringLiteral("57"));
 }
@@ -198,7 +198,7 @@ TEST_F(FrmProdNewTest, AddingEndsWithoutStoringOnANavigationCommand)
 TEST_F(FrmProdNewTest, FirstProductOfAnEmptyTableGetsCodeOne)
 {
     frmProdNew& w = openProducts({});
-    EXPECT_EQ(sink.texts(), QStringList({kNotFound}));
+    EXPECT_EQ(sink_.texts(), QStringList({kNotFound}));
     click(w, QStringLiteral("cmdAdd"));
     type(control<QLineEdit>(w, QStringLiteral("txtFN")), QStringLiteral("Соль"));
     click(w, QStringLiteral("cmdUpdate"));
@@ -211,7 +211,7 @@ TEST_F(FrmProdNewTest, ANewProductNeverTakesTheCodeOfADeletedOnesPriceLines)
 {
     frmProdNew& w = openProducts(threeProducts());
     click(w, QStringLiteral("cmdEnd"));
-    sink.answer(MsgAnswer::Yes);
+    sink_.answer(MsgAnswer::Yes);
     click(w, QStringLiteral("cmdDel"));
     EXPECT_EQ(shownCode(w), QStringLiteral("20"));
     click(w, QStringLiteral("cmdAdd"));
@@ -264,7 +264,7 @@ TEST_F(FrmProdNewTest, ProductsWhoseCodeIsNoWholeNumberAreNavigatedAndSavedInPla
     flags[1] = QStringList{QStringLiteral("0")};
     EXPECT_EQ(rows(config().Prod_Base_File, seasonal), flags);
     EXPECT_EQ(grid(w, "sgrMeh").cellText(1, 1), QStringLiteral("(стандартн.)"));
-    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(u'|').toStdString();
+    EXPECT_TRUE(sink_.texts().isEmpty()) << sink_.texts().join(u'|').toStdString();
 }
 
 // A supplier's price lines stay when it is deleted and go on pricing the
@@ -277,11 +277,11 @@ TEST_F(FrmProdNewTest, ADeletedSuppliersLineIsShownAndPriced)
     QWidget& suppliers = openWindow(QStringLiteral("Поставщики"));
     Grid& list = grid(suppliers, "sgrPostav");
     list.selectCell(1, 1);
-    sink.answer(MsgAnswer::Yes);
-    popups.choose(2);
+    sink_.answer(MsgAnswer::Yes);
+    popups_.choose(2);
     QTest::mouseClick(list.table()->viewport(), Qt::RightButton, {},
                       list.table()->visualRect(list.table()->model()->index(0, 0)).center());
-    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Удалить поставщика 'Поставщик'?\nСтрок цен этого поставщика: 1; "
+    EXPECT_EQ(sink_.texts(), QStringList({QStringLiteral("Удалить поставщика 'Поставщик'?\nСтрок цен этого поставщика: 1; "
                                          "они остаются и по-прежнему входят в стоимость продуктов.")}));
     EXPECT_EQ(list.rowCount(), 0);
 
@@ -300,15 +300,15 @@ TEST_F(FrmProdNewTest, DeleteAsksAboutTheShownProductWhateverIsCurrent)
 {
     frmProdNew& w = openProducts(threeProducts());
     Select_Base(Calc_Base);
-    sink.answer(MsgAnswer::No);
+    sink_.answer(MsgAnswer::No);
     click(w, QStringLiteral("cmdDel"));
     EXPECT_EQ(storedProducts().size(), 3);
     EXPECT_EQ(shownCode(w), QStringLiteral("10"));
 
     Select_Base(Calc_Base);
-    sink.answer(MsgAnswer::Yes);
+    sink_.answer(MsgAnswer::Yes);
     click(w, QStringLiteral("cmdDel"));
-    EXPECT_EQ(sink.texts(), QStringList({QStringLiteral("Удалить продукт - 'Говядина' ?"), QStringLiteral("Удалить продукт - 'Говядина' ?")}));
+    EXPECT_EQ(sink_.texts(), QStringList({QStringLiteral("Удалить продукт - 'Говядина' ?"), QStringLiteral("Удалить продукт - 'Говядина' ?")}));
     EXPECT_EQ(storedProducts(), QStringList({QStringLiteral("20 Молоко"), QStringLiteral("30 Сухое молоко")}));
     EXPECT_EQ(shownCode(w), QStringLiteral("20"));
     EXPECT_FALSE(enabled(w, QStringLiteral("cmdFirst")));
@@ -336,7 +336,7 @@ TEST_F(FrmProdNewTest, TypedNamesEnableSavingIntoTheShownProduct)
     EXPECT_FALSE(w.menuForm()->enabled(10));
     click(w, QStringLiteral("cmdForw"));
     EXPECT_EQ(shownCode(w), QStringLiteral("30"));
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 TEST_F(FrmProdNewTest, SeasonalBoxStoresOnlyTheUsersClick)
@@ -363,8 +363,8 @@ TEST_F(FrmProdNewTest, SeasonalBoxStoresOnlyTheUsersClick)
 
 TEST_F(FrmProdNewTest, GridColumnsAndTheirStoredLayout)
 {
-    Save_Setting(kProdSection, QStringLiteral("col1"), QStringLiteral("240"));
-    Save_Setting(kProdSection, QStringLiteral("ncl2"), QStringLiteral("много"));
+    saveSettingByName(kProdSection, QStringLiteral("col1"), QStringLiteral("240"));
+    saveSettingByName(kProdSection, QStringLiteral("ncl2"), QStringLiteral("много"));
     Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QStringLiteral("true"));
     frmProdNew& w = openProducts(threeProducts());
     Grid& price = grid(w, "sgrPrice");
@@ -384,7 +384,7 @@ TEST_F(FrmProdNewTest, GridColumnsAndTheirStoredLayout)
     nac.table()->horizontalHeader()->moveSection(2, 0);
     QStringList stored;
     for (const char* key : {"col2", "pcl1", "ncl3", "sgrNacCol1Order", "sgrNacCol2Order", "sgrNacCol3Order"})
-        stored << Get_Setting(kProdSection, QString::fromLatin1(key), QStringLiteral("-"));
+        stored << getSetting(kProdSection, QString::fromLatin1(key), QStringLiteral("-"));
     EXPECT_EQ(stored.join(u' '), QStringLiteral("90 120 70 2 3 1"));
 }
 
@@ -392,41 +392,41 @@ TEST_F(FrmProdNewTest, PopupMenuOpensOnTheSurfaceAndRunsTheButtons)
 {
     frmProdNew& w = openProducts(threeProducts());
     QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(300, 10));
-    ASSERT_EQ(popups.shown().size(), 1u);
-    EXPECT_EQ(popups.last().ownerName, QStringLiteral("sgrNac"));
-    EXPECT_EQ(popups.last().items.captions(),
+    ASSERT_EQ(popups_.shown().size(), 1u);
+    EXPECT_EQ(popups_.last().ownerName, QStringLiteral("sgrNac"));
+    EXPECT_EQ(popups_.last().items.captions(),
               QStringList({QStringLiteral("&Список"), QStringLiteral("В &начало"), QStringLiteral("&Предыдущий"), QStringLiteral("С&ледующий"), QStringLiteral("В &конец"), QStringLiteral("-"),
                            QStringLiteral("&Добавить..."), QStringLiteral("&Удалить"), QStringLiteral("-"), QStringLiteral("&Запомнить")}));
-    EXPECT_EQ(popups.last().items.enabledNumbers(), (std::vector<int>{1, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(popups_.last().items.enabledNumbers(), (std::vector<int>{1, 4, 5, 6, 7, 8, 9}));
 
     // A right click on a control is not the window's.
     QTest::mouseClick(&control<QPushButton>(w, QStringLiteral("cmdAdd")), Qt::RightButton);
-    EXPECT_EQ(popups.shown().size(), 1u);
+    EXPECT_EQ(popups_.shown().size(), 1u);
 
     const struct {
         int item;
         QString shown;
     } commands[] = {{5, QStringLiteral("30")}, {3, QStringLiteral("20")}, {2, QStringLiteral("10")}, {4, QStringLiteral("20")}};
     for (const auto& c : commands) {
-        popups.choose(c.item);
+        popups_.choose(c.item);
         QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(300, 10));
         EXPECT_EQ(shownCode(w), c.shown) << c.item;
     }
-    popups.choose(7);
+    popups_.choose(7);
     w.setFocus();
     QTest::keyClick(&w, Qt::Key_Menu);
     EXPECT_FALSE(enabled(w, QStringLiteral("cmdDel")));
     EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("txtFN")).text().isEmpty());
     type(control<QLineEdit>(w, QStringLiteral("txtFN")), QStringLiteral("Кефир"));
-    popups.choose(10);
+    popups_.choose(10);
     w.setFocus();
     QTest::keyClick(&w, Qt::Key_Menu);
     EXPECT_EQ(storedProducts().last(), QStringLiteral("31 Кефир"));
-    sink.answer(MsgAnswer::Yes);
-    popups.choose(8);
+    sink_.answer(MsgAnswer::Yes);
+    popups_.choose(8);
     QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(300, 10));
     EXPECT_EQ(storedProducts().size(), 3);
-    popups.choose(1);
+    popups_.choose(1);
     QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(300, 10));
     EXPECT_TRUE(w.pickList());
 }
@@ -441,7 +441,7 @@ TEST_F(FrmProdNewTest, EnterPressesTheFocusedButton)
         QTest::keyClick(&forward, key);
     }
     EXPECT_EQ(shownCode(w), QStringLiteral("30")) << "10, then twice \">\" to the last";
-    EXPECT_TRUE(sink.texts().isEmpty());
+    EXPECT_TRUE(sink_.texts().isEmpty());
 }
 
 // The window's access keys win over the main menu's of the same letter: Alt+П is

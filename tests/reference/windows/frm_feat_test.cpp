@@ -158,8 +158,8 @@ TEST_F(FrmFeatTest, OpeningShowsTheStoreAndWritesOnlyWhatItApplies)
         for (const auto& [key, value] : c.written)
             expected[key] = value;
         EXPECT_EQ(calcAndUser(), expected);
-        EXPECT_TRUE(sink.records().empty());
-        Close_Main_Window();
+        EXPECT_TRUE(sink_.records().empty());
+        closeMainWindow();
     }
 }
 
@@ -208,7 +208,7 @@ TEST_F(FrmFeatTest, EachBoxStoresItsOwnKey)
     }
     EXPECT_EQ(state(w, QStringLiteral("dNDS")), QStringLiteral("18,00 (off)")) << "VAT off disables its rate";
     EXPECT_EQ(calcAndUser().count(QStringLiteral("Calc/dNDS")), 0u) << "and leaves it as it was";
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(FrmFeatTest, MarkupAndVatBoxesTakeNumbersOnly)
@@ -241,11 +241,11 @@ TEST_F(FrmFeatTest, MarkupAndVatBoxesTakeNumbersOnly)
     EXPECT_EQ(calcAndUser()[QStringLiteral("Calc/GlobalNac")], QStringLiteral("7,50"));
     QTest::keyClick(&nac, Qt::Key_Tab);
     settle();
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Укажите числовое значение!\n\n\nКод: 0")});
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Укажите числовое значение!\n\n\nКод: 0")});
     EXPECT_EQ(QApplication::focusWidget(), &nac) << "the focus comes back";
     EXPECT_EQ(nac.text(), QStringLiteral("1,,2"));
 
-    sink.clear();
+    sink_.clear();
     nac.selectAll();
     nac.insert(QStringLiteral("7,5"));
     UpDown& up = control<UpDown>(w, QStringLiteral("UpDown1"));
@@ -260,14 +260,14 @@ TEST_F(FrmFeatTest, MarkupAndVatBoxesTakeNumbersOnly)
     EXPECT_EQ(calcAndUser()[QStringLiteral("Calc/dNDS")], QStringLiteral("abc")) << "the VAT rate is stored as typed";
     QTest::keyClick(&nds, Qt::Key_Tab);
     settle();
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Укажите числовое значение!\n\n\nКод: 0")});
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Укажите числовое значение!\n\n\nКод: 0")});
     EXPECT_EQ(QApplication::focusWidget(), &nds);
     EXPECT_EQ(nds.text(), QStringLiteral("abc"));
     nds.selectAll();
     QTest::keyClicks(&nds, QStringLiteral("10"));
     QTest::keyClick(&nds, Qt::Key_Tab);
     EXPECT_EQ(calcAndUser()[QStringLiteral("Calc/dNDS")], QStringLiteral("10,00"));
-    EXPECT_EQ(sink.records().size(), 1u);
+    EXPECT_EQ(sink_.records().size(), 1u);
 }
 
 TEST_F(FrmFeatTest, UnitsAreListedOnRecalculationAndAPickIsStoredWhileTheTableIsAsListed)
@@ -290,7 +290,7 @@ TEST_F(FrmFeatTest, UnitsAreListedOnRecalculationAndAPickIsStoredWhileTheTableIs
 
     addUnit(11, QStringLiteral("уп"), 10);
     QTest::keyClick(&units, Qt::Key_Up);
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("База ед. измерений была модифицирована!\nПовторите действие\n"
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("База ед. измерений была модифицирована!\nПовторите действие\n"
                                         "4-3\n\n\nКод: 0")});
     EXPECT_EQ(calcAndUser()[QStringLiteral("Calc/lCodeReCalc")], QStringLiteral("9"));
     EXPECT_EQ(state(w, QStringLiteral("cEDI")), QStringLiteral("кг,л,[шт],уп"));
@@ -327,7 +327,7 @@ TEST_F(FrmFeatTest, ANonNumberIsCheckedOnlyWhenTheFocusStaysInTheWindow)
 {
     for (const char* name : {"dNDS", "GlobalNac"}) {
         SCOPED_TRACE(name);
-        sink.clear();
+        sink_.clear();
         frmFeat& w = open();
         auto* sub = qobject_cast<QMdiSubWindow*>(w.parentWidget());
         control<QCheckBox>(w, QStringLiteral("cNDS")).setChecked(true);
@@ -341,7 +341,7 @@ TEST_F(FrmFeatTest, ANonNumberIsCheckedOnlyWhenTheFocusStaysInTheWindow)
         QWidget& list = control<QWidget>(points, QStringLiteral("lReal"));
         list.setFocus();
         settle();
-        EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
+        EXPECT_TRUE(sink_.records().empty()) << sink_.texts().join(u'|').toStdString();
         EXPECT_EQ(QApplication::focusWidget(), &list);
 
         mainWindow().mdiArea()->setActiveSubWindow(sub);
@@ -349,7 +349,7 @@ TEST_F(FrmFeatTest, ANonNumberIsCheckedOnlyWhenTheFocusStaysInTheWindow)
         settle();
         sub->close();
         settle();
-        EXPECT_TRUE(sink.records().empty()) << sink.texts().join(u'|').toStdString();
+        EXPECT_TRUE(sink_.records().empty()) << sink_.texts().join(u'|').toStdString();
         EXPECT_FALSE(mainWindow().mdiArea()->subWindowList().contains(sub));
         qobject_cast<QMdiSubWindow*>(points.parentWidget())->close();
         settle();
@@ -371,15 +371,15 @@ TEST_F(FrmFeatTest, AMarkupThatIsNoNumberKeepsTheFocusAndTheLastNumberTyped)
     EXPECT_EQ(calcAndUser()[QStringLiteral("Calc/GlobalNac")], QStringLiteral("5,5"));
     QTest::keyClick(&nac, Qt::Key_Tab);
     settle();
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Укажите числовое значение!\n\n\nКод: 0")});
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Укажите числовое значение!\n\n\nКод: 0")});
     EXPECT_EQ(QApplication::focusWidget(), &nac);
     EXPECT_EQ(calcAndUser()[QStringLiteral("Calc/GlobalNac")], QStringLiteral("5,5"));
 
-    sink.clear();
+    sink_.clear();
     QWidget& points = openWindow<QWidget>(QStringLiteral("real"));
     control<QWidget>(points, QStringLiteral("lReal")).setFocus();
     settle();
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
     EXPECT_EQ(nac.text(), QStringLiteral("5,50")) << "the box shows the stored markup";
     EXPECT_EQ(calcAndUser()[QStringLiteral("Calc/GlobalNac")], QStringLiteral("5,5"));
 
@@ -388,7 +388,7 @@ TEST_F(FrmFeatTest, AMarkupThatIsNoNumberKeepsTheFocusAndTheLastNumberTyped)
     settle();
     QTest::keyClick(&nac, Qt::Key_Tab);
     settle();
-    EXPECT_TRUE(sink.records().empty()) << "the box holds a number again";
+    EXPECT_TRUE(sink_.records().empty()) << "the box holds a number again";
     EXPECT_NE(QApplication::focusWidget(), &nac);
     EXPECT_EQ(calcAndUser()[QStringLiteral("Calc/GlobalNac")], QStringLiteral("5,5"));
 }

@@ -29,33 +29,33 @@ class FrmPostavkaNew : public TarvilTest {
 protected:
     void TearDown() override
     {
-        window.reset();
+        window_.reset();
         TarvilTest::TearDown();
     }
 
     static void store(const std::map<QString, QString>& values)
     {
         for (const auto& [key, value] : values)
-            Save_Setting(frmPostavkaNew::kSection, key, value);
+            saveSettingByName(frmPostavkaNew::kSection, key, value);
     }
 
     static QString stored(const QString& key)
     {
-        return Get_Setting(frmPostavkaNew::kSection, key, QStringLiteral("<none>"));
+        return getSetting(frmPostavkaNew::kSection, key, QStringLiteral("<none>"));
     }
 
     // Shown and past its opening, as the user first sees it.
     frmPostavkaNew& open()
     {
-        window.reset();
-        window = std::make_unique<frmPostavkaNew>();
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window_.reset();
+        window_ = std::make_unique<frmPostavkaNew>();
+        window_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         QTest::qWait(20);
-        return *window;
+        return *window_;
     }
 
-    Grid& grid() const { return control<Grid>(*window, QStringLiteral("sgrNakl")); }
+    Grid& grid() const { return control<Grid>(*window_, QStringLiteral("sgrNakl")); }
 
     std::vector<int> widths() const
     {
@@ -77,7 +77,7 @@ protected:
         QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, from + QPoint(dx, 0));
     }
 
-    std::unique_ptr<frmPostavkaNew> window;
+    std::unique_ptr<frmPostavkaNew> window_;
 };
 
 } // namespace
@@ -158,13 +158,13 @@ TEST_F(FrmPostavkaNew, OpensAtTheStoredPlacementAndWidthsOrTheirDefaults)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const QString& key : kPlacementKeys + kWidthKeys)
-            if (Has_Setting(frmPostavkaNew::kSection, key))
-                Del_Setting(frmPostavkaNew::kSection, key);
+            if (hasSetting(frmPostavkaNew::kSection, key))
+                delSetting(frmPostavkaNew::kSection, key);
         store(c.stored);
         frmPostavkaNew& w = open();
         EXPECT_EQ(QRect(w.pos(), w.size()), c.geometry);
         EXPECT_EQ(widths(), c.widths);
-        EXPECT_TRUE(sink.records().empty());
+        EXPECT_TRUE(sink_.records().empty());
     }
 }
 
@@ -173,7 +173,7 @@ TEST_F(FrmPostavkaNew, OpeningWritesNothingAndAResizeWritesThePlacement)
     frmPostavkaNew& w = open();
     EXPECT_FALSE(Form_Loading());
     for (const QString& key : kPlacementKeys + kWidthKeys)
-        EXPECT_FALSE(Has_Setting(frmPostavkaNew::kSection, key)) << key.toStdString();
+        EXPECT_FALSE(hasSetting(frmPostavkaNew::kSection, key)) << key.toStdString();
 
     w.resize(420, 300);
     QTest::qWait(10);
@@ -187,7 +187,7 @@ TEST_F(FrmPostavkaNew, OpeningWritesNothingAndAResizeWritesThePlacement)
     QTest::qWait(20);
     EXPECT_EQ(stored(QStringLiteral("WindowState")), QStringLiteral("2"));
     for (const QString& key : kWidthKeys)
-        EXPECT_FALSE(Has_Setting(frmPostavkaNew::kSection, key)) << key.toStdString();
+        EXPECT_FALSE(hasSetting(frmPostavkaNew::kSection, key)) << key.toStdString();
 }
 
 TEST_F(FrmPostavkaNew, AWidthDraggedOnAColumnIsStoredForItAloneAndComesBack)
@@ -202,21 +202,21 @@ TEST_F(FrmPostavkaNew, AWidthDraggedOnAColumnIsStoredForItAloneAndComesBack)
         EXPECT_EQ(stored(kWidthKeys.at(column - 1)), QString::number(expected[size_t(column - 1)]));
         QStringList storedKeys;
         for (const QString& key : kWidthKeys)
-            if (Has_Setting(frmPostavkaNew::kSection, key))
+            if (hasSetting(frmPostavkaNew::kSection, key))
                 storedKeys << key;
         EXPECT_EQ(storedKeys, kWidthKeys.mid(0, column));
 
         open();
         EXPECT_EQ(widths(), expected);
     }
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(FrmPostavkaNew, ASettingsStoreThatCannotBeWrittenLeavesTheWindowQuiet)
 {
     frmPostavkaNew& w = open();
     // The store's file would lie under a plain file: nothing can create it.
-    const QString blocker = settingsDir.filePath(QStringLiteral("blocker"));
+    const QString blocker = settingsDir_.filePath(QStringLiteral("blocker"));
     QFile file(blocker);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
@@ -224,7 +224,7 @@ TEST_F(FrmPostavkaNew, ASettingsStoreThatCannotBeWrittenLeavesTheWindowQuiet)
 
     w.resize(420, 300);
     QTest::qWait(10);
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
     control<QLineEdit>(w, QStringLiteral("txtSubNumNak")).setText(QStringLiteral("17"));
     EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("txtSubNumNak")).text(), QStringLiteral("17"));
     EXPECT_TRUE(w.isVisible());

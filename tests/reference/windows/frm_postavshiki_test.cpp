@@ -36,7 +36,7 @@ protected:
     static QStringList stored()
     {
         QStringList out;
-        for (const Supplier& s : Read_Suppliers())
+        for (const Supplier& s : readSuppliers())
             out << QStringLiteral("%1|%2|%3").arg(s.name, s.comment).arg(s.id);
         return out;
     }
@@ -74,14 +74,14 @@ TEST_F(FrmPostavshikiTest, RowsColumnsAndTheirSettings)
         EXPECT_EQ(g.columnPosition(1), 1) << "both orders 1: the order of adding";
         EXPECT_FALSE(control<QLineEdit>(w, QStringLiteral("txtEdit")).isVisible());
     }
-    Close_Main_Window();
+    closeMainWindow();
 
     const QString section = QStringLiteral("Поставщики");
-    Save_Setting(section, QStringLiteral("col1"), QStringLiteral("150"));
-    Save_Setting(section, QStringLiteral("col2"), QStringLiteral("узко"));
-    Save_Setting(section, QStringLiteral("sgrSortCol"), QStringLiteral("2"));
-    Save_Setting(section, QStringLiteral("Col1Order"), QStringLiteral("2"));
-    Save_Setting(section, QStringLiteral("Col2Order"), QStringLiteral("1"));
+    saveSettingByName(section, QStringLiteral("col1"), QStringLiteral("150"));
+    saveSettingByName(section, QStringLiteral("col2"), QStringLiteral("узко"));
+    saveSettingByName(section, QStringLiteral("sgrSortCol"), QStringLiteral("2"));
+    saveSettingByName(section, QStringLiteral("Col1Order"), QStringLiteral("2"));
+    saveSettingByName(section, QStringLiteral("Col2Order"), QStringLiteral("1"));
     Grid& g = control<Grid>(open(), QStringLiteral("sgrPostav"));
     EXPECT_EQ(g.columnWidth(1), 150);
     EXPECT_EQ(g.columnWidth(2), 200);
@@ -98,27 +98,27 @@ TEST_F(FrmPostavshikiTest, ThePopupOpensOnTheRightButtonOrTheMenuKeyWithDeleteFo
     EXPECT_EQ(g.font().pointSizeF(), 8.25);
     control<PopupMenu>(w, QStringLiteral("cPPostav"));
     rightClick(g);
-    ASSERT_EQ(popups.shown().size(), 1u);
-    EXPECT_EQ(popups.last().ownerName, QStringLiteral("sgrPostav"));
-    EXPECT_EQ(popups.last().items.captions(), QStringList({QStringLiteral("&Добавить"), QStringLiteral("&Удалить")}));
-    EXPECT_EQ(popups.last().items.enabledNumbers(), std::vector<int>{1});
+    ASSERT_EQ(popups_.shown().size(), 1u);
+    EXPECT_EQ(popups_.last().ownerName, QStringLiteral("sgrPostav"));
+    EXPECT_EQ(popups_.last().items.captions(), QStringList({QStringLiteral("&Добавить"), QStringLiteral("&Удалить")}));
+    EXPECT_EQ(popups_.last().items.enabledNumbers(), std::vector<int>{1});
 
     g.table()->setFocus();
     QTest::keyClick(g.table(), Qt::Key_Menu);
     QTest::mouseClick(g.table()->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
     QTest::mouseClick(g.table()->viewport(), Qt::MiddleButton, {}, QPoint(20, 40));
-    EXPECT_EQ(popups.shown().size(), 1u) << "no selected row, or not the right button";
+    EXPECT_EQ(popups_.shown().size(), 1u) << "no selected row, or not the right button";
 
-    popups.choose(1);
+    popups_.choose(1);
     rightClick(g);
     ASSERT_EQ(g.rowCount(), 1);
     g.selectCell(1, 1);
     QTest::keyClick(g.table(), Qt::Key_Menu);
-    ASSERT_EQ(popups.shown().size(), 3u);
-    EXPECT_EQ(popups.last().items.enabledNumbers(), (std::vector<int>{1, 2}));
-    EXPECT_EQ(popups.last().ownerPoint, g.pos()) << "at the grid's place";
+    ASSERT_EQ(popups_.shown().size(), 3u);
+    EXPECT_EQ(popups_.last().items.enabledNumbers(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(popups_.last().ownerPoint, g.pos()) << "at the grid's place";
     rightClick(g, cellCentre(g, 1, 2));
-    EXPECT_EQ(popups.last().ownerPoint, g.table()->viewport()->mapTo(&g, cellCentre(g, 1, 2)));
+    EXPECT_EQ(popups_.last().ownerPoint, g.table()->viewport()->mapTo(&g, cellCentre(g, 1, 2)));
 }
 
 TEST_F(FrmPostavshikiTest, AddingGivesEmptySelectedRowsWithTheirNewIds)
@@ -127,7 +127,7 @@ TEST_F(FrmPostavshikiTest, AddingGivesEmptySelectedRowsWithTheirNewIds)
     frmPostavshiki& w = open();
     Grid& g = control<Grid>(w, QStringLiteral("sgrPostav"));
     for (int i = 0; i < 2; ++i) {
-        popups.choose(1);
+        popups_.choose(1);
         rightClick(g);
         EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM dt105"))); // another window's query on connection 1
     }
@@ -194,7 +194,7 @@ TEST_F(FrmPostavshikiTest, ARowWithAnIdPast15DigitsIsEditedByItsOwnId)
     edit.setText(QStringLiteral("Хлебозавод №2"));
     QTest::keyClick(&edit, Qt::Key_Return);
     EXPECT_EQ(stored(), QStringList({QStringLiteral("Хлебозавод №2||9007199254740993")}));
-    EXPECT_TRUE(sink.records().empty());
+    EXPECT_TRUE(sink_.records().empty());
 }
 
 TEST_F(FrmPostavshikiTest, DeletingAsksWithTheNameAndRemovesByTheHiddenId)
@@ -205,25 +205,25 @@ TEST_F(FrmPostavshikiTest, DeletingAsksWithTheNameAndRemovesByTheHiddenId)
     Grid& g = control<Grid>(w, QStringLiteral("sgrPostav"));
 
     g.selectCell(2, 1);
-    sink.answer(MsgAnswer::No);
-    popups.choose(2);
+    sink_.answer(MsgAnswer::No);
+    popups_.choose(2);
     rightClick(g, cellCentre(g, 2, 1));
-    ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_EQ(sink.records()[0].text, QStringLiteral("Удалить поставщика ''?"));
-    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Поставщики"));
-    EXPECT_EQ(sink.records()[0].buttons, MsgButtons::YesNo);
+    ASSERT_EQ(sink_.records().size(), 1u);
+    EXPECT_EQ(sink_.records()[0].text, QStringLiteral("Удалить поставщика ''?"));
+    EXPECT_EQ(sink_.records()[0].title, QStringLiteral("Поставщики"));
+    EXPECT_EQ(sink_.records()[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(g.rowCount(), 2);
 
     EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM dt105"))); // another window's query on connection 1
     g.selectCell(1, 1);
-    sink.answer(MsgAnswer::Yes);
-    popups.choose(2);
+    sink_.answer(MsgAnswer::Yes);
+    popups_.choose(2);
     rightClick(g, cellCentre(g, 1, 1));
-    EXPECT_EQ(sink.texts().last(), QStringLiteral("Удалить поставщика 'Молочный завод'?"));
+    EXPECT_EQ(sink_.texts().last(), QStringLiteral("Удалить поставщика 'Молочный завод'?"));
     EXPECT_EQ(rows(g), QStringList({QStringLiteral("||2")}));
     EXPECT_EQ(stored(), QStringList({QStringLiteral("||2")}));
 
-    popups.choose(1);
+    popups_.choose(1);
     rightClick(g);
     EXPECT_EQ(g.cellText(2, 3), QStringLiteral("3")) << "a deleted supplier's ID is not given again";
 }
@@ -234,18 +234,18 @@ TEST_F(FrmPostavshikiTest, ARefusedWriteShowsTheBoxAndLeavesTheGrid)
     frmPostavshiki& w = open();
     Grid& g = control<Grid>(w, QStringLiteral("sgrPostav"));
     {
-        HeldLock lock(Base_Path(config().Calc_Base_File), LockLevel::Reserved);
+        HeldLock lock(basePath(config().Calc_Base_File), LockLevel::Reserved);
         ASSERT_TRUE(lock.held()) << lock.error().toStdString();
-        popups.choose(1);
+        popups_.choose(1);
         rightClick(g);
         g.selectCell(1, 1);
-        sink.answer(MsgAnswer::Yes);
-        popups.choose(2);
+        sink_.answer(MsgAnswer::Yes);
+        popups_.choose(2);
         rightClick(g, cellCentre(g, 1, 1));
     }
-    ASSERT_EQ(sink.records().size(), 3u) << "the add's box, the question, the delete's box";
-    EXPECT_TRUE(sink.records()[0].text.startsWith(QStringLiteral("Ошибка выполнения 3009")));
-    EXPECT_TRUE(sink.records()[2].text.startsWith(QStringLiteral("Ошибка выполнения 3009")));
+    ASSERT_EQ(sink_.records().size(), 3u) << "the add's box, the question, the delete's box";
+    EXPECT_TRUE(sink_.records()[0].text.startsWith(QStringLiteral("Ошибка выполнения 3009")));
+    EXPECT_TRUE(sink_.records()[2].text.startsWith(QStringLiteral("Ошибка выполнения 3009")));
     EXPECT_EQ(rows(g), QStringList{QStringLiteral("Хлебозавод||1")});
     EXPECT_EQ(stored(), QStringList{QStringLiteral("Хлебозавод||1")});
 }

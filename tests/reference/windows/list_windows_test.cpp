@@ -41,7 +41,7 @@ protected:
     static QStringList points()
     {
         QStringList out;
-        for (const Real_Point& p : Read_Real_List())
+        for (const RealPoint& p : Read_Real_List())
             out << QStringLiteral("%1 %2").arg(p.id).arg(p.name);
         return out;
     }
@@ -61,33 +61,33 @@ TEST_F(ListWindowsTest, MenuVariantsAreAddedRenamedAndDeletedThroughTheList)
     EXPECT_EQ(lines(list), QStringList({QStringLiteral("Обед"), QStringLiteral("Ужин")}));
     EXPECT_EQ(list.currentRow(), 0);
 
-    sink.answerInput(QStringLiteral("Завтрак"));
+    sink_.answerInput(QStringLiteral("Завтрак"));
     QTest::keyClick(&list, Qt::Key_Insert);
     EXPECT_EQ(lines(list), QStringList({QStringLiteral("Обед"), QStringLiteral("Ужин"), QStringLiteral("Завтрак")}));
     EXPECT_EQ(list.currentRow(), 2);
-    ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Меню"));
-    EXPECT_EQ(sink.records()[0].text, QStringLiteral("Введите наименование:"));
-    EXPECT_EQ(sink.records()[0].initial, QStringLiteral("(наименование меню)"));
+    ASSERT_EQ(sink_.records().size(), 1u);
+    EXPECT_EQ(sink_.records()[0].title, QStringLiteral("Меню"));
+    EXPECT_EQ(sink_.records()[0].text, QStringLiteral("Введите наименование:"));
+    EXPECT_EQ(sink_.records()[0].initial, QStringLiteral("(наименование меню)"));
     EXPECT_EQ(menuKeys(), QStringList({QStringLiteral("Обед"), QStringLiteral("Ужин"), QStringLiteral("Завтрак"), QStringLiteral("-"), QStringLiteral("-")}));
     EXPECT_EQ(config().Menu_Types, QStringList({QStringLiteral("Обед"), QStringLiteral("Ужин"), QStringLiteral("Завтрак")}));
 
-    sink.clear();
-    sink.answerInput(QStringLiteral("Полдник"));
+    sink_.clear();
+    sink_.answerInput(QStringLiteral("Полдник"));
     doubleClick(list, 1);
-    ASSERT_EQ(sink.records().size(), 1u);
-    EXPECT_EQ(sink.records()[0].text, QStringLiteral("Введите новое название:"));
-    EXPECT_EQ(sink.records()[0].initial, QStringLiteral("Ужин"));
+    ASSERT_EQ(sink_.records().size(), 1u);
+    EXPECT_EQ(sink_.records()[0].text, QStringLiteral("Введите новое название:"));
+    EXPECT_EQ(sink_.records()[0].initial, QStringLiteral("Ужин"));
     EXPECT_EQ(menuKeys(), QStringList({QStringLiteral("Обед"), QStringLiteral("Полдник"), QStringLiteral("Завтрак"), QStringLiteral("-"), QStringLiteral("-")}));
 
-    sink.clear();
-    sink.answer(MsgAnswer::No);
+    sink_.clear();
+    sink_.answer(MsgAnswer::No);
     list.setCurrentRow(0);
     QTest::keyClick(&list, Qt::Key_Delete);
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Удалить - 'Обед' ?")});
-    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Тарвиль"));
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Удалить - 'Обед' ?")});
+    EXPECT_EQ(sink_.records()[0].title, QStringLiteral("Тарвиль"));
     EXPECT_EQ(lines(list).size(), 3);
-    sink.answer(MsgAnswer::Yes);
+    sink_.answer(MsgAnswer::Yes);
     QTest::mouseClick(&control<QPushButton>(w, QStringLiteral("cDel")), Qt::LeftButton);
     EXPECT_EQ(lines(list), QStringList({QStringLiteral("Полдник"), QStringLiteral("Завтрак")}));
     EXPECT_EQ(menuKeys(), QStringList({QStringLiteral("Полдник"), QStringLiteral("Завтрак"), QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")}));
@@ -103,9 +103,9 @@ TEST_F(ListWindowsTest, ListKeysWithoutASelectionAndCancelChangeNothing)
     for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return})
         QTest::keyClick(&list, key);
     doubleClick(list, 0);
-    sink.cancelInput();
-    EXPECT_EQ(sink.records().size(), 1u) << "only the rename asked";
-    sink.answerInput(QStringLiteral(""));
+    sink_.cancelInput();
+    EXPECT_EQ(sink_.records().size(), 1u) << "only the rename asked";
+    sink_.answerInput(QStringLiteral(""));
     QTest::mouseClick(&control<QPushButton>(w, QStringLiteral("cAdd")), Qt::LeftButton);
     EXPECT_EQ(lines(list).size(), 3);
     EXPECT_EQ(menuKeys(), QStringList({QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню"), QStringLiteral("Банкетное меню"), QStringLiteral("-"), QStringLiteral("-")}));
@@ -120,9 +120,9 @@ TEST_F(ListWindowsTest, AHundredAndFirstNameIsRefused)
     auto& list = control<QListWidget>(w, QStringLiteral("lMenu"));
     ASSERT_EQ(list.count(), 100);
     QTest::keyClick(&list, Qt::Key_Insert);
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Можно задать не более 100 вариантов меню")});
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Можно задать не более 100 вариантов меню")});
     EXPECT_EQ(list.count(), 100);
-    EXPECT_FALSE(Has_Setting(QStringLiteral("Calc"), QStringLiteral("Menu101")));
+    EXPECT_FALSE(hasSetting(QStringLiteral("Calc"), QStringLiteral("Menu101")));
 }
 
 TEST_F(ListWindowsTest, PointsOfSaleAreChangedByIdAfterAnotherCopyChangedTheTable)
@@ -135,34 +135,34 @@ TEST_F(ListWindowsTest, PointsOfSaleAreChangedByIdAfterAnotherCopyChangedTheTabl
     auto& list = control<QListWidget>(w, QStringLiteral("lReal"));
     EXPECT_EQ(lines(list), QStringList({QStringLiteral("Столовая"), QStringLiteral("Буфет"), QStringLiteral("(без имени)")}));
 
-    sink.answerInput(QStringLiteral("(без имени)"));
+    sink_.answerInput(QStringLiteral("(без имени)"));
     doubleClick(list, 2);
-    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Точки реализации"));
-    EXPECT_EQ(sink.records()[0].initial, QStringLiteral("(без имени)"));
+    EXPECT_EQ(sink_.records()[0].title, QStringLiteral("Точки реализации"));
+    EXPECT_EQ(sink_.records()[0].initial, QStringLiteral("(без имени)"));
     EXPECT_EQ(points().last(), QStringLiteral("3 (без имени)"));
 
     // Another copy deletes "Столовая" and adds a point.
     write(config().Calc_Base_File, QStringLiteral("DELETE FROM dt103 WHERE ID = 1"));
     write(config().Calc_Base_File, QStringLiteral("INSERT INTO dt103 (l1) VALUES ('Бар')"));
-    sink.clear();
-    sink.answerInput(QStringLiteral("Ресторан"));
+    sink_.clear();
+    sink_.answerInput(QStringLiteral("Ресторан"));
     doubleClick(list, 0);
-    EXPECT_EQ(sink.texts().last(), QStringLiteral("Точка реализации не найдена в базе, список перечитан"));
+    EXPECT_EQ(sink_.texts().last(), QStringLiteral("Точка реализации не найдена в базе, список перечитан"));
     EXPECT_EQ(lines(list), QStringList({QStringLiteral("Буфет"), QStringLiteral("(без имени)"), QStringLiteral("Бар")}));
 
-    sink.clear();
-    sink.answer(MsgAnswer::Yes);
+    sink_.clear();
+    sink_.answer(MsgAnswer::Yes);
     list.setCurrentRow(2);
     QTest::keyClick(&list, Qt::Key_Backspace);
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("Удалить - 'Бар' ?")});
+    EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Удалить - 'Бар' ?")});
     EXPECT_EQ(points(), QStringList({QStringLiteral("2 Буфет"), QStringLiteral("3 (без имени)")}));
     EXPECT_EQ(lines(list), QStringList({QStringLiteral("Буфет"), QStringLiteral("(без имени)")}));
 
-    sink.clear();
-    sink.answerInput(QStringLiteral(R"(Кафе "У Мэри's")"));
+    sink_.clear();
+    sink_.answerInput(QStringLiteral(R"(Кафе "У Мэри's")"));
     QTest::keyClick(&list, Qt::Key_Insert);
-    EXPECT_EQ(sink.records()[0].title, QStringLiteral("Меню"));
-    EXPECT_EQ(sink.records()[0].initial, QStringLiteral("точка реализации"));
+    EXPECT_EQ(sink_.records()[0].title, QStringLiteral("Меню"));
+    EXPECT_EQ(sink_.records()[0].initial, QStringLiteral("точка реализации"));
     EXPECT_EQ(lines(list).last(), QStringLiteral(R"(Кафе "У Мэри's")"));
     EXPECT_EQ(list.currentRow(), 2);
     EXPECT_EQ(points().last(), QStringLiteral(R"(5 Кафе "У Мэри's")"));
@@ -173,14 +173,14 @@ TEST_F(ListWindowsTest, TheLastPointDeletedThenOneAdded)
     addPoint(1, QStringLiteral("Столовая"));
     auto& w = openWindow<fReal>(QStringLiteral("real"));
     auto& list = control<QListWidget>(w, QStringLiteral("lReal"));
-    sink.answer(MsgAnswer::Yes);
+    sink_.answer(MsgAnswer::Yes);
     QTest::mouseClick(&control<QPushButton>(w, QStringLiteral("cDel")), Qt::LeftButton);
     EXPECT_EQ(list.count(), 0);
     EXPECT_TRUE(points().isEmpty());
 
     QTest::mouseClick(&control<QPushButton>(w, QStringLiteral("cDel")), Qt::LeftButton);
-    EXPECT_EQ(sink.records().size(), 1u) << "nothing to delete: no question";
-    sink.answerInput(QStringLiteral("Бар"));
+    EXPECT_EQ(sink_.records().size(), 1u) << "nothing to delete: no question";
+    sink_.answerInput(QStringLiteral("Бар"));
     QTest::mouseClick(&control<QPushButton>(w, QStringLiteral("cAdd")), Qt::LeftButton);
     EXPECT_EQ(lines(list), QStringList{QStringLiteral("Бар")});
     EXPECT_EQ(list.currentRow(), 0);
@@ -205,16 +205,16 @@ TEST_F(ListWindowsTest, ARefusedWriteShowsTheBoxAndLeavesTheList)
     auto& w = openWindow<fReal>(QStringLiteral("real"));
     auto& list = control<QListWidget>(w, QStringLiteral("lReal"));
     {
-        HeldLock lock(Base_Path(config().Calc_Base_File), LockLevel::Reserved);
+        HeldLock lock(basePath(config().Calc_Base_File), LockLevel::Reserved);
         ASSERT_TRUE(lock.held()) << lock.error().toStdString();
-        sink.answerInput(QStringLiteral("Бар"));
+        sink_.answerInput(QStringLiteral("Бар"));
         QTest::keyClick(&list, Qt::Key_Insert);
-        sink.answerInput(QStringLiteral("Ресторан"));
+        sink_.answerInput(QStringLiteral("Ресторан"));
         doubleClick(list, 0);
     }
-    ASSERT_EQ(sink.records().size(), 4u) << "each question, then its box";
-    EXPECT_TRUE(sink.records()[1].text.startsWith(QStringLiteral("Ошибка выполнения 3009"))) << sink.records()[1].text.toStdString();
-    EXPECT_TRUE(sink.records()[3].text.startsWith(QStringLiteral("Ошибка выполнения 3009")));
+    ASSERT_EQ(sink_.records().size(), 4u) << "each question, then its box";
+    EXPECT_TRUE(sink_.records()[1].text.startsWith(QStringLiteral("Ошибка выполнения 3009"))) << sink_.records()[1].text.toStdString();
+    EXPECT_TRUE(sink_.records()[3].text.startsWith(QStringLiteral("Ошибка выполнения 3009")));
     EXPECT_EQ(lines(list), QStringList{QStringLiteral("Столовая")});
     EXPECT_EQ(points(), QStringList{QStringLiteral("1 Столовая")});
 }
