@@ -36,9 +36,9 @@ protected:
 
 TEST_F(DesignFontTest, EveryWindowDrawsItsLabelsListsAndTreesInTheDesignFont)
 {
-    for (const char* item : {"base_prod", "Поставщики", "menu", "mnuCalcMini", "Feat_Sys", "Rename_Menu", "real"}) {
-        SCOPED_TRACE(item);
-        const QWidget& w = openWindow(QString::fromUtf8(item));
+    for (QStringView item : {u"base_prod", u"Поставщики", u"menu", u"mnuCalcMini", u"Feat_Sys", u"Rename_Menu", u"real"}) {
+        SCOPED_TRACE(item.toString().toStdString());
+        const QWidget& w = openWindow(item.toString());
         EXPECT_EQ(otherFonts(w), QStringList());
     }
     auto& products = openWindow<frmProdNew>(QStringLiteral("base_prod"));

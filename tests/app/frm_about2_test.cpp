@@ -9,14 +9,14 @@
 
 namespace {
 
-QWidget* part(QWidget* box, const char* name)
+QWidget* part(QWidget* box, QStringView name)
 {
-    return box->findChild<QWidget*>(QString::fromLatin1(name));
+    return box->findChild<QWidget*>(name.toString());
 }
 
-QString Text(QWidget* box, const char* name)
+QString Text(QWidget* box, QStringView name)
 {
-    auto* label = box->findChild<QLabel*>(QString::fromLatin1(name));
+    auto* label = box->findChild<QLabel*>(name.toString());
     return label ? label->text() : QStringLiteral("<missing>");
 }
 
@@ -42,9 +42,9 @@ TEST_F(AboutBox, ShowsCaptionVersionBuildAndCredits)
     config().Build_Num = 1038;
     frmAbout2 box;
     EXPECT_EQ(box.windowTitle(), QStringLiteral("О программе"));
-    EXPECT_EQ(Text(&box, "lblVersion"), versionCaption(QStringLiteral(TARVIL_VERSION)));
-    EXPECT_EQ(Text(&box, "lblSbor"), QStringLiteral("Сборка 1038"));
-    EXPECT_FALSE(Text(&box, "lblMain").isEmpty());
+    EXPECT_EQ(Text(&box, u"lblVersion"), versionCaption(QStringLiteral(TARVIL_VERSION)));
+    EXPECT_EQ(Text(&box, u"lblSbor"), QStringLiteral("Сборка 1038"));
+    EXPECT_FALSE(Text(&box, u"lblMain").isEmpty());
     auto* ok = box.findChild<QPushButton*>(QStringLiteral("cmdOK"));
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
@@ -56,7 +56,7 @@ TEST_F(AboutBox, TheTimerMovesTheCredits)
 {
     frmAbout2 box;
     box.show();
-    QWidget* credits = part(&box, "lblText");
+    QWidget* credits = part(&box, u"lblText");
     for (int waited = 0; credits->y() == 176 && waited < 3000; waited += 20)
         QTest::qWait(20);
     EXPECT_LT(credits->y(), 176);
@@ -65,13 +65,13 @@ TEST_F(AboutBox, TheTimerMovesTheCredits)
 TEST_F(AboutBox, CreditsRiseBetweenThePanelsFromTheBottomPanelsTop)
 {
     frmAbout2* box = hold(new frmAbout2);
-    QWidget* credits = part(box, "lblText");
+    QWidget* credits = part(box, u"lblText");
     EXPECT_EQ(credits->pos(), QPoint(16, 176));
     // From the back: the credits, the top panel, the bottom panel, the button.
     const QObjectList order = box->children();
-    EXPECT_LT(order.indexOf(credits), order.indexOf(part(box, "lblTop")));
-    EXPECT_LT(order.indexOf(part(box, "lblTop")), order.indexOf(part(box, "lblBottom")));
-    EXPECT_LT(order.indexOf(part(box, "lblBottom")), order.indexOf(part(box, "cmdOK")));
+    EXPECT_LT(order.indexOf(credits), order.indexOf(part(box, u"lblTop")));
+    EXPECT_LT(order.indexOf(part(box, u"lblTop")), order.indexOf(part(box, u"lblBottom")));
+    EXPECT_LT(order.indexOf(part(box, u"lblBottom")), order.indexOf(part(box, u"cmdOK")));
 
     for (int i = 0; i < 30; ++i)
         box->timTextTimer();
@@ -95,21 +95,21 @@ TEST_F(AboutBox, EnterAndEscapeClose)
 TEST_F(AboutBox, ChosenAgainComesToTheFrontWithTheCreditsWhereTheyWere)
 {
     showMain();
-    Item("about")->trigger();
+    Item(u"about")->trigger();
     QPointer<frmAbout2> first = hold(main->findChild<frmAbout2*>());
     ASSERT_FALSE(first.isNull());
     for (int i = 0; i < 30; ++i)
         first->timTextTimer();
 
-    Item("about")->trigger();
+    Item(u"about")->trigger();
     EXPECT_EQ(main->findChildren<frmAbout2*>().size(), 1);
-    EXPECT_EQ(part(first, "lblText")->y(), 166);
+    EXPECT_EQ(part(first, u"lblText")->y(), 166);
 
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
-    Item("about")->trigger();
+    Item(u"about")->trigger();
     frmAbout2* second = main->findChild<frmAbout2*>();
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(part(second, "lblText")->y(), 176);
+    EXPECT_EQ(part(second, u"lblText")->y(), 176);
 }

@@ -29,10 +29,10 @@ protected:
     }
 
     // Each stand-in holds a text box, so that a child can have the focus.
-    void registerNames(std::initializer_list<const char*> names)
+    void registerNames(std::initializer_list<QStringView> names)
     {
-        for (const char* name : names) {
-            const QString window = QString::fromLatin1(name);
+        for (QStringView name : names) {
+            const QString window = name.toString();
             registerWindow(window, [this, window](mdiMain&) {
                 ++made_[window];
                 auto w = std::make_unique<QWidget>();
@@ -53,9 +53,9 @@ protected:
         return *main;
     }
 
-    QAction* Item(const char* name) const
+    QAction* Item(QStringView name) const
     {
-        return main->findChild<QAction*>(QString::fromUtf8(name));
+        return main->findChild<QAction*>(name.toString());
     }
 
     // The open child window of that name, or null.

@@ -16,33 +16,33 @@
 namespace {
 
 struct ItemCase {
-    const char* menu;
-    const char* menuCaption;
-    const char* item;
-    const char* caption;
-    const char* shortcut; // empty: none
+    QStringView menu;
+    QStringView menuCaption;
+    QStringView item;
+    QStringView caption;
+    QStringView shortcut; // empty: none
     bool visible;
 };
 
 const ItemCase kItems[] = {
-    {"base", "&Базы", "base_prod", "&Продукты", "F2", true},
-    {"base", "&Базы", "base_client", "&Клиенты", "", false},
-    {"base", "&Базы", "nakl", "&Накладные", "", false},
-    {"base", "&Базы", "Поставщики", "Постав&щики", "F3", true},
-    {"deistv", "&Действия", "post", "&Поставка", "", false},
-    {"deistv", "&Действия", "menu", "&Меню", "F5", true},
-    {"deistv", "&Действия", "mnuCalcMini", "Предварительная &калькуляция", "", true},
-    {"Feat", "&Настройки", "Feat_Sys", "&Настройки", "F6", true},
-    {"Feat", "&Настройки", "Rename_Menu", "Варианты меню", "", true},
-    {"Feat", "&Настройки", "real", "Точки реализации", "", true},
-    {"help", "С&правка", "about", "&О программе", "", true},
+    {u"base", u"&Базы", u"base_prod", u"&Продукты", u"F2", true},
+    {u"base", u"&Базы", u"base_client", u"&Клиенты", u"", false},
+    {u"base", u"&Базы", u"nakl", u"&Накладные", u"", false},
+    {u"base", u"&Базы", u"Поставщики", u"Постав&щики", u"F3", true},
+    {u"deistv", u"&Действия", u"post", u"&Поставка", u"", false},
+    {u"deistv", u"&Действия", u"menu", u"&Меню", u"F5", true},
+    {u"deistv", u"&Действия", u"mnuCalcMini", u"Предварительная &калькуляция", u"", true},
+    {u"Feat", u"&Настройки", u"Feat_Sys", u"&Настройки", u"F6", true},
+    {u"Feat", u"&Настройки", u"Rename_Menu", u"Варианты меню", u"", true},
+    {u"Feat", u"&Настройки", u"real", u"Точки реализации", u"", true},
+    {u"help", u"С&правка", u"about", u"&О программе", u"", true},
 };
 
 // The window each item opens.
-const std::pair<const char*, const char*> kWindows[] = {
-    {"base_prod", "frmProdNew"}, {"Поставщики", "frmPostavshiki"}, {"menu", "frmMenu"},
-    {"mnuCalcMini", "fCalcMini"}, {"Feat_Sys", "frmFeat"}, {"Rename_Menu", "frmRenameMenu"},
-    {"real", "fReal"},
+const std::pair<QStringView, QStringView> kWindows[] = {
+    {u"base_prod", u"frmProdNew"}, {u"Поставщики", u"frmPostavshiki"}, {u"menu", u"frmMenu"},
+    {u"mnuCalcMini", u"fCalcMini"}, {u"Feat_Sys", u"frmFeat"}, {u"Rename_Menu", u"frmRenameMenu"},
+    {u"real", u"fReal"},
 };
 
 QImage picture(const QIcon& icon)
@@ -67,17 +67,17 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsWithCaptionsAccessKeysAndShortcuts)
 
     std::map<QString, QStringList> expectedOrder;
     for (const ItemCase& c : kItems) {
-        SCOPED_TRACE(c.item);
-        const QString menuName = QString::fromUtf8(c.menu);
-        expectedOrder[menuName] << QString::fromUtf8(c.item);
+        SCOPED_TRACE(c.item.toString().toStdString());
+        const QString menuName = c.menu.toString();
+        expectedOrder[menuName] << c.item.toString();
         auto* menu = main->findChild<QMenu*>(menuName);
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(menu->title(), QString::fromUtf8(c.menuCaption));
+        EXPECT_EQ(menu->title(), c.menuCaption.toString());
         QAction* action = Item(c.item);
         ASSERT_NE(action, nullptr);
         EXPECT_TRUE(menu->actions().contains(action));
-        EXPECT_EQ(action->text(), QString::fromUtf8(c.caption));
-        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut)));
+        EXPECT_EQ(action->text(), c.caption.toString());
+        EXPECT_EQ(action->shortcut(), QKeySequence(c.shortcut.toString()));
         EXPECT_EQ(action->isVisible(), c.visible);
     }
     for (const auto& [menuName, items] : expectedOrder) {
@@ -92,14 +92,14 @@ TEST_F(MainWindowTest, ItemsOfWindowsNotBuiltAreDisabled)
 {
     // Every window but frmMenu without a factory, whatever the table builds.
     for (const auto& [item, window] : kWindows)
-        registerWindow(QString::fromLatin1(window), {});
-    registerNames({"frmMenu"});
+        registerWindow(window.toString(), {});
+    registerNames({u"frmMenu"});
     showMain();
     for (const auto& [item, window] : kWindows) {
-        SCOPED_TRACE(item);
-        EXPECT_EQ(Item(item)->isEnabled(), QString::fromLatin1(window) == QStringLiteral("frmMenu"));
+        SCOPED_TRACE(item.toString().toStdString());
+        EXPECT_EQ(Item(item)->isEnabled(), window == u"frmMenu");
     }
-    EXPECT_TRUE(Item("about")->isEnabled());
+    EXPECT_TRUE(Item(u"about")->isEnabled());
 
     QTest::keyClick(main->mdiArea(), Qt::Key_F2);
     EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
@@ -112,9 +112,9 @@ TEST_F(MainWindowTest, EveryItemOpensItsWindow)
         registerNames({window});
     showMain();
     for (const auto& [item, window] : kWindows) {
-        SCOPED_TRACE(item);
+        SCOPED_TRACE(item.toString().toStdString());
         Item(item)->trigger();
-        QMdiSubWindow* sub = child(QString::fromLatin1(window));
+        QMdiSubWindow* sub = child(window.toString());
         ASSERT_NE(sub, nullptr);
         EXPECT_EQ(main->mdiArea()->currentSubWindow(), sub);
     }
@@ -123,7 +123,7 @@ TEST_F(MainWindowTest, EveryItemOpensItsWindow)
 
 TEST_F(MainWindowTest, OpeningAgainBringsTheOneWindowToTheFront)
 {
-    registerNames({"frmMenu", "frmFeat"});
+    registerNames({u"frmMenu", u"frmFeat"});
     showMain();
     QTest::keyClick(main->mdiArea(), Qt::Key_F5);
     QMdiSubWindow* menuWindow = child(QStringLiteral("frmMenu"));
@@ -148,14 +148,14 @@ TEST_F(MainWindowTest, OpeningAgainBringsTheOneWindowToTheFront)
 
 TEST_F(MainWindowTest, FunctionKeysWorkWhateverChildHasTheFocus)
 {
-    registerNames({"frmProdNew", "frmPostavshiki", "frmMenu", "frmFeat", "fReal"});
+    registerNames({u"frmProdNew", u"frmPostavshiki", u"frmMenu", u"frmFeat", u"fReal"});
     showMain();
-    const std::pair<Qt::Key, const char*> keys[] = {
-        {Qt::Key_F2, "frmProdNew"}, {Qt::Key_F3, "frmPostavshiki"}, {Qt::Key_F5, "frmMenu"},
-        {Qt::Key_F6, "frmFeat"}};
+    const std::pair<Qt::Key, QStringView> keys[] = {
+        {Qt::Key_F2, u"frmProdNew"}, {Qt::Key_F3, u"frmPostavshiki"}, {Qt::Key_F5, u"frmMenu"},
+        {Qt::Key_F6, u"frmFeat"}};
     for (bool inChild : {false, true}) {
         for (const auto& [key, window] : keys) {
-            SCOPED_TRACE(std::string(window) + (inChild ? " from a child" : " from the frame"));
+            SCOPED_TRACE(window.toString().toStdString() + (inChild ? " from a child" : " from the frame"));
             main->mdiArea()->closeAllSubWindows();
             QWidget* focus = main->mdiArea();
             if (inChild) {
@@ -165,14 +165,14 @@ TEST_F(MainWindowTest, FunctionKeysWorkWhateverChildHasTheFocus)
             }
             focus->setFocus();
             QTest::keyClick(focus, key);
-            EXPECT_NE(child(QString::fromLatin1(window)), nullptr);
+            EXPECT_NE(child(window.toString()), nullptr);
         }
     }
 }
 
 TEST_F(MainWindowTest, HiddenItemsCannotBeReachedByTheirAccessKeys)
 {
-    registerNames({"frmPostavshiki", "frmMenu"});
+    registerNames({u"frmPostavshiki", u"frmMenu"});
     showMain();
     int hiddenTriggered = 0;
     QObject counting; // the counting ends with the test, the main window may live on
@@ -181,21 +181,21 @@ TEST_F(MainWindowTest, HiddenItemsCannotBeReachedByTheirAccessKeys)
             QObject::connect(Item(c.item), &QAction::triggered, &counting, [&] { ++hiddenTriggered; });
 
     const struct {
-        const char* menu;
-        const char* key;
-        const char* opens; // empty: nothing
+        QStringView menu;
+        QStringView key;
+        QStringView opens; // empty: nothing
     } presses[] = {
-        {"base", "к", ""}, {"base", "н", ""}, {"deistv", "п", ""},
-        {"base", "щ", "frmPostavshiki"}, {"deistv", "м", "frmMenu"},
+        {u"base", u"к", u""}, {u"base", u"н", u""}, {u"deistv", u"п", u""},
+        {u"base", u"щ", u"frmPostavshiki"}, {u"deistv", u"м", u"frmMenu"},
     };
     for (const auto& p : presses) {
-        SCOPED_TRACE(p.key);
-        auto* menu = main->findChild<QMenu*>(QString::fromLatin1(p.menu));
+        SCOPED_TRACE(p.key.toString().toStdString());
+        auto* menu = main->findChild<QMenu*>(p.menu.toString());
         menu->popup(main->mapToGlobal(QPoint(10, 10)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-        type(menu, QString::fromUtf8(p.key));
-        if (*p.opens) {
-            EXPECT_NE(child(QString::fromLatin1(p.opens)), nullptr);
+        type(menu, p.key.toString());
+        if (!p.opens.isEmpty()) {
+            EXPECT_NE(child(p.opens.toString()), nullptr);
             EXPECT_FALSE(menu->isVisible());
         }
         menu->close();
@@ -231,7 +231,7 @@ TEST_F(MainWindowTest, FrameHasCaptionIconBottomStripAndImageLists)
 
 TEST_F(MainWindowTest, ClosingTheFrameClosesItsWindowsAndTheAboutBox)
 {
-    registerNames({"frmMenu"});
+    registerNames({u"frmMenu"});
     showMain();
     QPointer<QWidget> child = main->showWindow(QStringLiteral("frmMenu"))->widget();
     QPointer<frmAbout2> about = main->showAbout();

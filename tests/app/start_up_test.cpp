@@ -59,10 +59,10 @@ TEST_F(StartUp, ShowsTheMainWindowMaximised)
 
 TEST_F(StartUp, MissingBaseEndsWithTheErrorBox)
 {
-    for (const char* file : {"db101.mdb", "db011.MDB", "bl_base.mdb"}) {
-        SCOPED_TRACE(file);
+    for (QStringView file : {u"db101.mdb", u"db011.MDB", u"bl_base.mdb"}) {
+        SCOPED_TRACE(file.toString().toStdString());
         buildSampleBases(bases_, defaultSampleData());
-        ASSERT_TRUE(QFile::remove(bases_ + QStringLiteral("/DB/") + QString::fromLatin1(file)));
+        ASSERT_TRUE(QFile::remove(bases_ + QStringLiteral("/DB/") + file.toString()));
         sink_.clear();
         int code = 0;
         EXPECT_FALSE(Main(options_, &code));
@@ -107,35 +107,35 @@ TEST_F(StartUp, SecondCopyAsksAndNoEndsBeforeAnySetting)
 TEST_F(StartUp, ALayoutSettingThatDoesNotConvertGivesOneBoxAndItsDefault)
 {
     struct Case {
-        const char* key;
-        const char* stored;
-        const char* defaultText;
+        QStringView key;
+        QStringView stored;
+        QStringView defaultText;
         int MenuTemplate::*value; // nullptr: ВыделятьЖГруппы
     };
     const Case cases[] = {
-        {"ПерваяСтрока", "1E10", "10", &MenuTemplate::firstRow},
-        {"ПерваяСтрока", "-3000000000", "10", &MenuTemplate::firstRow},
-        {"ПерваяКолонка", "", "1", &MenuTemplate::firstColumn},
-        {"КолонкаИмя", "вторая", "2", &MenuTemplate::nameColumn},
-        {"КолонкаВыход", "9.5", "9", &MenuTemplate::outColumn},
-        {"КолонкаЦена", "nan", "10", &MenuTemplate::priceColumn},
-        {"ВыделятьЖГруппы", "может быть", "True", nullptr},
-        {"ВыделятьЖГруппы", "", "True", nullptr},
+        {u"ПерваяСтрока", u"1E10", u"10", &MenuTemplate::firstRow},
+        {u"ПерваяСтрока", u"-3000000000", u"10", &MenuTemplate::firstRow},
+        {u"ПерваяКолонка", u"", u"1", &MenuTemplate::firstColumn},
+        {u"КолонкаИмя", u"вторая", u"2", &MenuTemplate::nameColumn},
+        {u"КолонкаВыход", u"9.5", u"9", &MenuTemplate::outColumn},
+        {u"КолонкаЦена", u"nan", u"10", &MenuTemplate::priceColumn},
+        {u"ВыделятьЖГруппы", u"может быть", u"True", nullptr},
+        {u"ВыделятьЖГруппы", u"", u"True", nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
-        const QString key = QString::fromUtf8(c.key);
-        saveSettingByName(QStringLiteral("ШаблонМеню"), key, QString::fromUtf8(c.stored));
+        SCOPED_TRACE(c.key.toString().toStdString() + " = " + c.stored.toString().toStdString());
+        const QString key = c.key.toString();
+        saveSettingByName(QStringLiteral("ШаблонМеню"), key, c.stored.toString());
         config().Menu_Template = MenuTemplate{0, 0, 0, 0, 0, false};
         sink_.clear();
         ASSERT_TRUE(Main(options_));
         EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Настройка ШаблонМеню\\%1 указана неверно: '%2'\n"
                                                             "Используется значение по умолчанию %3\n"
                                                             "Start_UP\nRead_Menu_Template\nКод: 0")
-                                                .arg(key, QString::fromUtf8(c.stored), QString::fromUtf8(c.defaultText))});
+                                                .arg(key, c.stored.toString(), c.defaultText.toString())});
         const MenuTemplate& t = config().Menu_Template;
         if (c.value) {
-            EXPECT_EQ(t.*c.value, QString::fromUtf8(c.defaultText).toInt());
+            EXPECT_EQ(t.*c.value, c.defaultText.toInt());
         }
         EXPECT_TRUE(t.boldGroups);
         shutDown();
@@ -145,9 +145,9 @@ TEST_F(StartUp, ALayoutSettingThatDoesNotConvertGivesOneBoxAndItsDefault)
 
 namespace {
 
-QString basePath(const QString& bases, const char* file)
+QString basePath(const QString& bases, QStringView file)
 {
-    return bases + QStringLiteral("/DB/") + QString::fromLatin1(file);
+    return bases + QStringLiteral("/DB/") + file.toString();
 }
 
 // What the upgrade adds is there: the eight fields of Menu and the register.
@@ -155,9 +155,9 @@ bool calcBaseIsUpgraded()
 {
     Select_Base(Calc_Base);
     EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM Menu")));
-    for (const char* field : {"Code_Dish", "Реестр_Код", "Код_Карты", "Код_Калькуляции", "Дата_Утв",
-                              "Дата_Сост", "sOut", "Хим_состав"}) {
-        if (!flExist(QString::fromUtf8(field)))
+    for (QStringView field : {u"Code_Dish", u"Реестр_Код", u"Код_Карты", u"Код_Калькуляции", u"Дата_Утв",
+                              u"Дата_Сост", u"sOut", u"Хим_состав"}) {
+        if (!flExist(field.toString()))
             return false;
     }
     return tbExist(kRegisterTable);
@@ -171,9 +171,9 @@ TEST_F(StartUp, OpensTheThreeConnectionsInOrderAndUpgrades)
     EXPECT_TRUE(sink_.records().empty());
     const auto& table = connectionLayer().Conn_Table;
     ASSERT_EQ(table.size(), 3u);
-    EXPECT_EQ(table[0].path, basePath(bases_, "db101.mdb"));
-    EXPECT_EQ(table[1].path, basePath(bases_, "db011.MDB"));
-    EXPECT_EQ(table[2].path, basePath(bases_, "bl_base.mdb"));
+    EXPECT_EQ(table[0].path, basePath(bases_, u"db101.mdb"));
+    EXPECT_EQ(table[1].path, basePath(bases_, u"db011.MDB"));
+    EXPECT_EQ(table[2].path, basePath(bases_, u"bl_base.mdb"));
     // The upgrade leaves connection "1" current on the points of sale.
     EXPECT_EQ(connectionLayer().Cur_Base, table[0].path);
     EXPECT_EQ(Rec_Count(), 3);
@@ -191,8 +191,8 @@ TEST_F(StartUp, OpensTheThreeConnectionsInOrderAndUpgrades)
 
 TEST_F(StartUp, FileThatIsNotADatabaseEndsWithTheEnginesError)
 {
-    for (const char* file : {"db101.mdb", "db011.MDB", "bl_base.mdb"}) {
-        SCOPED_TRACE(file);
+    for (QStringView file : {u"db101.mdb", u"db011.MDB", u"bl_base.mdb"}) {
+        SCOPED_TRACE(file.toString().toStdString());
         buildSampleBases(bases_, defaultSampleData());
         QFile f(basePath(bases_, file));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -215,7 +215,7 @@ TEST_F(StartUp, FileThatIsNotADatabaseEndsWithTheEnginesError)
 // it was, and the next start completes it.
 TEST_F(StartUp, CalculationDatabaseThatCannotBeChangedIsUpgradedAtTheNextStart)
 {
-    const QString path = basePath(bases_, "db101.mdb");
+    const QString path = basePath(bases_, u"db101.mdb");
     const QString locked = QStringLiteral(
         "Не удалось получить монопольный доступ к базе!\nЗакройте все программы, "
         "использующие базы программы и повторите попытку\n\n\nКод: 0");
@@ -265,7 +265,7 @@ TEST_F(StartUp, CalculationDatabaseThatCannotBeChangedIsUpgradedAtTheNextStart)
 // into it: a damaged page ends the start-up with one box and the file as it was.
 TEST_F(StartUp, DamagedCalculationDatabaseEndsTheStartUpUntouched)
 {
-    const QString path = basePath(bases_, "db101.mdb");
+    const QString path = basePath(bases_, u"db101.mdb");
     const QByteArray pristine = fileBytes(path);
     const int pageSize = (uchar(pristine[16]) << 8) | uchar(pristine[17]);
     const int pages = int(pristine.size() / pageSize);
@@ -298,7 +298,7 @@ TEST_F(StartUp, DamagedCalculationDatabaseEndsTheStartUpUntouched)
 // loading of that menu with the engine's word on the damage.
 TEST_F(StartUp, DamagedStoredMenuOfAnUpToDateDatabaseIsMetWhenItIsLoaded)
 {
-    const QString path = basePath(bases_, "db101.mdb");
+    const QString path = basePath(bases_, u"db101.mdb");
     ASSERT_TRUE(Main(options_));
     shutDown();
     ASSERT_TRUE(damageStoredMenu(path));
@@ -358,8 +358,8 @@ TEST_F(StartUp, UnwritableSettingsStoreKeepsTheDefaultMenuNames)
 // start-up ends with the engine's one box and writes nothing.
 TEST_F(StartUp, ExclusivelyHeldDatabaseEndsTheStartUpWithOneBox)
 {
-    for (const char* file : {"db101.mdb", "db011.MDB", "bl_base.mdb"}) {
-        SCOPED_TRACE(file);
+    for (QStringView file : {u"db101.mdb", u"db011.MDB", u"bl_base.mdb"}) {
+        SCOPED_TRACE(file.toString().toStdString());
         const QString path = basePath(bases_, file);
         const QByteArray before = fileBytes(path);
         sink_.clear();

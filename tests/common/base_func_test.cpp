@@ -6,31 +6,31 @@
 TEST(SumParts, SumsTheParts)
 {
     struct Case {
-        const char* text;
+        QStringView text;
         double sum;
     } cases[] = {
-        {"", 0},     {"150", 150},      {"150/50", 200}, {"150/", 150},
-        {"0,5/0,5", 1}, {"100\\20\\5", 125}, {"10<DR>5", 15}, {"/", 0},
+        {u"", 0},     {u"150", 150},      {u"150/50", 200}, {u"150/", 150},
+        {u"0,5/0,5", 1}, {u"100\\20\\5", 125}, {u"10<DR>5", 15}, {u"/", 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_DOUBLE_EQ(Sum_Parts(QString::fromUtf8(c.text)), c.sum);
+        SCOPED_TRACE(c.text.toString().toStdString());
+        EXPECT_DOUBLE_EQ(Sum_Parts(c.text.toString()), c.sum);
     }
 }
 
 TEST(SumParts, PartThatIsNotANumberThrows)
 {
-    for (const char* text : {"150/abc", "1.5", " /5"}) {
-        SCOPED_TRACE(text);
-        EXPECT_THROW(Sum_Parts(QString::fromUtf8(text)), ConversionError);
+    for (QStringView text : {u"150/abc", u"1.5", u" /5"}) {
+        SCOPED_TRACE(text.toString().toStdString());
+        EXPECT_THROW(Sum_Parts(text.toString()), ConversionError);
     }
 }
 
 TEST(SumParts, SumTooLargeOverflows)
 {
-    for (const char* text : {"1E308/1E308", "-1E308\\-1E308", "1,7E308/1,7E308/0"}) {
-        SCOPED_TRACE(text);
-        EXPECT_THROW(Sum_Parts(QString::fromUtf8(text)), OverflowError);
+    for (QStringView text : {u"1E308/1E308", u"-1E308\\-1E308", u"1,7E308/1,7E308/0"}) {
+        SCOPED_TRACE(text.toString().toStdString());
+        EXPECT_THROW(Sum_Parts(text.toString()), OverflowError);
     }
     EXPECT_DOUBLE_EQ(Sum_Parts(QStringLiteral("1E308/-1E308")), 0);
 }
@@ -40,16 +40,16 @@ TEST(MonthName, NominativeGenitiveAndOutOfRange)
     struct Case {
         QVariant month;
         bool genitive;
-        const char* name;
+        QStringView name;
     } cases[] = {
-        {1, false, "январь"},  {5, true, "мая"},          {12, false, "декабрь"},
-        {12, true, "декабря"}, {QStringLiteral("03"), false, "март"},
-        {13, false, ""},       {0, false, ""},            {QString(), false, ""},
-        {QStringLiteral("x"), false, ""}, {2.5, false, ""},
+        {1, false, u"январь"},  {5, true, u"мая"},          {12, false, u"декабрь"},
+        {12, true, u"декабря"}, {QStringLiteral("03"), false, u"март"},
+        {13, false, u""},       {0, false, u""},            {QString(), false, u""},
+        {QStringLiteral("x"), false, u""}, {2.5, false, u""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.month.toString().toStdString());
-        EXPECT_EQ(Month_Name(c.month, c.genitive), QString::fromUtf8(c.name));
+        EXPECT_EQ(Month_Name(c.month, c.genitive), c.name.toString());
     }
 }
 

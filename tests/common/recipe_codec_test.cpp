@@ -29,20 +29,20 @@ TEST_F(RecipeCodec, EncodesWindows1251Codes)
 {
     struct Case {
         QString text;
-        const char* encoded;
+        QStringView encoded;
     } cases[] = {
-        {QStringLiteral("abc"), "019701980199"},
-        {QString(), ""},
-        {QStringLiteral("Ая"), "02920355"},          // 0xC0, 0xFF
-        {QStringLiteral("ёЁ"), "02840268"},          // 0xB8, 0xA8
-        {QStringLiteral("€"), "0236"},               // 0x88
-        {QString(QChar(0x98)), "0252"},              // unassigned in the code page
-        {QStringLiteral("中"), "0163"},              // outside the code page: "?"
-        {QStringLiteral("a\nb"), "019701100198"},
+        {QStringLiteral("abc"), u"019701980199"},
+        {QString(), u""},
+        {QStringLiteral("Ая"), u"02920355"},          // 0xC0, 0xFF
+        {QStringLiteral("ёЁ"), u"02840268"},          // 0xB8, 0xA8
+        {QStringLiteral("€"), u"0236"},               // 0x88
+        {QString(QChar(0x98)), u"0252"},              // unassigned in the code page
+        {QStringLiteral("中"), u"0163"},              // outside the code page: "?"
+        {QStringLiteral("a\nb"), u"019701100198"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        EXPECT_EQ(Get_Str(c.text), QString::fromLatin1(c.encoded));
+        EXPECT_EQ(Get_Str(c.text), c.encoded.toString());
     }
 }
 
@@ -50,19 +50,19 @@ TEST_F(RecipeCodec, ReadsShortLastGroupsAndIgnoresOneExtraDigit)
 {
     struct Case {
         int offset;
-        const char* encoded;
+        QStringView encoded;
         QString text;
     } cases[] = {
-        {100, "0197019801991", QStringLiteral("abc")},
-        {100, "1", QString()},
-        {100, "0197299", QStringLiteral("aЗ")}, // "299": code 199
-        {0, "009798", QStringLiteral("ab")},    // "98": code 98
-        {0, "00979", QStringLiteral("a")},
+        {100, u"0197019801991", QStringLiteral("abc")},
+        {100, u"1", QString()},
+        {100, u"0197299", QStringLiteral("aЗ")}, // "299": code 199
+        {0, u"009798", QStringLiteral("ab")},    // "98": code 98
+        {0, u"00979", QStringLiteral("a")},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.encoded);
+        SCOPED_TRACE(c.encoded.toString().toStdString());
         setCodecOffset(c.offset);
-        EXPECT_EQ(Set_Str(QString::fromLatin1(c.encoded)), c.text);
+        EXPECT_EQ(Set_Str(c.encoded.toString()), c.text);
     }
     EXPECT_TRUE(sink_.records().empty());
 }
@@ -119,15 +119,15 @@ TEST_F(RecipeCodec, OffsetBeyondFourDigitsStopsTheEncoding)
     struct Case {
         int offset;
         const char16_t* text;
-        const char* group;
+        QStringView group;
     };
-    for (const Case& c : {Case{9745, u"aя", "10000"}, Case{2147483647, u"a", "2147483744"}}) {
+    for (const Case& c : {Case{9745, u"aя", u"10000"}, Case{2147483647, u"a", u"2147483744"}}) {
         SCOPED_TRACE(c.offset);
         setCodecOffset(c.offset);
         sink_.clear();
         EXPECT_THROW(Get_Str(QString::fromUtf16(c.text)), ShownFailure);
         EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Невозможно обработать данное число: ")
-                                             + QString::fromLatin1(c.group) + QStringLiteral("\nДлина больше 4")});
+                                             + c.group.toString() + QStringLiteral("\nДлина больше 4")});
     }
     setCodecOffset(-2147483647 - 1);
     sink_.clear();

@@ -8,11 +8,11 @@ TEST_F(TreeKeys, Str4WritesFourDigits)
 {
     struct Case {
         int number;
-        const char* text;
-    } cases[] = {{0, "0000"}, {7, "0007"}, {42, "0042"}, {123, "0123"}, {9999, "9999"}};
+        QStringView text;
+    } cases[] = {{0, u"0000"}, {7, u"0007"}, {42, u"0042"}, {123, u"0123"}, {9999, u"9999"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
-        EXPECT_EQ(Str4(c.number), QString::fromLatin1(c.text));
+        EXPECT_EQ(Str4(c.number), c.text.toString());
     }
     EXPECT_TRUE(sink_.records().empty());
 }
@@ -31,26 +31,26 @@ TEST_F(TreeKeys, Str4OfFiveDigitsShowsTheBoxAndGivesNothing)
 TEST_F(TreeKeys, NumbersReadBackFromKeys)
 {
     struct Case {
-        const char* key;
+        QStringView key;
         int first; // -1: ConversionError
         int last;
     } cases[] = {
-        {"", 0, 0},
-        {"0", 0, 0},
-        {"bbl0003", 3, 3},
-        {"blu00030012", 3, 12},
-        {"mmn0002", 2, 2},
-        {"pro000100020015", 1, 15},
-        {"lst7", 7, 7},
-        {"12", -1, 12}, // a number as a whole is not cut
-        {"123456", 456, 123456},
-        {"bluxyzw", -1, -1},
-        {"blu", -1, -1},
-        {"ab", -1, -1},
+        {u"", 0, 0},
+        {u"0", 0, 0},
+        {u"bbl0003", 3, 3},
+        {u"blu00030012", 3, 12},
+        {u"mmn0002", 2, 2},
+        {u"pro000100020015", 1, 15},
+        {u"lst7", 7, 7},
+        {u"12", -1, 12}, // a number as a whole is not cut
+        {u"123456", 456, 123456},
+        {u"bluxyzw", -1, -1},
+        {u"blu", -1, -1},
+        {u"ab", -1, -1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.key);
-        const QString key = QString::fromLatin1(c.key);
+        SCOPED_TRACE(c.key.toString().toStdString());
+        const QString key = c.key.toString();
         if (c.first < 0)
             EXPECT_THROW(Key_First_Num(key), ConversionError);
         else
@@ -65,22 +65,22 @@ TEST_F(TreeKeys, NumbersReadBackFromKeys)
 TEST_F(TreeKeys, PrefixTestsAreExact)
 {
     struct Case {
-        const char* text;
+        QStringView text;
         bool pfx, bld, lst, pro;
     } cases[] = {
-        {"pfx0001", true, false, false, false},
-        {"bld00010002", false, true, false, false},
-        {"lst3", false, false, true, false},
-        {"pro", false, false, false, true},
-        {"BLD0001", false, false, false, false},
-        {"Pro0001", false, false, false, false},
-        {" bld", false, false, false, false},
-        {"bl", false, false, false, false},
-        {"", false, false, false, false},
+        {u"pfx0001", true, false, false, false},
+        {u"bld00010002", false, true, false, false},
+        {u"lst3", false, false, true, false},
+        {u"pro", false, false, false, true},
+        {u"BLD0001", false, false, false, false},
+        {u"Pro0001", false, false, false, false},
+        {u" bld", false, false, false, false},
+        {u"bl", false, false, false, false},
+        {u"", false, false, false, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const QString text = QString::fromLatin1(c.text);
+        SCOPED_TRACE(c.text.toString().toStdString());
+        const QString text = c.text.toString();
         EXPECT_EQ(isPfxKey(text), c.pfx);
         EXPECT_EQ(isBldKey(text), c.bld);
         EXPECT_EQ(isLstKey(text), c.lst);

@@ -53,31 +53,31 @@ TEST_F(SettingsCatalogue, FreshStoreGivesTheDefaultStoredTextWins)
 TEST_F(SettingsCatalogue, TypedReadsTakeOnlyExactValues)
 {
     struct Case {
-        const char* stored; // nullptr: nothing stored
+        QStringView stored; // null: nothing stored
         std::optional<int> showGroups, column;
         std::optional<double> vat;
     } cases[] = {
         {nullptr, 1, 1, 18},
-        {"0", 0, std::nullopt, 0},
-        {"2", 2, 2, 2},
-        {" -2 ", -2, std::nullopt, -2},
-        {"1E2", 100, 100, 100},
-        {"2,5", std::nullopt, std::nullopt, 2.5},
-        {"2.5", std::nullopt, std::nullopt, std::nullopt},
-        {"", std::nullopt, std::nullopt, std::nullopt},
-        {"много", std::nullopt, std::nullopt, std::nullopt},
-        {"16384", 16384, 16384, 16384},
-        {"16385", 16385, std::nullopt, 16385},
-        {"2147483647", 2147483647, std::nullopt, 2147483647.0},
-        {"-2147483648", std::nullopt, std::nullopt, -2147483648.0},
+        {u"0", 0, std::nullopt, 0},
+        {u"2", 2, 2, 2},
+        {u" -2 ", -2, std::nullopt, -2},
+        {u"1E2", 100, 100, 100},
+        {u"2,5", std::nullopt, std::nullopt, 2.5},
+        {u"2.5", std::nullopt, std::nullopt, std::nullopt},
+        {u"", std::nullopt, std::nullopt, std::nullopt},
+        {u"много", std::nullopt, std::nullopt, std::nullopt},
+        {u"16384", 16384, 16384, 16384},
+        {u"16385", 16385, std::nullopt, 16385},
+        {u"2147483647", 2147483647, std::nullopt, 2147483647.0},
+        {u"-2147483648", std::nullopt, std::nullopt, -2147483648.0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored ? c.stored : "(nothing)");
-        for (const char* key : {"bShowGroupMenu", "lNum", "dNDS"}) {
-            if (c.stored)
-                Save_Reg(Reg::Calc, QString::fromLatin1(key), QString::fromUtf8(c.stored));
-            else if (hasSetting(QStringLiteral("Calc"), QString::fromLatin1(key)))
-                Del_Reg(Reg::Calc, QString::fromLatin1(key));
+        SCOPED_TRACE(c.stored.isNull() ? std::string("(nothing)") : c.stored.toString().toStdString());
+        for (QStringView key : {u"bShowGroupMenu", u"lNum", u"dNDS"}) {
+            if (!c.stored.isNull())
+                Save_Reg(Reg::Calc, key.toString(), c.stored.toString());
+            else if (hasSetting(QStringLiteral("Calc"), key.toString()))
+                Del_Reg(Reg::Calc, key.toString());
         }
         EXPECT_EQ(readSetting(settings::bShowGroupMenu), c.showGroups);
         EXPECT_EQ(readSetting(settings::lNum), c.column);
@@ -90,39 +90,39 @@ TEST_F(SettingsCatalogue, SwitchesReadAsTheirReadingSays)
     EXPECT_TRUE(readSetting(settings::boolProcUseInBase)) << "the default";
     EXPECT_TRUE(readSetting(settings::OfficeXpStyle)) << "the default";
     struct Case {
-        const char* stored;
+        QStringView stored;
         bool exact;      // boolProcUseInBase: exactly "True"
         bool anyBoolean; // OfficeXpStyle, default on
     } cases[] = {
-        {"True", true, true},  {"true", false, true}, {"FALSE", false, false}, {"False", false, false},
-        {"1", false, true},    {"0", false, false},   {"-2", false, true},     {"да", false, true},
-        {"", false, true},
+        {u"True", true, true},  {u"true", false, true}, {u"FALSE", false, false}, {u"False", false, false},
+        {u"1", false, true},    {u"0", false, false},   {u"-2", false, true},     {u"да", false, true},
+        {u"", false, true},
     };
     for (const Case& c : cases) {
-        Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QString::fromUtf8(c.stored));
-        Save_Reg(Reg::UserInterface, QStringLiteral("OfficeXpStyle"), QString::fromUtf8(c.stored));
-        EXPECT_EQ(readSetting(settings::boolProcUseInBase), c.exact) << c.stored;
-        EXPECT_EQ(readSetting(settings::OfficeXpStyle), c.anyBoolean) << c.stored;
+        Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), c.stored.toString());
+        Save_Reg(Reg::UserInterface, QStringLiteral("OfficeXpStyle"), c.stored.toString());
+        EXPECT_EQ(readSetting(settings::boolProcUseInBase), c.exact) << c.stored.toString().toStdString();
+        EXPECT_EQ(readSetting(settings::OfficeXpStyle), c.anyBoolean) << c.stored.toString().toStdString();
     }
 }
 
 TEST_F(SettingsCatalogue, WritersStoreTheTextsOfToday)
 {
-    const auto stored = [](const char* key) { return Get_Reg(Reg::Calc, QString::fromLatin1(key), QString()); };
+    const auto stored = [](QStringView key) { return Get_Reg(Reg::Calc, key.toString(), QString()); };
     saveCheckSetting(settings::bShowHSMenu, true);
-    EXPECT_EQ(stored("bShowHSMenu"), QStringLiteral("1"));
+    EXPECT_EQ(stored(u"bShowHSMenu"), QStringLiteral("1"));
     saveCheckSetting(settings::bShowHSMenu, false);
-    EXPECT_EQ(stored("bShowHSMenu"), QStringLiteral("0"));
+    EXPECT_EQ(stored(u"bShowHSMenu"), QStringLiteral("0"));
     saveSetting(settings::boolProcUseInBase, false);
-    EXPECT_EQ(stored("boolProcUseInBase"), QStringLiteral("False"));
+    EXPECT_EQ(stored(u"boolProcUseInBase"), QStringLiteral("False"));
     saveSetting(settings::boolProcUseInBase, true);
-    EXPECT_EQ(stored("boolProcUseInBase"), QStringLiteral("True"));
+    EXPECT_EQ(stored(u"boolProcUseInBase"), QStringLiteral("True"));
     saveSetting(settings::lCodeReCalc, qint64(5));
-    EXPECT_EQ(stored("lCodeReCalc"), QStringLiteral("5"));
+    EXPECT_EQ(stored(u"lCodeReCalc"), QStringLiteral("5"));
     saveSettingText(settings::dNDS, QStringLiteral("2,5"));
-    EXPECT_EQ(stored("dNDS"), QStringLiteral("2,5"));
+    EXPECT_EQ(stored(u"dNDS"), QStringLiteral("2,5"));
     saveSetting(settings::summ100bl, QStringLiteral("Итого"));
-    EXPECT_EQ(stored("summ100bl"), QStringLiteral("Итого"));
+    EXPECT_EQ(stored(u"summ100bl"), QStringLiteral("Итого"));
 }
 
 TEST_F(SettingsCatalogue, NumberedKeysOutsideTheirCountAreRefused)

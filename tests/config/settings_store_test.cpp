@@ -35,21 +35,21 @@ TEST_F(SettingsStore, SectionTables)
 {
     struct Case {
         int code;
-        const char* reg;  // nullptr: none
-        const char* del;
+        QStringView reg; // null: none
+        QStringView del;
     } cases[] = {
-        {0, "Data", "Data"},       {1, "Documents", "Documents"}, {2, "Bl", "Bl"},
-        {3, "Prod", "Prod"},       {4, nullptr, "MB"},            {5, "MB", nullptr},
-        {6, "Language", "Language"}, {7, "Losses", "Losses"},     {8, "HelpSystem", "HelpSystem"},
-        {9, "User", "User"},       {10, "UserInterface", "UserInterface"},
-        {11, nullptr, "Documents\\TTK"}, {12, nullptr, "Documents\\TTKk"},
-        {13, nullptr, "Documents\\TK"},  {14, nullptr, "Documents\\TTKk_prom"},
-        {15, "Calc", "Calc"},      {16, "ШаблонМеню", nullptr},  {17, nullptr, nullptr},
+        {0, u"Data", u"Data"},       {1, u"Documents", u"Documents"}, {2, u"Bl", u"Bl"},
+        {3, u"Prod", u"Prod"},       {4, nullptr, u"MB"},            {5, u"MB", nullptr},
+        {6, u"Language", u"Language"}, {7, u"Losses", u"Losses"},     {8, u"HelpSystem", u"HelpSystem"},
+        {9, u"User", u"User"},       {10, u"UserInterface", u"UserInterface"},
+        {11, nullptr, u"Documents\\TTK"}, {12, nullptr, u"Documents\\TTKk"},
+        {13, nullptr, u"Documents\\TK"},  {14, nullptr, u"Documents\\TTKk_prom"},
+        {15, u"Calc", u"Calc"},      {16, u"ШаблонМеню", nullptr},  {17, nullptr, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        const auto opt = [](const char* s) {
-            return s ? std::optional<QString>(QString::fromUtf8(s)) : std::nullopt;
+        const auto opt = [](QStringView s) {
+            return s.isNull() ? std::nullopt : std::optional<QString>(s.toString());
         };
         EXPECT_EQ(regSection(c.code), opt(c.reg));
         EXPECT_EQ(delRegSection(c.code), opt(c.del));

@@ -22,9 +22,9 @@ protected:
         window_.resize(400, 300);
         grid_ = new Grid(&window_);
         grid_->setGeometry(20, 30, 300, 200);
-        for (const char* key : {"a", "b"}) {
+        for (QStringView key : {u"a", u"b"}) {
             GridColumnSpec c;
-            c.key = QString::fromLatin1(key);
+            c.key = key.toString();
             c.caption = c.key;
             c.width = 100;
             grid_->addColumn(c);
@@ -201,12 +201,12 @@ TEST_F(GridEditTest, ADecimalEditorEntersThePointAsTheCommaTypedOrPasted)
 {
     const struct {
         bool decimal;
-        const char* typed;
-        const char* pasted;
-        const char* expected;
+        QStringView typed;
+        QStringView pasted;
+        QStringView expected;
     } cases[] = {
-        {true, "1.5x", "2.25", "1,52,25"},
-        {false, "1.5x", "2.25", "1.52.25"},
+        {true, u"1.5x", u"2.25", u"1,52,25"},
+        {false, u"1.5x", u"2.25", u"1.52.25"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.decimal);
@@ -214,10 +214,10 @@ TEST_F(GridEditTest, ADecimalEditorEntersThePointAsTheCommaTypedOrPasted)
         keys_.clear();
         edit();
         editor_->clear();
-        QTest::keyClicks(editor_, QString::fromLatin1(c.typed));
-        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keyClicks(editor_, c.typed.toString());
+        QApplication::clipboard()->setText(c.pasted.toString());
         editor_->paste();
-        EXPECT_EQ(editor_->text(), QString::fromLatin1(c.expected));
+        EXPECT_EQ(editor_->text(), c.expected.toString());
         EXPECT_EQ(keys_, (std::vector<int>{'1', c.decimal ? ',' : '.', '5', 'x'}));
         QTest::keyClick(editor_, Qt::Key_Escape);
     }

@@ -19,16 +19,16 @@ TEST_F(BaseName, FirstRowWithExactlyThatTable)
                     {QStringLiteral("Без таблицы"), QString()}},
                    {});
     struct Case {
-        const char* table;
-        const char* name;
+        QStringView table;
+        QStringView name;
     } cases[] = {
-        {"Base1", "Сборник 1996"}, {"base1", "Другой регистр"}, {"Base2", ""},
-        {"Base3", ""},             {"", ""},                    {"Нет", ""},
+        {u"Base1", u"Сборник 1996"}, {u"base1", u"Другой регистр"}, {u"Base2", u""},
+        {u"Base3", u""},             {u"", u""},                    {u"Нет", u""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.table);
+        SCOPED_TRACE(c.table.toString().toStdString());
         Select_Base(Prod_Base);
-        EXPECT_EQ(Get_Base_Name(QString::fromUtf8(c.table)), QString::fromUtf8(c.name));
+        EXPECT_EQ(Get_Base_Name(c.table.toString()), c.name.toString());
         EXPECT_EQ(connectionLayer().Cur_Base, blPath());
     }
     EXPECT_TRUE(sink_.records().empty());
