@@ -39,23 +39,24 @@ TEST_F(CompositionSteps, ApplyKoefScalesInTheOrderValueThenPercentage)
 TEST_F(CompositionSteps, ApplyKoefSvRule)
 {
     struct Case {
-        const char* nameND;
+        QStringView nameND;
         double rowSV;
         double elementSV;
         double sv;
     } cases[] = {
-        {"ТТК", 100, 37, 240}, // 200 × 120 / 100
-        {"ТТК", 100, 0, 0},
-        {" ", 100, 37, 240},
-        {"ТТК", 99.5, 37, 36.815}, // (37 / 100) × 99.5
-        {"", 100, 37, 37},
+        {u"ТТК", 100, 37, 240}, // 200 × 120 / 100
+        {u"ТТК", 100, 0, 0},
+        {u" ", 100, 37, 240},
+        {u"ТТК", 99.5, 37, 36.815}, // (37 / 100) × 99.5
+        {u"", 100, 37, 37},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.nameND << ' ' << c.rowSV << ' ' << c.elementSV);
+        SCOPED_TRACE(::testing::Message() << c.nameND.toString().toStdString() << ' ' << c.rowSV << ' '
+                                          << c.elementSV);
         resetBlRec();
         resetSummRec();
         clsProds& e = element(1, QStringLiteral("pfx1"));
-        e.NameND = QString::fromUtf8(c.nameND);
+        e.NameND = c.nameND.toString();
         e.SV = c.elementSV;
         clsProds& own = row(QStringLiteral("pfx1"), QStringLiteral("bld1"), QStringLiteral("150/50"));
         own.SV = c.rowSV;
@@ -87,14 +88,14 @@ TEST_F(CompositionSteps, AddProdToPfAccumulatesIntoTheFirstMatch)
     first.Hol = 1;
 
     struct Step {
-        const char* out;
-        const char* total;
-    } steps[] = {{"100", "100"}, {"50", "150"}, {"", "150"}, {"20", "170"}, {"2,5", "172,5"}};
+        QStringView out;
+        QStringView total;
+    } steps[] = {{u"100", u"100"}, {u"50", u"150"}, {u"", u"150"}, {u"20", u"170"}, {u"2,5", u"172,5"}};
     for (const auto& s : steps) {
-        clsProds& p = row(QStringLiteral("pro"), QStringLiteral("pfx1"), QString::fromLatin1(s.out));
+        clsProds& p = row(QStringLiteral("pro"), QStringLiteral("pfx1"), s.out.toString());
         p.Brutto = 2, p.Netto = 1, p.Bel = 0.5, p.SV = 1, p.UG_SV = 1, p.Hol = 9;
         Add_Prod_To_PF(Bl_Rec()[1].Count(), 1);
-        EXPECT_EQ(first.out, QString::fromUtf8(s.total)) << s.out;
+        EXPECT_EQ(first.out, s.total.toString()) << s.out.toString().toStdString();
     }
     EXPECT_EQ(first.Brutto, 10);
     EXPECT_EQ(first.Netto, 5);

@@ -33,9 +33,9 @@ protected:
 TEST_F(SampleRecipeComposition, BorschtGivesItsNutritionLine)
 {
     const QString dish = QStringLiteral("Борщ с капустой и картофелем");
-    for (const char* wanted : {"250", "500"}) {
-        SCOPED_TRACE(wanted);
-        QString output = QString::fromLatin1(wanted);
+    for (QStringView wanted : {u"250", u"500"}) {
+        SCOPED_TRACE(wanted.toString().toStdString());
+        QString output = wanted.toString();
         resetBlRec();
         ASSERT_TRUE(Base_Bl_Read3(dish, baseTable(1), 1, output));
 

@@ -73,37 +73,37 @@ TEST_F(SummRecNew, RowOrderDoesNotChangeTheDish)
 TEST_F(SummRecNew, MissingParentsAreReportedAndTheRestIsSummed)
 {
     struct Case {
-        const char* pfxParent; // nullptr: no semi-finished row
-        const char* proParent;
-        const char* box;
+        QStringView pfxParent; // null: no semi-finished row
+        QStringView proParent;
+        QStringView box;
     } cases[] = {
-        {nullptr, "pfxQ",
-         "Не обнаружен полуфабрикат (pfxQ) к которому подчинен продукт: имя pro1\n\n\nКод: 0"},
-        {nullptr, "BLD1",
-         "Не обнаружен полуфабрикат (BLD1) к которому подчинен продукт: имя pro1\n\n\nКод: 0"},
-        {nullptr, "bld1 ",
-         "Не обнаружен полуфабрикат (bld1 ) к которому подчинен продукт: имя pro1\n\n\nКод: 0"},
-        {nullptr, "", "Не обнаружен полуфабрикат () к которому подчинен продукт: имя pro1\n\n\nКод: 0"},
-        {"pfxNone", "pfxX", "Не нашли 'родительский' п/ф - pfxNone\nБлюдо_ХС\nSumm_Rec_New\nКод: 0"},
+        {nullptr, u"pfxQ",
+         u"Не обнаружен полуфабрикат (pfxQ) к которому подчинен продукт: имя pro1\n\n\nКод: 0"},
+        {nullptr, u"BLD1",
+         u"Не обнаружен полуфабрикат (BLD1) к которому подчинен продукт: имя pro1\n\n\nКод: 0"},
+        {nullptr, u"bld1 ",
+         u"Не обнаружен полуфабрикат (bld1 ) к которому подчинен продукт: имя pro1\n\n\nКод: 0"},
+        {nullptr, u"", u"Не обнаружен полуфабрикат () к которому подчинен продукт: имя pro1\n\n\nКод: 0"},
+        {u"pfxNone", u"pfxX", u"Не нашли 'родительский' п/ф - pfxNone\nБлюдо_ХС\nSumm_Rec_New\nКод: 0"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.proParent);
+        SCOPED_TRACE(c.proParent.toString().toStdString());
         resetBlRec();
         sink_.clear();
         wholeRow(QStringLiteral("bld1"), QStringLiteral("0"), QStringLiteral("100"));
-        if (c.pfxParent)
-            wholeRow(QStringLiteral("pfxX"), QString::fromUtf8(c.pfxParent), QStringLiteral("60"));
+        if (!c.pfxParent.isNull())
+            wholeRow(QStringLiteral("pfxX"), c.pfxParent.toString(), QStringLiteral("60"));
         // The dish waits for pfxY, so the passes reach the merge of pfxX.
         wholeRow(QStringLiteral("pfxY"), QStringLiteral("bld1"), QStringLiteral("40"));
         row(QStringLiteral("pro0"), QStringLiteral("pfxY"), QStringLiteral("40")).Bel = 3;
-        row(QStringLiteral("pro1"), QString::fromUtf8(c.proParent), QStringLiteral("60")).Bel = 5;
+        row(QStringLiteral("pro1"), c.proParent.toString(), QStringLiteral("60")).Bel = 5;
 
         Summ_Rec_New(1);
-        ASSERT_EQ(boxes(), QStringList{QString::fromUtf8(c.box)});
+        ASSERT_EQ(boxes(), QStringList{c.box.toString()});
         EXPECT_EQ(sink_.records()[0].title, QStringLiteral("Велунта"));
         EXPECT_EQ(Summ_Rec()[1].Bel, 3);
         EXPECT_EQ(Summ_Rec()[1].Netto, 80); // the output of pfxY
-        if (c.pfxParent) {
+        if (!c.pfxParent.isNull()) {
             EXPECT_TRUE(Summ_Rec()[2].HS_Full);
         }
     }
@@ -115,22 +115,22 @@ TEST_F(SummRecNew, ElementsThatNeverReachTheDishAddNothing)
 {
     const QString box = QStringLiteral("Не нашли 'родительский' п/ф - %1\nБлюдо_ХС\nSumm_Rec_New\nКод: 0");
     struct Case {
-        const char* parentOfA;
-        const char* parentOfB;
+        QStringView parentOfA;
+        QStringView parentOfB;
         QStringList boxes;
     } cases[] = {
-        {"pfxB", "pfxA", {box.arg(QStringLiteral("pfxB")), box.arg(QStringLiteral("pfxA"))}}, // naming each other
-        {"pfxA", "0", {box.arg(QStringLiteral("pfxA"))}},                     // its own parent
-        {"0", "0", {}},
-        {"", "", {}},
+        {u"pfxB", u"pfxA", {box.arg(QStringLiteral("pfxB")), box.arg(QStringLiteral("pfxA"))}}, // naming each other
+        {u"pfxA", u"0", {box.arg(QStringLiteral("pfxA"))}},                     // its own parent
+        {u"0", u"0", {}},
+        {u"", u"", {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.parentOfA);
+        SCOPED_TRACE(c.parentOfA.toString().toStdString());
         resetBlRec();
         sink_.clear();
         wholeRow(QStringLiteral("bld1"), QStringLiteral("0"), QStringLiteral("100"));
-        wholeRow(QStringLiteral("pfxA"), QString::fromUtf8(c.parentOfA), QStringLiteral("50"));
-        wholeRow(QStringLiteral("pfxB"), QString::fromUtf8(c.parentOfB), QStringLiteral("50"));
+        wholeRow(QStringLiteral("pfxA"), c.parentOfA.toString(), QStringLiteral("50"));
+        wholeRow(QStringLiteral("pfxB"), c.parentOfB.toString(), QStringLiteral("50"));
         row(QStringLiteral("pro1"), QStringLiteral("pfxA"), QStringLiteral("50")).Bel = 10;
         row(QStringLiteral("pro2"), QStringLiteral("pfxB"), QStringLiteral("50")).Bel = 10;
         row(QStringLiteral("pro3"), QStringLiteral("bld1"), QStringLiteral("50")).Bel = 5;
@@ -148,7 +148,7 @@ TEST_F(SummRecNew, PassesWithoutProgressEndWithOneBox)
     struct Case {
         const char* name;
         std::function<void()> recipe;
-        const char* box;
+        QStringView box;
         double bel;
     } cases[] = {
         {"two elements share a Kod",
@@ -162,7 +162,7 @@ TEST_F(SummRecNew, PassesWithoutProgressEndWithOneBox)
              row(QStringLiteral("pro1"), QStringLiteral("pfxC"), QStringLiteral("50")).Bel = 10;
              row(QStringLiteral("pro2"), QStringLiteral("bld1"), QStringLiteral("50")).Bel = 5;
          },
-         "Состав блюда подсчитан без полуфабрикатов: Начинка (pfxA)", 15},
+         u"Состав блюда подсчитан без полуфабрикатов: Начинка (pfxA)", 15},
         {"the dish row in a cycle",
          [] {
              wholeRow(QStringLiteral("bld1"), QStringLiteral("pfxA"), QStringLiteral("100"));
@@ -171,7 +171,7 @@ TEST_F(SummRecNew, PassesWithoutProgressEndWithOneBox)
              row(QStringLiteral("pro1"), QStringLiteral("pfxA"), QStringLiteral("50")).Bel = 10;
              row(QStringLiteral("pro2"), QStringLiteral("bld1"), QStringLiteral("50")).Bel = 5;
          },
-         "Состав блюда подсчитан без полуфабрикатов: Тесто (pfxA)", 5},
+         u"Состав блюда подсчитан без полуфабрикатов: Тесто (pfxA)", 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,7 +179,7 @@ TEST_F(SummRecNew, PassesWithoutProgressEndWithOneBox)
         sink_.clear();
         c.recipe();
         Summ_Rec_New(1);
-        EXPECT_EQ(boxes(), QStringList{QString::fromUtf8(c.box)
+        EXPECT_EQ(boxes(), QStringList{c.box.toString()
                                        + QStringLiteral("\nБлюдо_ХС\nSumm_Rec_New\nКод: 0")});
         EXPECT_EQ(Summ_Rec()[1].Bel, c.bel);
     }
@@ -192,14 +192,14 @@ TEST_F(SummRecNew, DishRowDecidesTheSvCorrection)
         double am1;
         int tnVid2; // 0: one dish row
         double am2;
-        const char* header;
+        QStringView header;
         double sv;
     } cases[] = {
-        {5, 20, 0, 0, "имя bld1", 29.6},
-        {5, 0, 0, 0, "имя bld1", 37},
-        {4, 20, 0, 0, "имя bld1", 37},
-        {5, 20, 4, 0, "имя bld2", 37},  // the later dish row counts
-        {4, 0, 5, 20, "имя bld2", 29.6},
+        {5, 20, 0, 0, u"имя bld1", 29.6},
+        {5, 0, 0, 0, u"имя bld1", 37},
+        {4, 20, 0, 0, u"имя bld1", 37},
+        {5, 20, 4, 0, u"имя bld2", 37},  // the later dish row counts
+        {4, 0, 5, 20, u"имя bld2", 29.6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.tnVid1 << ' ' << c.am1 << ' ' << c.tnVid2);
@@ -220,7 +220,7 @@ TEST_F(SummRecNew, DishRowDecidesTheSvCorrection)
         Summ_Rec_New(1);
         EXPECT_TRUE(boxes().isEmpty()) << boxes().join(u'|').toStdString();
         ASSERT_EQ(Summ_Rec().upper(), 1);
-        EXPECT_EQ(Summ_Rec()[1].FullName, QString::fromUtf8(c.header));
+        EXPECT_EQ(Summ_Rec()[1].FullName, c.header.toString());
         EXPECT_EQ(Summ_Rec()[1].SV, c.sv);
     }
 }

@@ -155,26 +155,26 @@ protected:
 TEST_F(AddBludoTest, WeightsAndCostsFollowTheWantedOutput)
 {
     struct Case {
-        const char* output;
-        const char* entryOutput;
+        QStringView output;
+        QStringView entryOutput;
         double factor;
     };
     const Case cases[] = {
-        {"300", "300", 2},
-        {"0", "150", 1},
-        {"150/50", "150/50", 4.0 / 3},
-        {"75", "75", 0.5},
+        {u"300", u"300", 2},
+        {u"0", u"150", 1},
+        {u"150/50", u"150/50", 4.0 / 3},
+        {u"75", u"75", 0.5},
     };
     int k = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.output);
-        QString output = QString::fromLatin1(c.output);
+        SCOPED_TRACE(c.output.toString().toStdString());
+        QString output = c.output.toString();
         ASSERT_TRUE(Add_Bludo_To_Menu(QStringLiteral("Рагу"), kTable, output, 1, 1, true));
         ++k;
-        EXPECT_EQ(output, QString::fromLatin1(c.entryOutput));
+        EXPECT_EQ(output, c.entryOutput.toString());
         const clsProds& h = header(1, k);
         EXPECT_EQ(h.FullName, QStringLiteral("Рагу"));
-        EXPECT_EQ(h.out, QString::fromLatin1(c.entryOutput));
+        EXPECT_EQ(h.out, c.entryOutput.toString());
         EXPECT_EQ(h.ID, QString::number(k));
         EXPECT_EQ(h.ID_Price, QStringLiteral("24"));
         EXPECT_TRUE(h.Kod.toString().isEmpty());
@@ -190,7 +190,7 @@ TEST_F(AddBludoTest, WeightsAndCostsFollowTheWantedOutput)
         EXPECT_DOUBLE_EQ(beef.Netto, 50 * f);
         EXPECT_DOUBLE_EQ(beef.En, 0.4 * 60 * f);
         EXPECT_EQ(beef.NameND, QStringLiteral("Рагу"));
-        EXPECT_EQ(beef.out, QString::fromLatin1(c.entryOutput));
+        EXPECT_EQ(beef.out, c.entryOutput.toString());
         EXPECT_EQ(beef.ID, kBase);
 
         // Seasonal at 80 %: the gross weight follows the net one, the cost the gross one.
@@ -334,25 +334,25 @@ TEST_F(AddBludoTest, ThePointOfSaleMarksUpItsProducts)
 TEST_F(AddBludoTest, ADishThatCannotBeCostedChangesNothing)
 {
     struct Case {
-        const char* dish;
-        const char* output;
-        const char* globalNac; // nullptr: not stored
+        QStringView dish;
+        QStringView output;
+        QStringView globalNac; // null: not stored
         QString box;
     };
     const Case cases[] = {
-        {"Нет такого", "0", nullptr,
+        {u"Нет такого", u"0", nullptr,
          QStringLiteral("Ошибка в блюде.\nВозможно для данной рецептуры не указан выход")},
-        {"Без выхода", "0", nullptr, errBox(QStringLiteral("Невозможно определить выход данной рецептуры"))},
-        {"Соус", "0", nullptr, QStringLiteral("В блюде нет продуктов!\nДобавление невозможно")},
-        {"Битый", "0", nullptr,
+        {u"Без выхода", u"0", nullptr, errBox(QStringLiteral("Невозможно определить выход данной рецептуры"))},
+        {u"Соус", u"0", nullptr, QStringLiteral("В блюде нет продуктов!\nДобавление невозможно")},
+        {u"Битый", u"0", nullptr,
          errBox(QStringLiteral("Для компонента: Говядина\nмасса указана неверно: 'abc'"))},
-        {"Рагу", "1,2,3", nullptr, errBox(QStringLiteral("Выход указан неверно: '1,2,3'"))},
-        {"Рагу", "-100", nullptr, errBox(QStringLiteral("Выход указан неверно: '-100'"))},
-        {"Рагу", "1E308/1E308", nullptr,
+        {u"Рагу", u"1,2,3", nullptr, errBox(QStringLiteral("Выход указан неверно: '1,2,3'"))},
+        {u"Рагу", u"-100", nullptr, errBox(QStringLiteral("Выход указан неверно: '-100'"))},
+        {u"Рагу", u"1E308/1E308", nullptr,
          errBox(QStringLiteral("Выход указан неверно: (значение вне допустимого диапазона)"))},
-        {"Рагу", "1E308", nullptr,
+        {u"Рагу", u"1E308", nullptr,
          errBox(QStringLiteral("Для компонента: Говядина\nмасса указана неверно: (значение вне допустимого диапазона)"))},
-        {"Рагу", "0", "5%", errBox(QStringLiteral("Глобальная наценка (GlobalNac) указана неверно: '5%'"))},
+        {u"Рагу", u"0", u"5%", errBox(QStringLiteral("Глобальная наценка (GlobalNac) указана неверно: '5%'"))},
     };
     // First into the empty menu, then beside an entry already there.
     for (bool first : {true, false}) {
@@ -363,13 +363,13 @@ TEST_F(AddBludoTest, ADishThatCannotBeCostedChangesNothing)
         const qint32 rows = registerRows();
         const int upper = workingMenu().arrBludo_.upper();
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.dish) + (first ? " first" : " second"));
+            SCOPED_TRACE(c.dish.toString().toStdString() + (first ? " first" : " second"));
             Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"),
-                     c.globalNac ? QString::fromLatin1(c.globalNac) : QStringLiteral("0"));
+                     c.globalNac.isNull() ? QStringLiteral("0") : c.globalNac.toString());
             sink_.clear();
-            QString output = QString::fromLatin1(c.output);
-            EXPECT_FALSE(Add_Bludo_To_Menu(QString::fromUtf8(c.dish), kTable, output, 1, 1, true));
-            EXPECT_EQ(output, QString::fromLatin1(c.output));
+            QString output = c.output.toString();
+            EXPECT_FALSE(Add_Bludo_To_Menu(c.dish.toString(), kTable, output, 1, 1, true));
+            EXPECT_EQ(output, c.output.toString());
             EXPECT_EQ(sink_.texts(), QStringList{c.box});
             EXPECT_EQ(workingMenu().arrBludo_.upper(), upper);
             EXPECT_EQ(workingMenu().isEmpty(), first);
@@ -476,24 +476,24 @@ TEST_F(AddBludoTest, EveryDatabaseIsFreeForAnotherProgramAfterTheAdding)
 {
     struct Case {
         const char* name;
-        const char* dish;
-        const char* nutrition;
+        QStringView dish;
+        QStringView nutrition;
         QString priceTable; // empty: the real one
         bool added;
     };
     const QString priceTable = config().Price_Table;
     const Case cases[] = {
-        {"added", "Рагу", "0", {}, true},
-        {"added with its nutrition line", "Каша", "1", {}, true},
-        {"no products", "Соус", "0", {}, false},
-        {"a weight that does not convert", "Битый", "0", {}, false},
-        {"stopped by a refused read", "Рагу", "0", QStringLiteral("Нет_цен"), false},
+        {"added", u"Рагу", u"0", {}, true},
+        {"added with its nutrition line", u"Каша", u"1", {}, true},
+        {"no products", u"Соус", u"0", {}, false},
+        {"a weight that does not convert", u"Битый", u"0", {}, false},
+        {"stopped by a refused read", u"Рагу", u"0", QStringLiteral("Нет_цен"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Save_Reg(Reg::Calc, QStringLiteral("bShowHSMenu"), QString::fromUtf8(c.nutrition));
+        Save_Reg(Reg::Calc, QStringLiteral("bShowHSMenu"), c.nutrition.toString());
         config().Price_Table = c.priceTable.isEmpty() ? priceTable : c.priceTable;
-        EXPECT_EQ(add(QString::fromUtf8(c.dish)), c.added);
+        EXPECT_EQ(add(c.dish.toString()), c.added);
         config().Price_Table = priceTable;
         for (const QString& file : {config().Bl_Base_File, config().Prod_Base_File, config().Calc_Base_File}) {
             HeldLock lock(basePath(file), LockLevel::Exclusive);

@@ -174,9 +174,9 @@ TEST(CalcMiniLayout, StepsFollowTheWindowAndNegativeSizesAreSkipped)
 
 class CalcMiniSettingsTest : public EmptyBasesTest {
 protected:
-    void set(const char* key, const char16_t* value)
+    void set(QStringView key, const char16_t* value)
     {
-        const QString k = QString::fromLatin1(key);
+        const QString k = key.toString();
         if (value)
             Save_Reg(Reg::Calc, k, QString::fromUtf16(value));
         else if (hasSetting(QStringLiteral("Calc"), k))
@@ -203,7 +203,7 @@ TEST_F(CalcMiniSettingsTest, PriceCoefficientIsAWholeNumberOtherThanZero)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text ? QString::fromUtf16(c.text).toStdString() : "not stored");
         sink_.clear();
-        set("dKoefPrice", c.text);
+        set(u"dKoefPrice", c.text);
         EXPECT_EQ(readCalcMiniSettings().k, c.k);
         EXPECT_EQ(sink_.texts(), c.box ? QStringList{kKoefBox.arg(QString::fromUtf16(c.text))} : QStringList{});
     }
@@ -228,8 +228,8 @@ TEST_F(CalcMiniSettingsTest, UnitRecalculationAndVat)
     for (const Case& c : recalc) {
         SCOPED_TRACE(QString::fromUtf16(c.code).toStdString());
         sink_.clear();
-        set("bReCalcPrice", c.reCalc);
-        set("lCodeReCalc", c.code);
+        set(u"bReCalcPrice", c.reCalc);
+        set(u"lCodeReCalc", c.code);
         EXPECT_EQ(readCalcMiniSettings().unitKoef, c.koef);
         EXPECT_EQ(sink_.texts(), c.box ? QStringList{kUnitBox} : QStringList{});
     }
@@ -245,8 +245,8 @@ TEST_F(CalcMiniSettingsTest, UnitRecalculationAndVat)
     };
     for (const Vat& c : vat) {
         SCOPED_TRACE(c.bNDS ? QString::fromUtf16(c.bNDS).toStdString() : "not stored");
-        set("bNDS", c.bNDS);
-        set("dNDS", c.dNDS);
+        set(u"bNDS", c.bNDS);
+        set(u"dNDS", c.dNDS);
         EXPECT_EQ(readCalcMiniSettings().vatRate, c.rate);
     }
 
@@ -259,8 +259,8 @@ TEST_F(CalcMiniSettingsTest, UnitRecalculationAndVat)
 // A units table the engine cannot read stops the costing's settings after its one box.
 TEST_F(CalcMiniSettingsTest, AnUnreadableUnitsTableStops)
 {
-    set("bReCalcPrice", u"1");
-    set("lCodeReCalc", u"3");
+    set(u"bReCalcPrice", u"1");
+    set(u"lCodeReCalc", u"3");
     config().EDI_Table = QStringLiteral("нет_такой");
     EXPECT_THROW(readCalcMiniSettings(), ShownFailure);
     ASSERT_EQ(sink_.records().size(), 1u);

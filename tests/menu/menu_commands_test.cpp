@@ -63,24 +63,24 @@ TEST_F(MenuCommandsTest, TheVariantComesFromTheNodesPlaceInTheTree)
 TEST_F(MenuCommandsTest, DeletingAnEntryRenumbersTheLaterOnesInEveryVariant)
 {
     struct Case {
-        const char* key;
+        QStringView key;
         QStringList first, second;
         QStringList lines; // of arrBludo 1 … N after
     };
     // Entries 1 Борщ, 3 Уха in variant 1; 2 Щи, 4 Суп in variant 2.
     const Case cases[] = {
-        {"blu00020004", {QStringLiteral("Борщ:1"), QStringLiteral("Уха:3")}, {QStringLiteral("Щи:2")}, {QStringLiteral("Борщ"), QStringLiteral("Щи"), QStringLiteral("Уха")}},
-        {"blu00020002", {QStringLiteral("Борщ:1"), QStringLiteral("Уха:2")}, {QStringLiteral("Суп:3")}, {QStringLiteral("Борщ"), QStringLiteral("Уха"), QStringLiteral("Суп")}},
-        {"blu00010001", {QStringLiteral("Уха:2")}, {QStringLiteral("Щи:1"), QStringLiteral("Суп:3")}, {QStringLiteral("Щи"), QStringLiteral("Уха"), QStringLiteral("Суп")}},
+        {u"blu00020004", {QStringLiteral("Борщ:1"), QStringLiteral("Уха:3")}, {QStringLiteral("Щи:2")}, {QStringLiteral("Борщ"), QStringLiteral("Щи"), QStringLiteral("Уха")}},
+        {u"blu00020002", {QStringLiteral("Борщ:1"), QStringLiteral("Уха:2")}, {QStringLiteral("Суп:3")}, {QStringLiteral("Борщ"), QStringLiteral("Уха"), QStringLiteral("Суп")}},
+        {u"blu00010001", {QStringLiteral("Уха:2")}, {QStringLiteral("Щи:1"), QStringLiteral("Суп:3")}, {QStringLiteral("Щи"), QStringLiteral("Уха"), QStringLiteral("Суп")}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(c.key.toString().toStdString());
         menu_.setVariants({QStringLiteral("Обед"), QStringLiteral("Ужин")});
         menu_.addEntry(1, pricedEntry(QStringLiteral("Борщ"), QStringLiteral("Супы"), {1}));
         menu_.addEntry(2, pricedEntry(QStringLiteral("Щи"), QStringLiteral("Супы"), {2}));
         menu_.addEntry(1, pricedEntry(QStringLiteral("Уха"), QStringLiteral("Супы"), {3}));
         menu_.addEntry(2, pricedEntry(QStringLiteral("Суп"), QStringLiteral("Супы"), {4}));
-        const DeleteOutcome out = deleteFromMenu(menu_, pick(QString::fromLatin1(c.key)));
+        const DeleteOutcome out = deleteFromMenu(menu_, pick(c.key.toString()));
         EXPECT_TRUE(out.deleted);
         EXPECT_TRUE(out.select.isEmpty());
         EXPECT_EQ(entries(1), c.first);

@@ -510,27 +510,27 @@ TEST_F(StoredMenusTest, UnreadableRowLeavesTheMenuAsItWas)
 // cost of 1e308 loads, and the dish price it overflows shows without a number.
 TEST_F(StoredMenusTest, NonFiniteOrOutOfRangeStoredValuesAreUnreadableRows)
 {
-    const auto unreadable = [](const char* why, int code) {
+    const auto unreadable = [](QStringView why, int code) {
         return QStringLiteral("Строка 2 меню «Основное меню» на 15.01.2027 не читается: %1\nfrmMenu\n"
                               "ReadMenuFromBase\nКод: %2")
-            .arg(QString::fromUtf8(why))
+            .arg(why)
             .arg(code);
     };
     const struct {
-        const char* set;
+        QStringView set;
         QString box;
     } cases[] = {
-        {"Price = 9e999", unreadable("Несоответствие типа", 13)},
-        {"Price = -9e999", unreadable("Несоответствие типа", 13)},
-        {"Kol = 9e999", unreadable("Несоответствие типа", 13)},
-        {"Brutto = 'nan'", unreadable("Несоответствие типа", 13)},
-        {"Netto = 'inf'", unreadable("Несоответствие типа", 13)},
+        {u"Price = 9e999", unreadable(u"Несоответствие типа", 13)},
+        {u"Price = -9e999", unreadable(u"Несоответствие типа", 13)},
+        {u"Kol = 9e999", unreadable(u"Несоответствие типа", 13)},
+        {u"Brutto = 'nan'", unreadable(u"Несоответствие типа", 13)},
+        {u"Netto = 'inf'", unreadable(u"Несоответствие типа", 13)},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.set);
+        SCOPED_TRACE(c.set.toString().toStdString());
         exec(QStringLiteral("DELETE FROM Menu"));
         saveAll(menuOf({kMain}, {{1, kBorsch}}));
-        exec(QStringLiteral("UPDATE Menu SET %1 WHERE KodProd = 2").arg(QString::fromLatin1(c.set)));
+        exec(QStringLiteral("UPDATE Menu SET %1 WHERE KodProd = 2").arg(c.set.toString()));
         WorkingMenu& m = menuOf({kDiet}, {{1, kBorsch}});
         const QStringList before = describe(m);
         sink_.clear();
@@ -604,8 +604,8 @@ TEST(GetIDMenuGromName, FirstVariantOfTheNameInAnyLetterCase)
     const QStringList variants = {QStringLiteral("Основное меню"), QStringLiteral("Диетическое меню"), QStringLiteral("Ёлочное меню"), QStringLiteral("диетическое МЕНЮ")};
     for (int v = 1; v <= 4; ++v)
         names(1, v) = variants[v - 1];
-    const std::pair<const char*, qint32> cases[] = {
-        {"Основное меню", 1}, {"ЁЛОЧНОЕ МЕНЮ", 3}, {"ДИЕТИЧЕСКОЕ меню", 2}, {"Банкетное меню", -1}, {"", -1}};
+    const std::pair<QStringView, qint32> cases[] = {
+        {u"Основное меню", 1}, {u"ЁЛОЧНОЕ МЕНЮ", 3}, {u"ДИЕТИЧЕСКОЕ меню", 2}, {u"Банкетное меню", -1}, {u"", -1}};
     for (const auto& [name, v] : cases)
-        EXPECT_EQ(GetIDMenuGromName(names, QString::fromUtf8(name)), v) << name;
+        EXPECT_EQ(GetIDMenuGromName(names, name.toString()), v) << name.toString().toStdString();
 }

@@ -22,24 +22,24 @@ TEST(TypeAheadTest, TheSearchTextFollowsTheTypedCharacters)
 TEST(TypeAheadTest, TheScopeFollowsTheKindAndStateOfTheSelectedNode)
 {
     struct Case {
-        const char* key;
+        QStringView key;
         bool children, expanded;
         SearchScope scope;
     };
     const Case cases[] = {
-        {"mbl0001", true, true, SearchScope::Children},
-        {"mbl0001", true, false, SearchScope::Children},
-        {"bbl00010002", true, true, SearchScope::Children},
-        {"bbl00010002", true, false, SearchScope::Siblings},
-        {"bbl00010002", false, false, SearchScope::Siblings},
-        {"blu00020003", true, true, SearchScope::Children},
-        {"blu00020003", true, false, SearchScope::Siblings},
-        {"blu00020003", false, true, SearchScope::Siblings},
-        {"pro000200030001", false, false, SearchScope::Siblings},
+        {u"mbl0001", true, true, SearchScope::Children},
+        {u"mbl0001", true, false, SearchScope::Children},
+        {u"bbl00010002", true, true, SearchScope::Children},
+        {u"bbl00010002", true, false, SearchScope::Siblings},
+        {u"bbl00010002", false, false, SearchScope::Siblings},
+        {u"blu00020003", true, true, SearchScope::Children},
+        {u"blu00020003", true, false, SearchScope::Siblings},
+        {u"blu00020003", false, true, SearchScope::Siblings},
+        {u"pro000200030001", false, false, SearchScope::Siblings},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + (c.children ? " children" : "") + (c.expanded ? " expanded" : ""));
-        EXPECT_EQ(typeAheadScope(QString::fromLatin1(c.key), c.children, c.expanded), c.scope);
+        SCOPED_TRACE(c.key.toString().toStdString() + (c.children ? " children" : "") + (c.expanded ? " expanded" : ""));
+        EXPECT_EQ(typeAheadScope(c.key.toString(), c.children, c.expanded), c.scope);
     }
 }
 

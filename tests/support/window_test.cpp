@@ -25,8 +25,8 @@ QString namesOf(const QWidget& window, const QMetaObject& type)
 void expectControlTexts(const QWidget& window, std::initializer_list<ControlTexts> cases)
 {
     for (const ControlTexts& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QWidget& widget = control<QWidget>(window, QString::fromLatin1(c.name));
+        SCOPED_TRACE(c.name.toString().toStdString());
+        const QWidget& widget = control<QWidget>(window, c.name.toString());
         EXPECT_EQ(widget.toolTip(), c.toolTip);
         QString caption;
         if (auto* l = qobject_cast<const QLabel*>(&widget))

@@ -36,7 +36,7 @@ T& control(const QWidget& window, const QString& name)
 // A control's shown caption and tool tip; the caption is a label's or a button's text or a
 // group box's title, and empty for any other control.
 struct ControlTexts {
-    const char* name;
+    QStringView name;
     QString caption;
     QString toolTip;
 };

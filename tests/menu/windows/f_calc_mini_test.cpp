@@ -55,10 +55,10 @@ struct CalcMiniControls {
         node.select();
         QTest::keyClick(&tree, Qt::Key_Return);
     }
-    QStringList column(const char* key) const
+    QStringList column(QStringView key) const
     {
         QStringList texts;
-        const int c = grid.columnIndex(QString::fromUtf8(key));
+        const int c = grid.columnIndex(key.toString());
         for (int r = 1; r <= grid.rowCount(); ++r)
             texts << grid.cellText(r, c);
         return texts;
@@ -124,13 +124,13 @@ TEST_F(CalcMiniWindow, DoubleClickAndEnterCostTheDishAndRegisterEachCosting)
     const int products = c.window.menu().arrBludo_[1].Count();
     ASSERT_GT(products, 0);
     ASSERT_EQ(c.grid.rowCount(), products + 3);
-    const QStringList names = c.column("сыр");
+    const QStringList names = c.column(u"сыр");
     EXPECT_EQ(names.mid(products), QStringList({QStringLiteral("Общая стоимость сырьевого набора на 100 блюд"),
                                                 QStringLiteral("Продажная цена одного блюда"), QStringLiteral("Выход в готовом виде")}));
     EXPECT_TRUE(c.grid.cellBold(products + 1, 2));
     EXPECT_FALSE(c.grid.cellBold(1, 2));
-    EXPECT_EQ(c.column("сум").last(), dishOutputOf(dish.text()));
-    EXPECT_EQ(c.column("нор").first().section(u',', 1).size(), 3); // three decimals
+    EXPECT_EQ(c.column(u"сум").last(), dishOutputOf(dish.text()));
+    EXPECT_EQ(c.column(u"нор").first().section(u',', 1).size(), 3); // three decimals
     EXPECT_EQ(registerRows(), before + 1);
     const QString firstCosting = c.window.menu().arrBludo_[1].Item(1)->clsProds().Num_In_Base;
 
@@ -173,7 +173,7 @@ TEST_F(CalcMiniWindow, TheTypedOutputRescalesNormsAndSums)
     const double ratio = 300.5 / baseOutput;
     EXPECT_DOUBLE_EQ(c.grid.cellValue(1, 3).toDouble(), baseGross * ratio * 100);
     EXPECT_DOUBLE_EQ(c.grid.cellValue(1, 5).toDouble(), baseCost * ratio * 100);
-    EXPECT_EQ(c.column("сум").last(), QStringLiteral("300,5"));
+    EXPECT_EQ(c.column(u"сум").last(), QStringLiteral("300,5"));
 }
 
 TEST_F(CalcMiniWindow, ARefusedDishEmptiesTheGrid)
@@ -222,7 +222,7 @@ TEST_F(CalcMiniWindow, ProductsCostedAtZeroAreToldAfterTheGridIsFilled)
                                          "Картофель свежий — Суп картофельный с горохом: несколько строк цены")});
     EXPECT_EQ(boxes.records()[0].icon, MsgIcon::Information);
     EXPECT_EQ(boxes.rows, QList<int>{products + 3});
-    const int potato = int(c.column("сыр").indexOf(QStringLiteral("Картофель свежий"))) + 1;
+    const int potato = int(c.column(u"сыр").indexOf(QStringLiteral("Картофель свежий"))) + 1;
     ASSERT_GT(potato, 0);
     EXPECT_EQ(c.grid.cellValue(potato, 5).toDouble(), 0);
 }
@@ -235,7 +235,7 @@ TEST_F(CalcMiniWindow, AnOverflowingPriceWithVatIsOneBoxAndTheOtherCellsStillSho
     const TreeNode dish = c.tree.node(1).child(1);
     c.pressEnter(dish);
     const int products = c.window.menu().arrBludo_[1].Count();
-    const QStringList sums = c.column("сум");
+    const QStringList sums = c.column(u"сум");
     ASSERT_EQ(sums.size(), products + 3);
 
     Save_Reg(Reg::Calc, QStringLiteral("bNDS"), QStringLiteral("1"));
@@ -247,10 +247,10 @@ TEST_F(CalcMiniWindow, AnOverflowingPriceWithVatIsOneBoxAndTheOtherCellsStillSho
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Ошибка выполнения 6:\nПереполнение")});
     EXPECT_EQ(boxes.rows, QList<int>{products + 4});
     ASSERT_EQ(c.grid.rowCount(), products + 4);
-    EXPECT_EQ(c.column("сыр")[products + 2], QStringLiteral("Цена с НДС"));
+    EXPECT_EQ(c.column(u"сыр")[products + 2], QStringLiteral("Цена с НДС"));
     QStringList expected = sums;
     expected.insert(products + 2, QString());
-    EXPECT_EQ(c.column("сум"), expected);
+    EXPECT_EQ(c.column(u"сум"), expected);
 }
 
 TEST_F(CalcMiniWindow, ColumnWidthAndOrderAreRememberedForTheNextOpening)
@@ -274,7 +274,7 @@ TEST_F(CalcMiniWindow, ColumnWidthAndOrderAreRememberedForTheNextOpening)
     saveSettingByName(QStringLiteral("fCalcMini"), QStringLiteral("sCalc@SortCol"), QStringLiteral("2"));
     again.window.Form_SGR_Calc();
     again.pressEnter(again.tree.node(1).child(1));
-    EXPECT_EQ(again.column("сыр").mid(again.grid.rowCount() - 3, 1),
+    EXPECT_EQ(again.column(u"сыр").mid(again.grid.rowCount() - 3, 1),
               QStringList{QStringLiteral("Общая стоимость сырьевого набора на 100 блюд")});
 }
 

@@ -139,23 +139,23 @@ TEST_F(FrmMenuStoredTest, ADamagedStoredMenuIsOneBoxAndChangesNothing)
 TEST_F(FrmMenuStoredTest, ATypedDateIsNotAddedToTheListOfStoredDates)
 {
     open();
-    for (const char* typed : {"abc", "02.03.2027", "01.02.2027"}) {
-        SCOPED_TRACE(typed);
+    for (QStringView typed : {u"abc", u"02.03.2027", u"01.02.2027"}) {
+        SCOPED_TRACE(typed.toString().toStdString());
         dates().setCurrentIndex(-1);
         dates().lineEdit()->clear();
-        QTest::keyClicks(dates().lineEdit(), QString::fromUtf8(typed));
+        QTest::keyClicks(dates().lineEdit(), typed.toString());
         QTest::keyClick(dates().lineEdit(), Qt::Key_Return);
         ASSERT_EQ(dates().count(), 2);
         EXPECT_EQ(dates().itemText(0), QStringLiteral("01.02.2027"));
         EXPECT_EQ(dates().itemText(1), QStringLiteral("15.01.2027"));
     }
     // Only a date chosen from the list loads, not one typed.
-    for (const char* typed : {"abc", "01.02.2027"}) {
+    for (QStringView typed : {u"abc", u"01.02.2027"}) {
         dates().setCurrentIndex(-1);
-        dates().lineEdit()->setText(QString::fromUtf8(typed));
+        dates().lineEdit()->setText(typed.toString());
         QTest::mouseClick(&control<QPushButton>(w(), QStringLiteral("cmdReadMenu")), Qt::LeftButton);
         EXPECT_TRUE(sink_.records().empty()) << sink_.texts().join(u'|').toStdString();
-        EXPECT_EQ(w().menu().variantCount(), 3) << typed;
+        EXPECT_EQ(w().menu().variantCount(), 3) << typed.toString().toStdString();
     }
 }
 

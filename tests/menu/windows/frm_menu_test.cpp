@@ -86,32 +86,32 @@ TEST_F(FrmMenuTest, TheDatePickersCalendarIsRussianWhateverTheSystemsLocale)
 TEST_F(FrmMenuTest, CaptionsToolTipsAndAccessKeys)
 {
     expectControlTexts(w(), {
-        {"lblDate", QStringLiteral("&Дата"), QStringLiteral("")},
-        {"dtpDate", QStringLiteral(""), QStringLiteral("Дата на которую составляется (составлено) меню")},
-        {"lblReal", QStringLiteral("д&ля"), QStringLiteral("")},
-        {"cboReal", QStringLiteral(""), QStringLiteral("Для кого составляется меню")},
-        {"cmdReadMenu", QStringLiteral("Загру&зить меню"), QStringLiteral("Загрузить выбранное меню")},
-        {"cboMenu", QStringLiteral(""), QStringLiteral("список дат на которые сохранено меню")},
-        {"lblBl", QStringLiteral("&Блюда"), QStringLiteral("")},
-        {"cmdAdd", QStringLiteral(">"), QStringLiteral("добавить рецептуру в меню")},
-        {"cmdDel", QStringLiteral("<"), QStringLiteral("удалить рецептуру из меню")},
-        {"lblMenu", QStringLiteral("&Меню"), QStringLiteral("")},
-        {"lblOut", QStringLiteral("Пересчет на в&ыход"), QStringLiteral("")},
-        {"txtOut", QStringLiteral(""), QStringLiteral("на какой выход пересчитать рецептуру (если не заполняется, то выход не пересчитывается)")},
+        {u"lblDate", QStringLiteral("&Дата"), QStringLiteral("")},
+        {u"dtpDate", QStringLiteral(""), QStringLiteral("Дата на которую составляется (составлено) меню")},
+        {u"lblReal", QStringLiteral("д&ля"), QStringLiteral("")},
+        {u"cboReal", QStringLiteral(""), QStringLiteral("Для кого составляется меню")},
+        {u"cmdReadMenu", QStringLiteral("Загру&зить меню"), QStringLiteral("Загрузить выбранное меню")},
+        {u"cboMenu", QStringLiteral(""), QStringLiteral("список дат на которые сохранено меню")},
+        {u"lblBl", QStringLiteral("&Блюда"), QStringLiteral("")},
+        {u"cmdAdd", QStringLiteral(">"), QStringLiteral("добавить рецептуру в меню")},
+        {u"cmdDel", QStringLiteral("<"), QStringLiteral("удалить рецептуру из меню")},
+        {u"lblMenu", QStringLiteral("&Меню"), QStringLiteral("")},
+        {u"lblOut", QStringLiteral("Пересчет на в&ыход"), QStringLiteral("")},
+        {u"txtOut", QStringLiteral(""), QStringLiteral("на какой выход пересчитать рецептуру (если не заполняется, то выход не пересчитывается)")},
     });
     // A label's access key focuses its control.
-    const std::pair<const char*, const char*> buddies[] = {
-        {"lblDate", "dtpDate"}, {"lblReal", "cboReal"}, {"lblBl", "trvBl"},
-        {"lblMenu", "trvMenu"}, {"lblOut", "txtOut"},
+    const std::pair<QStringView, QStringView> buddies[] = {
+        {u"lblDate", u"dtpDate"}, {u"lblReal", u"cboReal"}, {u"lblBl", u"trvBl"},
+        {u"lblMenu", u"trvMenu"}, {u"lblOut", u"txtOut"},
     };
     for (const auto& [label, buddy] : buddies)
-        EXPECT_EQ(control<QLabel>(w(), QString::fromLatin1(label)).buddy(),
-                  &control<QWidget>(w(), QString::fromLatin1(buddy)))
-            << label;
-    for (const char* name : {"trvBl", "trvMenu"}) {
-        const QFont font = control<QWidget>(w(), QString::fromLatin1(name)).font();
-        EXPECT_EQ(font.family(), QStringLiteral("MS Sans Serif")) << name;
-        EXPECT_EQ(font.pointSizeF(), 8.25) << name;
+        EXPECT_EQ(control<QLabel>(w(), label.toString()).buddy(),
+                  &control<QWidget>(w(), buddy.toString()))
+            << label.toString().toStdString();
+    for (QStringView name : {u"trvBl", u"trvMenu"}) {
+        const QFont font = control<QWidget>(w(), name.toString()).font();
+        EXPECT_EQ(font.family(), QStringLiteral("MS Sans Serif")) << name.toString().toStdString();
+        EXPECT_EQ(font.pointSizeF(), 8.25) << name.toString().toStdString();
     }
 }
 

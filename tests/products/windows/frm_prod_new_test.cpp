@@ -61,22 +61,22 @@ TEST_F(FrmProdNewTest, CaptionsAndToolTips)
 {
     frmProdNew& w = openProducts(threeProducts());
     expectControlTexts(w, {
-        {"cmdSpis", QStringLiteral("..."), QStringLiteral("Поиск продуктов")},
-        {"cmdFirst", QStringLiteral("<<"), QStringLiteral("к первому продукту базы")},
-        {"cmdBack", QStringLiteral("<"), QStringLiteral("к предыдущему продукту базы")},
-        {"cmdForw", QStringLiteral(">"), QStringLiteral("к следующему продукту базы")},
-        {"cmdEnd", QStringLiteral(">>"), QStringLiteral("к последнему продукту базы")},
-        {"cmdAdd", QStringLiteral("+"), QStringLiteral("добавить новый продукт")},
-        {"cmdDel", QStringLiteral("-"), QStringLiteral("удалить выделенный продукт из базы")},
-        {"cmdUpdate", QStringLiteral("#"), QStringLiteral("запомнить введенные изменения")},
-        {"lblFN", QStringLiteral("Продукт (&полное наименование)"), QStringLiteral("")},
-        {"lblSN", QStringLiteral("Продукт (&сокращенное наименование)"), QStringLiteral("")},
-        {"lblPrice", QStringLiteral("&Цены"), QStringLiteral("")},
-        {"chkSez", QStringLiteral("Се&зонный продукт"), QStringLiteral("")},
-        {"lblMeh", QStringLiteral("&Мех. обработка"), QStringLiteral("")},
-        {"sgrMeh", QStringLiteral(""), QStringLiteral("список вариантов потерь при механической обработке продукта")},
-        {"lblNac", QStringLiteral("Правила &наценки"), QStringLiteral("")},
-        {"sgrNac", QStringLiteral(""), QStringLiteral("список правил наценки для разных мест реализации")},
+        {u"cmdSpis", QStringLiteral("..."), QStringLiteral("Поиск продуктов")},
+        {u"cmdFirst", QStringLiteral("<<"), QStringLiteral("к первому продукту базы")},
+        {u"cmdBack", QStringLiteral("<"), QStringLiteral("к предыдущему продукту базы")},
+        {u"cmdForw", QStringLiteral(">"), QStringLiteral("к следующему продукту базы")},
+        {u"cmdEnd", QStringLiteral(">>"), QStringLiteral("к последнему продукту базы")},
+        {u"cmdAdd", QStringLiteral("+"), QStringLiteral("добавить новый продукт")},
+        {u"cmdDel", QStringLiteral("-"), QStringLiteral("удалить выделенный продукт из базы")},
+        {u"cmdUpdate", QStringLiteral("#"), QStringLiteral("запомнить введенные изменения")},
+        {u"lblFN", QStringLiteral("Продукт (&полное наименование)"), QStringLiteral("")},
+        {u"lblSN", QStringLiteral("Продукт (&сокращенное наименование)"), QStringLiteral("")},
+        {u"lblPrice", QStringLiteral("&Цены"), QStringLiteral("")},
+        {u"chkSez", QStringLiteral("Се&зонный продукт"), QStringLiteral("")},
+        {u"lblMeh", QStringLiteral("&Мех. обработка"), QStringLiteral("")},
+        {u"sgrMeh", QStringLiteral(""), QStringLiteral("список вариантов потерь при механической обработке продукта")},
+        {u"lblNac", QStringLiteral("Правила &наценки"), QStringLiteral("")},
+        {u"sgrNac", QStringLiteral(""), QStringLiteral("список правил наценки для разных мест реализации")},
     });
 }
 
