@@ -101,10 +101,10 @@ TEST_F(ExecSql, NoCurrentConnection)
 TEST_F(ExecSql, ViewsAndQueriesInFromAreRead)
 {
     rawRows(QStringLiteral("calc.db"), QStringLiteral("CREATE VIEW v AS SELECT * FROM t"));
-    const char* queries[] = {"SELECT * FROM v ORDER BY ID", "SELECT * FROM (SELECT * FROM t) ORDER BY ID"};
-    for (const char* query : queries) {
-        SCOPED_TRACE(query);
-        EXPECT_TRUE(Exec_SQL(QString::fromLatin1(query)));
+    const QStringView queries[] = {u"SELECT * FROM v ORDER BY ID", u"SELECT * FROM (SELECT * FROM t) ORDER BY ID"};
+    for (QStringView query : queries) {
+        SCOPED_TRACE(query.toString().toStdString());
+        EXPECT_TRUE(Exec_SQL(query.toString()));
         ASSERT_EQ(Rec_Count(), 3);
         Rec_Last();
         EXPECT_EQ(Get_Field(QStringLiteral("name")).text(), QStringLiteral("лук"));

@@ -72,39 +72,39 @@ TEST_F(Fields, MissingFieldIsReportedAndTheUpdateSavesTheRest)
 TEST_F(Fields, ValuesMustFitTheColumnKind)
 {
     struct KindCase {
-        const char* field;
+        QStringView field;
         QVariant value;
         QVariant stored; // invalid: refused
     };
     const KindCase cases[] = {
-        {"Код", QStringLiteral("12"), qlonglong(12)},
-        {"Код", 12.5, qlonglong(12)},
-        {"Код", QStringLiteral("12,7"), qlonglong(13)},
-        {"Код", QStringLiteral("abc"), {}},
-        {"Код", QStringLiteral(""), {}},
-        {"Код", 5e9, qlonglong(5000000000)}, // INTEGER holds 64 bits, as SQLite keeps them
-        {"Код", 1e19, {}},
-        {"Код", 9223372036854775807.0, {}}, // 2^63 as a double
-        {"l72", 40000, {}},
-        {"Price", QStringLiteral("12,5"), 12.5},
-        {"Price", QStringLiteral("12.5"), {}},
-        {"имя", 12.5, QStringLiteral("12,5")},
-        {"Date", QStringLiteral("01.12.2026"), QStringLiteral("2026-12-01 00:00:00")},
-        {"Date", QStringLiteral("1.12.2026 9:05:07"), QStringLiteral("2026-12-01 09:05:07")},
-        {"Date", QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58)), QStringLiteral("2026-12-31 23:59:58")},
-        {"Date", QStringLiteral("15.01.2027 9:05"), QStringLiteral("2027-01-15 09:05:00")},
-        {"Date", QStringLiteral("2027-01-15T09:05:07"), QStringLiteral("2027-01-15 09:05:07")},
-        {"Date", QStringLiteral("31.02.2027"), {}},
-        {"Date", QStringLiteral("15.01.2027 25:00:00"), {}},
-        {"Date", QStringLiteral("завтра"), {}},
-        {"Date", 45000, {}},
-        {"sOut", QStringLiteral(""), {}},
-        {"sOut", QStringLiteral("150/50"), QStringLiteral("150/50")},
-        {"Free", QStringLiteral("что угодно"), QStringLiteral("что угодно")},
+        {u"Код", QStringLiteral("12"), qlonglong(12)},
+        {u"Код", 12.5, qlonglong(12)},
+        {u"Код", QStringLiteral("12,7"), qlonglong(13)},
+        {u"Код", QStringLiteral("abc"), {}},
+        {u"Код", QStringLiteral(""), {}},
+        {u"Код", 5e9, qlonglong(5000000000)}, // INTEGER holds 64 bits, as SQLite keeps them
+        {u"Код", 1e19, {}},
+        {u"Код", 9223372036854775807.0, {}}, // 2^63 as a double
+        {u"l72", 40000, {}},
+        {u"Price", QStringLiteral("12,5"), 12.5},
+        {u"Price", QStringLiteral("12.5"), {}},
+        {u"имя", 12.5, QStringLiteral("12,5")},
+        {u"Date", QStringLiteral("01.12.2026"), QStringLiteral("2026-12-01 00:00:00")},
+        {u"Date", QStringLiteral("1.12.2026 9:05:07"), QStringLiteral("2026-12-01 09:05:07")},
+        {u"Date", QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58)), QStringLiteral("2026-12-31 23:59:58")},
+        {u"Date", QStringLiteral("15.01.2027 9:05"), QStringLiteral("2027-01-15 09:05:00")},
+        {u"Date", QStringLiteral("2027-01-15T09:05:07"), QStringLiteral("2027-01-15 09:05:07")},
+        {u"Date", QStringLiteral("31.02.2027"), {}},
+        {u"Date", QStringLiteral("15.01.2027 25:00:00"), {}},
+        {u"Date", QStringLiteral("завтра"), {}},
+        {u"Date", 45000, {}},
+        {u"sOut", QStringLiteral(""), {}},
+        {u"sOut", QStringLiteral("150/50"), QStringLiteral("150/50")},
+        {u"Free", QStringLiteral("что угодно"), QStringLiteral("что угодно")},
     };
     for (const KindCase& c : cases) {
-        const QString field = QString::fromUtf8(c.field);
-        SCOPED_TRACE(c.field + (" ← " + c.value.toString().toStdString()));
+        const QString field = c.field.toString();
+        SCOPED_TRACE(c.field.toString().toStdString() + " ← " + c.value.toString().toStdString());
         const QVariant before = stored(field);
         sink_.clear();
         EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM p ORDER BY ID")));
@@ -217,10 +217,10 @@ TEST_F(Fields, OptionalNumberIsNothingWhereNumberWouldThrowOrGiveZero)
                                         "9e999 AS inf, -9e999 AS ninf, 'nan' AS nan, '1e999' AS tinf")));
     EXPECT_EQ(Get_Field(QStringLiteral("x")).optionalNumber(), std::optional(0.1 + 0.2));
     EXPECT_EQ(Get_Field(QStringLiteral("t")).optionalNumber(), std::optional(12.5));
-    for (const char* name : {"bad", "blank", "nil", "inf", "ninf", "nan", "tinf"})
-        EXPECT_EQ(Get_Field(QString::fromLatin1(name)).optionalNumber(), std::nullopt) << name;
-    for (const char* name : {"inf", "ninf", "nan", "tinf"})
-        EXPECT_THROW(Get_Field(QString::fromLatin1(name)).number(), ConversionError) << name;
+    for (QStringView name : {u"bad", u"blank", u"nil", u"inf", u"ninf", u"nan", u"tinf"})
+        EXPECT_EQ(Get_Field(name.toString()).optionalNumber(), std::nullopt) << name.toString().toStdString();
+    for (QStringView name : {u"inf", u"ninf", u"nan", u"tinf"})
+        EXPECT_THROW(Get_Field(name.toString()).number(), ConversionError) << name.toString().toStdString();
 }
 
 // A record that another program deleted is not written back as if it were there.
@@ -246,14 +246,14 @@ TEST_F(Fields, IdReadsWholeNumbersIn64Bits)
                                         "-9223372036854775808 AS bottom, 9007199254740993 AS odd53, "
                                         "'12' AS t, 7.0 AS d, NULL AS nil, 1e308 AS huge, 'abc' AS bad")));
     const struct {
-        const char* field;
+        QStringView field;
         qint64 id;
-    } cases[] = {{"past32", 2147483648LL},        {"top", 9223372036854775807LL},
-                 {"bottom", -9223372036854775807LL - 1}, {"odd53", 9007199254740993LL},
-                 {"t", 12},                        {"d", 7},
-                 {"nil", 0}};
+    } cases[] = {{u"past32", 2147483648LL},        {u"top", 9223372036854775807LL},
+                 {u"bottom", -9223372036854775807LL - 1}, {u"odd53", 9007199254740993LL},
+                 {u"t", 12},                        {u"d", 7},
+                 {u"nil", 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(Get_Field(QString::fromLatin1(c.field)).id(), c.id) << c.field;
+        EXPECT_EQ(Get_Field(c.field.toString()).id(), c.id) << c.field.toString().toStdString();
     EXPECT_THROW(Get_Field(QStringLiteral("huge")).id(), OverflowError);
     EXPECT_THROW(Get_Field(QStringLiteral("bad")).id(), ConversionError);
     EXPECT_THROW(Get_Field(QStringLiteral("past32")).whole(), OverflowError);
@@ -265,22 +265,22 @@ TEST_F(Fields, NonFiniteOrOversizedNumbersAreNotWritten)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const struct {
-        const char* field;
+        QStringView field;
         QVariant value;
-    } cases[] = {{"Price", inf},
-                 {"Price", -inf},
-                 {"Price", std::numeric_limits<double>::quiet_NaN()},
-                 {"Free", inf},
-                 {"Код", 9223372036854775808.0},
-                 {"Код", inf}};
+    } cases[] = {{u"Price", inf},
+                 {u"Price", -inf},
+                 {u"Price", std::numeric_limits<double>::quiet_NaN()},
+                 {u"Free", inf},
+                 {u"Код", 9223372036854775808.0},
+                 {u"Код", inf}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.field);
-        const QVariant before = stored(QString::fromLatin1(c.field));
+        SCOPED_TRACE(c.field.toString().toStdString());
+        const QVariant before = stored(c.field.toString());
         sink_.clear();
         Rec_Edit();
-        Set_Field(QString::fromLatin1(c.field), c.value);
+        Set_Field(c.field.toString(), c.value);
         Rec_Update();
         EXPECT_EQ(sink_.records().size(), 1u);
-        EXPECT_EQ(stored(QString::fromLatin1(c.field)), before);
+        EXPECT_EQ(stored(c.field.toString()), before);
     }
 }

@@ -20,13 +20,13 @@ protected:
 // on a result backed by its table and on a copied one alike.
 TEST_F(Find, FindsTheFirstRecordInResultOrder)
 {
-    const char* queries[] = {
-        R"(SELECT * FROM p ORDER BY "Код" DESC)",
-        R"(SELECT p.*, g.title FROM p JOIN g ON g.id = p.grp ORDER BY "Код" DESC)",
+    const QStringView queries[] = {
+        uR"(SELECT * FROM p ORDER BY "Код" DESC)",
+        uR"(SELECT p.*, g.title FROM p JOIN g ON g.id = p.grp ORDER BY "Код" DESC)",
     };
-    for (const char* query : queries) {
-        SCOPED_TRACE(query);
-        EXPECT_TRUE(Exec_SQL(QString::fromUtf8(query)));
+    for (QStringView query : queries) {
+        SCOPED_TRACE(query.toString().toStdString());
+        EXPECT_TRUE(Exec_SQL(query.toString()));
         Rec_Next();
         ASSERT_TRUE(Rec_Find(QStringLiteral("grp = 1")));
         EXPECT_EQ(Get_Field(QStringLiteral("Код")).whole(), 30);

@@ -79,23 +79,23 @@ TEST_F(KeptStatements, TextsOfOneSizeBuiltOneAfterAnotherAreEachTheirOwn)
 TEST_F(KeptStatements, RowsAndOrderOfEverySelectList)
 {
     const struct {
-        const char* sql;
+        QStringView sql;
         QVariantList values;
         QStringList names;
     } cases[] = {
-        {"SELECT * FROM t ORDER BY name COLLATE BINARY", {}, {QStringLiteral("capers"), QStringLiteral("Банан"), QStringLiteral("лук")}},
-        {"SELECT name, ID FROM t ORDER BY 2 DESC", {}, {QStringLiteral("Банан"), QStringLiteral("capers"), QStringLiteral("лук")}},
-        {"SELECT name, ID FROM t ORDER BY 1", {}, {QStringLiteral("capers"), QStringLiteral("Банан"), QStringLiteral("лук")}},
-        {"SELECT name, ID FROM t ORDER BY +1 DESC", {}, {QStringLiteral("лук"), QStringLiteral("Банан"), QStringLiteral("capers")}},
-        {"SELECT name, grp FROM t ORDER BY (2) DESC, ID", {}, {QStringLiteral("capers"), QStringLiteral("лук"), QStringLiteral("Банан")}},
-        {"SELECT grp AS ID, name FROM t ORDER BY ID, name DESC", {}, {QStringLiteral("лук"), QStringLiteral("Банан"), QStringLiteral("capers")}},
-        {"SELECT ID AS grp, name FROM t WHERE grp = 1 ORDER BY grp DESC", {}, {QStringLiteral("Банан"), QStringLiteral("лук")}},
-        {"SELECT t.name, \"t\".\"ID\" FROM t WHERE ID <> ? ORDER BY t.ID DESC LIMIT 5", {2},
+        {u"SELECT * FROM t ORDER BY name COLLATE BINARY", {}, {QStringLiteral("capers"), QStringLiteral("Банан"), QStringLiteral("лук")}},
+        {u"SELECT name, ID FROM t ORDER BY 2 DESC", {}, {QStringLiteral("Банан"), QStringLiteral("capers"), QStringLiteral("лук")}},
+        {u"SELECT name, ID FROM t ORDER BY 1", {}, {QStringLiteral("capers"), QStringLiteral("Банан"), QStringLiteral("лук")}},
+        {u"SELECT name, ID FROM t ORDER BY +1 DESC", {}, {QStringLiteral("лук"), QStringLiteral("Банан"), QStringLiteral("capers")}},
+        {u"SELECT name, grp FROM t ORDER BY (2) DESC, ID", {}, {QStringLiteral("capers"), QStringLiteral("лук"), QStringLiteral("Банан")}},
+        {u"SELECT grp AS ID, name FROM t ORDER BY ID, name DESC", {}, {QStringLiteral("лук"), QStringLiteral("Банан"), QStringLiteral("capers")}},
+        {u"SELECT ID AS grp, name FROM t WHERE grp = 1 ORDER BY grp DESC", {}, {QStringLiteral("Банан"), QStringLiteral("лук")}},
+        {u"SELECT t.name, \"t\".\"ID\" FROM t WHERE ID <> ? ORDER BY t.ID DESC LIMIT 5", {2},
          {QStringLiteral("Банан"), QStringLiteral("лук")}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.sql);
-        EXPECT_TRUE(Exec_SQL(QString::fromUtf8(c.sql), c.values));
+        SCOPED_TRACE(c.sql.toString().toStdString());
+        EXPECT_TRUE(Exec_SQL(c.sql.toString(), c.values));
         ASSERT_TRUE(sink_.records().empty()) << sink_.texts().join(u'\n').toStdString();
         EXPECT_EQ(names(), c.names);
         Rec_Last();

@@ -58,12 +58,12 @@ protected:
 // The same moves on a result backed by its table and on a copied one.
 TEST_F(Navigation, MovesPositionsAndCounts)
 {
-    const char* queries[] = {"SELECT * FROM t ORDER BY ID",
-                             "SELECT ID, name || '' AS name FROM t ORDER BY ID"};
-    for (const char* query : queries) {
+    const QStringView queries[] = {u"SELECT * FROM t ORDER BY ID",
+                                   u"SELECT ID, name || '' AS name FROM t ORDER BY ID"};
+    for (QStringView query : queries) {
         for (const NavCase& c : navCases()) {
-            SCOPED_TRACE(std::string(query) + ": " + c.name);
-            QString sql = QString::fromLatin1(query);
+            SCOPED_TRACE(query.toString().toStdString() + ": " + c.name);
+            QString sql = query.toString();
             if (c.empty)
                 sql.replace(QStringLiteral("ORDER BY"), QStringLiteral("WHERE ID > 9 ORDER BY"));
             EXPECT_TRUE(Exec_SQL(sql));

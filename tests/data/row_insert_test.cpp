@@ -21,21 +21,21 @@ protected:
     {
         DataTest::SetUp();
         QStringList design;
-        for (const char* table : {"a", "b"}) {
+        for (QStringView table : {u"a", u"b"}) {
             design << QStringLiteral(R"(CREATE TABLE %1 ("ID" INTEGER PRIMARY KEY AUTOINCREMENT,
                 "Код" INTEGER, "имя" TEXT, "Price" DOUBLE, "l72" SMALLINT, "Date" DATETIME,
                 "sOut" TEXT CHECK ("sOut" <> ''), "Def" TEXT DEFAULT 'по умолчанию', "Free",
                 "Uniq" INTEGER UNIQUE))")
-                          .arg(QString::fromLatin1(table));
+                          .arg(table);
         }
         makeBase(QStringLiteral("calc.db"), design);
         Open_Base(QStringLiteral("calc.db"), QStringLiteral("a"));
     }
 
-    QList<QVariantList> rows(const char* table)
+    QList<QVariantList> rows(QStringView table)
     {
         return rawRows(QStringLiteral("calc.db"),
-                       QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(QString::fromLatin1(table)));
+                       QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(table));
     }
 };
 
@@ -90,9 +90,9 @@ TEST_F(RowInsertTest, RowsAreStoredAsTheRecordOperationsStoreThem)
         insert.finish();
         EXPECT_EQ(sink_.texts(), boxes);
         sink_.clear();
-        EXPECT_EQ(rows("b"), rows("a"));
-        ASSERT_EQ(rows("b").size(), qsizetype(table.size()));
-        EXPECT_EQ(rows("b")[3][7], QVariant(QStringLiteral("по умолчанию")));
+        EXPECT_EQ(rows(u"b"), rows(u"a"));
+        ASSERT_EQ(rows(u"b").size(), qsizetype(table.size()));
+        EXPECT_EQ(rows(u"b")[3][7], QVariant(QStringLiteral("по умолчанию")));
         EXPECT_EQ(Rec_Count(), 0); // the result has not changed
     }
 }
@@ -102,7 +102,7 @@ TEST_F(RowInsertTest, RowsAreStoredAsTheRecordOperationsStoreThem)
 TEST_F(RowInsertTest, TypedValuesAreStoredAsTheirVariants)
 {
     struct Case {
-        const char* column;
+        QStringView column;
         std::function<void(RowInsert&, int)> typed;
         QVariant value;
     };
@@ -111,49 +111,49 @@ TEST_F(RowInsertTest, TypedValuesAreStoredAsTheirVariants)
     const auto whole = [](qint32 n) { return [n](RowInsert& i, int c) { i.set(c, n); }; };
     const auto null = [](RowInsert& i, int c) { i.setNull(c); };
     const std::vector<Case> cases = {
-        {"имя", text(QStringLiteral("Морковь")), QStringLiteral("Морковь")},
-        {"имя", text(QString()), QString()},
-        {"sOut", text(QString()), QString()},                 // refused empty text
-        {"sOut", text(QStringLiteral("150/50")), QStringLiteral("150/50")},
-        {"Код", text(QStringLiteral("12")), QStringLiteral("12")}, // text made a number
-        {"Код", text(QStringLiteral("abc")), QStringLiteral("abc")},
-        {"Date", text(QStringLiteral("01.12.2026")), QStringLiteral("01.12.2026")},
-        {"Price", number(12.5), 12.5},
-        {"Price", number(std::numeric_limits<double>::infinity()), std::numeric_limits<double>::infinity()},
-        {"Free", number(std::numeric_limits<double>::quiet_NaN()), std::numeric_limits<double>::quiet_NaN()},
-        {"Код", number(12.5), 12.5}, // rounded to even
-        {"имя", number(7.25), 7.25},
-        {"l72", whole(40000), 40000}, // beyond the column's range
-        {"l72", whole(-7), -7},
-        {"Price", whole(3), 3},
-        {"Free", whole(3), 3},
-        {"Def", null, QVariant()},
-        {"Потери1", null, QVariant()}, // no such column
-        {"Потери1", whole(1), 1},
+        {u"имя", text(QStringLiteral("Морковь")), QStringLiteral("Морковь")},
+        {u"имя", text(QString()), QString()},
+        {u"sOut", text(QString()), QString()},                 // refused empty text
+        {u"sOut", text(QStringLiteral("150/50")), QStringLiteral("150/50")},
+        {u"Код", text(QStringLiteral("12")), QStringLiteral("12")}, // text made a number
+        {u"Код", text(QStringLiteral("abc")), QStringLiteral("abc")},
+        {u"Date", text(QStringLiteral("01.12.2026")), QStringLiteral("01.12.2026")},
+        {u"Price", number(12.5), 12.5},
+        {u"Price", number(std::numeric_limits<double>::infinity()), std::numeric_limits<double>::infinity()},
+        {u"Free", number(std::numeric_limits<double>::quiet_NaN()), std::numeric_limits<double>::quiet_NaN()},
+        {u"Код", number(12.5), 12.5}, // rounded to even
+        {u"имя", number(7.25), 7.25},
+        {u"l72", whole(40000), 40000}, // beyond the column's range
+        {u"l72", whole(-7), -7},
+        {u"Price", whole(3), 3},
+        {u"Free", whole(3), 3},
+        {u"Def", null, QVariant()},
+        {u"Потери1", null, QVariant()}, // no such column
+        {u"Потери1", whole(1), 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.column) + " " + valueText(c.value).toStdString());
+        SCOPED_TRACE(c.column.toString().toStdString() + " " + valueText(c.value).toStdString());
         EXPECT_TRUE(Exec_SQL(QStringLiteral("DELETE FROM a")));
         EXPECT_TRUE(Exec_SQL(QStringLiteral("DELETE FROM b")));
         EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM a WHERE 0")));
         RowInsert variant;
-        variant.set(variant.column(QString::fromUtf8(c.column)), c.value);
+        variant.set(variant.column(c.column.toString()), c.value);
         variant.add();
         const QStringList boxes = sink_.texts();
         sink_.clear();
         EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM b WHERE 0")));
         RowInsert typed;
-        c.typed(typed, typed.column(QString::fromUtf8(c.column)));
+        c.typed(typed, typed.column(c.column.toString()));
         typed.add();
         EXPECT_EQ(sink_.texts(), boxes);
         sink_.clear();
-        auto stored = [this](const char* table) {
+        auto stored = [this](QStringView table) {
             QList<QVariantList> r = rows(table);
             for (QVariantList& row : r)
                 row.removeFirst(); // the ID
             return r;
         };
-        EXPECT_EQ(stored("b"), stored("a"));
+        EXPECT_EQ(stored(u"b"), stored(u"a"));
     }
 }
 
@@ -171,9 +171,9 @@ TEST_F(RowInsertTest, RefusedBatchAddsNoneOfItsRows)
             insert.set(uniq, value);
             EXPECT_EQ(errorOf([&] { insert.add(); }), errors[n++]) << value;
         }
-        EXPECT_EQ(rows("b").size(), 0);
+        EXPECT_EQ(rows(u"b").size(), 0);
     }
-    EXPECT_EQ(rows("b").size(), 0);
+    EXPECT_EQ(rows(u"b").size(), 0);
     EXPECT_TRUE(sink_.records().empty());
 }
 
@@ -189,7 +189,7 @@ TEST_F(RowInsertTest, RefusedRowThrowsAndTheNextIsAdded)
         insert.set(name, QStringLiteral("№%1").arg(value));
         EXPECT_EQ(errorOf([&] { insert.add(); }), error);
     }
-    EXPECT_EQ(rows("b").size(), 2);
+    EXPECT_EQ(rows(u"b").size(), 2);
     EXPECT_TRUE(sink_.records().empty());
 }
 

@@ -108,10 +108,10 @@ TEST_F(MehObrTest, GrossMassModeShowsAndStoresTheInverse)
     ASSERT_TRUE(mehSetValue(prodRow(kCode), 2, QStringLiteral("125")));
     ASSERT_TRUE(mehSetValue(prodRow(kCode), 0, QStringLiteral("200")));
     const struct {
-        const char* typed;
-    } refused[] = {{"0"}, {""}, {"-5"}, {"1,2,3"}, {"1E-320"}}; // the last: an infinite loss
+        QStringView typed;
+    } refused[] = {{u"0"}, {u""}, {u"-5"}, {u"1,2,3"}, {u"1E-320"}}; // the last: an infinite loss
     for (const auto& r : refused)
-        EXPECT_FALSE(mehSetValue(prodRow(kCode), 1, QString::fromUtf8(r.typed))) << r.typed;
+        EXPECT_FALSE(mehSetValue(prodRow(kCode), 1, r.typed.toString())) << r.typed.toString().toStdString();
     EXPECT_EQ(stored(2).toStdString(), "потери:80.0 очистка:80.0 50");
     EXPECT_EQ(sink_.texts(), QStringList({QStringLiteral("Неверное значение: '0'"), QStringLiteral("Неверное значение: ''"),
                                           QStringLiteral("Неверное значение: '-5'"), QStringLiteral("Неверное значение: '1,2,3'"),
@@ -124,9 +124,9 @@ TEST_F(MehObrTest, GrossMassModeShowsAndStoresTheInverse)
     // A stored value that is no number shows as it stands in both modes, the others as ever.
     write(config().Prod_Base_File, QStringLiteral(R"(UPDATE dt010 SET "Потери1" = 'много' WHERE "Код" = 10)"));
     sink_.clear();
-    for (const char* mode : {"True", "False"}) {
-        Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QString::fromLatin1(mode));
-        EXPECT_EQ(shown(), *mode == 'T' ? QStringLiteral("потери=много@1, очистка=80,00@2") : QStringLiteral("потери=много@1, очистка=125,00@2"));
+    for (QStringView mode : {u"True", u"False"}) {
+        Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), mode.toString());
+        EXPECT_EQ(shown(), mode == u"True" ? QStringLiteral("потери=много@1, очистка=80,00@2") : QStringLiteral("потери=много@1, очистка=125,00@2"));
     }
     EXPECT_TRUE(sink_.texts().isEmpty());
 }

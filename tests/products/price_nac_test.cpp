@@ -33,8 +33,8 @@ protected:
         addLine(2, 2, 50, 10, 9, 5, QStringLiteral("2026-11-24 00:00:00"));
         addLine(3, 7, 60, {}, 1, 5, QStringLiteral("2026-11-25 00:00:00"));
         addLine(4, 2, 80, {}, 2, {}, {});
-        for (const auto& [id, name] : {std::pair{1, "Столовая"}, {2, "Буфет"}, {3, "Кафе 'Уют'"}})
-            addPoint(id, QString::fromUtf8(name));
+        for (const auto& [id, name] : {std::pair<int, QStringView>{1, u"Столовая"}, {2, u"Буфет"}, {3, u"Кафе 'Уют'"}})
+            addPoint(id, name.toString());
         sink_.clear();
     }
     void addLine(int id, int supplier, const QVariant& price, const QVariant& nac, int unit, const QVariant& kol,
@@ -90,34 +90,34 @@ TEST_F(PriceNacTest, StoringAnEditWritesOnlyThatField)
 {
     const struct {
         PriceField field;
-        const char* text;
+        QStringView text;
         std::optional<qint32> unit;
         Postav result;
         QStringList stored; // Price Nac EdI Kol Date of line 1
-        const char* box;
+        QStringView box; // null: none
     } cases[] = {
-        {PriceField::Nac, "5", {}, Postav::Stored, {QStringLiteral("12.345"), QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")}, nullptr},
-        {PriceField::Price, "14,5", {}, Postav::Stored, {QStringLiteral("14.5"), QStringLiteral(""), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")}, nullptr},
-        {PriceField::Price, "", {}, Postav::Stored, {QStringLiteral("0"), QStringLiteral(""), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")}, nullptr},
-        {PriceField::Nac, "", {}, Postav::Stored, {QStringLiteral("12.345"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")}, nullptr},
-        {PriceField::Unit, "", 3, Postav::Stored, {QStringLiteral("12.345"), QStringLiteral(""), QStringLiteral("3"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")}, nullptr},
-        {PriceField::Unit, "", {}, Postav::NotFound, {QStringLiteral("12.345"), QStringLiteral(""), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")},
-         "Ошибка поиска ключа системы коэффициентов\nfrmProdNew\nRec_Postav\nКод: 0"},
-        {PriceField::Unit, "", 9, Postav::NotFound, {QStringLiteral("12.345"), QStringLiteral(""), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")},
-         "Ошибка поиска ключа системы коэффициентов\nfrmProdNew\nRec_Postav\nКод: 0"},
-        {PriceField::Price, "1,2,3", {}, Postav::BadValue, {QStringLiteral("12.345"), QStringLiteral(""), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")},
-         "Неверное значение: '1,2,3'"},
-        {PriceField::Nac, ",", {}, Postav::BadValue, {QStringLiteral("12.345"), QStringLiteral(""), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")},
-         "Неверное значение: ','"},
+        {PriceField::Nac, u"5", {}, Postav::Stored, {QStringLiteral("12.345"), QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")}, nullptr},
+        {PriceField::Price, u"14,5", {}, Postav::Stored, {QStringLiteral("14.5"), QStringLiteral(""), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")}, nullptr},
+        {PriceField::Price, u"", {}, Postav::Stored, {QStringLiteral("0"), QStringLiteral(""), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")}, nullptr},
+        {PriceField::Nac, u"", {}, Postav::Stored, {QStringLiteral("12.345"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")}, nullptr},
+        {PriceField::Unit, u"", 3, Postav::Stored, {QStringLiteral("12.345"), QStringLiteral(""), QStringLiteral("3"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")}, nullptr},
+        {PriceField::Unit, u"", {}, Postav::NotFound, {QStringLiteral("12.345"), QStringLiteral(""), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")},
+         u"Ошибка поиска ключа системы коэффициентов\nfrmProdNew\nRec_Postav\nКод: 0"},
+        {PriceField::Unit, u"", 9, Postav::NotFound, {QStringLiteral("12.345"), QStringLiteral(""), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")},
+         u"Ошибка поиска ключа системы коэффициентов\nfrmProdNew\nRec_Postav\nКод: 0"},
+        {PriceField::Price, u"1,2,3", {}, Postav::BadValue, {QStringLiteral("12.345"), QStringLiteral(""), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")},
+         u"Неверное значение: '1,2,3'"},
+        {PriceField::Nac, u",", {}, Postav::BadValue, {QStringLiteral("12.345"), QStringLiteral(""), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2026-11-23 00:00:00")},
+         u"Неверное значение: ','"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.toString().toStdString());
         write(config().Calc_Base_File,
               QStringLiteral(R"(UPDATE dt102 SET "Price" = 12.345, "Nac" = NULL, "EdI" = 1 WHERE "ID" = 1)"));
         sink_.clear();
-        EXPECT_EQ(Rec_Postav(1, c.field, QString::fromUtf8(c.text), c.unit), c.result);
+        EXPECT_EQ(Rec_Postav(1, c.field, c.text.toString(), c.unit), c.result);
         EXPECT_EQ(line(1), c.stored);
-        EXPECT_EQ(sink_.texts(), c.box ? QStringList{QString::fromUtf8(c.box)} : QStringList{});
+        EXPECT_EQ(sink_.texts(), c.box.isNull() ? QStringList{} : QStringList{c.box.toString()});
     }
 }
 
@@ -159,30 +159,30 @@ TEST_F(PriceNacTest, BasePriceIsTheSuppliersOneLineWithItsMarkups)
     // A code stored as no 32-bit number is not priced as product 1 (code 0).
     write(config().Calc_Base_File, QStringLiteral(R"(INSERT INTO dt102 ("KodProd", "ID_Sel", "Price") VALUES (1, 1, 5))"));
     EXPECT_DOUBLE_EQ(*basePrice(1, QStringLiteral("1")), 5 * 1.2);
-    for (const char* code : {"abc", "", "3000000000", "2,6"})
-        EXPECT_DOUBLE_EQ(*basePrice(1, QString::fromLatin1(code)), 0) << code;
+    for (QStringView code : {u"abc", u"", u"3000000000", u"2,6"})
+        EXPECT_DOUBLE_EQ(*basePrice(1, code.toString()), 0) << code.toString().toStdString();
 
     // The message names what is not a number: the global markup, or the line's price or markup.
     const struct {
-        const char* globalNac;
-        const char* update;
-        const char* message;
+        QStringView globalNac;
+        QStringView update;
+        QStringView message;
     } bad[] = {
-        {"много", "", "Глобальная наценка (GlobalNac) указана неверно: 'много'"},
-        {"20", R"(UPDATE dt102 SET "Price" = 'x1' WHERE "ID" = 1)", "Цена или наценка в строке цены указана неверно: 'x1'"},
-        {"20", R"(UPDATE dt102 SET "Price" = 5, "Nac" = 'zz' WHERE "ID" = 1)",
-         "Цена или наценка в строке цены указана неверно: 'zz'"},
-        {"20", R"(UPDATE dt102 SET "Price" = 9e999, "Nac" = 10 WHERE "ID" = 1)",
-         "Цена или наценка в строке цены указана неверно: 'inf'"},
+        {u"много", u"", u"Глобальная наценка (GlobalNac) указана неверно: 'много'"},
+        {u"20", uR"(UPDATE dt102 SET "Price" = 'x1' WHERE "ID" = 1)", u"Цена или наценка в строке цены указана неверно: 'x1'"},
+        {u"20", uR"(UPDATE dt102 SET "Price" = 5, "Nac" = 'zz' WHERE "ID" = 1)",
+         u"Цена или наценка в строке цены указана неверно: 'zz'"},
+        {u"20", uR"(UPDATE dt102 SET "Price" = 9e999, "Nac" = 10 WHERE "ID" = 1)",
+         u"Цена или наценка в строке цены указана неверно: 'inf'"},
     };
     for (const auto& c : bad) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(c.message.toString().toStdString());
         sink_.clear();
-        Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"), QString::fromUtf8(c.globalNac));
-        if (*c.update)
-            write(config().Calc_Base_File, QString::fromUtf8(c.update));
+        Save_Reg(Reg::Calc, QStringLiteral("GlobalNac"), c.globalNac.toString());
+        if (!c.update.isEmpty())
+            write(config().Calc_Base_File, c.update.toString());
         EXPECT_FALSE(basePrice(1, kCode));
-        EXPECT_EQ(sink_.texts(), QStringList({QString::fromUtf8(c.message)}));
+        EXPECT_EQ(sink_.texts(), QStringList({c.message.toString()}));
     }
 }
 
@@ -264,14 +264,14 @@ TEST_F(PriceNacTest, APriceGivesNoMarkupPastTheRange)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const struct {
-        const char* price;
+        QStringView price;
         double base;
-    } cases[] = {{"1e308", 12.345}, {"1e308", -1e-300}, {"90", inf}, {"90", -inf}, {"1", 1e-320}};
+    } cases[] = {{u"1e308", 12.345}, {u"1e308", -1e-300}, {u"90", inf}, {u"90", -inf}, {u"1", 1e-320}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.price);
+        SCOPED_TRACE(c.price.toString().toStdString());
         sink_.clear();
-        EXPECT_FALSE(markupForPrice(QString::fromLatin1(c.price), c.base));
-        EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Неверное значение: '%1'").arg(QString::fromLatin1(c.price))});
+        EXPECT_FALSE(markupForPrice(c.price.toString(), c.base));
+        EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Неверное значение: '%1'").arg(c.price.toString())});
     }
 }
 

@@ -46,33 +46,33 @@ TEST_F(ProdColumnsTest, DefaultsAndStoredWidths)
 TEST_F(ProdColumnsTest, KeptShareCaptionNeedsExactlyTrue)
 {
     const struct {
-        const char* stored;
-        const char* caption;
-    } cases[] = {{"True", "Сохранность"}, {"true", "Выход, г"}, {"False", "Выход, г"}};
+        QStringView stored;
+        QStringView caption;
+    } cases[] = {{u"True", u"Сохранность"}, {u"true", u"Выход, г"}, {u"False", u"Выход, г"}};
     for (const auto& c : cases) {
-        Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QString::fromLatin1(c.stored));
-        EXPECT_EQ(mehColumns()[1].caption, QString::fromUtf8(c.caption)) << c.stored;
+        Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), c.stored.toString());
+        EXPECT_EQ(mehColumns()[1].caption, c.caption.toString()) << c.stored.toString().toStdString();
     }
 }
 
 TEST_F(ProdColumnsTest, PopupLookReadsTrueInAnyCase)
 {
     const struct {
-        const char* xp;
-        const char* gradient;
+        QStringView xp;
+        QStringView gradient;
         bool xpOn, gradientOn;
     } cases[] = {{nullptr, nullptr, false, false},
-                 {"TRUE", "False", true, false},
-                 {"да", "true", false, true},
-                 {"1", "", false, false}};
+                 {u"TRUE", u"False", true, false},
+                 {u"да", u"true", false, true},
+                 {u"1", u"", false, false}};
     for (const auto& c : cases) {
-        if (c.xp) {
-            saveSettingByName(kProdSection, QStringLiteral("Popup_Meh_XP"), QString::fromUtf8(c.xp));
-            saveSettingByName(kProdSection, QStringLiteral("Popup_Meh_GradientHighlight"), QString::fromUtf8(c.gradient));
+        if (!c.xp.isNull()) {
+            saveSettingByName(kProdSection, QStringLiteral("Popup_Meh_XP"), c.xp.toString());
+            saveSettingByName(kProdSection, QStringLiteral("Popup_Meh_GradientHighlight"), c.gradient.toString());
         }
         const ProdPopupLook look = prodPopupLook();
-        EXPECT_EQ(look.officeXpStyle, c.xpOn) << (c.xp ? c.xp : "none");
-        EXPECT_EQ(look.gradientHighlight, c.gradientOn) << (c.xp ? c.xp : "none");
+        EXPECT_EQ(look.officeXpStyle, c.xpOn) << (c.xp.isNull() ? std::string("none") : c.xp.toString().toStdString());
+        EXPECT_EQ(look.gradientHighlight, c.gradientOn) << (c.xp.isNull() ? std::string("none") : c.xp.toString().toStdString());
     }
 }
 

@@ -9,8 +9,8 @@ namespace {
 // "sgrNac.Top"
 QString stepName(const ProdLayoutStep& s)
 {
-    static const char* props[] = {"Left", "Top", "Width", "Height"};
-    return s.control + u'.' + QString::fromLatin1(props[int(s.prop)]);
+    static const QStringView props[] = {u"Left", u"Top", u"Width", u"Height"};
+    return s.control + u'.' + props[int(s.prop)].toString();
 }
 
 QMap<QString, double> byName(const ProdLayout& layout)
@@ -42,12 +42,12 @@ TEST(ProdLayout, TooSmallStopsAtTheFirstNegativeSize)
     const struct {
         double w, h;
         int steps;          // made before the stop
-        const char* lastMade;
+        QStringView lastMade;
     } cases[] = {
-        {400, 7000, 0, ""},                  // name boxes
-        {500, 7000, 8, "sgrMeh.Height"},     // processing grid's width
-        {6000, 2000, 5, "sgrPrice.Width"},   // price grid's height
-        {6000, 2300, 7, "sgrMeh.Left"},      // processing grid's height
+        {400, 7000, 0, u""},                  // name boxes
+        {500, 7000, 8, u"sgrMeh.Height"},     // processing grid's width
+        {6000, 2000, 5, u"sgrPrice.Width"},   // price grid's height
+        {6000, 2300, 7, u"sgrMeh.Left"},      // processing grid's height
     };
     for (const auto& c : cases) {
         ProdLayout layout;
@@ -56,7 +56,7 @@ TEST(ProdLayout, TooSmallStopsAtTheFirstNegativeSize)
         EXPECT_FALSE(layout.complete);
         ASSERT_EQ(int(layout.steps.size()), c.steps);
         if (c.steps > 0) {
-            EXPECT_EQ(stepName(layout.steps.back()), QString::fromLatin1(c.lastMade));
+            EXPECT_EQ(stepName(layout.steps.back()), c.lastMade.toString());
         }
     }
 }

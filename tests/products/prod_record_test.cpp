@@ -101,22 +101,22 @@ TEST_F(ProdRecordTest, NextCodeSkipsCodesThatAreNoWholeNumbersOf32Bits)
 {
     const QString kFull = QStringLiteral("Код нового продукта превысил бы 2147483647: продукт не добавлен");
     const struct {
-        const char* products; // codes given to product 3 and added rows
-        const char* prices;   // KodProd of an added price line, or none
+        QStringView products; // codes given to product 3 and added rows
+        QStringView prices;   // KodProd of an added price line, or null
         qint32 expected;      // 0: refused
     } cases[] = {
-        {"'abc'", nullptr, 58},        {"2.6", nullptr, 58},   {"1e308", nullptr, 58},
-        {"3000000000", nullptr, 58},   {"-9e999", nullptr, 58}, {"NULL", nullptr, 58},
-        {"'nan'", "'x'", 58},          {"100.0", "2.5", 101},   {"2147483646", nullptr, 2147483647},
-        {"2147483647", nullptr, 0},    {"5", "2147483647", 0},
+        {u"'abc'", nullptr, 58},        {u"2.6", nullptr, 58},   {u"1e308", nullptr, 58},
+        {u"3000000000", nullptr, 58},   {u"-9e999", nullptr, 58}, {u"NULL", nullptr, 58},
+        {u"'nan'", u"'x'", 58},          {u"100.0", u"2.5", 101},   {u"2147483646", nullptr, 2147483647},
+        {u"2147483647", nullptr, 0},    {u"5", u"2147483647", 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.products) + " " + (c.prices ? c.prices : ""));
+        SCOPED_TRACE(c.products.toString().toStdString() + " " + c.prices.toString().toStdString());
         open({product(3, QStringLiteral("а")), product(57, QStringLiteral("б"))},
-             {QStringLiteral(R"(UPDATE dt010 SET "Код" = %1 WHERE "Код" = 3)").arg(QString::fromLatin1(c.products))});
-        if (c.prices)
+             {QStringLiteral(R"(UPDATE dt010 SET "Код" = %1 WHERE "Код" = 3)").arg(c.products)});
+        if (!c.prices.isNull())
             write(config().Calc_Base_File,
-                  QStringLiteral(R"(INSERT INTO dt102 ("KodProd", "ID_Sel") VALUES (%1, 1))").arg(QString::fromLatin1(c.prices)));
+                  QStringLiteral(R"(INSERT INTO dt102 ("KodProd", "ID_Sel") VALUES (%1, 1))").arg(c.prices));
         const QStringList before = storedProducts();
         if (c.expected != 0) {
             EXPECT_EQ(nextProdCode(), c.expected);

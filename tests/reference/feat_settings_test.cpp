@@ -40,13 +40,13 @@ TEST_F(FeatSettingsTest, TextsShownOnLoadingFromAFreshAndAFilledStore)
 TEST_F(FeatSettingsTest, StoredCheckValues)
 {
     const struct {
-        const char* stored;
+        QStringView stored;
         std::optional<bool> state;
-    } cases[] = {{"0", false}, {"1", true}, {"1,0", true}, {"True", false},
-                 {"да", false}, {"2", std::nullopt}, {"-1", std::nullopt}};
+    } cases[] = {{u"0", false}, {u"1", true}, {u"1,0", true}, {u"True", false},
+                 {u"да", false}, {u"2", std::nullopt}, {u"-1", std::nullopt}};
     for (const auto& c : cases) {
-        Save_Reg(Reg::Calc, QStringLiteral("bShowRUB"), QString::fromUtf8(c.stored));
-        EXPECT_EQ(storedCheck(settings::bShowRUB), c.state) << c.stored;
+        Save_Reg(Reg::Calc, QStringLiteral("bShowRUB"), c.stored.toString());
+        EXPECT_EQ(storedCheck(settings::bShowRUB), c.state) << c.stored.toString().toStdString();
     }
     EXPECT_EQ(storedCheck(settings::bShowGroupMenu), true) << "its default is 1";
 }
@@ -54,19 +54,19 @@ TEST_F(FeatSettingsTest, StoredCheckValues)
 TEST_F(FeatSettingsTest, NumbersOfTheMarkupAndVatBoxes)
 {
     const struct {
-        const char* text;
-        const char* shown;
+        QStringView text;
+        QStringView shown;
         bool storable;
         int upDown;
     } cases[] = {
-        {"7", "7,00", true, 7},         {"7,456", "7,46", true, 7}, {"", "", true, 0},
-        {"1,,2", "1,,2", false, 0},     {"abc", "abc", false, 0},   {"1500", "1500,00", true, 999},
-        {"-3", "-3,00", true, 0},
+        {u"7", u"7,00", true, 7},         {u"7,456", u"7,46", true, 7}, {u"", u"", true, 0},
+        {u"1,,2", u"1,,2", false, 0},     {u"abc", u"abc", false, 0},   {u"1500", u"1500,00", true, 999},
+        {u"-3", u"-3,00", true, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const QString text = QString::fromUtf8(c.text);
-        EXPECT_EQ(featNumberText(text), QString::fromUtf8(c.shown));
+        SCOPED_TRACE(c.text.toString().toStdString());
+        const QString text = c.text.toString();
+        EXPECT_EQ(featNumberText(text), c.shown.toString());
         EXPECT_EQ(globalNacStorable(text), c.storable);
         EXPECT_EQ(upDownStart(text), c.upDown);
     }

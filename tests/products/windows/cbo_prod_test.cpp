@@ -43,7 +43,7 @@ protected:
 };
 
 // A typed text, or a key with its modifiers.
-using Key = std::variant<const char*, std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+using Key = std::variant<QStringView, std::pair<Qt::Key, Qt::KeyboardModifiers>>;
 Key key(Qt::Key k, Qt::KeyboardModifiers m = {})
 {
     return std::pair{k, m};
@@ -53,33 +53,33 @@ TEST_F(CboProdTest, TypedKeysSearchAndChoose)
 {
     const struct {
         std::vector<Key> keys;
-        const char* selected; // while open
-        const char* buffer;
-        const char* shown;    // after closing; nullptr: still open
+        QStringView selected; // while open
+        QStringView buffer;
+        QStringView shown;    // after closing; null: still open
     } cases[] = {
-        {{"м", "о"}, "Молоко", "Мо", nullptr},
-        {{"мо", key(Qt::Key_Down)}, "Сухое молоко", "Мо", nullptr},
-        {{"мо", key(Qt::Key_Down), key(Qt::Key_Up)}, "Молоко", "Мо", nullptr},
-        {{key(Qt::Key_Down), key(Qt::Key_Down)}, "Молоко", "", nullptr},
-        {{"без"}, "[без имени]", "Без", nullptr},
-        {{"йогурт"}, "none", "Йогурт", nullptr},
-        {{key(Qt::Key_Backspace)}, "none", "", nullptr},
-        {{"г", key(Qt::Key_Backspace)}, "Говядина", "", nullptr},
-        {{"сух", key(Qt::Key_Backspace, Qt::ControlModifier)}, "Говядина", "", nullptr},
-        {{"мо", key(Qt::Key_Delete)}, "Молоко", "Мо", nullptr},
-        {{"мо", key(Qt::Key_Escape)}, "Говядина", "", nullptr},
-        {{"мо", key(Qt::Key_Escape), key(Qt::Key_Escape)}, nullptr, nullptr, "10"},
-        {{key(Qt::Key_Return)}, "none", "\r", nullptr},
-        {{"сух", key(Qt::Key_Return)}, nullptr, nullptr, "30"},
+        {{u"м", u"о"}, u"Молоко", u"Мо", nullptr},
+        {{u"мо", key(Qt::Key_Down)}, u"Сухое молоко", u"Мо", nullptr},
+        {{u"мо", key(Qt::Key_Down), key(Qt::Key_Up)}, u"Молоко", u"Мо", nullptr},
+        {{key(Qt::Key_Down), key(Qt::Key_Down)}, u"Молоко", u"", nullptr},
+        {{u"без"}, u"[без имени]", u"Без", nullptr},
+        {{u"йогурт"}, u"none", u"Йогурт", nullptr},
+        {{key(Qt::Key_Backspace)}, u"none", u"", nullptr},
+        {{u"г", key(Qt::Key_Backspace)}, u"Говядина", u"", nullptr},
+        {{u"сух", key(Qt::Key_Backspace, Qt::ControlModifier)}, u"Говядина", u"", nullptr},
+        {{u"мо", key(Qt::Key_Delete)}, u"Молоко", u"Мо", nullptr},
+        {{u"мо", key(Qt::Key_Escape)}, u"Говядина", u"", nullptr},
+        {{u"мо", key(Qt::Key_Escape), key(Qt::Key_Escape)}, nullptr, nullptr, u"10"},
+        {{key(Qt::Key_Return)}, u"none", u"\r", nullptr},
+        {{u"сух", key(Qt::Key_Return)}, nullptr, nullptr, u"30"},
     };
     for (const auto& c : cases) {
         frmProdNew& w = openOnLast();
         cboProd& pick = openPick(w);
         QString trace;
         for (const Key& k : c.keys) {
-            if (const auto* text = std::get_if<const char*>(&k)) {
-                type(list(pick), QString::fromUtf8(*text));
-                trace += QString::fromUtf8(*text) + u' ';
+            if (const auto* text = std::get_if<QStringView>(&k)) {
+                type(list(pick), text->toString());
+                trace += text->toString() + u' ';
             } else {
                 const auto& [code, modifiers] = std::get<1>(k);
                 if (code == Qt::Key_Delete) // as X11 sends it, with the DEL character's text
@@ -90,13 +90,13 @@ TEST_F(CboProdTest, TypedKeysSearchAndChoose)
             }
         }
         SCOPED_TRACE(trace.toStdString());
-        if (c.shown) {
+        if (!c.shown.isNull()) {
             EXPECT_FALSE(w.pickList());
-            EXPECT_EQ(shownCode(w), QString::fromLatin1(c.shown));
+            EXPECT_EQ(shownCode(w), c.shown.toString());
         } else {
             ASSERT_TRUE(w.pickList());
-            EXPECT_EQ(selected(pick), QString::fromUtf8(c.selected));
-            EXPECT_EQ(control<QLabel>(pick, QStringLiteral("lblBuff")).text(), QString::fromUtf8(c.buffer));
+            EXPECT_EQ(selected(pick), c.selected.toString());
+            EXPECT_EQ(control<QLabel>(pick, QStringLiteral("lblBuff")).text(), c.buffer.toString());
             EXPECT_EQ(shownCode(w), QStringLiteral("40"));
         }
         closeMainWindow();
@@ -163,14 +163,14 @@ TEST_F(CboProdTest, TheGripSizesTheListWhichOpensAtTheSizeItWasLastGiven)
 
 TEST_F(CboProdTest, LosingTheFocusChoosesTheSelectedOrTheFirstProduct)
 {
-    for (const char* typed : {"сух", ""}) {
+    for (QStringView typed : {u"сух", u""}) {
         frmProdNew& w = openOnLast();
         cboProd& pick = openPick(w);
-        type(list(pick), QString::fromUtf8(typed));
+        type(list(pick), typed.toString());
         pick.close(); // as a click elsewhere closes it
         EXPECT_FALSE(w.pickList());
-        EXPECT_EQ(shownCode(w), *typed ? QStringLiteral("30") : QStringLiteral("10")) << typed;
-        EXPECT_TRUE(enabled(w, QStringLiteral("cmdFirst")) == (*typed != 0));
+        EXPECT_EQ(shownCode(w), !typed.isEmpty() ? QStringLiteral("30") : QStringLiteral("10")) << typed.toString().toStdString();
+        EXPECT_TRUE(enabled(w, QStringLiteral("cmdFirst")) == !typed.isEmpty());
         closeMainWindow();
     }
 }
@@ -181,22 +181,22 @@ TEST_F(CboProdTest, LosingTheFocusChoosesTheSelectedOrTheFirstProduct)
 TEST_F(CboProdTest, AClickOnAControlChoosesAndThenActs)
 {
     const struct {
-        const char* control;
-        const char* shown;
-    } cases[] = {{"cmdBack", "20"}, {"txtSN", "30"}};
+        QStringView control;
+        QStringView shown;
+    } cases[] = {{u"cmdBack", u"20"}, {u"txtSN", u"30"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.control);
+        SCOPED_TRACE(c.control.toString().toStdString());
         frmProdNew& w = openOnLast();
         cboProd& pick = openPick(w);
         type(list(pick), QStringLiteral("сух"));
-        QWidget& target = control<QWidget>(w, QString::fromLatin1(c.control));
+        QWidget& target = control<QWidget>(w, c.control.toString());
         const QPoint at = target.mapToGlobal(target.rect().center());
         QTest::mousePress(&pick, Qt::LeftButton, {}, pick.mapFromGlobal(at));
         QTest::qWait(20);
         EXPECT_FALSE(w.pickList());
         // A platform that sends the release to the control clicks it no second time.
         QTest::mouseRelease(&target, Qt::LeftButton, {}, target.rect().center());
-        EXPECT_EQ(shownCode(w), QString::fromLatin1(c.shown)) << "Сухое молоко (30) chosen";
+        EXPECT_EQ(shownCode(w), c.shown.toString()) << "Сухое молоко (30) chosen";
         EXPECT_EQ(target.window()->focusWidget(), &target);
         closeMainWindow();
     }

@@ -33,7 +33,7 @@ protected:
         QTest::qWait(20);
         return w;
     }
-    static Grid& grid(const QWidget& w, const char* name) { return control<Grid>(w, QString::fromLatin1(name)); }
+    static Grid& grid(const QWidget& w, QStringView name) { return control<Grid>(w, name.toString()); }
     static QStringList cells(Grid& g, int column)
     {
         QStringList list;
@@ -53,8 +53,8 @@ protected:
 TEST_F(FrmProdNewGridsTest, PriceEditsChangeTheMarkupPricesAtOnce)
 {
     frmProdNew& w = openGoods();
-    Grid& price = grid(w, "sgrPrice");
-    Grid& nac = grid(w, "sgrNac");
+    Grid& price = grid(w, u"sgrPrice");
+    Grid& nac = grid(w, u"sgrNac");
     EXPECT_EQ(cells(price, 1), QStringList({QStringLiteral("Поставщик"), QStringLiteral("Рынок")}));
     EXPECT_EQ(cells(price, 3), QStringList({QStringLiteral("100,00"), QStringLiteral("200,00")}));
     EXPECT_EQ(cells(price, 8), QStringList({QStringLiteral("кг"), QStringLiteral("г")}));
@@ -109,27 +109,27 @@ TEST_F(FrmProdNewGridsTest, EditorsFilterTypedCharacters)
 {
     frmProdNew& w = openGoods();
     popups_.choose(1);
-    QTest::mouseClick(grid(w, "sgrMeh").table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseClick(grid(w, u"sgrMeh").table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     const struct {
-        const char* grid;
+        QStringView grid;
         int row, column;
-        const char* editor;
-        const char* expected; // after typing "1a.-2,5" and one Backspace: "." is the comma
+        QStringView editor;
+        QStringView expected; // after typing "1a.-2,5" and one Backspace: "." is the comma
     } cases[] = {
-        {"sgrPrice", 1, 3, "txtEditPrice", "1,2,"},
-        {"sgrPrice", 1, 4, "txtEditPrice", "1,2,"},
-        {"sgrNac", 1, 2, "txtEdit", "1,-2,"},
-        {"sgrMeh", 1, 2, "txtEdit2", "1,2,"},
-        {"sgrMeh", 1, 1, "txtEdit2", "1a.-2,"},
+        {u"sgrPrice", 1, 3, u"txtEditPrice", u"1,2,"},
+        {u"sgrPrice", 1, 4, u"txtEditPrice", u"1,2,"},
+        {u"sgrNac", 1, 2, u"txtEdit", u"1,-2,"},
+        {u"sgrMeh", 1, 2, u"txtEdit2", u"1,2,"},
+        {u"sgrMeh", 1, 1, u"txtEdit2", u"1a.-2,"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.grid) + " " + std::to_string(c.column));
+        SCOPED_TRACE(c.grid.toString().toStdString() + " " + std::to_string(c.column));
         Grid& g = grid(w, c.grid);
-        QLineEdit& editor = control<QLineEdit>(w, QString::fromLatin1(c.editor));
+        QLineEdit& editor = control<QLineEdit>(w, c.editor.toString());
         ASSERT_TRUE(edit(g, c.row, c.column));
         type(editor, QStringLiteral("1a.-2,5"));
         QTest::keyClick(&editor, Qt::Key_Backspace);
-        EXPECT_EQ(editor.text(), QString::fromLatin1(c.expected));
+        EXPECT_EQ(editor.text(), c.expected.toString());
         QTest::keyClick(&editor, Qt::Key_Escape);
         EXPECT_FALSE(editor.isVisible());
     }
@@ -142,7 +142,7 @@ TEST_F(FrmProdNewGridsTest, EditorsFilterTypedCharacters)
 TEST_F(FrmProdNewGridsTest, APointTypedOrPastedInANumberCellIsTheDecimalComma)
 {
     frmProdNew& w = openGoods();
-    Grid& price = grid(w, "sgrPrice");
+    Grid& price = grid(w, u"sgrPrice");
     QLineEdit& editor = control<QLineEdit>(w, QStringLiteral("txtEditPrice"));
     ASSERT_TRUE(edit(price, 1, 3));
     type(editor, QStringLiteral("120.75"));
@@ -167,16 +167,16 @@ TEST_F(FrmProdNewGridsTest, LeavingAnEditorStoresTheTypedValueAndEscDoesNot)
     const struct {
         const char* how;
         std::function<void(frmProdNew&)> leave;
-        const char* stored;
+        QStringView stored;
         bool closes = false;
     } cases[] = {
-        {"Tab", [](frmProdNew& w) { QTest::keyClick(&control<QLineEdit>(w, QStringLiteral("txtEditPrice")), Qt::Key_Tab); }, "55"},
+        {"Tab", [](frmProdNew& w) { QTest::keyClick(&control<QLineEdit>(w, QStringLiteral("txtEditPrice")), Qt::Key_Tab); }, u"55"},
         {"click on a name box",
-         [](frmProdNew& w) { QTest::mouseClick(&control<QLineEdit>(w, QStringLiteral("txtSN")), Qt::LeftButton); }, "55"},
-        {"click on >", [](frmProdNew& w) { click(w, QStringLiteral("cmdForw")); }, "55"},
-        {"another window", [this](frmProdNew&) { openWindow(QStringLiteral("Поставщики")); }, "55"},
-        {"closing", closeWindow, "55", true},
-        {"Esc", [](frmProdNew& w) { QTest::keyClick(&control<QLineEdit>(w, QStringLiteral("txtEditPrice")), Qt::Key_Escape); }, "100"},
+         [](frmProdNew& w) { QTest::mouseClick(&control<QLineEdit>(w, QStringLiteral("txtSN")), Qt::LeftButton); }, u"55"},
+        {"click on >", [](frmProdNew& w) { click(w, QStringLiteral("cmdForw")); }, u"55"},
+        {"another window", [this](frmProdNew&) { openWindow(QStringLiteral("Поставщики")); }, u"55"},
+        {"closing", closeWindow, u"55", true},
+        {"Esc", [](frmProdNew& w) { QTest::keyClick(&control<QLineEdit>(w, QStringLiteral("txtEditPrice")), Qt::Key_Escape); }, u"100"},
     };
     openGoods();
     const QString calc = config().Calc_Base_File;
@@ -185,11 +185,11 @@ TEST_F(FrmProdNewGridsTest, LeavingAnEditorStoresTheTypedValueAndEscDoesNot)
         frmProdNew& w = openWindow<frmProdNew>(QStringLiteral("base_prod"));
         QTest::qWait(20);
         QLineEdit& editor = control<QLineEdit>(w, QStringLiteral("txtEditPrice"));
-        ASSERT_TRUE(edit(grid(w, "sgrPrice"), 1, 3));
+        ASSERT_TRUE(edit(grid(w, u"sgrPrice"), 1, 3));
         type(editor, QStringLiteral("55"));
         c.leave(w);
         EXPECT_EQ(rows(calc, QStringLiteral(R"(SELECT "Price" FROM dt102 WHERE "ID_Sel" = 1)")),
-                  QList<QStringList>({{QString::fromLatin1(c.stored)}}));
+                  QList<QStringList>({{c.stored.toString()}}));
         EXPECT_TRUE(sink_.texts().isEmpty());
         write(calc, QStringLiteral(R"(UPDATE dt102 SET "Price" = 100 WHERE "ID_Sel" = 1)"));
         if (!c.closes)
@@ -204,17 +204,17 @@ TEST_F(FrmProdNewGridsTest, EditorKeysEndCancelAndEdit)
 {
     frmProdNew& w = openGoods();
     const struct {
-        const char* grid;
+        QStringView grid;
         int row, column;
-        const char* editor;
+        QStringView editor;
     } cases[] = {
-        {"sgrPrice", 1, 3, "txtEditPrice"}, {"sgrPrice", 1, 8, "cboEDI"}, {"sgrNac", 1, 2, "txtEdit"},
-        {"sgrNac", 1, 1, "cboEdit"},        {"sgrMeh", 1, 2, "txtEdit2"},
+        {u"sgrPrice", 1, 3, u"txtEditPrice"}, {u"sgrPrice", 1, 8, u"cboEDI"}, {u"sgrNac", 1, 2, u"txtEdit"},
+        {u"sgrNac", 1, 1, u"cboEdit"},        {u"sgrMeh", 1, 2, u"txtEdit2"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.editor));
+        SCOPED_TRACE(c.editor.toString().toStdString());
         Grid& g = grid(w, c.grid);
-        QWidget& editor = control<QWidget>(w, QString::fromLatin1(c.editor));
+        QWidget& editor = control<QWidget>(w, c.editor.toString());
         const QString before = g.cellText(c.row, c.column);
         ASSERT_TRUE(edit(g, c.row, c.column));
         if (auto* line = qobject_cast<QLineEdit*>(&editor)) {
@@ -247,26 +247,26 @@ TEST_F(FrmProdNewGridsTest, OpeningAListEditorKeepsTheEdit)
 {
     frmProdNew& w = openGoods();
     const struct {
-        const char* grid;
+        QStringView grid;
         int column;
-        const char* editor;
-        const char* chosen;
-    } cases[] = {{"sgrPrice", 8, "cboEDI", "г"}, {"sgrNac", 1, "cboEdit", "Столовая"}};
+        QStringView editor;
+        QStringView chosen;
+    } cases[] = {{u"sgrPrice", 8, u"cboEDI", u"г"}, {u"sgrNac", 1, u"cboEdit", u"Столовая"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.editor);
+        SCOPED_TRACE(c.editor.toString().toStdString());
         Grid& g = grid(w, c.grid);
-        QComboBox& list = control<QComboBox>(w, QString::fromLatin1(c.editor));
+        QComboBox& list = control<QComboBox>(w, c.editor.toString());
         ASSERT_TRUE(edit(g, 1, c.column));
         list.showPopup();
         QTest::qWait(20);
         EXPECT_TRUE(g.inEdit());
         EXPECT_TRUE(list.isVisible());
-        list.setCurrentIndex(list.findText(QString::fromUtf8(c.chosen)));
+        list.setCurrentIndex(list.findText(c.chosen.toString()));
         list.hidePopup();
         QTest::qWait(20);
         ASSERT_TRUE(g.inEdit());
         enter(list);
-        EXPECT_EQ(g.cellText(1, c.column), QString::fromUtf8(c.chosen));
+        EXPECT_EQ(g.cellText(1, c.column), c.chosen.toString());
     }
     EXPECT_TRUE(sink_.texts().isEmpty());
 }
@@ -277,24 +277,24 @@ TEST_F(FrmProdNewGridsTest, GettingTheFocusSelects)
 {
     frmProdNew& w = openGoods();
     QLineEdit& other = control<QLineEdit>(w, QStringLiteral("txtFN"));
-    for (const char* name : {"txtFN", "txtSN"}) {
-        QLineEdit& box = control<QLineEdit>(w, QString::fromLatin1(name));
+    for (QStringView name : {u"txtFN", u"txtSN"}) {
+        QLineEdit& box = control<QLineEdit>(w, name.toString());
         box.setText(QStringLiteral("Говядина"));
         control<QPushButton>(w, QStringLiteral("cmdAdd")).setFocus();
         box.setCursorPosition(0);
         box.setFocus();
-        EXPECT_EQ(box.selectedText(), box.text()) << name;
+        EXPECT_EQ(box.selectedText(), box.text()) << name.toString().toStdString();
     }
     const struct {
-        const char* grid;
+        QStringView grid;
         int row, column; // selected before
         int selectedRow, selectedColumn;
     } cases[] = {
-        {"sgrPrice", 0, 0, 1, 1}, {"sgrNac", 0, 0, 1, 1}, {"sgrMeh", 0, 0, 1, 1},
-        {"sgrPrice", 2, 4, 2, 4}, {"sgrMeh", 1, 2, 1, 2},
+        {u"sgrPrice", 0, 0, 1, 1}, {u"sgrNac", 0, 0, 1, 1}, {u"sgrMeh", 0, 0, 1, 1},
+        {u"sgrPrice", 2, 4, 2, 4}, {u"sgrMeh", 1, 2, 1, 2},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.grid) + " " + std::to_string(c.row));
+        SCOPED_TRACE(c.grid.toString().toStdString() + " " + std::to_string(c.row));
         Grid& g = grid(w, c.grid);
         other.setFocus();
         g.selectCell(c.row, c.column);
@@ -304,7 +304,7 @@ TEST_F(FrmProdNewGridsTest, GettingTheFocusSelects)
     }
     // Without rows nothing is selected.
     click(w, QStringLiteral("cmdForw"));
-    Grid& price = grid(w, "sgrPrice");
+    Grid& price = grid(w, u"sgrPrice");
     ASSERT_EQ(price.rowCount(), 0);
     other.setFocus();
     price.table()->setFocus();
@@ -315,7 +315,7 @@ TEST_F(FrmProdNewGridsTest, GettingTheFocusSelects)
 TEST_F(FrmProdNewGridsTest, MarkupRulesAreAddedPricedAndDeleted)
 {
     frmProdNew& w = openGoods();
-    Grid& nac = grid(w, "sgrNac");
+    Grid& nac = grid(w, u"sgrNac");
     // The menu adds a row; its point list offers only the free point.
     popups_.choose(1);
     QTest::mouseClick(nac.table()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
@@ -366,7 +366,7 @@ TEST_F(FrmProdNewGridsTest, MarkupRulesAreAddedPricedAndDeleted)
 TEST_F(FrmProdNewGridsTest, ARowWhosePointHasGoneSaysSoAndOffersTheFreePointsOnly)
 {
     frmProdNew& w = openGoods();
-    Grid& nac = grid(w, "sgrNac");
+    Grid& nac = grid(w, u"sgrNac");
     ASSERT_EQ(cells(nac, 1), QStringList({QStringLiteral("Буфет")}));
     write(config().Calc_Base_File, QStringLiteral(R"(DELETE FROM dt103 WHERE "ID" = 2)"));
     QComboBox& points = control<QComboBox>(w, QStringLiteral("cboEdit"));
@@ -380,7 +380,7 @@ TEST_F(FrmProdNewGridsTest, ARowWhosePointHasGoneSaysSoAndOffersTheFreePointsOnl
 TEST_F(FrmProdNewGridsTest, ProcessingVariantsAndMonths)
 {
     frmProdNew& w = openGoods();
-    Grid& meh = grid(w, "sgrMeh");
+    Grid& meh = grid(w, u"sgrMeh");
     EXPECT_EQ(cells(meh, 1), QStringList({QStringLiteral("(стандартн.)")}));
     EXPECT_FALSE(edit(meh, 1, 1));
     popups_.chooseNothing();
@@ -441,20 +441,20 @@ TEST_F(FrmProdNewGridsTest, AnUnchangedPriceOrMarkupStaysAsStored)
     write(calc, QStringLiteral(R"(UPDATE dt102 SET "Nac" = 12.345 WHERE "ID_Real" = 2)"));
     click(w, QStringLiteral("cmdForw"));
     click(w, QStringLiteral("cmdBack"));
-    Grid& price = grid(w, "sgrPrice");
-    Grid& nac = grid(w, "sgrNac");
+    Grid& price = grid(w, u"sgrPrice");
+    Grid& nac = grid(w, u"sgrNac");
     ASSERT_EQ(price.cellText(1, 3), QStringLiteral("12,35"));
     ASSERT_EQ(nac.cellText(1, 2), QStringLiteral("12,35"));
     ASSERT_EQ(nac.cellText(1, 3), QStringLiteral("13,87"));
     const struct {
         Grid& grid;
         int column;
-        const char* editor;
-    } cases[] = {{price, 3, "txtEditPrice"}, {nac, 2, "txtEdit"}, {nac, 3, "txtEdit"}};
+        QStringView editor;
+    } cases[] = {{price, 3, u"txtEditPrice"}, {nac, 2, u"txtEdit"}, {nac, 3, u"txtEdit"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
         ASSERT_TRUE(edit(c.grid, 1, c.column));
-        enter(control<QLineEdit>(w, QString::fromLatin1(c.editor)));
+        enter(control<QLineEdit>(w, c.editor.toString()));
     }
     EXPECT_EQ(rows(calc, QStringLiteral(R"(SELECT "Price", "Nac" FROM dt102 WHERE "ID_Sel" = 1 OR "ID_Real" = 2 ORDER BY "ID")")),
               QList<QStringList>({{QStringLiteral("12.345"), QStringLiteral("")}, {QStringLiteral(""), QStringLiteral("12.345")}}));
@@ -469,7 +469,7 @@ TEST_F(FrmProdNewGridsTest, AnUnchangedProcessingValueStaysAsStored)
     Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QStringLiteral("False"));
     frmProdNew& w = openGoods();
     click(w, QStringLiteral("cmdForw"));
-    Grid& meh = grid(w, "sgrMeh");
+    Grid& meh = grid(w, u"sgrMeh");
     QLineEdit& editor = control<QLineEdit>(w, QStringLiteral("txtEdit2"));
     EXPECT_EQ(meh.cellText(1, 2), QStringLiteral("140,85"));
     ASSERT_TRUE(edit(meh, 1, 2));

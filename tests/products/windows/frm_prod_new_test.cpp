@@ -23,11 +23,11 @@ protected:
     static QString placement()
     {
         QStringList values;
-        for (const char* key : {"Height", "Width", "Top", "Left"})
-            values << getSetting(kProdSection, QString::fromLatin1(key), QStringLiteral("-"));
+        for (QStringView key : {u"Height", u"Width", u"Top", u"Left"})
+            values << getSetting(kProdSection, key.toString(), QStringLiteral("-"));
         return values.join(u' ');
     }
-    static Grid& grid(const QWidget& w, const char* name) { return control<Grid>(w, QString::fromLatin1(name)); }
+    static Grid& grid(const QWidget& w, QStringView name) { return control<Grid>(w, name.toString()); }
     // Alt with a capital Cyrillic letter, into the widget that has the focus.
     static void altKey(char16_t letter)
     {
@@ -48,8 +48,8 @@ TEST_F(FrmProdNewTest, OpensOnTheFirstProductAtTheDefaultPlace)
     EXPECT_EQ(shownCode(w), QStringLiteral("10"));
     EXPECT_FALSE(control<QLabel>(w, QStringLiteral("lblCodeActProd")).isVisible());
     EXPECT_FALSE(control<QCheckBox>(w, QStringLiteral("chkSez")).isChecked());
-    for (const char* hidden : {"cboEDI", "txtEditPrice", "txtEdit2", "txtEdit", "cboEdit"})
-        EXPECT_FALSE(control<QWidget>(w, QString::fromLatin1(hidden)).isVisible()) << hidden;
+    for (QStringView hidden : {u"cboEDI", u"txtEditPrice", u"txtEdit2", u"txtEdit", u"cboEdit"})
+        EXPECT_FALSE(control<QWidget>(w, hidden.toString()).isVisible()) << hidden.toString().toStdString();
     EXPECT_EQ(placement(), QStringLiteral("- - - -"));
     EXPECT_TRUE(sink_.texts().isEmpty());
 
@@ -89,10 +89,10 @@ TEST_F(FrmProdNewTest, LayoutFollowsTheSizeAndStoresThePlacement)
     EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("txtFN")).width(), 320);
     EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("txtSN")).x(), 336);
     EXPECT_EQ(control<QLabel>(w, QStringLiteral("lblSN")).x(), 336);
-    EXPECT_EQ(grid(w, "sgrPrice").geometry(), QRect(8, 96, 432, 159));
-    EXPECT_EQ(grid(w, "sgrMeh").geometry(), QRect(448, 120, 211, 311));
-    EXPECT_EQ(grid(w, "sgrNac").width(), 432);
-    EXPECT_EQ(grid(w, "sgrNac").y(), control<QLabel>(w, QStringLiteral("lblNac")).geometry().bottom() + 1);
+    EXPECT_EQ(grid(w, u"sgrPrice").geometry(), QRect(8, 96, 432, 159));
+    EXPECT_EQ(grid(w, u"sgrMeh").geometry(), QRect(448, 120, 211, 311));
+    EXPECT_EQ(grid(w, u"sgrNac").width(), 432);
+    EXPECT_EQ(grid(w, u"sgrNac").y(), control<QLabel>(w, QStringLiteral("lblNac")).geometry().bottom() + 1);
     EXPECT_EQ(placement(), QStringLiteral("7005 10080 0 0"));
 
     sub.resize(30, 467); // too narrow to lay out
@@ -116,33 +116,35 @@ TEST_F(FrmProdNewTest, ButtonsAndMenuItemsFollowThePosition)
 {
     const struct {
         int products;
-        const char* move; // button pressed after opening
+        QStringView move; // button pressed after opening
         bool first, last, del;
     } cases[] = {
         {3, nullptr, false, true, true},  // first
-        {3, "cmdForw", true, true, true}, // middle
-        {3, "cmdEnd", true, false, true}, // last
+        {3, u"cmdForw", true, true, true}, // middle
+        {3, u"cmdEnd", true, false, true}, // last
         {1, nullptr, false, false, true}, // only
         {0, nullptr, false, false, false}, // none
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.products << " " << (c.move ? c.move : "-"));
+        SCOPED_TRACE(testing::Message() << c.products << " "
+                                        << (c.move.isNull() ? std::string("-") : c.move.toString().toStdString()));
         QJsonArray products = threeProducts();
         while (products.size() > c.products)
             products.removeLast();
         frmProdNew& w = openProducts(products);
-        if (c.move)
-            click(w, QString::fromLatin1(c.move));
+        if (!c.move.isNull())
+            click(w, c.move.toString());
         const PopupMenu& menu = *w.menuForm();
-        for (const auto& [name, item, on] : {std::tuple{"cmdFirst", 2, c.first}, {"cmdBack", 3, c.first},
-                                             {"cmdForw", 4, c.last}, {"cmdEnd", 5, c.last},
-                                             {"cmdDel", 8, c.del}, {"cmdUpdate", 10, false},
-                                             {"cmdSpis", 1, true}, {"cmdAdd", 7, true}}) {
-            EXPECT_EQ(enabled(w, QString::fromLatin1(name)), on) << name;
+        for (const auto& [name, item, on] : {std::tuple<QStringView, int, bool>{u"cmdFirst", 2, c.first},
+                                             {u"cmdBack", 3, c.first}, {u"cmdForw", 4, c.last},
+                                             {u"cmdEnd", 5, c.last}, {u"cmdDel", 8, c.del},
+                                             {u"cmdUpdate", 10, false}, {u"cmdSpis", 1, true},
+                                             {u"cmdAdd", 7, true}}) {
+            EXPECT_EQ(enabled(w, name.toString()), on) << name.toString().toStdString();
             EXPECT_EQ(menu.enabled(item), on) << item;
         }
-        for (const char* g : {"sgrPrice", "sgrMeh", "sgrNac", "chkSez"})
-            EXPECT_EQ(enabled(w, QString::fromLatin1(g)), c.del) << g;
+        for (QStringView g : {u"sgrPrice", u"sgrMeh", u"sgrNac", u"chkSez"})
+            EXPECT_EQ(enabled(w, g.toString()), c.del) << g.toString().toStdString();
         EXPECT_EQ(sink_.texts(), c.products == 0 ? QStringList{kNotFound} : QStringList{});
         // A typed name enables "#" for a shown product only; with none, "+" comes first.
         QLineEdit& txtFN = control<QLineEdit>(w, QStringLiteral("txtFN"));
@@ -218,7 +220,7 @@ TEST_F(FrmProdNewTest, ANewProductNeverTakesTheCodeOfADeletedOnesPriceLines)
     type(control<QLineEdit>(w, QStringLiteral("txtFN")), QStringLiteral("Сливки"));
     click(w, QStringLiteral("cmdUpdate"));
     EXPECT_EQ(shownCode(w), QStringLiteral("31"));
-    EXPECT_EQ(grid(w, "sgrPrice").rowCount(), 0);
+    EXPECT_EQ(grid(w, u"sgrPrice").rowCount(), 0);
 }
 
 // The product is held by its row: a code that is no whole number, or none,
@@ -233,7 +235,7 @@ TEST_F(FrmProdNewTest, ProductsWhoseCodeIsNoWholeNumberAreNavigatedAndSavedInPla
     click(w, QStringLiteral("cmdForw"));
     EXPECT_EQ(fullName(w), QStringLiteral("Молоко"));
     EXPECT_EQ(shownCode(w), QStringLiteral("2,6"));
-    EXPECT_EQ(grid(w, "sgrPrice").rowCount(), 0);
+    EXPECT_EQ(grid(w, u"sgrPrice").rowCount(), 0);
 
     QLineEdit& txtFN = control<QLineEdit>(w, QStringLiteral("txtFN"));
     txtFN.setFocus();
@@ -263,7 +265,7 @@ TEST_F(FrmProdNewTest, ProductsWhoseCodeIsNoWholeNumberAreNavigatedAndSavedInPla
     control<QCheckBox>(w, QStringLiteral("chkSez")).click();
     flags[1] = QStringList{QStringLiteral("0")};
     EXPECT_EQ(rows(config().Prod_Base_File, seasonal), flags);
-    EXPECT_EQ(grid(w, "sgrMeh").cellText(1, 1), QStringLiteral("(стандартн.)"));
+    EXPECT_EQ(grid(w, u"sgrMeh").cellText(1, 1), QStringLiteral("(стандартн.)"));
     EXPECT_TRUE(sink_.texts().isEmpty()) << sink_.texts().join(u'|').toStdString();
 }
 
@@ -275,7 +277,7 @@ TEST_F(FrmProdNewTest, ADeletedSuppliersLineIsShownAndPriced)
     addPoint(1, QStringLiteral("Столовая"));
     addRule(30, 1, 10);
     QWidget& suppliers = openWindow(QStringLiteral("Поставщики"));
-    Grid& list = grid(suppliers, "sgrPostav");
+    Grid& list = grid(suppliers, u"sgrPostav");
     list.selectCell(1, 1);
     sink_.answer(MsgAnswer::Yes);
     popups_.choose(2);
@@ -287,11 +289,11 @@ TEST_F(FrmProdNewTest, ADeletedSuppliersLineIsShownAndPriced)
 
     frmProdNew& w = openWindow<frmProdNew>(QStringLiteral("base_prod"));
     click(w, QStringLiteral("cmdEnd"));
-    Grid& price = grid(w, "sgrPrice");
+    Grid& price = grid(w, u"sgrPrice");
     ASSERT_EQ(price.rowCount(), 1);
     EXPECT_EQ(QStringList({price.cellText(1, 1), price.cellText(1, 3), price.cellText(1, 8)}),
               QStringList({QStringLiteral(""), QStringLiteral("130,00"), QStringLiteral("кг")}));
-    Grid& nac = grid(w, "sgrNac");
+    Grid& nac = grid(w, u"sgrNac");
     ASSERT_EQ(nac.rowCount(), 1);
     EXPECT_EQ(nac.cellText(1, 3), QStringLiteral("143,00")) << "the line prices the product";
 }
@@ -367,9 +369,9 @@ TEST_F(FrmProdNewTest, GridColumnsAndTheirStoredLayout)
     saveSettingByName(kProdSection, QStringLiteral("ncl2"), QStringLiteral("много"));
     Save_Reg(Reg::Calc, QStringLiteral("boolProcUseInBase"), QStringLiteral("true"));
     frmProdNew& w = openProducts(threeProducts());
-    Grid& price = grid(w, "sgrPrice");
-    Grid& meh = grid(w, "sgrMeh");
-    Grid& nac = grid(w, "sgrNac");
+    Grid& price = grid(w, u"sgrPrice");
+    Grid& meh = grid(w, u"sgrMeh");
+    Grid& nac = grid(w, u"sgrNac");
     EXPECT_EQ(price.columnCount(), 8);
     EXPECT_EQ(price.columnWidth(1), 240);
     EXPECT_FALSE(price.columnVisible(price.columnIndex(QStringLiteral("kod01"))));
@@ -383,8 +385,8 @@ TEST_F(FrmProdNewTest, GridColumnsAndTheirStoredLayout)
     nac.table()->horizontalHeader()->resizeSection(2, 70);
     nac.table()->horizontalHeader()->moveSection(2, 0);
     QStringList stored;
-    for (const char* key : {"col2", "pcl1", "ncl3", "sgrNacCol1Order", "sgrNacCol2Order", "sgrNacCol3Order"})
-        stored << getSetting(kProdSection, QString::fromLatin1(key), QStringLiteral("-"));
+    for (QStringView key : {u"col2", u"pcl1", u"ncl3", u"sgrNacCol1Order", u"sgrNacCol2Order", u"sgrNacCol3Order"})
+        stored << getSetting(kProdSection, key.toString(), QStringLiteral("-"));
     EXPECT_EQ(stored.join(u' '), QStringLiteral("90 120 70 2 3 1"));
 }
 
@@ -451,14 +453,14 @@ TEST_F(FrmProdNewTest, AccessKeysReachTheWindowsControlsBeforeTheMainMenu)
     frmProdNew& w = openProducts(threeProducts());
     const struct {
         char16_t letter;
-        const char* control;
-    } cases[] = {{u'П', "txtFN"}, {u'С', "txtSN"}, {u'Н', "sgrNac"}, {u'М', "sgrMeh"}, {u'Ц', "sgrPrice"}};
+        QStringView control;
+    } cases[] = {{u'П', u"txtFN"}, {u'С', u"txtSN"}, {u'Н', u"sgrNac"}, {u'М', u"sgrMeh"}, {u'Ц', u"sgrPrice"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.control);
-        grid(w, "sgrPrice").table()->setFocus();
+        SCOPED_TRACE(c.control.toString().toStdString());
+        grid(w, u"sgrPrice").table()->setFocus();
         altKey(c.letter);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-        QWidget& target = control<QWidget>(w, QString::fromLatin1(c.control));
+        QWidget& target = control<QWidget>(w, c.control.toString());
         EXPECT_TRUE(target.hasFocus() || target.isAncestorOf(QApplication::focusWidget()));
     }
     EXPECT_EQ(fullName(w), QStringLiteral("Говядина")) << "the key types no letter";

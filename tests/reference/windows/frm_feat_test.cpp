@@ -168,19 +168,19 @@ TEST_F(FrmFeatTest, EachBoxStoresItsOwnKey)
     Save_Reg(Reg::User, QStringLiteral("Name_Org"), QStringLiteral("Ромашка"));
     frmFeat& w = open();
     const struct {
-        const char* control;
-        const char* key;
-    } texts[] = {{"summ100bl", "Calc/summ100bl"}, {"sale1bl", "Calc/sale1bl"}, {"out", "Calc/out"},
-                 {"ZavTit", "Calc/ZavTit"},       {"EconTit", "Calc/EconTit"}, {"DirTit", "Calc/DirTit"},
-                 {"txtName_Pop", "User/Name_Pop"}};
+        QStringView control;
+        QStringView key;
+    } texts[] = {{u"summ100bl", u"Calc/summ100bl"}, {u"sale1bl", u"Calc/sale1bl"}, {u"out", u"Calc/out"},
+                 {u"ZavTit", u"Calc/ZavTit"},       {u"EconTit", u"Calc/EconTit"}, {u"DirTit", u"Calc/DirTit"},
+                 {u"txtName_Pop", u"User/Name_Pop"}};
     for (const auto& t : texts) {
-        const QString name = QString::fromLatin1(t.control);
+        const QString name = t.control.toString();
         QWidget& box = control<QWidget>(w, name);
         box.setFocus();
         QTest::keyClick(&box, Qt::Key_End);
         QTest::keyClicks(&box, QStringLiteral("!"));
-        EXPECT_EQ(calcAndUser()[QString::fromLatin1(t.key)], state(w, name)) << t.control;
-        EXPECT_TRUE(state(w, name).endsWith(QStringLiteral("!"))) << t.control;
+        EXPECT_EQ(calcAndUser()[t.key.toString()], state(w, name)) << t.control.toString().toStdString();
+        EXPECT_TRUE(state(w, name).endsWith(QStringLiteral("!"))) << t.control.toString().toStdString();
     }
     // One keystroke keeps the stored name it was filled with.
     control<QLineEdit>(w, QStringLiteral("tOrgName")).setFocus();
@@ -189,22 +189,22 @@ TEST_F(FrmFeatTest, EachBoxStoresItsOwnKey)
     EXPECT_EQ(calcAndUser()[QStringLiteral("User/Name_Org")], QStringLiteral("Ромашкая"));
 
     const struct {
-        const char* box;
-        const char* key;
-        const char* ticked;
-        const char* unticked;
-    } checks[] = {{"bShowRUB", "Calc/bShowRUB", "1", "0"},
-                  {"bShowGroupMenu", "Calc/bShowGroupMenu", "1", "0"},
-                  {"bShowHSMenu", "Calc/bShowHSMenu", "1", "0"},
-                  {"chkBrutto", "Calc/boolProcUseInBase", "False", "True"},
-                  {"cNDS", "Calc/bNDS", "1", "0"}};
+        QStringView box;
+        QStringView key;
+        QStringView ticked;
+        QStringView unticked;
+    } checks[] = {{u"bShowRUB", u"Calc/bShowRUB", u"1", u"0"},
+                  {u"bShowGroupMenu", u"Calc/bShowGroupMenu", u"1", u"0"},
+                  {u"bShowHSMenu", u"Calc/bShowHSMenu", u"1", u"0"},
+                  {u"chkBrutto", u"Calc/boolProcUseInBase", u"False", u"True"},
+                  {u"cNDS", u"Calc/bNDS", u"1", u"0"}};
     for (const auto& c : checks) {
-        QCheckBox& box = control<QCheckBox>(w, QString::fromLatin1(c.box));
+        QCheckBox& box = control<QCheckBox>(w, c.box.toString());
         box.setChecked(false);
         QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, box.height() / 2));
-        EXPECT_EQ(calcAndUser()[QString::fromLatin1(c.key)], QString::fromLatin1(c.ticked)) << c.box;
+        EXPECT_EQ(calcAndUser()[c.key.toString()], c.ticked.toString()) << c.box.toString().toStdString();
         QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, box.height() / 2));
-        EXPECT_EQ(calcAndUser()[QString::fromLatin1(c.key)], QString::fromLatin1(c.unticked)) << c.box;
+        EXPECT_EQ(calcAndUser()[c.key.toString()], c.unticked.toString()) << c.box.toString().toStdString();
     }
     EXPECT_EQ(state(w, QStringLiteral("dNDS")), QStringLiteral("18,00 (off)")) << "VAT off disables its rate";
     EXPECT_EQ(calcAndUser().count(QStringLiteral("Calc/dNDS")), 0u) << "and leaves it as it was";
@@ -325,13 +325,13 @@ TEST_F(FrmFeatTest, EachActivationSetsTheSizeAndReadsTheBoxesAgain)
 // box and keeps nobody in the box.
 TEST_F(FrmFeatTest, ANonNumberIsCheckedOnlyWhenTheFocusStaysInTheWindow)
 {
-    for (const char* name : {"dNDS", "GlobalNac"}) {
-        SCOPED_TRACE(name);
+    for (QStringView name : {u"dNDS", u"GlobalNac"}) {
+        SCOPED_TRACE(name.toString().toStdString());
         sink_.clear();
         frmFeat& w = open();
         auto* sub = qobject_cast<QMdiSubWindow*>(w.parentWidget());
         control<QCheckBox>(w, QStringLiteral("cNDS")).setChecked(true);
-        QLineEdit& box = control<QLineEdit>(w, QString::fromLatin1(name));
+        QLineEdit& box = control<QLineEdit>(w, name.toString());
         box.setFocus();
         settle();
         box.selectAll();

@@ -91,11 +91,11 @@ TEST_F(FrmPostavkaNew, ControlsCarryTheirNamesTextsAndPlaces)
     EXPECT_TRUE(w.isWindow());
     EXPECT_EQ(w.parentWidget(), nullptr);
 
-    const std::pair<const char*, QString> labels[] = {
-        {"Label1", QStringLiteral("Накладная №")}, {"Label5", QStringLiteral("/")}, {"Label3", QStringLiteral("от")},
-        {"Label2", QStringLiteral("Поставщик")}, {"Label4", QStringLiteral("Накладная")}};
+    const std::pair<QStringView, QString> labels[] = {
+        {u"Label1", QStringLiteral("Накладная №")}, {u"Label5", QStringLiteral("/")}, {u"Label3", QStringLiteral("от")},
+        {u"Label2", QStringLiteral("Поставщик")}, {u"Label4", QStringLiteral("Накладная")}};
     for (const auto& [name, text] : labels)
-        EXPECT_EQ(control<QLabel>(w, QString::fromLatin1(name)).text(), text) << name;
+        EXPECT_EQ(control<QLabel>(w, name.toString()).text(), text) << name.toString().toStdString();
 
     QLineEdit& number = control<QLineEdit>(w, QStringLiteral("txtNumNak"));
     EXPECT_FALSE(number.isEnabled());
