@@ -184,7 +184,7 @@ FolderRun addPicks(const FolderOptions& o)
     return run;
 }
 
-FolderRun runProgram(const FolderOptions& o, const QString& copy, const char* composition,
+FolderRun runProgram(const FolderOptions& o, const QString& copy, QStringView composition,
                      bool dropIndexes)
 {
     freshCopy(o.base, copy);
@@ -196,7 +196,7 @@ FolderRun runProgram(const FolderOptions& o, const QString& copy, const char* co
             recipes.exec(QStringLiteral("DROP INDEX ") + sqlName(row.at(0).toString()));
         ::sync();
     }
-    Save_Reg(Reg::Calc, QStringLiteral("bShowHSMenu"), QString::fromLatin1(composition));
+    Save_Reg(Reg::Calc, QStringLiteral("bShowHSMenu"), composition.toString());
     benchConnect(copy);
     const FolderRun run = addPicks(o);
     Init_Bases();
@@ -259,7 +259,7 @@ int runOnFolder(const FolderOptions& o)
             direct = runDirect(o, dir.path() + QStringLiteral("/direct"));
             lower.push_back(direct.median);
         }
-        off = runProgram(o, dir.path() + QStringLiteral("/off"), "0", false);
+        off = runProgram(o, dir.path() + QStringLiteral("/off"), u"0", false);
         indexed.push_back(off.median);
         if (o.rounds > 1 && !o.direct.isEmpty())
             std::printf("round %d: lower bound %.1f, program %.1f us/dish\n", round + 1, direct.median,
@@ -274,11 +274,11 @@ int runOnFolder(const FolderOptions& o)
     report("composition off, indexed", off, o.dishes, lowerBound, 0);
     FolderRun bare = off;
     if (o.phase.isEmpty() || o.phase == QStringLiteral("on")) {
-        const FolderRun on = runProgram(o, dir.path() + QStringLiteral("/on"), "1", false);
+        const FolderRun on = runProgram(o, dir.path() + QStringLiteral("/on"), u"1", false);
         report("composition on, indexed", on, o.dishes, 0, off.median);
     }
     if (o.phase.isEmpty() || o.phase == QStringLiteral("bare")) {
-        bare = runProgram(o, dir.path() + QStringLiteral("/bare"), "0", true);
+        bare = runProgram(o, dir.path() + QStringLiteral("/bare"), u"0", true);
         report("composition off, without index on l1", bare, o.dishes, 0, off.median);
     }
 
@@ -351,22 +351,22 @@ int main(int argc, char** argv)
     connectBases();
 
     std::mt19937 random(7);
-    const auto run = [&](const char* composition, const char* base) {
-        Save_Reg(Reg::Calc, QStringLiteral("bShowHSMenu"), QString::fromLatin1(composition));
+    const auto run = [&](QStringView composition, const char* base) {
+        Save_Reg(Reg::Calc, QStringLiteral("bShowHSMenu"), composition.toString());
         const Timing timing = addDishes(sizes, random);
         std::printf("add %d dishes, composition %s, %s: median %.2f ms, worst %.2f ms per dish "
                     "(%d added)\n",
-                    sizes.dishes, composition[0] == '1' ? "on " : "off", base, timing.median,
+                    sizes.dishes, composition == u"1" ? "on " : "off", base, timing.median,
                     timing.worst, timing.added);
     };
-    run("0", "recipe table indexed on l1");
-    run("1", "recipe table indexed on l1");
+    run(u"0", "recipe table indexed on l1");
+    run(u"1", "recipe table indexed on l1");
     // A recipe base written by another program may lack the index.
     {
         SampleDb recipes(basePath(config().Bl_Base_File));
         recipes.exec(QStringLiteral(R"(DROP INDEX "BL_0001_l1")"));
     }
-    run("0", "recipe table without index");
+    run(u"0", "recipe table without index");
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -218,16 +218,16 @@ int main(int argc, char** argv)
     forward->click();
     auto* price = window->findChild<Grid*>(QStringLiteral("sgrPrice"));
     auto* nac = window->findChild<Grid*>(QStringLiteral("sgrNac"));
-    const auto commit = [&](Grid* grid, int row, int column, const char* editor, const QString& text) {
+    const auto commit = [&](Grid* grid, int row, int column, QStringView editor, const QString& text) {
         grid->selectCell(row, column);
         grid->startEdit(row, column);
-        window->findChild<QLineEdit*>(QString::fromLatin1(editor))->setText(text);
+        window->findChild<QLineEdit*>(editor.toString())->setText(text);
         grid->endEdit();
     };
     measure("a committed price edit", 50,
-            [&](int i) { commit(price, 1, 3, "txtEditPrice", QString::number(100 + i)); });
+            [&](int i) { commit(price, 1, 3, u"txtEditPrice", QString::number(100 + i)); });
     measure("a committed markup edit with its refill", 50,
-            [&](int i) { commit(nac, 1, 2, "txtEdit", QString::number(i % 30)); });
+            [&](int i) { commit(nac, 1, 2, u"txtEdit", QString::number(i % 30)); });
 
     FirstItemShower popups;
     setPopupShower(&popups);

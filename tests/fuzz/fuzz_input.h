@@ -36,12 +36,12 @@ public:
     }
 
     // One of the given texts, or now and then raw bytes.
-    QString pick(std::initializer_list<const char*> texts, int rawMax = 12)
+    QString pick(std::initializer_list<QStringView> texts, int rawMax = 12)
     {
         const int i = upTo(int(texts.size()));
         if (i == int(texts.size()))
             return raw(rawMax);
-        return QString::fromUtf8(texts.begin()[i]);
+        return texts.begin()[i].toString();
     }
 
     // What is left, as UTF-8.

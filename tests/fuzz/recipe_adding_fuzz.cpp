@@ -45,13 +45,13 @@ World& world()
 
 QString number(FuzzInput& in)
 {
-    return in.pick({"", "0", "100", "150", "150/50", "100\\20\\5", "1,5", "0,001", "1.5", "-100",
-                    "1E308", "1E-300", "abc", "/", "1E308/1E308", "250"});
+    return in.pick({u"", u"0", u"100", u"150", u"150/50", u"100\\20\\5", u"1,5", u"0,001", u"1.5", u"-100",
+                    u"1E308", u"1E-300", u"abc", u"/", u"1E308/1E308", u"250"});
 }
 
 QString parent(FuzzInput& in)
 {
-    return in.pick({"bld1", "pfx1", "pfx2", "pfx3", "pfx9", "0", ""}, 4);
+    return in.pick({u"bld1", u"pfx1", u"pfx2", u"pfx3", u"pfx9", u"0", u""}, 4);
 }
 
 QString nutrients(FuzzInput& in)

@@ -72,15 +72,15 @@ public:
         return savedBook(files.value(0));
     }
 
-    static QString text(const Workbook& book, const char* address)
+    static QString text(const Workbook& book, QStringView address)
     {
-        return book.cell(*parseCellRef(QString::fromLatin1(address))).text;
+        return book.cell(*parseCellRef(address)).text;
     }
     static double number(const Workbook& book, int row, int column) { return book.cell({row, column}).number; }
 
-    static void calc(const char* key, const char* value)
+    static void calc(QStringView key, QStringView value)
     {
-        Save_Reg(Reg::Calc, QString::fromLatin1(key), QString::fromUtf8(value));
+        Save_Reg(Reg::Calc, key.toString(), value.toString());
     }
 
     WorkingMenu menu_;
@@ -91,8 +91,8 @@ public:
 
 TEST_F(CostingCardTest, ACardReadsLikeThePaperForm)
 {
-    calc("bNDS", "1");
-    calc("dNDS", "20");
+    calc(u"bNDS", u"1");
+    calc(u"dNDS", u"20");
     const int k = add(kCollection, QStringLiteral("Винегрет овощной"), 1, 15);
     const int n = lines(k);
     ASSERT_GE(n, 3);
@@ -100,14 +100,14 @@ TEST_F(CostingCardTest, ACardReadsLikeThePaperForm)
     EXPECT_TRUE(sink_.records().empty()) << sink_.texts().join(u'|').toStdString();
     EXPECT_EQ(opener_.opened_, objExcel().saved());
 
-    EXPECT_EQ(text(book, "F4"), first(k).NameND);
-    EXPECT_EQ(text(book, "A3"), QStringLiteral("КАЛЬКУЛЯЦИОННАЯ КАРТОЧКА № "));
-    EXPECT_EQ(text(book, "C5"), QStringLiteral("05"));
-    EXPECT_EQ(text(book, "E5"), QStringLiteral("марта"));
-    EXPECT_EQ(text(book, "H5"), QStringLiteral("2005 г."));
-    EXPECT_EQ(text(book, "L5"), QStringLiteral("06.03.2005"));
-    EXPECT_EQ(text(book, "L3"), QStringLiteral("12/3"));
-    EXPECT_EQ(text(book, "M4"), menu_.header(1, k)->ID_Price);
+    EXPECT_EQ(text(book, u"F4"), first(k).NameND);
+    EXPECT_EQ(text(book, u"A3"), QStringLiteral("КАЛЬКУЛЯЦИОННАЯ КАРТОЧКА № "));
+    EXPECT_EQ(text(book, u"C5"), QStringLiteral("05"));
+    EXPECT_EQ(text(book, u"E5"), QStringLiteral("марта"));
+    EXPECT_EQ(text(book, u"H5"), QStringLiteral("2005 г."));
+    EXPECT_EQ(text(book, u"L5"), QStringLiteral("06.03.2005"));
+    EXPECT_EQ(text(book, u"L3"), QStringLiteral("12/3"));
+    EXPECT_EQ(text(book, u"M4"), menu_.header(1, k)->ID_Price);
     EXPECT_FALSE(menu_.header(1, k)->ID_Price.isEmpty());
     EXPECT_EQ(book.cell({1, 4}).kind, CellKind::Empty);
 
@@ -138,9 +138,9 @@ TEST_F(CostingCardTest, ACardReadsLikeThePaperForm)
     EXPECT_EQ(book.cell({r + 4, 9}).text, QStringLiteral("200"));
     EXPECT_TRUE(book.cellFormat({r + 4, 9}).bold);
     EXPECT_EQ(book.cell({r + 5, 2}).kind, CellKind::Empty);
-    const char* signatures[] = {"Зав. производством", "Экономист по ценам", "УТВЕРЖДАЮ: Директор"};
+    const QStringView signatures[] = {u"Зав. производством", u"Экономист по ценам", u"УТВЕРЖДАЮ: Директор"};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(book.cell({r + 6 + i, 2}).text, QString::fromUtf8(signatures[i]));
+        EXPECT_EQ(book.cell({r + 6 + i, 2}).text, signatures[i].toString());
         EXPECT_TRUE(book.cellFormat({r + 6 + i, 2}).bold && book.cellFormat({r + 6 + i, 2}).italic);
     }
 
@@ -167,21 +167,21 @@ TEST_F(CostingCardTest, SettingsAndTheEntryShapeTheHeaderAndTotals)
              EXPECT_EQ(number(b, r + 1, 12), Calc_Price_Bludo(t.menu_, k, 0));
              EXPECT_EQ(b.cell({r + 2, 1}).text, QStringLiteral("Выход в готовом виде"));
          }},
-        {"VAT on with a rate of 0", [](auto&, int) { calc("bNDS", "1"); calc("dNDS", "0"); },
+        {"VAT on with a rate of 0", [](auto&, int) { calc(u"bNDS", u"1"); calc(u"dNDS", u"0"); },
          [](const Workbook& b, auto&, int, int r) { EXPECT_EQ(b.cell({r + 2, 1}).text, QStringLiteral("Выход в готовом виде")); }},
-        {"VAT rate not a number", [](auto&, int) { calc("bNDS", "1"); calc("dNDS", "abc"); },
+        {"VAT rate not a number", [](auto&, int) { calc(u"bNDS", u"1"); calc(u"dNDS", u"abc"); },
          [](const Workbook& b, auto&, int, int r) { EXPECT_EQ(b.cell({r + 2, 1}).text, QStringLiteral("Выход в готовом виде")); }},
-        {"one date cell", [](auto&, int) { calc("sDay", "c5"); calc("sMonth", "$C$5"); calc("sYear", "C5"); },
+        {"one date cell", [](auto&, int) { calc(u"sDay", u"c5"); calc(u"sMonth", u"$C$5"); calc(u"sYear", u"C5"); },
          [](const Workbook& b, auto&, int, int) {
-             EXPECT_EQ(text(b, "C5"), QStringLiteral("05.03.2005"));
+             EXPECT_EQ(text(b, u"C5"), QStringLiteral("05.03.2005"));
              EXPECT_EQ(b.cell({5, 5}).kind, CellKind::Empty);
          }},
-        {"two number cells", [](auto&, int) { calc("sNumCard", "K3"); },
+        {"two number cells", [](auto&, int) { calc(u"sNumCard", u"K3"); },
          [](const Workbook& b, auto&, int, int) {
-             EXPECT_EQ(text(b, "K3"), QStringLiteral("12"));
-             EXPECT_EQ(text(b, "L3"), QStringLiteral("3"));
+             EXPECT_EQ(text(b, u"K3"), QStringLiteral("12"));
+             EXPECT_EQ(text(b, u"L3"), QStringLiteral("3"));
          }},
-        {"a starting sum", [](auto&, int) { calc("dSumm", "5"); },
+        {"a starting sum", [](auto&, int) { calc(u"dSumm", u"5"); },
          [](const Workbook& b, auto& t, int k, int r) {
              EXPECT_DOUBLE_EQ(number(b, r, 12), (t.cost(k) + 5) * 100);
              EXPECT_DOUBLE_EQ(number(b, r + 1, 12), 5 + t.cost(k));
@@ -192,8 +192,8 @@ TEST_F(CostingCardTest, SettingsAndTheEntryShapeTheHeaderAndTotals)
              Save_Reg(Reg::User, QStringLiteral("Name_Pop"), QStringLiteral("Столовая №1"));
          },
          [](const Workbook& b, auto&, int, int) {
-             EXPECT_EQ(text(b, "D1"), QStringLiteral("ООО «Ромашка»"));
-             EXPECT_EQ(text(b, "D2"), QStringLiteral("Столовая №1"));
+             EXPECT_EQ(text(b, u"D1"), QStringLiteral("ООО «Ромашка»"));
+             EXPECT_EQ(text(b, u"D2"), QStringLiteral("Столовая №1"));
          }},
         {"no first-costing date, no stamp: the menu date",
          [](auto& t, int k) {
@@ -201,15 +201,15 @@ TEST_F(CostingCardTest, SettingsAndTheEntryShapeTheHeaderAndTotals)
              t.first(k).ID_Prod.clear();
          },
          [](const Workbook& b, auto&, int, int) {
-             EXPECT_EQ(text(b, "C5"), QStringLiteral("09"));
-             EXPECT_EQ(text(b, "E5"), QStringLiteral("января"));
-             EXPECT_EQ(text(b, "H5"), QStringLiteral("2007 г."));
+             EXPECT_EQ(text(b, u"C5"), QStringLiteral("09"));
+             EXPECT_EQ(text(b, u"E5"), QStringLiteral("января"));
+             EXPECT_EQ(text(b, u"H5"), QStringLiteral("2007 г."));
              EXPECT_EQ(b.cell({5, 12}).kind, CellKind::Empty);
          }},
         {"unreadable dates", [](auto& t, int k) { t.first(k).ID_Price = QStringLiteral("весна"); t.first(k).ID_Prod = QStringLiteral("вчера"); },
          [](const Workbook& b, auto&, int, int) {
-             EXPECT_EQ(text(b, "C5"), QStringLiteral("09"));
-             EXPECT_EQ(text(b, "L5"), QStringLiteral("вчера"));
+             EXPECT_EQ(text(b, u"C5"), QStringLiteral("09"));
+             EXPECT_EQ(text(b, u"L5"), QStringLiteral("вчера"));
          }},
         {"an output with quotes", [](auto& t, int k) { t.first(k).out = QStringLiteral("150\"50"); },
          [](const Workbook& b, auto&, int, int r) {
@@ -221,13 +221,13 @@ TEST_F(CostingCardTest, SettingsAndTheEntryShapeTheHeaderAndTotals)
              EXPECT_EQ(b.cell({8, 10}).kind, CellKind::Empty);
              EXPECT_EQ(b.cell({8, 9}).number, 0);
          }},
-        {"a coefficient of the norm", [](auto&, int) { calc("dKoefPrice", "1000"); },
+        {"a coefficient of the norm", [](auto&, int) { calc(u"dKoefPrice", u"1000"); },
          [](const Workbook& b, auto& t, int k, int) {
              const clsProds& line = t.first(k);
              EXPECT_EQ(number(b, 8, 9), line.Brutto * 100 / 1000);
              EXPECT_EQ(number(b, 8, 10), line.En / line.Brutto * 1000);
          }},
-        {"a stored empty coefficient counts 1", [](auto&, int) { calc("dKoefPrice", ""); },
+        {"a stored empty coefficient counts 1", [](auto&, int) { calc(u"dKoefPrice", u""); },
          [](const Workbook& b, auto& t, int k, int) { EXPECT_EQ(number(b, 8, 9), t.first(k).Brutto * 100); }},
     };
     for (const Case& c : cases) {
@@ -248,33 +248,34 @@ TEST_F(CostingCardTest, PricesAreRecalculatedToAUnitFoundOnce)
     config().EDI_Table = QStringLiteral("units");
     Select_Base(Calc_Base);
     ASSERT_TRUE(Exec_SQL(QStringLiteral(R"(CREATE TABLE units ("ID" INTEGER, "Koef" DOUBLE))")));
-    for (const char* row : {"(1, 2)", "(1, 2)", "(2, 4)", "(3, 0)", "(4, NULL)"})
-        ASSERT_TRUE(Exec_SQL(QStringLiteral("INSERT INTO units VALUES ") + QString::fromLatin1(row)));
+    for (QStringView row : {u"(1, 2)", u"(1, 2)", u"(2, 4)", u"(3, 0)", u"(4, NULL)"})
+        ASSERT_TRUE(Exec_SQL(QStringLiteral("INSERT INTO units VALUES ") + row.toString()));
     const int k = add(kCollection, QStringLiteral("Винегрет овощной"), 1);
     const double price = first(k).En / first(k).Brutto;
 
     struct Case {
-        const char* on;
-        const char* unit;
-        const char* koefPrice;
+        QStringView on;
+        QStringView unit;
+        QStringView koefPrice;
         double expected;
     };
     const Case cases[] = {
-        {"1", "2", "1", price / 4},             // found once: Koef 4
-        {"1", "2", "2", price * 2 / 4 * 2},     // the coefficient enters twice
-        {"да", "2", "1", price / 4},            // any text but "0" switches it on
-        {"1", "1", "1", price},                 // found twice
-        {"1", "9", "1", price},                 // missing
-        {"1", "3", "1", price},                 // Koef 0
-        {"1", "4", "1", price},                 // Koef Null
-        {"0", "2", "1", price},                 // switched off
-        {"1", "0", "1", price},                 // no unit
+        {u"1", u"2", u"1", price / 4},             // found once: Koef 4
+        {u"1", u"2", u"2", price * 2 / 4 * 2},     // the coefficient enters twice
+        {u"да", u"2", u"1", price / 4},            // any text but "0" switches it on
+        {u"1", u"1", u"1", price},                 // found twice
+        {u"1", u"9", u"1", price},                 // missing
+        {u"1", u"3", u"1", price},                 // Koef 0
+        {u"1", u"4", u"1", price},                 // Koef Null
+        {u"0", u"2", u"1", price},                 // switched off
+        {u"1", u"0", u"1", price},                 // no unit
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.on) + "/" + c.unit + "/" + c.koefPrice);
-        calc("bReCalcPrice", c.on);
-        calc("lCodeReCalc", c.unit);
-        calc("dKoefPrice", c.koefPrice);
+        SCOPED_TRACE(c.on.toString().toStdString() + "/" + c.unit.toString().toStdString() + "/"
+                     + c.koefPrice.toString().toStdString());
+        calc(u"bReCalcPrice", c.on);
+        calc(u"lCodeReCalc", c.unit);
+        calc(u"dKoefPrice", c.koefPrice);
         Start_Excel();
         Workbook book = card(k);
         EXPECT_DOUBLE_EQ(number(book, 8, 10), c.expected);
@@ -283,7 +284,7 @@ TEST_F(CostingCardTest, PricesAreRecalculatedToAUnitFoundOnce)
 
     // a lookup the engine refuses stops the command after its box, no card saved
     config().EDI_Table = QStringLiteral("no_such_units");
-    calc("lCodeReCalc", "2");
+    calc(u"lCodeReCalc", u"2");
     Start_Excel();
     EXPECT_THROW(Calc_Prev(menu_, QStringLiteral("blu00010001"), date_), OperationCancelled);
     EXPECT_EQ(sink_.records().size(), 1u);
@@ -295,35 +296,35 @@ TEST_F(CostingCardTest, ASettingTheCardCannotUseStopsWithOneBox)
     const int k = add(kCollection, QStringLiteral("Винегрет овощной"), 1);
     add(kCollection, QStringLiteral("Салат из свежей капусты с морковью"), 1);
     struct Case {
-        const char* key;
-        const char* value;
-        const char* withKey = nullptr;
-        const char* withValue = nullptr;
+        QStringView key;
+        QStringView value;
+        QStringView withKey = {}; // null: none
+        QStringView withValue = {};
     };
     const Case cases[] = {
-        {"sNameCard", "Z0"}, {"sDay", "5C"},  {"lNum", "0"},        {"lName", "1,5"},
-        {"lNorm", "x"},      {"lPrice", "1"}, {"lSumm", "XFE"},     {"lFSTr", "-1"},
-        {"dSumm", "2,5"},    {"dKoefPrice", "0"}, {"dKoefPrice", "x"},
+        {u"sNameCard", u"Z0"}, {u"sDay", u"5C"},  {u"lNum", u"0"},        {u"lName", u"1,5"},
+        {u"lNorm", u"x"},      {u"lPrice", u"1"}, {u"lSumm", u"XFE"},     {u"lFSTr", u"-1"},
+        {u"dSumm", u"2,5"},    {u"dKoefPrice", u"0"}, {u"dKoefPrice", u"x"},
         // rows below the sheet, whichever row leaves it first, and numbers no cell can hold
-        {"lFSTr", "1048575"}, {"lFSTr", "1048576"}, {"lFSTr", "2147483647"},
-        {"dKoefPrice", "1e-320"}, {"dNDS", "1e308", "bNDS", "1"},
+        {u"lFSTr", u"1048575"}, {u"lFSTr", u"1048576"}, {u"lFSTr", u"2147483647"},
+        {u"dKoefPrice", u"1e-320"}, {u"dNDS", u"1e308", u"bNDS", u"1"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + " " + c.value);
+        SCOPED_TRACE(c.key.toString().toStdString() + " " + c.value.toString().toStdString());
         QSettings(QSettings::IniFormat, QSettings::UserScope, kSuiteName).clear();
         calc(c.key, c.value);
-        if (c.withKey)
+        if (!c.withKey.isNull())
             calc(c.withKey, c.withValue);
         sink_.clear();
         Start_Excel();
         Calc_Prev(menu_, QStringLiteral("mmn0001"), date_);
         EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Неверная настройка %1: «%2»")
-                                                .arg(QString::fromLatin1(c.key), QString::fromUtf8(c.value))});
+                                                .arg(c.key, c.value)});
         EXPECT_TRUE(objExcel().saved().isEmpty());
     }
     QSettings(QSettings::IniFormat, QSettings::UserScope, kSuiteName).clear();
-    calc("bReCalcPrice", "1");
-    calc("lCodeReCalc", "кг");
+    calc(u"bReCalcPrice", u"1");
+    calc(u"lCodeReCalc", u"кг");
     sink_.clear();
     Calc_Prev(menu_, QStringLiteral("blu00010001"), date_);
     EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Неверная настройка lCodeReCalc: «кг»")});
@@ -336,16 +337,16 @@ TEST_F(CostingCardTest, ACardReachesTheSheetsLastRowAndColumn)
     const int k = add(kCollection, QStringLiteral("Винегрет овощной"), 1);
     const int n = lines(k);
     const QString lFSTr = QString::number(kMaxRow - n - 7);
-    calc("lSumm", "XFD");
-    calc("lFSTr", lFSTr.toLatin1().constData());
+    calc(u"lSumm", u"XFD");
+    calc(u"lFSTr", lFSTr);
     // the row of VAT would push the signatures off the sheet
-    calc("bNDS", "1");
+    calc(u"bNDS", u"1");
     Start_Excel();
     Calc_Prev(menu_, QStringLiteral("blu00010001"), date_);
     EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Неверная настройка lFSTr: «%1»").arg(lFSTr)});
     EXPECT_TRUE(objExcel().saved().isEmpty());
 
-    calc("bNDS", "0");
+    calc(u"bNDS", u"0");
     sink_.clear();
     const Workbook book = card(k);
     EXPECT_TRUE(sink_.records().empty()) << sink_.texts().join(u'|').toStdString();
@@ -438,8 +439,8 @@ TEST_F(CostingCardTest, CommandsChooseTheirDishesByTheSelectedNode)
 
 TEST_F(CostingCardTest, WithoutATemplateEveryDishGetsItsBox)
 {
-    for (const char* dish : {"Винегрет овощной", "Салат из свежей капусты с морковью", "Борщ с капустой и картофелем"})
-        add(kCollection, QString::fromUtf8(dish), 1);
+    for (QStringView dish : {u"Винегрет овощной", u"Салат из свежей капусты с морковью", u"Борщ с капустой и картофелем"})
+        add(kCollection, dish.toString(), 1);
     QFile::remove(config().Base_Folder + QStringLiteral("/Шаблоны/calc.xltx"));
     Calc_Prev_All(menu_, treeOf(menu_), date_);
     const QString box = QStringLiteral("Нет шаблона калькуляции\nfrmMenu\nPreview_Calc\nКод: 0");

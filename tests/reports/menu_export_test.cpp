@@ -66,9 +66,9 @@ protected:
     const QDate date_{2005, 3, 5};
 };
 
-QStringList cells(const char* mark, const char* name, const char* out, const char* price)
+QStringList cells(QStringView mark, QStringView name, QStringView out, QStringView price)
 {
-    return {QString::fromUtf8(mark), QString::fromUtf8(name), QString::fromUtf8(out), QString::fromUtf8(price)};
+    return {mark.toString(), name.toString(), out.toString(), price.toString()};
 }
 
 } // namespace
@@ -82,13 +82,13 @@ TEST_F(MenuExportTest, GroupsComeInOrderOfFirstDishWithMarksOfCountAndPosition)
     EXPECT_TRUE(sink_.records().empty());
     Workbook book = savedBook(files[0]);
     EXPECT_EQ(book.cell({5, 1}).text, QStringLiteral("05.03.2005"));
-    EXPECT_EQ(row(book, 10), cells("", "X", "", ""));
+    EXPECT_EQ(row(book, 10), cells(u"", u"X", u"", u""));
     EXPECT_TRUE(book.cellFormat({10, 2}).bold);
-    EXPECT_EQ(row(book, 11), cells("2/1", "A", "150/50", "12,70"));
+    EXPECT_EQ(row(book, 11), cells(u"2/1", u"A", u"150/50", u"12,70"));
     EXPECT_EQ(book.cell({11, 1}).formula, QStringLiteral("=\"2/1\""));
-    EXPECT_EQ(row(book, 12), cells("2/3", "C", "150/50", "3,46"));
-    EXPECT_EQ(row(book, 13), cells("", "Y", "", ""));
-    EXPECT_EQ(row(book, 14), cells("1/2", "B", "150/50", "5,00"));
+    EXPECT_EQ(row(book, 12), cells(u"2/3", u"C", u"150/50", u"3,46"));
+    EXPECT_EQ(row(book, 13), cells(u"", u"Y", u"", u""));
+    EXPECT_EQ(row(book, 14), cells(u"1/2", u"B", u"150/50", u"5,00"));
     EXPECT_EQ(book.cell({15, 2}).kind, CellKind::Empty);
     EXPECT_FALSE(book.cellFormat({11, 2}).bold);
 }
@@ -102,19 +102,19 @@ TEST_F(MenuExportTest, SettingsShapeTheRows)
         QStringList expected;
         bool boldGroup;
     };
-    const auto calc = [](const char* key, const char* value) {
-        return [=] { Save_Reg(Reg::Calc, QString::fromLatin1(key), QString::fromUtf8(value)); };
+    const auto calc = [](QStringView key, QStringView value) {
+        return [=] { Save_Reg(Reg::Calc, key.toString(), value.toString()); };
     };
     const Case cases[] = {
-        {"defaults", [] {}, 10, cells("", "X", "", ""), true},
-        {"no group rows", calc("bShowGroupMenu", "0"), 10, cells("2/1", "A", "150/50", "12,70"), false},
-        {"group switch not whole", calc("bShowGroupMenu", "да"), 10, cells("", "X", "", ""), true},
-        {"roubles and kopecks", calc("bShowRUB", "1"), 11, cells("2/1", "A", "150/50", "12 р. 70 к."), true},
-        {"roubles only at exactly 1", calc("bShowRUB", "2"), 11, cells("2/1", "A", "150/50", "12,70"), true},
-        {"price pattern", calc("RoundPriceMenu", "0.0"), 12, cells("2/3", "C", "150/50", "3,5"), true},
-        {"price pattern with text", calc("RoundPriceMenu", "0.00 р."), 12, cells("2/3", "C", "150/50", "3,46 р."), true},
-        {"named price format", calc("RoundPriceMenu", "Fixed"), 12, cells("2/3", "C", "150/50", "3,46"), true},
-        {"groups not bold", [] { config().Menu_Template.boldGroups = false; }, 10, cells("", "X", "", ""), false},
+        {"defaults", [] {}, 10, cells(u"", u"X", u"", u""), true},
+        {"no group rows", calc(u"bShowGroupMenu", u"0"), 10, cells(u"2/1", u"A", u"150/50", u"12,70"), false},
+        {"group switch not whole", calc(u"bShowGroupMenu", u"да"), 10, cells(u"", u"X", u"", u""), true},
+        {"roubles and kopecks", calc(u"bShowRUB", u"1"), 11, cells(u"2/1", u"A", u"150/50", u"12 р. 70 к."), true},
+        {"roubles only at exactly 1", calc(u"bShowRUB", u"2"), 11, cells(u"2/1", u"A", u"150/50", u"12,70"), true},
+        {"price pattern", calc(u"RoundPriceMenu", u"0.0"), 12, cells(u"2/3", u"C", u"150/50", u"3,5"), true},
+        {"price pattern with text", calc(u"RoundPriceMenu", u"0.00 р."), 12, cells(u"2/3", u"C", u"150/50", u"3,46 р."), true},
+        {"named price format", calc(u"RoundPriceMenu", u"Fixed"), 12, cells(u"2/3", u"C", u"150/50", u"3,46"), true},
+        {"groups not bold", [] { config().Menu_Template.boldGroups = false; }, 10, cells(u"", u"X", u"", u""), false},
         {"first row and columns moved",
          [] {
              MenuTemplate& t = config().Menu_Template;
@@ -122,7 +122,7 @@ TEST_F(MenuExportTest, SettingsShapeTheRows)
              t.nameColumn = 9;
              t.outColumn = 2;
          },
-         21, cells("2/1", "150/50", "A", "12,70"), false},
+         21, cells(u"2/1", u"150/50", u"A", u"12,70"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,13 +144,13 @@ TEST_F(MenuExportTest, NutritionLinesFollowTheirDishSmallerAndItalic)
     Save_Reg(Reg::Calc, QStringLiteral("bShowHSMenu"), QStringLiteral("1"));
     threeDishes(QStringLiteral("Б 5,0; Ж 3,2; У 20,1; ЭЦ 130"));
     Workbook book = savedBook(exportAll().value(0));
-    EXPECT_EQ(row(book, 11), cells("2/1", "A", "150/50", "12,70"));
+    EXPECT_EQ(row(book, 11), cells(u"2/1", u"A", u"150/50", u"12,70"));
     EXPECT_EQ(book.cell({12, 2}).text, QStringLiteral("Б 5,0; Ж 3,2; У 20,1; ЭЦ 130"));
     EXPECT_TRUE(book.cellFormat({12, 2}).italic);
     EXPECT_EQ(book.fontSize({12, 2}), book.fontSize({11, 2}) - 2);
     // the dish without a nutrition text gets no line
-    EXPECT_EQ(row(book, 13), cells("2/3", "C", "150/50", "3,46"));
-    EXPECT_EQ(row(book, 14), cells("", "Y", "", ""));
+    EXPECT_EQ(row(book, 13), cells(u"2/3", u"C", u"150/50", u"3,46"));
+    EXPECT_EQ(row(book, 14), cells(u"", u"Y", u"", u""));
 }
 
 TEST_F(MenuExportTest, OneWorkbookPerVariantWithDishesOrOnlyTheSelectedOne)
@@ -164,20 +164,20 @@ TEST_F(MenuExportTest, OneWorkbookPerVariantWithDishesOrOnlyTheSelectedOne)
     EXPECT_EQ(opener_.opened_, all);
 
     struct Case {
-        const char* selected;
-        const char* firstDish; // nullptr: no workbook
+        QStringView selected;
+        QStringView firstDish; // null: no workbook
     };
     const Case cases[] = {
-        {"blu00020004", "D"}, {"smn00010002", "A"}, {"mmn0001", "A"},
-        {"mmn0003", nullptr}, {"", nullptr},        {"xyz0001", nullptr},
+        {u"blu00020004", u"D"}, {u"smn00010002", u"A"}, {u"mmn0001", u"A"},
+        {u"mmn0003", nullptr}, {u"", nullptr},        {u"xyz0001", nullptr},
     };
     for (const Case& c : cases) {
         Start_Excel();
-        Preview_Select_Menu(menu_, treeOf(menu_), QString::fromLatin1(c.selected), date_);
+        Preview_Select_Menu(menu_, treeOf(menu_), c.selected.toString(), date_);
         const QStringList files = objExcel().saved();
-        ASSERT_EQ(files.size(), c.firstDish ? 1 : 0) << c.selected;
-        if (c.firstDish) {
-            EXPECT_EQ(savedBook(files[0]).cell({11, 2}).text, QString::fromLatin1(c.firstDish)) << c.selected;
+        ASSERT_EQ(files.size(), c.firstDish.isNull() ? 0 : 1) << c.selected.toString().toStdString();
+        if (!c.firstDish.isNull()) {
+            EXPECT_EQ(savedBook(files[0]).cell({11, 2}).text, c.firstDish.toString()) << c.selected.toString().toStdString();
         }
     }
     EXPECT_TRUE(sink_.records().empty());
@@ -191,8 +191,8 @@ TEST_F(MenuExportTest, APricePatternThatCannotBeReadIsToldOncePerExport)
     const QStringList files = exportAll();
     ASSERT_EQ(files.size(), 2);
     EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Неверная настройка RoundPriceMenu: «0.00;-0.00»")});
-    EXPECT_EQ(row(savedBook(files[0]), 12), cells("2/3", "C", "150/50", "3,46"));
-    EXPECT_EQ(row(savedBook(files[1]), 11), cells("1/1", "D", "150/50", "1,00"));
+    EXPECT_EQ(row(savedBook(files[0]), 12), cells(u"2/3", u"C", u"150/50", u"3,46"));
+    EXPECT_EQ(row(savedBook(files[1]), 11), cells(u"1/1", u"D", u"150/50", u"1,00"));
 }
 
 TEST_F(MenuExportTest, AnEmptyMenuGivesNothing)
@@ -228,15 +228,15 @@ TEST_F(MenuExportTest, ACellMapOutsideTheSheetStopsWithOneBox)
 {
     // X, 2/1 A, 2/3 C, Y, 1/2 B: five rows from the first
     struct Case {
-        const char* key;
+        QStringView key;
         int MenuTemplate::*field;
         int value;
     };
     const Case cases[] = {
-        {"КолонкаЦена", &MenuTemplate::priceColumn, 0},
-        {"КолонкаИмя", &MenuTemplate::nameColumn, 16385},
-        {"ПерваяСтрока", &MenuTemplate::firstRow, 1048576},
-        {"ПерваяСтрока", &MenuTemplate::firstRow, 1048573},
+        {u"КолонкаЦена", &MenuTemplate::priceColumn, 0},
+        {u"КолонкаИмя", &MenuTemplate::nameColumn, 16385},
+        {u"ПерваяСтрока", &MenuTemplate::firstRow, 1048576},
+        {u"ПерваяСтрока", &MenuTemplate::firstRow, 1048573},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -247,7 +247,7 @@ TEST_F(MenuExportTest, ACellMapOutsideTheSheetStopsWithOneBox)
         Start_Excel();
         EXPECT_TRUE(exportAll().isEmpty());
         EXPECT_EQ(sink_.texts(), QStringList{QStringLiteral("Неверная настройка %1: «%2»")
-                                                .arg(QString::fromUtf8(c.key))
+                                                .arg(c.key)
                                                 .arg(c.value)});
         TearDown();
     }
@@ -256,7 +256,7 @@ TEST_F(MenuExportTest, ACellMapOutsideTheSheetStopsWithOneBox)
     config().Menu_Template.firstRow = 1048572;
     const QStringList files = exportAll();
     ASSERT_EQ(files.size(), 1);
-    EXPECT_EQ(row(savedBook(files[0]), kMaxRow), cells("1/2", "B", "150/50", "5,00"));
+    EXPECT_EQ(row(savedBook(files[0]), kMaxRow), cells(u"1/2", u"B", u"150/50", u"5,00"));
 }
 
 TEST_F(MenuExportTest, AVatNoPriceCanTakeStopsWithOneBox)

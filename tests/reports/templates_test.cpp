@@ -54,9 +54,9 @@ TEST_F(TemplatesTest, TheCellsTheDefaultMapsWriteAreEmptyAndShown)
 {
     Install_Templates(folder());
     Workbook card = Workbook::open(folder() + QStringLiteral("/calc.xltx"));
-    for (const char* address : {"D1", "D2", "F4", "A3", "C5", "E5", "H5", "M4", "L3", "L5"}) {
-        const CellRef cell = *parseCellRef(QString::fromLatin1(address));
-        EXPECT_EQ(card.cell(cell).kind, CellKind::Empty) << address;
+    for (QStringView address : {u"D1", u"D2", u"F4", u"A3", u"C5", u"E5", u"H5", u"M4", u"L3", u"L5"}) {
+        const CellRef cell = *parseCellRef(address);
+        EXPECT_EQ(card.cell(cell).kind, CellKind::Empty) << address.toString().toStdString();
         expectVisible(card, cell);
     }
     for (int row = 8; row <= 60; ++row) {
@@ -92,19 +92,19 @@ TEST_F(TemplatesTest, TheCardCarriesTheUnifiedForm)
 {
     Install_Templates(folder());
     Workbook card = Workbook::open(folder() + QStringLiteral("/calc.xltx"));
-    const std::pair<const char*, const char*> texts[] = {
-        {"P2", "0330501"},
-        {"O2", "Форма по ОКУД"},
-        {"L2", "Номер документа"},
-        {"L4", "Дата составления"},
-        {"M2", "№ рецептуры"},
-        {"A6", "№ п/п"},
-        {"H7", "код"},
-        {"I6", "Норма на 100 блюд, г"},
-        {"L6", "Сумма на 100 блюд, руб."},
+    const std::pair<QStringView, QStringView> texts[] = {
+        {u"P2", u"0330501"},
+        {u"O2", u"Форма по ОКУД"},
+        {u"L2", u"Номер документа"},
+        {u"L4", u"Дата составления"},
+        {u"M2", u"№ рецептуры"},
+        {u"A6", u"№ п/п"},
+        {u"H7", u"код"},
+        {u"I6", u"Норма на 100 блюд, г"},
+        {u"L6", u"Сумма на 100 блюд, руб."},
     };
     for (const auto& [address, text] : texts)
-        EXPECT_EQ(card.cell(*parseCellRef(QString::fromLatin1(address))).text, QString::fromUtf8(text)) << address;
+        EXPECT_EQ(card.cell(*parseCellRef(address)).text, text.toString()) << address.toString().toStdString();
     EXPECT_TRUE(card.cell({1, 15}).text.startsWith(QStringLiteral("Унифицированная форма № ОП-1\n")));
     EXPECT_TRUE(card.cell({6, 10}).text.startsWith(QStringLiteral("Цена за 1 г, руб.")));
     EXPECT_TRUE(card.cell({6, 15}).text.startsWith(QStringLiteral("УТВЕРЖДАЮ\n")));

@@ -18,19 +18,19 @@ class VatReaders : public TarvilTest {};
 TEST_F(VatReaders, TheMenuTheCardAndThePreliminaryCostingAgree)
 {
     struct Case {
-        const char* bNDS;
+        QStringView bNDS;
         bool on;
     };
     const Case cases[] = {
-        {"1", true},  {"1,4", true},  {"0,5", false}, {"1,5", false}, {"0,6", true}, {" 1 ", true},
-        {"2", false}, {"0", false},   {"да", false},  {"", false},    {"1E308", false},
+        {u"1", true},  {u"1,4", true},  {u"0,5", false}, {u"1,5", false}, {u"0,6", true}, {u" 1 ", true},
+        {u"2", false}, {u"0", false},   {u"да", false},  {u"", false},    {u"1E308", false},
     };
     colBludo lines;
     lines.Add()->clsProds().En = 10;
     Save_Reg(Reg::Calc, QStringLiteral("dNDS"), QStringLiteral("20"));
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.bNDS);
-        Save_Reg(Reg::Calc, QStringLiteral("bNDS"), QString::fromUtf8(c.bNDS));
+        SCOPED_TRACE(c.bNDS.toString().toStdString());
+        Save_Reg(Reg::Calc, QStringLiteral("bNDS"), c.bNDS.toString());
         EXPECT_DOUBLE_EQ(dishPrice(lines, 0), c.on ? 12 : 10);
         EXPECT_EQ(cardVat(), c.on ? 20 : 0);
         EXPECT_EQ(readCalcMiniSettings().vatRate, c.on ? std::optional<double>(20) : std::nullopt);

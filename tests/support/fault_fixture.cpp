@@ -32,23 +32,23 @@ bool setOverride(bool on)
 
 } // namespace
 
-const char* lockLevelName(LockLevel level)
+QStringView lockLevelName(LockLevel level)
 {
     switch (level) {
     case LockLevel::Shared:
-        return "shared";
+        return u"shared";
     case LockLevel::Reserved:
-        return "reserved";
+        return u"reserved";
     case LockLevel::Exclusive:
-        return "exclusive";
+        return u"exclusive";
     }
-    return "";
+    return u"";
 }
 
 HeldLock::HeldLock(const QString& path, LockLevel level) : process_(std::make_unique<QProcess>())
 {
     process_->start(QStringLiteral(TARVIL_LOCK_HOLDER),
-                    {path, QString::fromLatin1(lockLevelName(level))});
+                    {path, lockLevelName(level).toString()});
     if (!process_->waitForStarted(kStartMs)) {
         error_ = process_->errorString();
         return;

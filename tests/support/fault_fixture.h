@@ -31,7 +31,7 @@ private:
     QString error_;
 };
 
-const char* lockLevelName(LockLevel level);
+QStringView lockLevelName(LockLevel level);
 
 // Overwrites page `page` (counted from 1) of an SQLite file with zeros.
 // False when the file is too short to have that page.

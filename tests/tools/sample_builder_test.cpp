@@ -14,9 +14,9 @@ TEST_F(SampleBuilder, CreatesTheThreeDatabases)
 {
     const QString base = dataFolder(QStringLiteral("VL_Bases"));
     buildSampleBases(base, defaultSampleData());
-    for (const char* file : {"db101.mdb", "db011.MDB", "bl_base.mdb"}) {
-        SCOPED_TRACE(file);
-        QFile f(base + QStringLiteral("/DB/") + QString::fromLatin1(file));
+    for (QStringView file : {u"db101.mdb", u"db011.MDB", u"bl_base.mdb"}) {
+        SCOPED_TRACE(file.toString().toStdString());
+        QFile f(base + QStringLiteral("/DB/") + file.toString());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_TRUE(f.read(16).startsWith("SQLite format 3"));
     }
@@ -55,14 +55,14 @@ TEST_F(SampleContents, CalculationDatabaseIsAsShippedWithoutTheLaterFields)
 {
     Select_Base(QStringLiteral("1"));
     EXPECT_FALSE(tbExist(QStringLiteral("Реестр_Калькуляций")));
-    for (const char* table : {"dt101", "dt102", "dt103", "dt104", "dt105", "Menu"})
-        EXPECT_TRUE(tbExist(QString::fromLatin1(table))) << table;
+    for (QStringView table : {u"dt101", u"dt102", u"dt103", u"dt104", u"dt105", u"Menu"})
+        EXPECT_TRUE(tbExist(table.toString())) << table.toString().toStdString();
     EXPECT_TRUE(Exec_SQL(QStringLiteral("SELECT * FROM Menu")));
-    for (const char* field : {"ID", "KodProd", "Out", "NameBl", "Kol", "Price", "Brutto", "Netto",
-                              "SN", "FN", "BaseName", "Date", "ID_Real", "NameMenu"})
-        EXPECT_TRUE(flExist(QString::fromLatin1(field))) << field;
-    for (const char* field : {"Code_Dish", "sOut", "Хим_состав", "Дата_Утв"})
-        EXPECT_FALSE(flExist(QString::fromUtf8(field))) << field;
+    for (QStringView field : {u"ID", u"KodProd", u"Out", u"NameBl", u"Kol", u"Price", u"Brutto", u"Netto",
+                              u"SN", u"FN", u"BaseName", u"Date", u"ID_Real", u"NameMenu"})
+        EXPECT_TRUE(flExist(field.toString())) << field.toString().toStdString();
+    for (QStringView field : {u"Code_Dish", u"sOut", u"Хим_состав", u"Дата_Утв"})
+        EXPECT_FALSE(flExist(field.toString())) << field.toString().toStdString();
 
     EXPECT_EQ(countOf(QStringLiteral("SELECT count(*) AS n FROM dt101")), 3);
     EXPECT_EQ(countOf(QStringLiteral("SELECT count(*) AS n FROM dt103")), 3);

@@ -5,21 +5,21 @@
 TEST(CellRefTest, AddressesReadInAnyCaseWithDollars)
 {
     struct Case {
-        const char* address;
+        QStringView address;
         std::optional<CellRef> cell;
     };
     const Case cases[] = {
-        {"c5", CellRef{5, 3}},      {"$C$5", CellRef{5, 3}},  {"C$5", CellRef{5, 3}},
-        {"aa10", CellRef{10, 27}},  {"XFD1048576", CellRef{1048576, 16384}},
-        {"XFE1", std::nullopt},     {"A1048577", std::nullopt}, {"A0", std::nullopt},
-        {"A", std::nullopt},        {"5", std::nullopt},      {"", std::nullopt},
-        {"A5 ", std::nullopt},      {"$$A5", std::nullopt},   {"Я5", std::nullopt},
+        {u"c5", CellRef{5, 3}},      {u"$C$5", CellRef{5, 3}},  {u"C$5", CellRef{5, 3}},
+        {u"aa10", CellRef{10, 27}},  {u"XFD1048576", CellRef{1048576, 16384}},
+        {u"XFE1", std::nullopt},     {u"A1048577", std::nullopt}, {u"A0", std::nullopt},
+        {u"A", std::nullopt},        {u"5", std::nullopt},      {u"", std::nullopt},
+        {u"A5 ", std::nullopt},      {u"$$A5", std::nullopt},   {u"Я5", std::nullopt},
     };
     for (const Case& c : cases) {
-        const auto got = parseCellRef(QString::fromUtf8(c.address));
-        EXPECT_EQ(got.has_value(), c.cell.has_value()) << c.address;
+        const auto got = parseCellRef(c.address.toString());
+        EXPECT_EQ(got.has_value(), c.cell.has_value()) << c.address.toString().toStdString();
         if (got && c.cell) {
-            EXPECT_EQ(*got, *c.cell) << c.address;
+            EXPECT_EQ(*got, *c.cell) << c.address.toString().toStdString();
         }
     }
 }

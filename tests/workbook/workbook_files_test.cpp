@@ -81,10 +81,10 @@ protected:
     }
 
     // Why the file does not open as a workbook; "opened" when it does.
-    QString refusal(const char* file) const
+    QString refusal(QStringView file) const
     {
         try {
-            Workbook::open(path(QString::fromUtf8(file)));
+            Workbook::open(path(file.toString()));
             return QStringLiteral("opened");
         } catch (const WorkbookError& e) {
             return e.reason();
@@ -135,20 +135,20 @@ TEST_F(WorkbookFilesTest, ABrokenTemplateSaysWhy)
         p.write(path(QStringLiteral("badxml.xltx")));
     }
     struct Case {
-        const char* file;
-        const char* reason;
+        QStringView file;
+        QStringView reason;
     };
     const Case cases[] = {
-        {"missing.xltx", "файл не найден"},
-        {"folder.xltx", "файл не найден"},
-        {"text.xltx", "не zip-архив"},
-        {"empty.xltx", "не zip-архив"},
-        {"nobook.xltx", "в книге нет части [Content_Types].xml"},
-        {"badxml.xltx", "повреждён XML в части xl/worksheets/sheet1.xml"},
+        {u"missing.xltx", u"файл не найден"},
+        {u"folder.xltx", u"файл не найден"},
+        {u"text.xltx", u"не zip-архив"},
+        {u"empty.xltx", u"не zip-архив"},
+        {u"nobook.xltx", u"в книге нет части [Content_Types].xml"},
+        {u"badxml.xltx", u"повреждён XML в части xl/worksheets/sheet1.xml"},
     };
     for (const Case& c : cases)
-        EXPECT_TRUE(refusal(c.file).contains(QString::fromUtf8(c.reason)))
-            << c.file << ": " << refusal(c.file).toStdString();
+        EXPECT_TRUE(refusal(c.file).contains(c.reason.toString()))
+            << c.file.toString().toStdString() << ": " << refusal(c.file).toStdString();
 }
 
 // Saving goes through a private temporary file; the workbook must still open for the group and others.
@@ -228,10 +228,10 @@ TEST_F(WorkbookFilesTest, AHostileTemplateIsRefusedWithItsReason)
     const QByteArray deep = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is>" + QByteArray("<r>").repeated(300000)
                             + QByteArray("</r>").repeated(300000) + "</is></c></row>";
     templateWithRows(QStringLiteral("deep.xltx"), deep);
-    for (const char* name : {"../../x", "/abs/x", "..\\x", "xl/../../x", "C:x"}) {
+    for (QStringView name : {u"../../x", u"/abs/x", u"..\\x", u"xl/../../x", u"C:x"}) {
         Package p = Package::read(templateWithRows(QStringLiteral("names.xltx"), {}));
-        p.put(name, "x");
-        p.write(path(QStringLiteral("name %1.xltx").arg(QString::fromLatin1(name).replace(u'/', u'_'))));
+        p.put(name.toString().toStdString(), "x");
+        p.write(path(QStringLiteral("name %1.xltx").arg(name.toString().replace(u'/', u'_'))));
     }
     {
         Package p = Package::read(templateWithRows(QStringLiteral("big.xltx"), {}));
@@ -246,25 +246,25 @@ TEST_F(WorkbookFilesTest, AHostileTemplateIsRefusedWithItsReason)
     templateWithRows(QStringLiteral("cell row.xltx"), "<row r=\"1\"><c r=\"A2147483648\"/></row>");
 
     struct Case {
-        const char* file;
-        const char* reason;
+        QStringView file;
+        QStringView reason;
     };
     const Case cases[] = {
-        {"deep.xltx", "в части xl/worksheets/sheet1.xml элементы вложены глубже 256 уровней"},
-        {"name .._.._x.xltx", "недопустимое имя части: ../../x"},
-        {"name _abs_x.xltx", "недопустимое имя части: /abs/x"},
-        {"name ..\\x.xltx", "недопустимое имя части: ..\\x"},
-        {"name xl_.._.._x.xltx", "недопустимое имя части: xl/../../x"},
-        {"name C:x.xltx", "недопустимое имя части: C:x"},
-        {"big.xltx", "части книги распаковываются больше чем в 64 МБ"},
-        {"row max.xltx", "номер строки вне листа: 2147483647"},
-        {"row below.xltx", "номер строки вне листа: 1048577"},
-        {"row after last.xltx", "строка вне листа после строки 1048576"},
-        {"column.xltx", "адрес ячейки вне листа: XFE1"},
-        {"cell row.xltx", "адрес ячейки вне листа: A2147483648"},
+        {u"deep.xltx", u"в части xl/worksheets/sheet1.xml элементы вложены глубже 256 уровней"},
+        {u"name .._.._x.xltx", u"недопустимое имя части: ../../x"},
+        {u"name _abs_x.xltx", u"недопустимое имя части: /abs/x"},
+        {u"name ..\\x.xltx", u"недопустимое имя части: ..\\x"},
+        {u"name xl_.._.._x.xltx", u"недопустимое имя части: xl/../../x"},
+        {u"name C:x.xltx", u"недопустимое имя части: C:x"},
+        {u"big.xltx", u"части книги распаковываются больше чем в 64 МБ"},
+        {u"row max.xltx", u"номер строки вне листа: 2147483647"},
+        {u"row below.xltx", u"номер строки вне листа: 1048577"},
+        {u"row after last.xltx", u"строка вне листа после строки 1048576"},
+        {u"column.xltx", u"адрес ячейки вне листа: XFE1"},
+        {u"cell row.xltx", u"адрес ячейки вне листа: A2147483648"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(refusal(c.file), QString::fromUtf8(c.reason)) << c.file;
+        EXPECT_EQ(refusal(c.file), c.reason.toString()) << c.file.toString().toStdString();
 }
 
 // A user's template has formats, values, formulas and merged cells where the export writes.
