@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QStringList>
@@ -84,4 +85,17 @@ QMdiSubWindow& openByName(mdiMain& main, const QString& systemName)
     if (!sub)
         throw WindowTestFailure(systemName + QStringLiteral(" opened no child window"));
     return *sub;
+}
+
+void releaseMouseButtons()
+{
+    const Qt::MouseButtons held = QGuiApplication::mouseButtons();
+    if (held == Qt::NoButton)
+        return;
+    QWidget target;
+    target.resize(10, 10);
+    target.show();
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (held & b)
+            QTest::mouseRelease(&target, b);
 }

@@ -43,6 +43,10 @@ struct ControlTexts {
 // Each named control of `window` shows exactly that caption and tool tip.
 void expectControlTexts(const QWidget& window, std::initializer_list<ControlTexts> cases);
 
+// Releases the mouse buttons that a test's synthetic double clicks left pressed (QTest's
+// double click ends on a press), so that the next test starts with none held.
+void releaseMouseButtons();
+
 // The main window, shown offscreen and active, over whatever bases the fixture opened.
 mdiMain& showMainWindow();
 // Triggers the main window's menu item of that objectName; the child window it opened.
@@ -74,6 +78,7 @@ protected:
     {
         Bases::SetUp();
         resetWindowFactories();
+        releaseMouseButtons();
     }
     void TearDown() override
     {
