@@ -2,6 +2,7 @@
 
 #include "data/field.h"
 #include "data/field_values.h"
+#include "common/bytes_hash.h"
 #include "data/statement.h"
 
 #include <QString>
@@ -11,8 +12,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class StatementCache;
@@ -66,10 +65,6 @@ private:
     QVector<FieldKindInfo> kinds_;
     mutable std::vector<Kept> kept_;
     // By column: the texts it gave, by their bytes.
-    struct BytesHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-    };
-    mutable std::vector<std::unordered_map<std::string, QString, BytesHash, std::equal_to<>>> texts_;
+    mutable std::vector<BytesMap<QString>> texts_;
     bool done_ = false;
 };

@@ -6,6 +6,8 @@
 #include "data/connection_layer.h"
 #include "data/field_values.h"
 #include "data/row_reader.h"
+#include "common/bytes_hash.h"
+#include "menu/content_bytes.h"
 #include "menu/menu_table.h"
 #include "menu/working_menu.h"
 
@@ -13,7 +15,6 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -54,17 +55,11 @@ struct ReadEntry {
     std::optional<qint32> registerCode; // Реестр_Код, when stored
 };
 
-// Bytes looked up by a view of them.
-struct BytesHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-};
-
 // The entries of one group, in the order of their first rows.
 struct Group {
     QString name;
     std::deque<ReadEntry> entries; // never moved once made
-    std::unordered_map<std::string, size_t, BytesHash, std::equal_to<>> byKey; // entryKey → its position
+    BytesMap<size_t> byKey; // entryKey → its position
 };
 
 // The groups of one variant, in the order of their first rows.
@@ -308,28 +303,24 @@ void MenuReader::takeEntry(bool sameGroup)
 // the numbers their texts tell apart.
 void MenuReader::entryKey(const QVariant& value)
 {
-    const auto raw = [this](const auto& v) { key_.append(reinterpret_cast<const char*>(&v), sizeof v); };
-    const auto text = [&](const QString& t) {
-        raw(t.size());
-        key_.append(reinterpret_cast<const char*>(t.constData()), size_t(t.size()) * sizeof(QChar));
-    };
+    ContentBytes key(key_);
     const int type = value.isNull() ? int(QMetaType::UnknownType) : value.typeId();
-    raw(type);
+    key.raw(type);
     switch (type) {
     case QMetaType::UnknownType: // Null
         break;
     case QMetaType::Int:
     case QMetaType::LongLong:
-        raw(value.toLongLong());
+        key.raw(value.toLongLong());
         break;
     case QMetaType::Double:
-        raw(value.toDouble());
+        key.raw(value.toDouble());
         break;
     case QMetaType::QString:
-        text(*static_cast<const QString*>(value.constData()));
+        key.text(*static_cast<const QString*>(value.constData()));
         break;
     default:
-        text(value.toString());
+        key.text(value.toString());
         break;
     }
 }

@@ -1,6 +1,7 @@
 #include "menu/working_menu.h"
 
 #include "common/numbers.h"
+#include "menu/content_bytes.h"
 #include "model/subscript.h"
 
 #include <charconv>
@@ -48,22 +49,11 @@ void WorkingMenu::setVariants(const QStringList& names)
 
 namespace {
 
-// The bytes of values one after another, appended to a buffer whose room is
-// kept from one copy to the next.
-class ContentBytes {
+// The content's bytes, with a whole-number code written as its text would be.
+class MenuBytes : public ContentBytes {
 public:
-    explicit ContentBytes(std::string& bytes) : bytes_(bytes) {}
+    using ContentBytes::ContentBytes;
 
-    template <class T>
-    void raw(const T& value)
-    {
-        bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
-    }
-    void text(const QString& s)
-    {
-        raw(s.size());
-        bytes_.append(reinterpret_cast<const char*>(s.constData()), size_t(s.size()) * sizeof(QChar));
-    }
     // A whole-number code as the digits of its text, without making the text.
     void code(const QVariant& v)
     {
@@ -80,13 +70,10 @@ public:
         for (const char* d = digits; d != end; ++d)
             raw(char16_t(*d));
     }
-
-private:
-    std::string& bytes_;
 };
 
 // A line's values as storing writes them.
-void lineContent(ContentBytes& bytes, const clsProds& l)
+void lineContent(MenuBytes& bytes, const clsProds& l)
 {
     bytes.code(l.Kod);
     bytes.raw(l.En);
@@ -107,7 +94,7 @@ EntryContent::EntryContent(size_t bytes)
 
 void EntryContent::add(const clsProds& line)
 {
-    ContentBytes bytes(bytes_);
+    MenuBytes bytes(bytes_);
     lineContent(bytes, line);
     ++lines_;
 }
@@ -115,7 +102,7 @@ void EntryContent::add(const clsProds& line)
 void WorkingMenu::headContent(std::string& into)
 {
     into.clear();
-    ContentBytes bytes(into);
+    MenuBytes bytes(into);
     bytes.raw(arrMenuNames_.variants());
     for (int v = 1; v <= arrMenuNames_.variants(); ++v)
         bytes.text(arrMenuNames_(1, v));
@@ -139,7 +126,7 @@ void WorkingMenu::headContent(std::string& into)
 void WorkingMenu::content(std::string& into)
 {
     headContent(into);
-    ContentBytes bytes(into);
+    MenuBytes bytes(into);
     for (int k = 1; k <= arrBludo_.upper(); ++k) {
         bytes.raw(arrBludo_[k].Count());
         for (const auto& item : arrBludo_[k])
